@@ -1,0 +1,111 @@
+#include "bench/harness.h"
+
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "harness/base/test_files.h"
+
+namespace parlotte {
+namespace {
+
+constexpr char kOurs[] = "/ours";
+constexpr char kPeer[] = "/peer";
+
+// A measurement that times itself reports its seconds in the counter of this name.
+constexpr char kOwnSeconds[] = "seconds";
+
+constexpr std::string_view kPythonTimer = R"(
+import time
+start = time.perf_counter()
+run()
+print(time.perf_counter() - start)
+)";
+
+std::vector<std::string>& ComparisonNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_None) {}
+
+  bool failed() const { return failed_; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) {
+        failed_ = true;
+      } else {
+        seconds_[run.run_name.function_name] = SecondsOf(run);
+      }
+    }
+  }
+
+  void Finalize() override {
+    for (const std::string& name : ComparisonNames()) {
+      if (!seconds_.contains(name + kOurs) || !seconds_.contains(name + kPeer)) continue;
+      std::printf("ratio %s %.2f\n", name.c_str(), seconds_[name + kOurs] / seconds_[name + kPeer]);
+    }
+  }
+
+ private:
+  static double SecondsOf(const Run& run) {
+    const auto own = run.counters.find(kOwnSeconds);
+    if (own != run.counters.end()) return own->second;
+    return run.real_accumulated_time / static_cast<double>(run.iterations);
+  }
+
+  std::map<std::string, double> seconds_;
+  bool failed_ = false;
+};
+
+void Register(const std::string& name, const Measurement& measurement) {
+  benchmark::RegisterBenchmark(name.c_str(), measurement)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+// The seconds that a script prints, or 0 if it fails.
+double RunTimedScript(const std::string& path) {
+  setenv("PEER_SCRIPT", path.c_str(), /*replace=*/1);
+  FILE* output = popen("python3 \"$PEER_SCRIPT\"", "r");
+  if (!output) return 0;
+  double seconds = 0;
+  const bool printed = std::fscanf(output, "%lf", &seconds) == 1;
+  return pclose(output) == 0 && printed ? seconds : 0;
+}
+
+}  // namespace
+
+Comparison::Comparison(const std::string& name, const Measurement& ours, const Measurement& peer) {
+  ComparisonNames().push_back(name);
+  Register(name + kOurs, ours);
+  Register(name + kPeer, peer);
+}
+
+Measurement PythonPeer(std::string_view source) {
+  return [script = std::string(source).append(kPythonTimer)](benchmark::State& state) {
+    const std::string path = ScratchPath("peer.py");
+    PutFile(path, script);
+    double total = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+      const double seconds = RunTimedScript(path);
+      if (seconds == 0) return state.SkipWithError("the Python peer failed");
+      total += seconds;
+    }
+    state.counters[kOwnSeconds] = total / static_cast<double>(state.iterations());
+  };
+}
+
+}  // namespace parlotte
+
+int main(int argc, char** argv) {
+  const parlotte::ScratchHome home;
+  parlotte::RatioReporter reporter;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return reporter.failed() ? 1 : 0;
+}

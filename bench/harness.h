@@ -1,0 +1,26 @@
+// Every speed figure is a ratio: our time over that of a peer measured in the same run.
+//
+//   const Comparison kExplode("explode", ExplodeOurs, ExplodeWithDynamite);
+//
+// runs both measurements and prints "ratio explode 0.55".
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace parlotte {
+
+using Measurement = std::function<void(benchmark::State&)>;
+
+class Comparison {
+ public:
+  Comparison(const std::string& name, const Measurement& ours, const Measurement& peer);
+};
+
+// A peer written in Python. The source defines run(); only that call is timed.
+Measurement PythonPeer(std::string_view source);
+
+}  // namespace parlotte

@@ -1,0 +1,92 @@
+#include "base/code_page.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace parlotte {
+namespace {
+
+// The code page is Latin-1 but for these 32 characters. The five unassigned ones map to
+// themselves, so that every text survives a round trip.
+constexpr uint8_t kFirstSpecial = 0x80;
+constexpr std::array<char16_t, 32> kSpecials = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+constexpr char32_t kLastAscii = 0x7F;
+constexpr char32_t kLastLatin1 = 0xFF;
+constexpr char32_t kLastTwoByte = 0x7FF;
+constexpr char32_t kMalformed = 0xFFFD;
+
+constexpr uint8_t kTwoByteLead = 0xC0;
+constexpr uint8_t kThreeByteLead = 0xE0;
+constexpr uint8_t kTrail = 0x80;
+constexpr uint8_t kTrailMask = 0x3F;
+constexpr int kTrailBits = 6;
+
+bool IsSpecial(char32_t code) {
+  return code >= kFirstSpecial && code < kFirstSpecial + kSpecials.size();
+}
+
+char Trail(char32_t bits) { return static_cast<char>(kTrail | (bits & kTrailMask)); }
+
+void AppendUtf8(std::string& out, char32_t codePoint) {
+  if (codePoint <= kLastAscii) {
+    out += static_cast<char>(codePoint);
+  } else if (codePoint <= kLastTwoByte) {
+    out += {static_cast<char>(kTwoByteLead | codePoint >> kTrailBits), Trail(codePoint)};
+  } else {
+    out += {static_cast<char>(kThreeByteLead | codePoint >> 2 * kTrailBits),
+            Trail(codePoint >> kTrailBits), Trail(codePoint)};
+  }
+}
+
+char32_t TakeUtf8(std::string_view& text) {
+  const auto lead = static_cast<uint8_t>(text.front());
+  text.remove_prefix(1);
+  const int length = std::countl_one(lead);
+  if (length == 0) return lead;
+
+  char32_t codePoint = lead & (0xFF >> length);
+  for (int i = 1; i < length; ++i) {
+    if (text.empty() || (static_cast<uint8_t>(text.front()) & ~kTrailMask) != kTrail) {
+      return kMalformed;
+    }
+    codePoint = codePoint << kTrailBits | (text.front() & kTrailMask);
+    text.remove_prefix(1);
+  }
+  return length > 1 && codePoint > kLastAscii ? codePoint : kMalformed;
+}
+
+}  // namespace
+
+char32_t AnsiToUnicode(char character) {
+  const auto code = static_cast<uint8_t>(character);
+  return IsSpecial(code) ? kSpecials[code - kFirstSpecial] : code;
+}
+
+std::optional<char> UnicodeToAnsi(char32_t codePoint) {
+  if (codePoint <= kLastLatin1 && !IsSpecial(codePoint)) return static_cast<char>(codePoint);
+  const auto* special = std::find(kSpecials.begin(), kSpecials.end(), codePoint);
+  if (special == kSpecials.end()) return std::nullopt;
+  return static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
+}
+
+std::string AnsiToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char character : text) AppendUtf8(out, AnsiToUnicode(character));
+  return out;
+}
+
+std::string Utf8ToAnsi(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) out += UnicodeToAnsi(TakeUtf8(text)).value_or('?');
+  return out;
+}
+
+}  // namespace parlotte

@@ -1,0 +1,18 @@
+// Text is code page 1252 inside the program and UTF-8 at the host's edge.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace parlotte {
+
+char32_t AnsiToUnicode(char character);
+std::optional<char> UnicodeToAnsi(char32_t codePoint);
+
+std::string AnsiToUtf8(std::string_view text);
+
+// A character that the code page lacks, or a malformed one, becomes "?".
+std::string Utf8ToAnsi(std::string_view text);
+
+}  // namespace parlotte

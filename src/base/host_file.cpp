@@ -1,0 +1,125 @@
+#include "base/host_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "base/scope.h"
+
+namespace parlotte {
+namespace {
+
+constexpr char kTemporaryName[] = "KXTXXXXXX";
+constexpr mode_t kNewFileMode = 0666;
+constexpr mode_t kPermissionBits = 0777;
+
+std::string FollowLinks(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(path, error);
+  return error ? std::filesystem::absolute(path, error) : real;
+}
+
+// The permissions that the new file should have; nothing if the target must not be replaced.
+std::optional<mode_t> PermissionsFor(const std::string& target) {
+  struct stat status;
+  if (stat(target.c_str(), &status) != 0) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return kNewFileMode & ~mask;
+  }
+  if (!S_ISREG(status.st_mode) || !(status.st_mode & S_IWUSR)) return std::nullopt;
+  return status.st_mode & kPermissionBits;
+}
+
+// Makes a rename last. The file is already whole, so a failure here is no failure of the save.
+void SyncDirectoryOf(const std::string& path) {
+  const std::string directory = std::filesystem::path(path).parent_path();
+  const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) return;
+  fsync(descriptor);
+  close(descriptor);
+}
+
+}  // namespace
+
+std::optional<ByteVector> ReadHostFile(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) return std::nullopt;
+  const ScopeExit closer([&] { close(descriptor); });
+
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  ByteVector contents(status.st_size);
+  for (size_t done = 0; done < contents.size();) {
+    const ssize_t count = read(descriptor, contents.data() + done, contents.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::nullopt;
+    done += count;
+  }
+  return contents;
+}
+
+bool WriteAll(int descriptor, ConstBytes bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.From(count);
+  }
+  return true;
+}
+
+std::function<bool(AtomicFile::Step)>& AtomicFile::FaultInjector() {
+  static std::function<bool(Step)> injector;
+  return injector;
+}
+
+AtomicFile::AtomicFile(const std::string& path) : target_(FollowLinks(path)) {
+  ok_ = MayTake(Step::kCreate) && Create();
+}
+
+AtomicFile::~AtomicFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+  if (!temporary_.empty()) unlink(temporary_.c_str());
+}
+
+bool AtomicFile::Write(ConstBytes bytes) {
+  ok_ = MayTake(Step::kWrite) && WriteAll(descriptor_, bytes);
+  return ok_;
+}
+
+bool AtomicFile::Commit() {
+  ok_ =
+      MayTake(Step::kSync) && fsync(descriptor_) == 0 && close(std::exchange(descriptor_, -1)) == 0;
+  ok_ = MayTake(Step::kRename) && rename(temporary_.c_str(), target_.c_str()) == 0;
+  if (!ok_) return false;
+  temporary_.clear();
+  SyncDirectoryOf(target_);
+  return true;
+}
+
+bool AtomicFile::Create() {
+  const std::optional<mode_t> permissions = PermissionsFor(target_);
+  if (target_.empty() || !permissions) return false;
+  std::string name = std::filesystem::path(target_).replace_filename(kTemporaryName);
+  descriptor_ = mkostemp(name.data(), O_CLOEXEC);
+  if (descriptor_ < 0) return false;
+  temporary_ = name;
+  return fchmod(descriptor_, *permissions) == 0;
+}
+
+bool AtomicFile::MayTake(Step step) const {
+  return ok_ && !(FaultInjector() && FaultInjector()(step));
+}
+
+bool ReplaceHostFile(const std::string& path, ConstBytes contents) {
+  AtomicFile file(path);
+  return file.Write(contents) && file.Commit();
+}
+
+}  // namespace parlotte
