@@ -1,0 +1,98 @@
+#include "support/numbers/date.h"
+
+#include <chrono>
+
+namespace parlotte {
+namespace {
+
+namespace chrono = std::chrono;
+
+constexpr int kLastYear = 9999;
+constexpr chrono::sys_days kFirstDay = chrono::year{1} / 1 / 1;
+constexpr chrono::sys_days kDayAfterLast = chrono::year{kLastYear + 1} / 1 / 1;
+
+NumberValue MicrosecondsPerDay() {
+  return NumFromInteger(chrono::microseconds{chrono::days{1}}.count());
+}
+
+NumberValue ToDays(chrono::microseconds time) {
+  return NumDivide(NumFromInteger(time.count()), MicrosecondsPerDay());
+}
+
+// The time since the first day; nothing for a value that is no date.
+std::optional<chrono::microseconds> Elapsed(const NumberValue& date) {
+  constexpr chrono::microseconds kEnd = kDayAfterLast - kFirstDay;
+  const NumberValue count = NumRound(NumMultiply(date, MicrosecondsPerDay()), 0);
+  if (NumIsNull(count) || NumIsNegative(count)) return std::nullopt;
+  if (NumCompare(count, NumFromInteger(kEnd.count())) >= 0) return std::nullopt;
+  return chrono::microseconds{NumToInteger(count)};
+}
+
+bool IsWithin(int value, int lowest, int highest) { return value >= lowest && value <= highest; }
+
+}  // namespace
+
+NumberValue DateFromParts(const DateParts& parts) {
+  const bool inRange = IsWithin(parts.year, 1, kLastYear) && IsWithin(parts.month, 1, 12) &&
+                       IsWithin(parts.day, 1, 31) && IsWithin(parts.hour, 0, 23) &&
+                       IsWithin(parts.minute, 0, 59) && IsWithin(parts.second, 0, 59) &&
+                       IsWithin(parts.microsecond, 0, 999'999);
+  if (!inRange) return {};
+  const chrono::year_month_day date = chrono::year{parts.year} / parts.month / parts.day;
+  if (!date.ok()) return {};
+  return ToDays(chrono::sys_days{date} - kFirstDay + chrono::hours{parts.hour} +
+                chrono::minutes{parts.minute} + chrono::seconds{parts.second} +
+                chrono::microseconds{parts.microsecond});
+}
+
+std::optional<DateParts> DateToParts(const NumberValue& date) {
+  const auto elapsed = Elapsed(date);
+  if (!elapsed) return std::nullopt;
+  const auto days = chrono::floor<chrono::days>(*elapsed);
+  const chrono::year_month_day day{kFirstDay + days};
+  const chrono::hh_mm_ss time{*elapsed - days};
+  return DateParts{
+      .year = static_cast<int>(day.year()),
+      .month = static_cast<int>(static_cast<unsigned>(day.month())),
+      .day = static_cast<int>(static_cast<unsigned>(day.day())),
+      .hour = static_cast<int>(time.hours().count()),
+      .minute = static_cast<int>(time.minutes().count()),
+      .second = static_cast<int>(time.seconds().count()),
+      .microsecond = static_cast<int>(time.subseconds().count()),
+  };
+}
+
+NumberValue DateWithKind(NumberValue date, DateKind kind) {
+  uint8_t& head = date.bytes()[0];
+  head = (head & NumberValue::kLengthMask) | static_cast<uint8_t>(kind);
+  return date;
+}
+
+DateKind DateKindOf(const NumberValue& date) {
+  const auto kind = static_cast<DateKind>(date.bytes()[0] & ~NumberValue::kLengthMask);
+  return kind == DateKind::kDateOnly || kind == DateKind::kTimeOnly ? kind : DateKind::kDateAndTime;
+}
+
+NumberValue DateAddDays(const NumberValue& date, const NumberValue& days) {
+  // Going through microseconds keeps one value for each moment, so that equal moments compare so.
+  const auto elapsed = Elapsed(NumAdd(date, days));
+  return elapsed ? ToDays(*elapsed) : NumberValue{};
+}
+
+NumberValue DateSubtractDays(const NumberValue& date, const NumberValue& days) {
+  return DateAddDays(date, NumNegate(days));
+}
+
+NumberValue DateDiffDays(const NumberValue& first, const NumberValue& second) {
+  const auto from = Elapsed(second);
+  const auto to = Elapsed(first);
+  return from && to ? ToDays(*to - *from) : NumFromInteger(0);
+}
+
+std::optional<int> DateDayNumber(const NumberValue& date) {
+  const auto elapsed = Elapsed(date);
+  if (!elapsed) return std::nullopt;
+  return static_cast<int>(chrono::floor<chrono::days>(*elapsed).count());
+}
+
+}  // namespace parlotte

@@ -1,0 +1,45 @@
+// Date/Time values: a NumberValue that counts days from 0001-01-01 of the proleptic Gregorian
+// calendar, a Monday. Its fraction is the time of day, exact to the microsecond.
+#pragma once
+
+#include "support/numbers/number.h"
+
+namespace parlotte {
+
+// What a value was entered as; kept in the high half of its first byte.
+enum class DateKind : uint8_t { kDateAndTime = 0x00, kDateOnly = 0x20, kTimeOnly = 0x70 };
+
+// The date that a time without a date stands on is January 1 of this year.
+inline constexpr int kYearOfBareTimes = 1899;
+
+struct DateParts {
+  int year = kYearOfBareTimes;
+  int month = 1;
+  int day = 1;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int microsecond = 0;
+
+  bool operator==(const DateParts&) const = default;
+};
+
+// NULL unless the parts name a moment of the years 1 to 9999.
+NumberValue DateFromParts(const DateParts& parts);
+// Nothing for NULL and for a value outside those years.
+std::optional<DateParts> DateToParts(const NumberValue& date);
+
+// The same value, NULL included, marked as being of that kind.
+NumberValue DateWithKind(NumberValue date, DateKind kind);
+DateKind DateKindOf(const NumberValue& date);
+
+// The days may have a fraction. NULL when an operand is, or when the result leaves the calendar.
+NumberValue DateAddDays(const NumberValue& date, const NumberValue& days);
+NumberValue DateSubtractDays(const NumberValue& date, const NumberValue& days);
+// `first` minus `second` in days; 0 when either is NULL.
+NumberValue DateDiffDays(const NumberValue& first, const NumberValue& second);
+
+// The whole days since 0001-01-01. Modulo 7, that is the day of the week, from 0 for Monday.
+std::optional<int> DateDayNumber(const NumberValue& date);
+
+}  // namespace parlotte
