@@ -55,13 +55,20 @@ std::optional<ByteVector> ReadHostFile(const std::string& path) {
   struct stat status;
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   ByteVector contents(status.st_size);
-  for (size_t done = 0; done < contents.size();) {
-    const ssize_t count = read(descriptor, contents.data() + done, contents.size() - done);
+  if (ReadAll(descriptor, contents) != contents.size()) return std::nullopt;
+  return contents;
+}
+
+std::optional<size_t> ReadAll(int descriptor, Bytes buffer) {
+  size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t count = read(descriptor, buffer.data() + done, buffer.size() - done);
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return std::nullopt;
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
     done += count;
   }
-  return contents;
+  return done;
 }
 
 bool WriteAll(int descriptor, ConstBytes bytes) {

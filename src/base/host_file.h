@@ -45,7 +45,9 @@ class AtomicFile {
 
 bool ReplaceHostFile(const std::string& path, ConstBytes contents);
 
-// Writes all of the bytes to an open descriptor, through interruptions and short writes.
+// Move all of the bytes through an open descriptor, despite interruptions and short counts. Reading
+// answers the count, which is smaller only at the end of the file.
+std::optional<size_t> ReadAll(int descriptor, Bytes buffer);
 bool WriteAll(int descriptor, ConstBytes bytes);
 
 }  // namespace parlotte

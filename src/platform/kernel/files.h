@@ -1,0 +1,79 @@
+// Files and directories, named by DOS paths (see paths.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
+
+namespace parlotte {
+
+// An open regular file, without a buffer.
+class File {
+ public:
+  enum class Access { kRead, kWrite, kReadWrite };
+  enum class Origin { kBegin, kCurrent, kEnd };
+
+  // Opens a file that exists.
+  static std::optional<File> Open(std::string_view path, Access access = Access::kRead);
+
+  // Makes a file, or empties one that exists.
+  static std::optional<File> Create(std::string_view path, Access access = Access::kWrite);
+
+  File(File&& other) noexcept;
+  File& operator=(File&& other) noexcept;
+  ~File();
+
+  // Fills the buffer unless the file ends first, and answers the count; nothing after an error.
+  std::optional<size_t> Read(Bytes buffer);
+  bool Write(ConstBytes bytes);
+
+  // Answers the new position.
+  std::optional<int64_t> Seek(int64_t offset, Origin origin = Origin::kBegin);
+  int64_t Size() const;
+
+ private:
+  explicit File(int descriptor) : descriptor_(descriptor) {}
+  static std::optional<File> OpenWithFlags(std::string_view path, Access access, int flags);
+
+  int descriptor_;
+};
+
+struct FileStatus {
+  bool isDirectory = false;
+  bool isReadOnly = false;
+  int64_t size = 0;
+  int64_t modified = 0;  // Seconds since 1970, in the two-second steps of DOS.
+};
+
+struct DirectoryEntry {
+  std::string name;
+  FileStatus status;
+};
+
+std::optional<FileStatus> GetFileStatus(std::string_view path);
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+bool IsSameFile(std::string_view a, std::string_view b);
+bool SetFileTime(std::string_view path, int64_t modified);
+
+// The full path of an existing file. A bare name is looked for in the current directory, the
+// Windows directory and its SYSTEM directory.
+std::optional<std::string> SearchFile(std::string_view name);
+
+std::optional<ByteVector> ReadFile(std::string_view path);
+
+// A failure leaves the old file whole.
+bool ReplaceFile(std::string_view path, ConstBytes contents);
+
+bool DeleteFile(std::string_view path);
+bool CreateDirectory(std::string_view path);
+bool RemoveDirectory(std::string_view path);
+
+// The entries in alphabetical order, without "." and ".." and the host's hidden files.
+std::vector<DirectoryEntry> ListDirectory(std::string_view path);
+
+}  // namespace parlotte

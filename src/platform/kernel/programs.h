@@ -1,0 +1,34 @@
+// Starting other programs: from a list of arguments, never through a shell.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace parlotte {
+
+// The words of a command line. Double quotes keep blanks inside a word.
+std::vector<std::string> SplitCommandLine(std::string_view commandLine);
+
+// A program that was started. It runs on when this object is gone.
+class Program {
+ public:
+  // The first word names the program: a file that SearchFile finds, or one on the host's PATH. It
+  // starts in the current directory, and arguments that are full DOS paths reach it as host paths.
+  static std::optional<Program> Start(std::string_view commandLine);
+
+  Program(Program&& other) noexcept;
+  ~Program();
+
+  // The exit code, once the program has ended. Waits for that no longer than the given time.
+  std::optional<int> WaitForExit(int milliseconds);
+
+ private:
+  explicit Program(int process) : process_(process) {}
+
+  int process_;
+  std::optional<int> exitCode_;
+};
+
+}  // namespace parlotte

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "harness/base/test_files.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/paths.h"
+#include "platform/kernel/profile.h"
+#include "platform/kernel/programs.h"
+
+namespace parlotte {
+namespace {
+
+TEST(Paths, AreCompletedFromTheCurrentDirectoryOfTheirDrive) {
+  PutFile(ScratchPath("drive_d/Data/file"), "");
+  ASSERT_TRUE(SetCurrentDirectory("d:\\Data"));
+  ASSERT_TRUE(SetCurrentDirectory("C:\\WINDOWS"));
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
+      {"a.txt", "C:\\WINDOWS\\a.txt"},
+      {"\\a/./b", "C:\\a\\b"},
+      {"..\\..\\..\\a", "C:\\a"},
+      {"d:a", "D:\\Data\\a"},
+      {"/tmp/a", "H:\\tmp\\a"},
+      {"q:\\a", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [path, expected] : cases) EXPECT_EQ(FullPath(path), expected) << path;
+}
+
+TEST(Paths, FindHostFilesWithoutRegardToCaseButNeverGuess) {
+  PutFile(ScratchPath("drive_c/Café/Menu.txt"), "");
+  PutFile(ScratchPath("drive_c/α.run"), "");
+  EXPECT_EQ(HostPath("C:\\CAF\xC9\\MENU.TXT"), ScratchPath("drive_c/Café/Menu.txt"));
+  EXPECT_EQ(HostPath("caf\xE9\\New.txt"), ScratchPath("drive_c/Café/New.txt"));
+  EXPECT_EQ(HostPath("?.run"), ScratchPath("drive_c/α.run"));
+  PutFile(ScratchPath("drive_c/β.run"), "");
+  EXPECT_EQ(HostPath("?.run"), std::nullopt);
+}
+
+TEST(Paths, MatchWildcards) {
+  const std::tuple<const char*, const char*, bool> cases[] = {
+      {"a.run", "*.RUN", true},  {"a.run.old", "*.run", false}, {"readme", "*.*", true},
+      {"abab.c", "*ab.?", true}, {"a.c", "??.c", false},
+  };
+  for (const auto& [name, pattern, fits] : cases) {
+    EXPECT_EQ(MatchesWildcard(name, pattern), fits) << name << " " << pattern;
+  }
+}
+
+TEST(Files, ThatAreReadOnlyCannotBeChanged) {
+  PutFile(ScratchPath("drive_c/a"), "kept");
+  chmod(ScratchPath("drive_c/a").c_str(), 0444);
+  EXPECT_FALSE(File::Create("a"));
+  EXPECT_FALSE(DeleteFile("a"));
+  EXPECT_EQ(File::Open("A")->Size(), 4);
+}
+
+TEST(Profiles, KeepEverythingThatAWriteDoesNotName) {
+  const std::string path = ScratchPath("drive_c/WINDOWS/WIN.INI");
+  PutFile(path, "; note\n[One]\n;a=0\n A = \" x \"\nodd line\n\n[Two]\na=12 apples\n");
+  EXPECT_EQ(GetProfileString("one", "a", "none"), " x ");
+  EXPECT_EQ(GetProfileInt("TWO", "a", 5), 12);
+  EXPECT_EQ(GetProfileInt("Two", "b", 5), 5);
+
+  EXPECT_TRUE(WriteProfileString("one", "b", "2"));
+  EXPECT_TRUE(WriteProfileString("two", "a", "3"));
+  EXPECT_TRUE(WriteProfileString("Three", "c", "4"));
+  EXPECT_FALSE(WriteProfileString("one", "c", "1\n[Four]"));
+  EXPECT_EQ(FileContents(path),
+            "; note\r\n[One]\r\n;a=0\r\n A = \" x \"\r\nodd line\r\nb=2\r\n\r\n[Two]\r\na=3\r\n\r\n"
+            "[Three]\r\nc=4\r\n");
+}
+
+TEST(Programs, GetTheirArgumentsWithoutAShell) {
+  constexpr int kPatience = 30'000;
+  EXPECT_EQ(Program::Start("touch \"C:\\a b\" c;d")->WaitForExit(kPatience), 0);
+  EXPECT_TRUE(FileExists("a b"));
+  EXPECT_TRUE(FileExists("c;d"));
+  EXPECT_EQ(Program::Start("false")->WaitForExit(kPatience), 1);
+  EXPECT_FALSE(Program::Start("no-such-program"));
+}
+
+}  // namespace
+}  // namespace parlotte
