@@ -1,0 +1,37 @@
+// Evaluation of compiled code. Any of these may leave by a non-local exit.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "language/interpreter/value.h"
+
+namespace parlotte {
+
+namespace exec {
+class Program;
+}
+
+// A code block, checked and made ready to run any number of times. It keeps its own copy.
+class LoadedCode {
+ public:
+  // A damaged block is reported, and halts the run.
+  explicit LoadedCode(ConstBytes block);
+
+  // Gives the value of the block's root, which must be of that class; kNone for a statement.
+  // `sqlBuffer` is where the special names __I and __B lie.
+  Value Evaluate(ValueClass valueClass = ValueClass::kNone, Bytes sqlBuffer = {}) const;
+
+ private:
+  std::shared_ptr<const exec::Program> program_;
+};
+
+// The bytes of a constant expression's value; nothing when the block is not constant. The handle
+// of a String carries one reference. It needs no run.
+std::optional<ByteVector> ExecEvalConstant(ConstBytes block, ValueClass valueClass);
+
+// The truth of an "Enabled when:" or "Checked when:" item in the current context; `fallback` when
+// it has no code or an exit ends it.
+bool ExecEvalItemCondition(HITEM item, bool fallback);
+
+}  // namespace parlotte

@@ -1,0 +1,35 @@
+// What the interpreter needs of the folders above it. An empty hook does nothing.
+#pragma once
+
+#include <functional>
+
+#include "language/interpreter/builtin_call.h"
+#include "outline/hitem.h"
+#include "platform/user/types.h"
+
+namespace parlotte {
+
+struct InterpreterHooks {
+  // The entry of a built-in number; null for one that has none.
+  std::function<BuiltinEntry(uint16_t number)> findBuiltin;
+
+  // Creates a live window from its template, as VexCreateWindow does.
+  std::function<HWND(HITEM window, HWND owner)> createWindow;
+  // Disables or enables the application's windows, as VexAppDisable and VexAppEnable do.
+  std::function<void(bool enable)> enableApplication;
+
+  // The editor's main window and its accelerators, whose messages the pump lets through.
+  std::function<HWND()> mainWindow;
+  std::function<HACCEL()> mainAccelerators;
+  // What the main loop does with one message.
+  std::function<void(MSG& message)> dispatchMessage;
+
+  // A run is about to send VEM_AppStartup.
+  std::function<void()> runStarting;
+  // A run has ended and its variables are gone: close its files, Sql Handles and format list.
+  std::function<void()> runEnded;
+};
+
+InterpreterHooks& ExecHooks();
+
+}  // namespace parlotte

@@ -1,0 +1,24 @@
+// The execution pump: while application code runs, it dispatches waiting messages now and then, so
+// that the editor stays usable and the user can stop the run.
+#pragma once
+
+#include <optional>
+
+#include "platform/user/types.h"
+
+namespace parlotte {
+
+// Every 17th call dispatches what is waiting. If that stops the run, it leaves by kExitHalt.
+void ExecPumpMessages();
+
+bool YieldIsPumping();
+
+// Whether statements call the pump.
+bool YieldIsEnabled();
+void YieldSetEnabled(bool enabled);
+
+// Besides the editor's main window, the pump serves one window, or all for a null handle, or none.
+std::optional<HWND> YieldGetMessageWindow();
+void YieldSetMessageWindow(std::optional<HWND> window);
+
+}  // namespace parlotte
