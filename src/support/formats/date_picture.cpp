@@ -89,20 +89,13 @@ std::vector<Element> ReadPicture(std::string_view picture) {
 // The field behind a part that is a plain number.
 int DateParts::*FieldOf(Part part) {
   switch (part) {
-    case Part::kYear:
-      return &DateParts::year;
-    case Part::kMonth:
-      return &DateParts::month;
-    case Part::kDay:
-      return &DateParts::day;
-    case Part::kMinute:
-      return &DateParts::minute;
-    case Part::kSecond:
-      return &DateParts::second;
-    case Part::kMicrosecond:
-      return &DateParts::microsecond;
-    default:
-      return &DateParts::hour;
+    case Part::kYear: return &DateParts::year;
+    case Part::kMonth: return &DateParts::month;
+    case Part::kDay: return &DateParts::day;
+    case Part::kMinute: return &DateParts::minute;
+    case Part::kSecond: return &DateParts::second;
+    case Part::kMicrosecond: return &DateParts::microsecond;
+    default: return &DateParts::hour;
   }
 }
 
@@ -114,10 +107,10 @@ std::string Padded(int number, size_t width) {
 std::string Show(const Element& element, const NumberValue& value, const DateParts& parts,
                  const CountryProfile& profile) {
   switch (element.part) {
-    case Part::kLiteral:
-      return std::string(element.text);
+    case Part::kLiteral: return std::string(element.text);
     case Part::kYear:
-      return Padded(element.width == kFullYearDigits ? parts.year : parts.year % 100, element.width);
+      return Padded(element.width == kFullYearDigits ? parts.year : parts.year % 100,
+                    element.width);
     case Part::kMonthName:
       return std::string(kMonthNames.at(parts.month - 1).substr(0, element.width));
     case Part::kWeekday: {
@@ -126,10 +119,8 @@ std::string Show(const Element& element, const NumberValue& value, const DatePar
     }
     case Part::kHour12:
       return Padded((parts.hour + kHoursPerHalfDay - 1) % kHoursPerHalfDay + 1, element.width);
-    case Part::kHalfDay:
-      return parts.hour < kHoursPerHalfDay ? profile.morning : profile.afternoon;
-    default:
-      return Padded(parts.*FieldOf(element.part), element.width);
+    case Part::kHalfDay: return parts.hour < kHoursPerHalfDay ? profile.morning : profile.afternoon;
+    default: return Padded(parts.*FieldOf(element.part), element.width);
   }
 }
 
@@ -150,19 +141,16 @@ bool ReadNumber(std::string_view& text, const Element& element, DateReading& rea
 bool Read(std::string_view& text, const Element& element, DateReading& reading,
           const CountryProfile& profile) {
   switch (element.part) {
-    case Part::kLiteral:
-      return ConsumePrefix(text, Trim(element.text));
+    case Part::kLiteral: return ConsumePrefix(text, Trim(element.text));
     case Part::kMonthName:
       reading.hasDate = true;
       reading.parts.month = FindName(kMonthNames, TakeLetters(text)).value_or(-1) + 1;
       return reading.parts.month > 0;
-    case Part::kWeekday:
-      return FindName(kWeekdayNames, TakeLetters(text)).has_value();
+    case Part::kWeekday: return FindName(kWeekdayNames, TakeLetters(text)).has_value();
     case Part::kHalfDay:
       reading.halfDay = TakeHalfDay(text, profile);
       return reading.halfDay.has_value();
-    default:
-      return ReadNumber(text, element, reading);
+    default: return ReadNumber(text, element, reading);
   }
 }
 

@@ -68,8 +68,8 @@ bool TakeDate(std::string_view& text, DateReading& reading, const CountryProfile
       pieces->namedMonth || (!yearComesFirst && order != DateOrder::kMonthDayYear);
 
   DateParts& parts = reading.parts;
-  parts.year = pieces->era ? pieces->era->start.year + ToInt(numbers.back()) - 1
-                           : ReadYear(numbers.back());
+  parts.year =
+      pieces->era ? pieces->era->start.year + ToInt(numbers.back()) - 1 : ReadYear(numbers.back());
   parts.month = pieces->namedMonth.value_or(ToInt(numbers[dayComesFirst ? 1 : 0]));
   parts.day = ToInt(numbers[dayComesFirst ? 0 : 1]);
   reading.hasDate = true;

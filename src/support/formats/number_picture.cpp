@@ -81,15 +81,9 @@ bool TakeElement(std::string_view& picture, Section& section) {
   picture.remove_prefix(1);
   switch (symbol) {
     case '0':
-    case '#':
-      AddDigitPlace(section, symbol == '0');
-      return true;
-    case '.':
-      section.elements.push_back({Element::kPoint});
-      return inWholePart;
-    case ',':
-      section.isGrouped = true;
-      return inWholePart;
+    case '#': AddDigitPlace(section, symbol == '0'); return true;
+    case '.': section.elements.push_back({Element::kPoint}); return inWholePart;
+    case ',': section.isGrouped = true; return inWholePart;
     default:
       section.isPercentage |= symbol == '%';
       section.elements.push_back({Element::kLiteral, {symbol}});
@@ -173,9 +167,7 @@ std::string Show(const Shown& shown, const Section& section, const CountryProfil
   };
   for (const Element& element : section.elements) {
     switch (element.kind) {
-      case Element::kLiteral:
-        text += element.text;
-        break;
+      case Element::kLiteral: text += element.text; break;
       case Element::kWholeDigit:
         --placesLeft;
         showWholeDigits();
@@ -243,7 +235,8 @@ std::optional<std::string> FormatNumberPicture(const NumberValue& value, std::st
                                                const CountryProfile& profile) {
   const std::vector<Section> sections = ReadPicture(picture);
   if (sections.empty()) return std::nullopt;
-  if (NumIsNull(value)) return HasSection(sections, kNull) ? Show({}, sections[kNull], profile) : "";
+  if (NumIsNull(value))
+    return HasSection(sections, kNull) ? Show({}, sections[kNull], profile) : "";
 
   const bool hasOwnSign = NumIsNegative(value) && HasSection(sections, kNegative);
   const Section& section = sections[hasOwnSign ? kNegative : kPositive];

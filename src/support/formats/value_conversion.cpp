@@ -40,10 +40,8 @@ Converted<T> OrError(const std::optional<T>& value, ConversionError error) {
 
 std::optional<NumberValue> ParseByFormat(std::string text, const FieldFormat& format) {
   switch (format.code) {
-    case FormatCode::kCurrency:
-      return ParseCurrency(text, format.profile);
-    case FormatCode::kDecimal:
-      return ParseDecimal(text, format.profile);
+    case FormatCode::kCurrency: return ParseCurrency(text, format.profile);
+    case FormatCode::kDecimal: return ParseDecimal(text, format.profile);
     case FormatCode::kPercentage: {
       if (const size_t sign = text.find('%'); sign != std::string::npos) text.erase(sign, 1);
       const auto value = ParseDecimal(text, format.profile);
@@ -53,24 +51,19 @@ std::optional<NumberValue> ParseByFormat(std::string text, const FieldFormat& fo
       const auto value = ParseDecimal(text, format.profile);
       return value ? value : ParseNumberPicture(text, format.picture, format.profile);
     }
-    default:
-      return ParseDecimal(text, FmtDefaultProfile());
+    default: return ParseDecimal(text, FmtDefaultProfile());
   }
 }
 
 std::optional<std::string> FormatByFormat(const NumberValue& value, const FieldFormat& format) {
   const CountryProfile& profile = format.profile;
   switch (format.code) {
-    case FormatCode::kCurrency:
-      return FormatCurrency(value, profile);
-    case FormatCode::kDecimal:
-      return FormatDecimal(value, profile.digits, profile);
+    case FormatCode::kCurrency: return FormatCurrency(value, profile);
+    case FormatCode::kDecimal: return FormatDecimal(value, profile.digits, profile);
     case FormatCode::kPercentage:
       return FormatDecimal(NumShift(value, kPercentPlaces), profile.digits, profile) + '%';
-    case FormatCode::kPicture:
-      return FormatNumberPicture(value, format.picture, profile);
-    default:
-      return FormatPlainNumber(value, FmtDefaultProfile());
+    case FormatCode::kPicture: return FormatNumberPicture(value, format.picture, profile);
+    default: return FormatPlainNumber(value, FmtDefaultProfile());
   }
 }
 

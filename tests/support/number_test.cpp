@@ -1,0 +1,144 @@
+#include "support/numbers/number.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <limits>
+#include <random>
+
+#include "base/text.h"
+#include "support/numbers/date.h"
+
+namespace parlotte {
+namespace {
+
+NumberValue N(std::string_view text) { return NumFromText(text); }
+
+// Prints "a b sum difference product quotient order rounded truncated low-32-bits" for operands
+// that are rich in nines, fives and zeros, where carries and halves happen.
+constexpr const char* kDecimalOracle = R"(python3 - <<'END'
+import random
+from decimal import *
+random.seed(22)
+exact = Context(prec=200)
+setcontext(Context(prec=22, rounding=ROUND_HALF_UP))
+def operand():
+    alphabet = random.choice(['0123456789', '9', '09', '05', '0001', '4995'])
+    digits = ''.join(random.choices(alphabet, k=random.choice([1, 2, 9, 18, 19, 21, 22])))
+    return Decimal(random.choice('+-') + digits + 'E%d' % random.choice([0, 0, random.randint(-45, 25)]))
+def show(x):
+    return format(x.normalize(exact), 'f') if x else '0'
+for _ in range(20000):
+    a, b, cents = operand(), operand(), Decimal('0.01')
+    print(*map(show, [a, b, a + b, a - b, a * b]), show(a / b) if b else '', (a > b) - (a < b),
+          show(a.quantize(cents, ROUND_HALF_UP, exact)), show(a.quantize(cents, ROUND_DOWN, exact)),
+          int(a) % 2**32)
+END)";
+
+std::string OutputOf(const char* command) {
+  std::string output;
+  FILE* pipe = popen(command, "r");
+  for (int character = 0; (character = fgetc(pipe)) != EOF;) output += static_cast<char>(character);
+  EXPECT_EQ(pclose(pipe), 0);
+  return output;
+}
+
+TEST(Numbers, AgreeWithPythonDecimal) {
+  const std::string oracle = OutputOf(kDecimalOracle);
+  ASSERT_FALSE(oracle.empty());
+  for (const std::string_view line : SplitLines(oracle)) {
+    const auto words = Split(line, ' ');
+    const NumberValue a = N(words[0]);
+    const NumberValue b = N(words[1]);
+    std::string ours;
+    for (const NumberValue& value :
+         {a, b, NumAdd(a, b), NumSubtract(a, b), NumMultiply(a, b), NumDivide(a, b),
+          NumFromInteger(NumCompare(a, b)), NumRound(a, 2), NumTruncate(a, 2)}) {
+      ours += NumToText(value) + ' ';
+    }
+    ASSERT_EQ(ours + std::to_string(NumToDword(a)), line);
+  }
+}
+
+TEST(Numbers, NullPropagatesEqualsItselfAndSortsLowest) {
+  const NumberValue null;
+  for (auto operation : {NumAdd, NumSubtract, NumMultiply, NumDivide}) {
+    EXPECT_TRUE(NumIsNull(operation(null, N("2"))));
+    EXPECT_TRUE(NumIsNull(operation(N("2"), null)));
+  }
+  EXPECT_EQ(NumCompare(null, null), 0);
+  EXPECT_EQ(NumCompare(null, N("-1E300")), -1);
+  EXPECT_FALSE(NumIsZero(null) || NumIsTrue(null));
+}
+
+TEST(Numbers, OverflowToNullAndUnderflowToZero) {
+  EXPECT_TRUE(NumIsNull(NumMultiply(N("1E300"), N("1E8"))));
+  EXPECT_TRUE(NumIsZero(NumDivide(N("1E-300"), N("1E9"))));
+  EXPECT_TRUE(NumIsNull(NumFromDouble(std::numeric_limits<double>::infinity())));
+}
+
+TEST(Numbers, ReadPlainText) {
+  const std::pair<const char*, const char*> cases[] = {
+      {" -1.50 ", "-1.5"},
+      {".5", "0.5"},
+      {"2.", "2"},
+      {"1e-3", "0.001"},
+      {"-0x10", "-16"},
+      {"0x80000000", "2147483648"},
+      {"", ""},
+      {"1e", ""},
+      {"1,000", ""},
+      {".", ""},
+      {"0x", ""},
+      {"99999999999999999999995", "100000000000000000000000"}};
+  for (auto [text, expected] : cases) EXPECT_EQ(NumToText(N(text)), expected) << text;
+  EXPECT_EQ(NumScan("12Else")->length, 2);
+}
+
+TEST(Numbers, ConvertBinaryFloatingPointByItsShortestText) {
+  EXPECT_EQ(NumToText(NumFromDouble(0.1)), "0.1");
+  EXPECT_EQ(NumToText(NumFromFloat(0.1F)), "0.1");
+  EXPECT_EQ(NumToDouble(N("-1.25E100")), -1.25E100);
+}
+
+TEST(Numbers, KeepTheirStoredLayout) {
+  const NumberValue value = N("-2.50");
+  const uint8_t stored[] = {12, 0xE7, 255, 255, 255, 255, 255, 255, 255, 255, 255, 0xFF, 0xFF};
+  EXPECT_TRUE(std::ranges::equal(value.bytes(), stored));
+}
+
+TEST(Numbers, SurviveArbitraryBytes) {
+  std::mt19937 random(1);
+  for (int i = 0; i < 5000; ++i) {
+    NumberValue a;
+    for (uint8_t& byte : a.bytes()) byte = static_cast<uint8_t>(random());
+    if (i % 2) a.bytes().back() = 0;  // An exponent within range.
+    for (auto operation : {NumAdd, NumMultiply, NumDivide, DateAddDays}) {
+      EXPECT_LT(NumToText(operation(a, NumNegate(a))).size(), 340);
+      EXPECT_LT(NumToText(operation(N("7"), a)).size(), 340);
+    }
+    EXPECT_EQ(NumCompare(a, N("7")), -NumCompare(N("7"), a));
+    NumToInteger(a);
+  }
+}
+
+TEST(Dates, SplitIntoThePartsTheyWereBuiltFrom) {
+  for (const DateParts& parts : {DateParts{1, 1, 1}, DateParts{2000, 2, 29, 13, 45, 7, 1},
+                                 DateParts{9999, 12, 31, 23, 59, 59, 999'999}}) {
+    EXPECT_EQ(DateToParts(DateFromParts(parts)), parts);
+  }
+  EXPECT_TRUE(NumIsNull(DateFromParts({1900, 2, 29})));
+  EXPECT_EQ(DateDayNumber(DateFromParts({1994, 3, 12})), 727'998);  // A Saturday.
+}
+
+TEST(Dates, AddAndSubtractDaysExactly) {
+  NumberValue date = DateFromParts({1999, 12, 31});
+  for (int hour = 0; hour < 24; ++hour) date = DateAddDays(date, NumDivide(N("1"), N("24")));
+  EXPECT_EQ(NumCompare(date, DateFromParts({2000, 1, 1})), 0);
+  EXPECT_EQ(NumToText(DateDiffDays(DateFromParts({1999, 12, 30, 18}), date)), "-1.25");
+  EXPECT_TRUE(NumIsZero(DateDiffDays({}, date)));
+  EXPECT_TRUE(NumIsNull(DateSubtractDays(date, N("1E6"))));
+}
+
+}  // namespace
+}  // namespace parlotte
