@@ -12,10 +12,23 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Where an entry is, or where it would go.
-struct Place {
-  std::optional<size_t> entry;
-  std::optional<size_t> sectionEnd;
+struct Entry {
+  size_t line;
+  std::string_view key;
+  std::string_view value;
+};
+
+struct Section {
+  std::vector<Entry> entries;
+  std::optional<size_t>
+      end;  // The line where a new entry would go; nothing if there is no section.
+
+  const Entry* Find(std::string_view key) const {
+    for (const Entry& entry : entries) {
+      if (EqualsIgnoringCase(entry.key, Trim(key))) return &entry;
+    }
+    return nullptr;
+  }
 };
 
 std::string ProfilePath(std::string_view file) {
@@ -31,24 +44,21 @@ std::optional<Lines> ReadLines(const std::string& path) {
   return Lines(lines.begin(), lines.end());
 }
 
-Place Locate(const Lines& lines, std::string_view section, std::string_view key) {
-  Place place;
+Section ReadSection(const Lines& lines, std::string_view name) {
+  Section section;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string_view line = Trim(lines[i]);
     if (ConsumePrefix(line, "[")) {
-      if (place.sectionEnd) break;
-      const std::string_view name = Trim(line.substr(0, line.find(']')));
-      if (EqualsIgnoringCase(name, Trim(section))) place.sectionEnd = i + 1;
-    } else if (place.sectionEnd && !line.empty() && !line.starts_with(';')) {
-      place.sectionEnd = i + 1;
-      const size_t equals = line.find('=');
-      if (equals != line.npos && EqualsIgnoringCase(Trim(line.substr(0, equals)), Trim(key))) {
-        place.entry = i;
-        break;
+      if (section.end) break;
+      if (EqualsIgnoringCase(Trim(line.substr(0, line.find(']'))), Trim(name))) section.end = i + 1;
+    } else if (section.end && !line.empty() && !line.starts_with(';')) {
+      section.end = i + 1;
+      if (const size_t equals = line.find('='); equals != line.npos) {
+        section.entries.push_back({i, Trim(line.substr(0, equals)), Trim(line.substr(equals + 1))});
       }
     }
   }
-  return place;
+  return section;
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -68,10 +78,9 @@ bool StaysInItsEntry(std::string_view section, std::string_view key, std::string
 std::optional<std::string> FindProfileString(std::string_view section, std::string_view key,
                                              std::string_view file) {
   const Lines lines = ReadLines(ProfilePath(file)).value_or(Lines{});
-  const Place place = Locate(lines, section, key);
-  if (!place.entry) return std::nullopt;
-  const std::string_view line = lines[*place.entry];
-  return std::string(Unquote(Trim(line.substr(line.find('=') + 1))));
+  const Section found = ReadSection(lines, section);
+  const Entry* entry = found.Find(key);
+  return entry ? std::optional<std::string>(Unquote(entry->value)) : std::nullopt;
 }
 
 std::string GetProfileString(std::string_view section, std::string_view key,
@@ -85,6 +94,13 @@ int GetProfileInt(std::string_view section, std::string_view key, int fallback,
   return value ? static_cast<int>(LeadingInteger(*value)) : fallback;
 }
 
+std::vector<std::string> GetProfileKeys(std::string_view section, std::string_view file) {
+  const Lines lines = ReadLines(ProfilePath(file)).value_or(Lines{});
+  std::vector<std::string> keys;
+  for (const Entry& entry : ReadSection(lines, section).entries) keys.emplace_back(entry.key);
+  return keys;
+}
+
 bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value,
                         std::string_view file) {
   const std::string path = ProfilePath(file);
@@ -92,11 +108,11 @@ bool WriteProfileString(std::string_view section, std::string_view key, std::str
   if (!lines || !StaysInItsEntry(section, key, value)) return false;
 
   const std::string entry = Format("%s=%s", Trim(key), value);
-  const Place place = Locate(*lines, section, key);
-  if (place.entry) {
-    (*lines)[*place.entry] = entry;
-  } else if (place.sectionEnd) {
-    lines->insert(lines->begin() + static_cast<ptrdiff_t>(*place.sectionEnd), entry);
+  const Section found = ReadSection(*lines, section);
+  if (const Entry* old = found.Find(key)) {
+    (*lines)[old->line] = entry;
+  } else if (found.end) {
+    lines->insert(lines->begin() + static_cast<ptrdiff_t>(*found.end), entry);
   } else {
     if (!lines->empty() && !lines->back().empty()) lines->emplace_back();
     lines->insert(lines->end(), {Format("[%s]", Trim(section)), entry});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace parlotte {
 
@@ -19,6 +20,8 @@ std::string GetProfileString(std::string_view section, std::string_view key,
 // A value that does not start with a number counts as 0.
 int GetProfileInt(std::string_view section, std::string_view key, int fallback,
                   std::string_view file = kWinIni);
+
+std::vector<std::string> GetProfileKeys(std::string_view section, std::string_view file = kWinIni);
 
 // Replaces the file atomically, keeping its comments, its order and the lines it does not
 // understand. Refuses a name or value that would spill into other entries, such as a line break.

@@ -1,0 +1,129 @@
+#include "support/database/connection.h"
+
+#include <limits>
+#include <map>
+#include <utility>
+
+#include "base/scope.h"
+#include "support/database/directory.h"
+
+namespace parlotte {
+namespace {
+
+void Lose(DbRows& rows) {
+  rows.source = nullptr;
+  rows.failure = DatabaseError(DbErrorCode::kResultLost);
+}
+
+}  // namespace
+
+std::shared_ptr<DbConnection> DbConnection::Open(const std::string& connectText,
+                                                 bool withRecovery) {
+  static std::map<std::string, std::weak_ptr<DbConnection>> open;
+  std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+  if (const auto found = open.find(connectText); found != open.end()) return found->second.lock();
+
+  auto connection = std::make_shared<DbConnection>(connectText, withRecovery);
+  open[connectText] = connection;
+  return connection;
+}
+
+DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
+  const DbConnector connect = DbFindDatabase(connectText, withRecovery);
+  worker_.Run([&] { driver_ = connect(); }, /*cancel=*/[](bool) {});
+  SetOptions(options_);
+}
+
+void DbConnection::SetOptions(const DriverOptions& options) {
+  Run([&] { driver_->SetOptions(options); });
+  options_ = options;
+}
+
+std::shared_ptr<DriverStatement> DbConnection::Prepare(std::string_view text) {
+  std::shared_ptr<DriverStatement> statement;
+  Run([&] { statement = driver_->Prepare(text); });
+  return statement;
+}
+
+void DbConnection::SetCursorName(DriverStatement& statement, std::string_view name) {
+  Run([&] { statement.SetCursorName(name); });
+}
+
+int64_t DbConnection::Change(DriverStatement& statement, std::span<const DbValue> values) {
+  FinishQueries();
+  if (statement.IsQuick()) return statement.Execute(values);
+  int64_t changed = 0;
+  Run([&] { changed = statement.Execute(values); });
+  return changed;
+}
+
+std::shared_ptr<DbRows> DbConnection::Query(const std::shared_ptr<DriverStatement>& statement,
+                                            std::span<const DbValue> values) {
+  Run([&] { statement->Execute(values); });
+  auto rows = std::make_shared<DbRows>(DbRows{.source = statement});
+  rows->width = statement->Columns().size();
+  std::erase_if(openQueries_, [](const std::weak_ptr<DbRows>& query) { return query.expired(); });
+  openQueries_.push_back(rows);
+  return rows;
+}
+
+void DbConnection::Read(DbRows& rows, int64_t count) {
+  RequireIdle();
+  if (!rows.source) return;
+  ScopeExit halted([&] { Lose(rows); });
+  bool hasMore = true;
+  try {
+    Run([&] {
+      for (; count > 0 && (hasMore = rows.source->Fetch(rows.values)); --count) ++rows.end;
+    });
+  } catch (const DatabaseError& error) {
+    rows.failure = error;
+    hasMore = false;
+  }
+  halted.Cancel();
+  if (!hasMore) Abandon(rows);
+}
+
+void DbConnection::ReadAll(DbRows& rows) { Read(rows, std::numeric_limits<int64_t>::max()); }
+
+void DbConnection::Abandon(DbRows& rows) {
+  RequireIdle();
+  if (rows.source) std::exchange(rows.source, nullptr)->CloseResult();
+}
+
+void DbConnection::Commit() {
+  FinishQueries();
+  Run([&] { driver_->Commit(); });
+}
+
+void DbConnection::Rollback() {
+  RequireIdle();
+  for (const std::weak_ptr<DbRows>& query : std::exchange(openQueries_, {})) {
+    if (const std::shared_ptr<DbRows> rows = query.lock(); rows && rows->source) {
+      Abandon(*rows);
+      Lose(*rows);
+    }
+  }
+  Run([&] { driver_->Rollback(); });
+}
+
+void DbConnection::RequireIdle() const {
+  if (worker_.busy()) throw DatabaseError(DbErrorCode::kBusy);
+}
+
+void DbConnection::Run(const std::function<void()>& job) {
+  RequireIdle();
+  worker_.Run(job, [&](bool on) { driver_->Cancel(on); });
+}
+
+// A query shows the database as it was when it was executed, so it is read to its end before the
+// same connection changes anything.
+void DbConnection::FinishQueries() {
+  RequireIdle();
+  while (!openQueries_.empty()) {
+    if (const std::shared_ptr<DbRows> rows = openQueries_.back().lock()) ReadAll(*rows);
+    openQueries_.pop_back();
+  }
+}
+
+}  // namespace parlotte

@@ -1,0 +1,73 @@
+// A connection and its transaction, shared by all cursors that logged on with the same text.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/database/driver.h"
+#include "support/database/errors.h"
+#include "support/database/worker.h"
+
+namespace parlotte {
+
+// The rows of an executed query that have been read from the driver.
+struct DbRows {
+  std::shared_ptr<DriverStatement> source;  // Null once no more rows will come.
+  std::optional<DatabaseError> failure;     // What comes in place of the next row.
+  size_t width = 0;
+  std::vector<DbValue> values;
+  int64_t first = 0;  // The number of the row that `values` starts with.
+  int64_t end = 0;
+};
+
+class DbConnection {
+ public:
+  // The connection that is open with this text, or a new one.
+  static std::shared_ptr<DbConnection> Open(const std::string& connectText, bool withRecovery);
+
+  DbConnection(const std::string& connectText, bool withRecovery);
+
+  DbBrand brand() const { return driver_->Brand(); }
+  std::string version() const { return driver_->Version(); }
+  std::string_view explainPrefix() const { return driver_->ExplainPrefix(); }
+
+  const DriverOptions& options() const { return options_; }
+  void SetOptions(const DriverOptions& options);
+
+  // The statement must be given up before the connection is.
+  std::shared_ptr<DriverStatement> Prepare(std::string_view text);
+  void SetCursorName(DriverStatement& statement, std::string_view name);
+
+  // Executes a statement that is no query, and answers the number of rows changed.
+  int64_t Change(DriverStatement& statement, std::span<const DbValue> values);
+
+  std::shared_ptr<DbRows> Query(const std::shared_ptr<DriverStatement>& statement,
+                                std::span<const DbValue> values);
+
+  // Reads up to that many more rows. A failure is left in `rows`, behind those that were read.
+  void Read(DbRows& rows, int64_t count);
+  void ReadAll(DbRows& rows);
+
+  // Lets go of the locks of a query whose rows nobody wants any more.
+  void Abandon(DbRows& rows);
+
+  void Commit();
+  void Rollback();
+
+  // Throws if a call is under way, as one is while the yield procedure runs.
+  void RequireIdle() const;
+
+ private:
+  void Run(const std::function<void()>& job);
+  void FinishQueries();
+
+  DbWorker worker_;
+  std::unique_ptr<DriverConnection> driver_;
+  DriverOptions options_;
+  std::vector<std::weak_ptr<DbRows>> openQueries_;
+};
+
+}  // namespace parlotte

@@ -1,0 +1,231 @@
+#include "support/database/cursor.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/words.h"
+#include "support/database/connection.h"
+
+namespace parlotte {
+namespace {
+
+// Reading ahead saves trips to the worker thread. It starts at one row, so that the first is quick.
+constexpr int64_t kMostRowsReadAhead = 1024;
+
+constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
+    {"RR", DbIsolation::kRepeatableRead},
+    {"RO", DbIsolation::kRepeatableRead},
+    {"CS", DbIsolation::kReadCommitted},
+    {"RL", DbIsolation::kReadCommitted},
+};
+
+constexpr std::string_view kCreateCommandTable =
+    "CREATE TABLE IF NOT EXISTS stored_commands (name VARCHAR(254) PRIMARY KEY, command TEXT)";
+
+bool IsJust(std::string_view text, std::string_view keyword) {
+  text = Trim(text, " \t\r\n;");
+  return StartsWithIgnoringCase(text, keyword) &&
+         (text.size() == keyword.size() ||
+          EqualsIgnoringCase(Trim(text.substr(keyword.size())), "WORK"));
+}
+
+DbIsolation IsolationOf(std::string_view level) {
+  for (const auto& [name, isolation] : kIsolationLevels) {
+    if (name == level) return isolation;
+  }
+  throw DatabaseError(DbErrorCode::kBadIsolationLevel);
+}
+
+}  // namespace
+
+DbCursor::DbCursor(const std::string& connectText, bool withRecovery)
+    : connection_(DbConnection::Open(connectText, withRecovery)) {}
+
+DbCursor::~DbCursor() = default;
+
+void DbCursor::PrepareToDisconnect() {
+  Release();
+  if (connection_.use_count() == 1) Commit();
+}
+
+void DbCursor::Commit() { connection_->Commit(); }
+
+void DbCursor::Rollback() { connection_->Rollback(); }
+
+void DbCursor::Compile(std::string_view text) {
+  Release();
+  if (IsJust(text, "COMMIT")) {
+    command_ = Command::kCommit;
+  } else if (IsJust(text, "ROLLBACK")) {
+    command_ = Command::kRollback;
+  } else {
+    text_ = ReplaceNumberedMarkers(text);
+    statement_ = connection_->Prepare(text_.text);
+    command_ = Command::kStatement;
+  }
+}
+
+void DbCursor::Release() {
+  CloseRows();
+  command_ = Command::kNone;
+  statement_ = nullptr;
+}
+
+std::span<const DbColumn> DbCursor::columns() const {
+  return statement_ ? statement_->Columns() : std::span<const DbColumn>();
+}
+
+void DbCursor::SetName(std::string_view name) {
+  if (statement_) connection_->SetCursorName(*statement_, name);
+}
+
+std::string DbCursor::ExecutionPlan() {
+  if (!statement_) throw DatabaseError(DbErrorCode::kNoCommand);
+  const std::string explain = std::string(connection_->explainPrefix()) + text_.text;
+  std::string plan;
+  for (const std::string& step : RunQuery(explain, std::vector<DbValue>(text_.numbers.size()))) {
+    plan += (plan.empty() ? "" : "\r\n") + step;
+  }
+  return plan;
+}
+
+void DbCursor::Execute(std::span<const DbValue> binds) {
+  CloseRows();
+  rowsChanged_ = 0;
+  switch (command_) {
+    case Command::kNone: throw DatabaseError(DbErrorCode::kNoCommand);
+    case Command::kCommit: return Commit();
+    case Command::kRollback: return Rollback();
+    case Command::kStatement: break;
+  }
+
+  markerValues_.clear();
+  for (size_t number : text_.numbers) {
+    if (number == 0 || number > binds.size()) throw DatabaseError(DbErrorCode::kMissingBind);
+    markerValues_.push_back(binds[number - 1]);
+  }
+  if (IsQuery()) {
+    rows_ = connection_->Query(statement_, markerValues_);
+  } else {
+    rowsChanged_ = connection_->Change(*statement_, markerValues_);
+  }
+}
+
+std::span<const DbValue> DbCursor::Fetch() {
+  DbRows& rows = Rows();
+  if (nextRow_ >= rows.end) {
+    if (!keepsRows_) {
+      rows.values.clear();
+      rows.first = rows.end;
+    }
+    const int64_t ahead = std::min(rows.end, kMostRowsReadAhead);
+    connection_->Read(rows, nextRow_ - rows.end + std::max<int64_t>(ahead, 1));
+  }
+  if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);
+  if (nextRow_ < rows.end) {
+    return std::span(rows.values).subspan((nextRow_++ - rows.first) * rows.width, rows.width);
+  }
+  if (rows.failure) throw *rows.failure;
+  return {};
+}
+
+void DbCursor::Position(int64_t row) {
+  if (!keepsRows_) throw DatabaseError(DbErrorCode::kNoResultSet);
+  nextRow_ = row;
+}
+
+int64_t DbCursor::CountRows() {
+  if (!keepsRows_) throw DatabaseError(DbErrorCode::kNoResultSet);
+  DbRows& rows = Rows();
+  connection_->ReadAll(rows);
+  if (rows.failure) throw *rows.failure;
+  return rows.end;
+}
+
+DbValue DbCursor::GetParameter(DbParameter parameter) const {
+  const DriverOptions& options = connection_->options();
+  switch (parameter) {
+    case DbParameter::kBrand: return NumFromInteger(Raw(connection_->brand()));
+    case DbParameter::kVersion: return connection_->version();
+    case DbParameter::kIsolation: return isolation_;
+    case DbParameter::kLockWait: return NumFromInteger(options.lockWaitSeconds);
+    case DbParameter::kAutocommit: return NumFromBool(options.autocommit);
+    case DbParameter::kRollbackOnTimeout: return NumFromBool(options.rollbackOnTimeout);
+    default:
+      if (!hints_.contains(parameter)) throw DatabaseError(DbErrorCode::kBadParameter);
+      return NumFromInteger(hints_.at(parameter));
+  }
+}
+
+void DbCursor::SetParameter(DbParameter parameter, const DbValue& value) {
+  DriverOptions options = connection_->options();
+  const auto number = [&] { return NumToLong(DbToNumber(value)); };
+  switch (parameter) {
+    case DbParameter::kIsolation: options.isolation = IsolationOf(ToUpper(DbToText(value))); break;
+    case DbParameter::kLockWait: options.lockWaitSeconds = number(); break;
+    case DbParameter::kAutocommit: options.autocommit = number() != 0; break;
+    case DbParameter::kRollbackOnTimeout: options.rollbackOnTimeout = number() != 0; break;
+    default:
+      if (!hints_.contains(parameter)) throw DatabaseError(DbErrorCode::kBadParameter);
+      hints_[parameter] = number();
+      return;
+  }
+  connection_->SetOptions(options);
+  if (parameter == DbParameter::kIsolation) isolation_ = ToUpper(DbToText(value));
+}
+
+void DbCursor::Store(std::string_view name, std::string_view text) {
+  connection_->Prepare(ReplaceNumberedMarkers(text).text);  // Only what compiles is stored.
+  RunChange(kCreateCommandTable);
+  const DbValue row[] = {ToUpper(name), std::string(text)};
+  RunChange("INSERT INTO stored_commands VALUES (?, ?)", row);
+}
+
+void DbCursor::Retrieve(std::string_view name) { Compile(StoredText(name)); }
+
+void DbCursor::Drop(std::string_view name) {
+  StoredText(name);
+  const DbValue key[] = {ToUpper(name)};
+  RunChange("DELETE FROM stored_commands WHERE name = ?", key);
+}
+
+DbRows& DbCursor::Rows() {
+  connection_->RequireIdle();
+  if (rows_) return *rows_;
+  if (command_ == Command::kNone) throw DatabaseError(DbErrorCode::kNoCommand);
+  throw DatabaseError(IsQuery() ? DbErrorCode::kNotExecuted : DbErrorCode::kNotAQuery);
+}
+
+void DbCursor::CloseRows() {
+  connection_->RequireIdle();
+  if (rows_) connection_->Abandon(*rows_);
+  rows_ = nullptr;
+  nextRow_ = 0;
+}
+
+std::string DbCursor::StoredText(std::string_view name) {
+  const DbValue key[] = {ToUpper(name)};
+  const std::vector<std::string> found =
+      RunQuery("SELECT command FROM stored_commands WHERE name = ?", key);
+  if (found.empty()) throw DatabaseError(DbErrorCode::kNoStoredCommand);
+  return found.front();
+}
+
+void DbCursor::RunChange(std::string_view text, std::span<const DbValue> values) {
+  connection_->Change(*connection_->Prepare(text), values);
+}
+
+// The last column of each row.
+std::vector<std::string> DbCursor::RunQuery(std::string_view text,
+                                            std::span<const DbValue> values) {
+  const std::shared_ptr<DbRows> rows = connection_->Query(connection_->Prepare(text), values);
+  connection_->ReadAll(*rows);
+  if (rows->failure) throw *rows->failure;
+  std::vector<std::string> texts;
+  for (int64_t row = 1; row <= rows->end; ++row) {
+    texts.push_back(DbToText(rows->values[row * rows->width - 1]));
+  }
+  return texts;
+}
+
+}  // namespace parlotte

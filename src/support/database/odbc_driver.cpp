@@ -1,0 +1,389 @@
+// The driver for database servers, through unixODBC.
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+#include "base/code_page.h"
+#include "base/format.h"
+#include "base/scope.h"
+#include "base/text.h"
+#include "support/database/driver.h"
+#include "support/database/errors.h"
+
+namespace parlotte {
+namespace {
+
+using WideText = std::vector<SQLWCHAR>;
+
+constexpr size_t kTextCapacity = 1024;
+constexpr size_t kChunkSize = 8192;
+constexpr int kSignAndPoint = 2;
+constexpr int kNanosecondsPerMicrosecond = 1000;
+constexpr SQLULEN kTimestampLength = 26;
+constexpr SQLSMALLINT kTimestampDecimals = 6;
+constexpr size_t kLongestVarchar = 4000;
+constexpr std::string_view kRollbackStateClass = "40";
+
+constexpr std::pair<std::string_view, DbBrand> kBrands[] = {
+    {"DB2", DbBrand::kDb2},           {"Oracle", DbBrand::kOracle},
+    {"Informix", DbBrand::kInformix}, {"Adaptive Server", DbBrand::kSybase},
+    {"Sybase", DbBrand::kSybase},     {"Ingres", DbBrand::kIngres},
+};
+
+// Ends with a zero.
+WideText Widen(std::string_view text) {
+  WideText wide;
+  for (char character : text) wide.push_back(static_cast<SQLWCHAR>(AnsiToUnicode(character)));
+  wide.push_back(0);
+  return wide;
+}
+
+std::string Narrow(std::span<const SQLWCHAR> wide) {
+  std::string text;
+  for (size_t i = 0; i < wide.size() && wide[i] != 0; ++i) {
+    text += UnicodeToAnsi(wide[i]).value_or('?');
+  }
+  return text;
+}
+
+// An environment, connection or statement of ODBC.
+class Handle {
+ public:
+  Handle(SQLSMALLINT kind, const Handle* parent) : kind_(kind) {
+    const SQLRETURN result = SQLAllocHandle(kind, parent ? parent->get() : nullptr, &handle_);
+    (parent ? parent : this)->Check(result);
+  }
+  ~Handle() { SQLFreeHandle(kind_, handle_); }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+
+  SQLHANDLE get() const { return handle_; }
+
+  // Throws for an error, and answers whether there was data.
+  bool Check(SQLRETURN result) const {
+    if (!SQL_SUCCEEDED(result) && result != SQL_NO_DATA) throw LastError();
+    return result != SQL_NO_DATA;
+  }
+
+ private:
+  DatabaseError LastError() const {
+    std::array<SQLWCHAR, SQL_SQLSTATE_SIZE + 1> state{};
+    std::array<SQLWCHAR, kTextCapacity> message{};
+    SQLINTEGER nativeCode = 0;
+    SQLSMALLINT length = 0;
+    SQLGetDiagRecW(kind_, handle_, 1, state.data(), &nativeCode, message.data(), message.size(),
+                   &length);
+    DatabaseError error(nativeCode, Format("%s (%s)", Narrow(message), Narrow(state)));
+    error.rolledBack = Narrow(state).starts_with(kRollbackStateClass);
+    return error;
+  }
+
+  SQLSMALLINT kind_;
+  SQLHANDLE handle_ = nullptr;
+};
+
+// An integer attribute travels in the place of a pointer.
+SQLPOINTER Attribute(uintptr_t value) { return reinterpret_cast<SQLPOINTER>(value); }
+
+bool IsBinary(SQLSMALLINT type) {
+  return type == SQL_BINARY || type == SQL_VARBINARY || type == SQL_LONGVARBINARY;
+}
+
+DbColumnType ColumnType(SQLSMALLINT type, SQLULEN size) {
+  switch (type) {
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_SMALLINT: return DbColumnType::kSmallInteger;
+    case SQL_INTEGER: return DbColumnType::kInteger;
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE: return DbColumnType::kFloat;
+    case SQL_BIGINT:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL: return DbColumnType::kDecimal;
+    case SQL_TYPE_DATE: return DbColumnType::kDate;
+    case SQL_TYPE_TIME: return DbColumnType::kTime;
+    case SQL_TYPE_TIMESTAMP: return DbColumnType::kTimestamp;
+  }
+  if (size == 0 || size > DbColumn::kLongestShortText) return DbColumnType::kLongText;
+  return type == SQL_CHAR || type == SQL_WCHAR ? DbColumnType::kFixedText : DbColumnType::kText;
+}
+
+DbValue ValueOfText(std::string text, DbColumnType type) {
+  switch (type) {
+    case DbColumnType::kFixedText:
+    case DbColumnType::kText:
+    case DbColumnType::kLongText:
+    case DbColumnType::kDate:
+    case DbColumnType::kTime: return text;
+    case DbColumnType::kTimestamp: return text.substr(0, text.find_first_of("+Z"));
+    default: return NumFromText(text);
+  }
+}
+
+// A value as ODBC wants it. The driver reads it in place while the statement executes.
+class Parameter {
+ public:
+  SQLRETURN Bind(SQLHSTMT statement, SQLUSMALLINT number, const DbValue& value) {
+    const Layout layout = Hold(value);
+    return SQLBindParameter(statement, number, SQL_PARAM_INPUT, layout.cType, layout.sqlType,
+                            layout.size, layout.decimals, layout.data, 0, &length_);
+  }
+
+ private:
+  struct Layout {
+    SQLSMALLINT cType;
+    SQLSMALLINT sqlType;
+    SQLPOINTER data;
+    SQLULEN size;
+    SQLSMALLINT decimals = 0;
+  };
+
+  Layout Hold(const DbValue& value) {
+    bytes_ = DbToText(value);
+    length_ = DbIsNull(value) ? SQL_NULL_DATA : static_cast<SQLLEN>(bytes_.size());
+    if (const auto* date = std::get_if<DbDate>(&value)) return HoldDate(date->moment);
+    if (std::holds_alternative<NumberValue>(value)) {
+      const size_t point = std::min(bytes_.find('.'), bytes_.size() - 1);
+      return {SQL_C_CHAR, SQL_DECIMAL, bytes_.data(), std::max<size_t>(bytes_.size(), 1),
+              static_cast<SQLSMALLINT>(bytes_.size() - 1 - point)};
+    }
+    if (DbIsBinary(bytes_)) return {SQL_C_BINARY, SQL_LONGVARBINARY, bytes_.data(), bytes_.size()};
+
+    wide_ = Widen(bytes_);
+    if (length_ != SQL_NULL_DATA) length_ = SQL_NTS;
+    const SQLSMALLINT type = wide_.size() > kLongestVarchar ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
+    return {SQL_C_WCHAR, type, wide_.data(), wide_.size()};
+  }
+
+  Layout HoldDate(const NumberValue& date) {
+    if (DateKindOf(date) == DateKind::kTimeOnly) {
+      return {SQL_C_CHAR, SQL_TYPE_TIME, bytes_.data(), bytes_.size()};
+    }
+    const DateParts parts = DateToParts(date).value_or(DateParts{});
+    timestamp_.year = static_cast<SQLSMALLINT>(parts.year);
+    timestamp_.month = parts.month;
+    timestamp_.day = parts.day;
+    timestamp_.hour = parts.hour;
+    timestamp_.minute = parts.minute;
+    timestamp_.second = parts.second;
+    timestamp_.fraction = parts.microsecond * kNanosecondsPerMicrosecond;
+    return {SQL_C_TYPE_TIMESTAMP, SQL_TYPE_TIMESTAMP, &timestamp_, kTimestampLength,
+            kTimestampDecimals};
+  }
+
+  std::string bytes_;
+  WideText wide_;
+  SQL_TIMESTAMP_STRUCT timestamp_{};
+  SQLLEN length_ = 0;
+};
+
+class OdbcConnection : public DriverConnection {
+ public:
+  explicit OdbcConnection(std::string_view connectionString);
+  ~OdbcConnection() override;
+
+  DbBrand Brand() const override { return brand_; }
+  std::string Version() const override { return version_; }
+  std::string_view ExplainPrefix() const override { return "EXPLAIN "; }
+  void SetOptions(const DriverOptions& options) override;
+  std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
+  void Commit() override { EndTransaction(SQL_COMMIT); }
+  void Rollback() override { EndTransaction(SQL_ROLLBACK); }
+  void Cancel(bool on) override;
+
+  const Handle& handle() const { return connection_; }
+
+  // Names the statement that Cancel should interrupt, while the result lives.
+  auto Cancellable(const Handle& statement) {
+    SetRunning(statement.get());
+    return ScopeExit([this] { SetRunning(nullptr); });
+  }
+
+ private:
+  static const Handle& Version3(const Handle& environment);
+  std::string Information(SQLUSMALLINT what) const;
+  void SetAttribute(SQLINTEGER attribute, uintptr_t value);
+  void EndTransaction(SQLSMALLINT how);
+  void SetRunning(SQLHSTMT statement);
+
+  Handle environment_{SQL_HANDLE_ENV, nullptr};
+  Handle connection_{SQL_HANDLE_DBC, &Version3(environment_)};
+  DbBrand brand_ = DbBrand::kUnknown;
+  std::string version_;
+  DriverOptions options_{.autocommit = true};  // As ODBC starts.
+  std::mutex runningMutex_;
+  SQLHSTMT running_ = nullptr;
+};
+
+class OdbcStatement : public DriverStatement {
+ public:
+  OdbcStatement(OdbcConnection& connection, std::string_view text);
+
+  const std::vector<DbColumn>& Columns() const override { return columns_; }
+  void SetCursorName(std::string_view name) override;
+  int64_t Execute(std::span<const DbValue> values) override;
+  bool Fetch(std::vector<DbValue>& values) override;
+  void CloseResult() override { SQLFreeStmt(statement_.get(), SQL_CLOSE); }
+
+ private:
+  void DescribeColumn(SQLUSMALLINT number);
+  DbValue ReadColumn(size_t index);
+
+  OdbcConnection& connection_;
+  Handle statement_;
+  std::vector<DbColumn> columns_;
+  std::vector<bool> isBinary_;
+  std::vector<Parameter> parameters_;
+};
+
+OdbcConnection::OdbcConnection(std::string_view connectionString) {
+  connection_.Check(SQLDriverConnectW(connection_.get(), nullptr, Widen(connectionString).data(),
+                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+  version_ = Information(SQL_DBMS_VER);
+  const std::string product = Information(SQL_DBMS_NAME);
+  for (const auto& [name, brand] : kBrands) {
+    if (StartsWithIgnoringCase(product, name)) brand_ = brand;
+  }
+}
+
+OdbcConnection::~OdbcConnection() {
+  SQLEndTran(SQL_HANDLE_DBC, connection_.get(), SQL_ROLLBACK);
+  SQLDisconnect(connection_.get());
+}
+
+// ODBC has no lock time-out; the server's own setting holds.
+void OdbcConnection::SetOptions(const DriverOptions& options) {
+  if (options.autocommit != options_.autocommit) {
+    SetAttribute(SQL_ATTR_AUTOCOMMIT, options.autocommit ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
+  }
+  if (options.isolation != options_.isolation) {
+    Commit();  // The level can change only between transactions.
+    SetAttribute(SQL_ATTR_TXN_ISOLATION, options.isolation == DbIsolation::kRepeatableRead
+                                             ? SQL_TXN_REPEATABLE_READ
+                                             : SQL_TXN_READ_COMMITTED);
+  }
+  options_ = options;
+}
+
+std::unique_ptr<DriverStatement> OdbcConnection::Prepare(std::string_view text) {
+  return std::make_unique<OdbcStatement>(*this, text);
+}
+
+void OdbcConnection::Cancel(bool on) {
+  const std::lock_guard lock(runningMutex_);
+  if (on && running_) SQLCancel(running_);
+}
+
+const Handle& OdbcConnection::Version3(const Handle& environment) {
+  environment.Check(
+      SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, Attribute(SQL_OV_ODBC3), 0));
+  return environment;
+}
+
+std::string OdbcConnection::Information(SQLUSMALLINT what) const {
+  std::array<SQLWCHAR, kTextCapacity> text{};
+  SQLGetInfoW(connection_.get(), what, text.data(), sizeof text, nullptr);
+  return Narrow(text);
+}
+
+void OdbcConnection::SetAttribute(SQLINTEGER attribute, uintptr_t value) {
+  connection_.Check(SQLSetConnectAttrW(connection_.get(), attribute, Attribute(value), 0));
+}
+
+void OdbcConnection::EndTransaction(SQLSMALLINT how) {
+  connection_.Check(SQLEndTran(SQL_HANDLE_DBC, connection_.get(), how));
+}
+
+void OdbcConnection::SetRunning(SQLHSTMT statement) {
+  const std::lock_guard lock(runningMutex_);
+  running_ = statement;
+}
+
+OdbcStatement::OdbcStatement(OdbcConnection& connection, std::string_view text)
+    : connection_(connection), statement_(SQL_HANDLE_STMT, &connection.handle()) {
+  const auto cancellable = connection_.Cancellable(statement_);
+  statement_.Check(SQLPrepareW(statement_.get(), Widen(text).data(), SQL_NTS));
+  SQLSMALLINT count = 0;
+  statement_.Check(SQLNumResultCols(statement_.get(), &count));
+  for (SQLSMALLINT number = 1; number <= count; ++number) DescribeColumn(number);
+}
+
+void OdbcStatement::SetCursorName(std::string_view name) {
+  if (name.empty()) return;
+  CloseResult();
+  statement_.Check(SQLSetCursorNameW(statement_.get(), Widen(name).data(), SQL_NTS));
+}
+
+int64_t OdbcStatement::Execute(std::span<const DbValue> values) {
+  CloseResult();
+  parameters_.resize(values.size());
+  for (size_t i = 0; i < values.size(); ++i) {
+    statement_.Check(parameters_[i].Bind(statement_.get(), i + 1, values[i]));
+  }
+  const auto cancellable = connection_.Cancellable(statement_);
+  SQLLEN changed = 0;
+  if (statement_.Check(SQLExecute(statement_.get())) && columns_.empty()) {
+    statement_.Check(SQLRowCount(statement_.get(), &changed));
+  }
+  return std::max<SQLLEN>(changed, 0);
+}
+
+bool OdbcStatement::Fetch(std::vector<DbValue>& values) {
+  const auto cancellable = connection_.Cancellable(statement_);
+  if (!statement_.Check(SQLFetch(statement_.get()))) return false;
+  for (size_t index = 0; index < columns_.size(); ++index) values.push_back(ReadColumn(index));
+  return true;
+}
+
+void OdbcStatement::DescribeColumn(SQLUSMALLINT number) {
+  std::array<SQLWCHAR, kTextCapacity> name{};
+  SQLSMALLINT sqlType = 0;
+  SQLULEN size = 0;
+  statement_.Check(SQLDescribeColW(statement_.get(), number, name.data(), name.size(), nullptr,
+                                   &sqlType, &size, nullptr, nullptr));
+  const DbColumnType type = ColumnType(sqlType, size);
+  if (type == DbColumnType::kDecimal) size = kNumberPrecision + kSignAndPoint;
+  const int length = static_cast<int>(std::min<SQLULEN>(size, DbColumn::kLongestShortText));
+  columns_.push_back({Narrow(name), type, length});
+  isBinary_.push_back(IsBinary(sqlType));
+}
+
+// Every value is read as a text, in chunks, so that no digit and no byte is lost.
+DbValue OdbcStatement::ReadColumn(size_t index) {
+  const bool binary = isBinary_[index];
+  std::array<SQLWCHAR, kChunkSize / sizeof(SQLWCHAR)> chunk;
+  std::string text;
+  SQLRETURN result = SQL_SUCCESS_WITH_INFO;
+  while (result == SQL_SUCCESS_WITH_INFO) {
+    SQLLEN remaining = 0;
+    result = SQLGetData(statement_.get(), index + 1, binary ? SQL_C_BINARY : SQL_C_WCHAR,
+                        chunk.data(), kChunkSize, &remaining);
+    if (!statement_.Check(result)) break;
+    if (remaining == SQL_NULL_DATA) return {};
+    if (binary) {
+      text.append(reinterpret_cast<const char*>(chunk.data()),
+                  std::min(static_cast<size_t>(remaining), kChunkSize));
+    } else {
+      text += Narrow(chunk);
+    }
+  }
+  return ValueOfText(std::move(text), columns_[index].type);
+}
+
+}  // namespace
+
+std::unique_ptr<DriverConnection> ConnectOdbc(std::string_view connectionString,
+                                              std::string_view user, std::string_view password) {
+  if (user.find_first_of(";={}") != user.npos) throw DatabaseError(DbErrorCode::kBadUserName);
+  std::string text(TrimEnd(connectionString, "; "));
+  if (!user.empty()) text += Format(";UID=%s", user);
+  if (!password.empty()) text += Format(";PWD={%s}", ReplaceAll(password, "}", "}}"));
+  return std::make_unique<OdbcConnection>(text);
+}
+
+}  // namespace parlotte

@@ -1,0 +1,288 @@
+// The embedded driver: a database is one SQLite file.
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "support/database/driver.h"
+#include "support/database/errors.h"
+#include "support/database/statement_text.h"
+
+namespace parlotte {
+namespace {
+
+constexpr int kInstructionsBetweenCancelChecks = 10'000;
+constexpr int kLockPollsPerSecond = 100;
+constexpr int kSignAndPoint = 2;
+
+// The first entry whose word occurs in a column's declared type describes the column.
+constexpr std::pair<std::string_view, DbColumnType> kDeclaredTypes[] = {
+    {"LONG", DbColumnType::kLongText},      {"BLOB", DbColumnType::kLongText},
+    {"CLOB", DbColumnType::kLongText},      {"TIMESTAMP", DbColumnType::kTimestamp},
+    {"DATETIME", DbColumnType::kTimestamp}, {"DATE", DbColumnType::kDate},
+    {"TIME", DbColumnType::kTime},          {"SMALLINT", DbColumnType::kSmallInteger},
+    {"BIGINT", DbColumnType::kDecimal},     {"INT", DbColumnType::kInteger},
+    {"DEC", DbColumnType::kDecimal},        {"NUM", DbColumnType::kDecimal},
+    {"REAL", DbColumnType::kFloat},         {"FLOAT", DbColumnType::kFloat},
+    {"DOUBLE", DbColumnType::kFloat},
+};
+
+struct Closer {
+  void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+using StatementHandle = std::unique_ptr<sqlite3_stmt, Closer>;
+
+std::string AnsiText(const char* utf8) { return Utf8ToAnsi(utf8 ? utf8 : ""); }
+
+DbColumn DescribeColumn(sqlite3_stmt* statement, int index) {
+  DbColumn column{AnsiText(sqlite3_column_name(statement, index))};
+  const std::string declared = ToUpper(AnsiText(sqlite3_column_decltype(statement, index)));
+  const auto* known = std::ranges::find_if(kDeclaredTypes, [&](const auto& entry) {
+    return declared.find(entry.first) != std::string::npos;
+  });
+  if (known != std::end(kDeclaredTypes)) column.type = known->second;
+
+  const int64_t size = LeadingInteger(declared.substr(declared.find('(') + 1));
+  if (column.type == DbColumnType::kDecimal) {
+    column.length = kNumberPrecision + kSignAndPoint;
+  } else if (size > DbColumn::kLongestShortText && column.type == DbColumnType::kText) {
+    column.type = DbColumnType::kLongText;
+  } else if (size > 0) {
+    column.length = static_cast<int>(std::min<int64_t>(size, DbColumn::kLongestShortText));
+  }
+  return column;
+}
+
+DbValue ReadColumn(sqlite3_stmt* statement, int index) {
+  const int type = sqlite3_column_type(statement, index);
+  if (type == SQLITE_NULL) return {};
+  if (type == SQLITE_INTEGER) return NumFromInteger(sqlite3_column_int64(statement, index));
+  if (type == SQLITE_FLOAT) return NumFromDouble(sqlite3_column_double(statement, index));
+  const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(statement, index)
+                                         : sqlite3_column_text(statement, index);
+  const std::string_view bytes(static_cast<const char*>(data),
+                               sqlite3_column_bytes(statement, index));
+  return type == SQLITE_BLOB ? std::string(bytes) : Utf8ToAnsi(bytes);
+}
+
+// A number that neither an integer nor a double can hold goes as a text, with all of its digits.
+int BindValue(sqlite3_stmt* statement, int index, const DbValue& value) {
+  if (DbIsNull(value)) return sqlite3_bind_null(statement, index);
+  if (const auto* number = std::get_if<NumberValue>(&value)) {
+    if (const int64_t whole = NumToInteger(*number); !NumCompare(NumFromInteger(whole), *number)) {
+      return sqlite3_bind_int64(statement, index, whole);
+    }
+    if (const double real = NumToDouble(*number); !NumCompare(NumFromDouble(real), *number)) {
+      return sqlite3_bind_double(statement, index, real);
+    }
+  }
+  const std::string text = DbToText(value);
+  if (DbIsBinary(text)) {
+    return sqlite3_bind_blob64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT);
+  }
+  const std::string utf8 = AnsiToUtf8(text);
+  return sqlite3_bind_text64(statement, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
+                             SQLITE_UTF8);
+}
+
+class SqliteConnection : public DriverConnection {
+ public:
+  SqliteConnection(const std::string& hostPath, bool withRecovery);
+
+  DbBrand Brand() const override { return DbBrand::kEmbedded; }
+  std::string Version() const override { return sqlite3_libversion(); }
+  std::string_view ExplainPrefix() const override { return "EXPLAIN QUERY PLAN "; }
+  void SetOptions(const DriverOptions& options) override;
+  std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
+  void Commit() override { EndTransaction("COMMIT"); }
+  void Rollback() override { EndTransaction("ROLLBACK"); }
+  void Cancel(bool on) override { cancelled_ = on; }
+
+  void BeginWriting();
+  bool HoldsWriteLock() const {
+    return sqlite3_txn_state(database_.get(), nullptr) == SQLITE_TXN_WRITE;
+  }
+
+  // True for a row, false at the end.
+  bool Step(sqlite3_stmt* statement);
+  void Check(int result) const;
+  int64_t TotalChanges() const { return sqlite3_total_changes64(database_.get()); }
+  int64_t LastChanges() const { return sqlite3_changes64(database_.get()); }
+
+ private:
+  bool InTransaction() const { return !sqlite3_get_autocommit(database_.get()); }
+  DatabaseError LastError() const;
+  void Run(const char* text);
+  void EndTransaction(const char* how);
+  bool KeepWaitingForLock(int polls) const;
+
+  DriverOptions options_;
+  std::atomic<bool> cancelled_ = false;
+  std::unique_ptr<sqlite3, Closer> database_;
+};
+
+class SqliteStatement : public DriverStatement {
+ public:
+  SqliteStatement(SqliteConnection& connection, StatementHandle statement, std::string_view text);
+
+  const std::vector<DbColumn>& Columns() const override { return columns_; }
+  bool IsQuick() const override { return insertsGivenValues_ && connection_.HoldsWriteLock(); }
+  int64_t Execute(std::span<const DbValue> values) override;
+  bool Fetch(std::vector<DbValue>& values) override;
+  void CloseResult() override;
+
+ private:
+  enum class Rows { kNone, kOneWaiting, kMore };
+
+  SqliteConnection& connection_;
+  StatementHandle statement_;
+  std::vector<DbColumn> columns_;
+  bool needsTransaction_;
+  bool insertsGivenValues_;
+  Rows rows_ = Rows::kNone;
+};
+
+SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecovery) {
+  constexpr int kMode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  sqlite3* database = nullptr;
+  const int result = sqlite3_open_v2(hostPath.c_str(), &database, kMode, nullptr);
+  database_.reset(database);
+  Check(result);
+
+  sqlite3_progress_handler(
+      database, kInstructionsBetweenCancelChecks,
+      [](void* self) -> int { return static_cast<SqliteConnection*>(self)->cancelled_; }, this);
+  sqlite3_busy_handler(
+      database,
+      [](void* self, int polls) -> int {
+        return static_cast<SqliteConnection*>(self)->KeepWaitingForLock(polls);
+      },
+      this);
+  Run("PRAGMA foreign_keys = ON");
+  if (!withRecovery) Run("PRAGMA journal_mode = MEMORY");
+}
+
+void SqliteConnection::SetOptions(const DriverOptions& options) {
+  if (options.autocommit && !options_.autocommit) Commit();
+  options_ = options;
+}
+
+std::unique_ptr<DriverStatement> SqliteConnection::Prepare(std::string_view text) {
+  const std::string utf8 = AnsiToUtf8(text);
+  const auto compile = [&](const char* start, const char** rest) {
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(database_.get(), start, -1, &statement, rest);
+    return std::pair(result, StatementHandle(statement));
+  };
+
+  const char* rest = nullptr;
+  auto [result, statement] = compile(utf8.c_str(), &rest);
+  if (result != SQLITE_OK) {
+    DatabaseError error = LastError();
+    const int offset = std::max(sqlite3_error_offset(database_.get()), 0);
+    error.position = static_cast<int>(Utf8ToAnsi(utf8.substr(0, offset)).size());
+    throw error;
+  }
+  if (!statement) throw DatabaseError(DbErrorCode::kNoCommand);
+  if (const auto [restResult, next] = compile(rest, nullptr); restResult != SQLITE_OK || next) {
+    throw DatabaseError(DbErrorCode::kSeveralStatements);
+  }
+  return std::make_unique<SqliteStatement>(*this, std::move(statement), text);
+}
+
+void SqliteConnection::BeginWriting() {
+  if (!options_.autocommit && !InTransaction()) Run("BEGIN IMMEDIATE");
+}
+
+bool SqliteConnection::Step(sqlite3_stmt* statement) {
+  const bool wasInTransaction = InTransaction();
+  const int result = sqlite3_step(statement);
+  if (result == SQLITE_ROW || result == SQLITE_DONE) return result == SQLITE_ROW;
+
+  DatabaseError error = LastError();
+  sqlite3_reset(statement);
+  if (result == SQLITE_BUSY && options_.rollbackOnTimeout) Rollback();
+  error.rolledBack = wasInTransaction && !InTransaction();
+  throw error;
+}
+
+void SqliteConnection::Check(int result) const {
+  if (result != SQLITE_OK) throw LastError();
+}
+
+DatabaseError SqliteConnection::LastError() const {
+  return {sqlite3_errcode(database_.get()), AnsiText(sqlite3_errmsg(database_.get()))};
+}
+
+void SqliteConnection::Run(const char* text) {
+  Check(sqlite3_exec(database_.get(), text, nullptr, nullptr, nullptr));
+}
+
+void SqliteConnection::EndTransaction(const char* how) {
+  if (InTransaction()) Run(how);
+}
+
+bool SqliteConnection::KeepWaitingForLock(int polls) const {
+  const int limit = options_.lockWaitSeconds;
+  if (cancelled_ || (limit >= 0 && polls / kLockPollsPerSecond >= limit)) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1000 / kLockPollsPerSecond));
+  return true;
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, StatementHandle statement,
+                                 std::string_view text)
+    : connection_(connection),
+      statement_(std::move(statement)),
+      needsTransaction_(!sqlite3_stmt_readonly(statement_.get()) &&
+                        !SqlTextStartsWith(text, "PRAGMA") && !SqlTextStartsWith(text, "VACUUM") &&
+                        !SqlTextStartsWith(text, "BEGIN")),
+      insertsGivenValues_(SqlTextStartsWith(text, "INSERT") &&
+                          ToUpper(text).find("SELECT") == std::string::npos) {
+  for (int index = 0; index < sqlite3_column_count(statement_.get()); ++index) {
+    columns_.push_back(DescribeColumn(statement_.get(), index));
+  }
+}
+
+int64_t SqliteStatement::Execute(std::span<const DbValue> values) {
+  CloseResult();
+  int index = 0;
+  for (const DbValue& value : values)
+    connection_.Check(BindValue(statement_.get(), ++index, value));
+  if (needsTransaction_) connection_.BeginWriting();
+
+  const int64_t changesBefore = connection_.TotalChanges();
+  if (connection_.Step(statement_.get())) rows_ = Rows::kOneWaiting;
+  return connection_.TotalChanges() == changesBefore ? 0 : connection_.LastChanges();
+}
+
+bool SqliteStatement::Fetch(std::vector<DbValue>& values) {
+  const Rows rows = std::exchange(rows_, Rows::kNone);
+  if (rows == Rows::kNone || (rows == Rows::kMore && !connection_.Step(statement_.get()))) {
+    return false;
+  }
+  rows_ = Rows::kMore;
+  for (int index = 0; index < static_cast<int>(columns_.size()); ++index) {
+    values.push_back(ReadColumn(statement_.get(), index));
+  }
+  return true;
+}
+
+void SqliteStatement::CloseResult() {
+  sqlite3_reset(statement_.get());
+  rows_ = Rows::kNone;
+}
+
+}  // namespace
+
+std::unique_ptr<DriverConnection> ConnectSqlite(const std::string& hostPath, bool withRecovery) {
+  return std::make_unique<SqliteConnection>(hostPath, withRecovery);
+}
+
+}  // namespace parlotte

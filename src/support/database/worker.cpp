@@ -1,0 +1,78 @@
+#include "support/database/worker.h"
+
+#include <chrono>
+#include <utility>
+
+#include "base/scope.h"
+
+namespace parlotte {
+namespace {
+
+constexpr std::chrono::milliseconds kYieldInterval(2);
+
+std::function<void()>& YieldProcedure() {
+  static std::function<void()> procedure;
+  return procedure;
+}
+
+}  // namespace
+
+void DbSetYieldProcedure(std::function<void()> procedure) {
+  YieldProcedure() = std::move(procedure);
+}
+
+DbWorker::DbWorker() : thread_(&DbWorker::Serve, this) {}
+
+DbWorker::~DbWorker() {
+  {
+    const std::lock_guard lock(mutex_);
+    quitting_ = true;
+  }
+  changed_.notify_all();
+  thread_.join();
+}
+
+void DbWorker::Run(const std::function<void()>& job, const std::function<void(bool)>& cancel) {
+  const ScopedValue busy(busy_, true);
+  {
+    const std::lock_guard lock(mutex_);
+    job_ = &job;
+    failure_ = nullptr;
+  }
+  changed_.notify_all();
+
+  ScopeExit abandon([&] {
+    do cancel(true);
+    while (!FinishesSoon());
+    cancel(false);
+  });
+  while (!FinishesSoon()) {
+    if (YieldProcedure()) YieldProcedure()();
+  }
+  abandon.Cancel();
+  if (failure_) std::rethrow_exception(failure_);
+}
+
+void DbWorker::Serve() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return job_ || quitting_; });
+    if (quitting_) return;
+    lock.unlock();
+    try {
+      (*job_)();
+    } catch (...) {
+      failure_ = std::current_exception();
+    }
+    lock.lock();
+    job_ = nullptr;
+    changed_.notify_all();
+  }
+}
+
+bool DbWorker::FinishesSoon() {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, kYieldInterval, [&] { return !job_; });
+}
+
+}  // namespace parlotte

@@ -1,0 +1,202 @@
+#include "support/database/cursor.h"
+
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "harness/base/test_files.h"
+#include "harness/support/postgres_server.h"
+#include "support/database/directory.h"
+#include "support/database/worker.h"
+
+namespace parlotte {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kEndlessRows[] =
+    "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT %s FROM r";
+
+void Do(DbCursor& cursor, std::string_view text, const std::vector<DbValue>& binds = {}) {
+  cursor.Compile(text);
+  cursor.Execute(binds);
+}
+
+std::string Next(DbCursor& cursor) {
+  const std::span<const DbValue> row = cursor.Fetch();
+  return row.empty() ? "end" : DbToText(row.front());
+}
+
+std::string Ask(DbCursor& cursor, std::string_view text) {
+  Do(cursor, text);
+  return Next(cursor);
+}
+
+template <typename Action>
+DatabaseError ErrorOf(Action action) {
+  try {
+    action();
+  } catch (const DatabaseError& error) {
+    return error;
+  }
+  return {};
+}
+
+class Databases : public testing::TestWithParam<std::string> {
+ protected:
+  Databases() {
+    if (isServer()) server_.emplace();
+  }
+  ~Databases() override { DbSetYieldProcedure(nullptr); }
+
+  bool isServer() const { return GetParam() == "server"; }
+
+  // Cursors with different spellings of the name have connections of their own.
+  std::unique_ptr<DbCursor> Connect(bool separately = false) const {
+    const std::string name = (separately ? "S" : "s") + GetParam().substr(1);
+    return std::make_unique<DbCursor>(
+        Format("%s/%s/%s", name, PostgresServer::kUser, PostgresServer::kPassword), true);
+  }
+
+  std::optional<PostgresServer> server_;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothDrivers, Databases, testing::Values("shop", "server"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(Databases, GiveBackTheValuesThatWereBound) {
+  const NumberValue day = DateFromParts({1994, 5, 31});
+  const std::string binary = std::string("\0\x81\xFF", 3) + std::string(20'000, 'b');
+  const std::tuple<std::string, DbValue, std::string> cases[] = {
+      {"INTEGER", NumFromInteger(-7), "-7"},
+      {"INTEGER", NumberValue(), ""},
+      {"DECIMAL(15, 2)", NumFromText("1234567890123.45"), "1234567890123.45"},
+      {isServer() ? "NUMERIC" : "TEXT", NumFromText("0.1234567890123456789012"),
+       "0.1234567890123456789012"},
+      {"VARCHAR(40)", "\x80 caf\xE9'); DROP TABLE t; --", "\x80 caf\xE9'); DROP TABLE t; --"},
+      {"TEXT", std::string(100'000, '\xE9') + "\r\n", std::string(100'000, '\xE9') + "\r\n"},
+      {isServer() ? "BYTEA" : "BLOB", binary, binary},
+      {"DATE", DbDate{day}, "1994-05-31"},
+      {"DATE", DbDate{}, ""},
+      {"TIMESTAMP", DbDate{DateFromParts({1994, 5, 31, 14, 30, 5, 123456})},
+       "1994-05-31 14:30:05.123456"},
+      {"TIME", DbDate{DateWithKind(DateFromParts({.hour = 9}), DateKind::kTimeOnly)}, "09:00:00"},
+  };
+  const auto cursor = Connect();
+  for (const auto& [type, value, expected] : cases) {
+    Do(*cursor, Format("CREATE TABLE t (v %s)", type));
+    Do(*cursor, "INSERT INTO t VALUES (:1)", {value});
+    EXPECT_EQ(cursor->rowsChanged(), 1);
+    Do(*cursor, "SELECT v FROM t");
+    DbValue fetched = cursor->Fetch().front();
+    if (std::holds_alternative<DbDate>(value)) fetched = DbDate{DbToDate(fetched)};
+    EXPECT_EQ(DbToText(fetched), expected) << type;
+    Do(*cursor, "DROP TABLE t");
+  }
+}
+
+TEST_P(Databases, ShareOneTransactionWhichTheLastCursorCommits) {
+  auto first = Connect(), second = Connect(), outsider = Connect(/*separately=*/true);
+  Do(*first, "CREATE TABLE t (n INTEGER)");
+  Do(*first, "commit work");
+  Do(*first, "INSERT INTO t VALUES (1)");
+  Do(*second, "ROLLBACK");
+  Do(*first, "INSERT INTO t VALUES (2)");
+  EXPECT_EQ(Ask(*second, "SELECT sum(n) FROM t"), "2");
+
+  first->PrepareToDisconnect();
+  first = nullptr;
+  EXPECT_EQ(Ask(*outsider, "SELECT count(*) FROM t"), "0");
+  outsider->Release();
+  second->PrepareToDisconnect();
+  EXPECT_EQ(Ask(*outsider, "SELECT sum(n) FROM t"), "2");
+}
+
+TEST_P(Databases, KeepAResultSetThatLaterChangesDoNotReach) {
+  auto reader = Connect(), writer = Connect();
+  Do(*writer, "CREATE TABLE t (n INTEGER)");
+  Do(*writer, "INSERT INTO t VALUES (10), (20), (30)");
+  reader->SetResultSetMode(true);
+  EXPECT_EQ(Ask(*reader, "SELECT n FROM t WHERE ':1' <> '12:30'"), "10");
+  Do(*writer, "INSERT INTO t VALUES (40)");
+  writer->Commit();
+
+  reader->Position(2);
+  EXPECT_EQ(Next(*reader), "30");
+  EXPECT_EQ(Next(*reader), "end");
+  reader->Position(0);
+  EXPECT_EQ(Next(*reader), "10");
+  EXPECT_EQ(reader->CountRows(), 3);
+}
+
+TEST_P(Databases, FetchLazilyAndCanBeStoppedWhileTheyWork) {
+  auto cursor = Connect(), other = Connect();
+  EXPECT_EQ(Ask(*cursor, Format(kEndlessRows, "n")), "1");
+
+  struct Stop {};
+  cursor->Compile(Format(kEndlessRows, "max(n)"));
+  int yields = 0;
+  DbSetYieldProcedure([&] {
+    EXPECT_EQ(ErrorOf([&] { other->Commit(); }).text, "Connection is busy");
+    if (++yields == 20) throw Stop();
+  });
+  EXPECT_THROW(cursor->Execute({}), Stop);
+  DbSetYieldProcedure(nullptr);
+  cursor->Rollback();
+  EXPECT_EQ(Ask(*cursor, "SELECT 5"), "5");
+}
+
+TEST_P(Databases, StoreCommandsAndExplainThem) {
+  const auto cursor = Connect();
+  Do(*cursor, "CREATE TABLE orders (n INTEGER)");
+  cursor->Store("count", "SELECT count(*) FROM orders WHERE n = :1");
+  cursor->Retrieve("COUNT");
+  EXPECT_NE(cursor->ExecutionPlan(), "");
+  cursor->Execute(std::vector<DbValue>{NumFromInteger(1)});
+  EXPECT_EQ(Next(*cursor), "0");
+  cursor->Drop("count");
+  EXPECT_EQ(ErrorOf([&] { cursor->Retrieve("count"); }).text, "Stored command not found");
+}
+
+TEST_P(Databases, ReportTheDriversMessage) {
+  const auto cursor = Connect();
+  const DatabaseError error = ErrorOf([&] { Do(*cursor, "SELECT * FROM nowhere"); });
+  EXPECT_GE(error.number, kFirstDriverError);
+  EXPECT_THAT(error.text, HasSubstr("nowhere"));
+  EXPECT_EQ(Ask(*cursor, "SELECT 1"), "1");
+}
+
+TEST(Servers, ReportAWrongPasswordAndDeathInMidFetch) {
+  PostgresServer server;
+  const auto logOn = [](const char* text) { return ErrorOf([&] { DbCursor(text, true); }).text; };
+  EXPECT_THAT(logOn("server/tester/x;DATABASE=other"), HasSubstr("password"));
+  EXPECT_EQ(logOn("server/tester;DATABASE=other/x"), "Invalid user name");
+
+  DbCursor cursor(Format("server/%s/%s", server.kUser, server.kPassword), true);
+  EXPECT_EQ(Ask(cursor, Format(kEndlessRows, "n")), "1");
+  server.Kill();
+  const DatabaseError error = ErrorOf([&] {
+    while (Next(cursor) != "end") continue;
+  });
+  EXPECT_GE(error.number, kFirstDriverError);
+}
+
+TEST(DatabaseFiles, StayInTheirFolderAndReportLocksAndDamage) {
+  EXPECT_EQ(ErrorOf([] { DbCursor("..\\up//", true); }).text, "Invalid database name");
+  PutFile(ScratchPath("databases/broken.db"), std::string(4096, 'x'));
+  EXPECT_THAT(ErrorOf([] {
+                DbCursor cursor("broken//", true);
+                Do(cursor, "CREATE TABLE t (n)");
+              }).text,
+              HasSubstr("not a database"));
+
+  DbCursor holder("shop/a/", true), waiter("shop/b/", true);
+  Do(holder, "CREATE TABLE t (n)");
+  waiter.SetParameter(DbParameter::kLockWait, NumFromInteger(0));
+  EXPECT_THAT(ErrorOf([&] { Do(waiter, "CREATE TABLE u (n)"); }).text, HasSubstr("locked"));
+  EXPECT_EQ(ErrorOf([&] { holder.Compile("SELECT n, oops FROM t"); }).position, 10);
+  EXPECT_THAT(DbListDatabases(), ElementsAre("broken", "shop"));
+}
+
+}  // namespace
+}  // namespace parlotte
