@@ -1,0 +1,37 @@
+// Compiles the current application: its declarations, classes and every statement.
+#pragma once
+
+#include <functional>
+
+#include "language/compiler/compile_error.h"
+
+namespace parlotte {
+
+// Follows a compile. The defaults show nothing.
+class CompileListener {
+ public:
+  virtual ~CompileListener() = default;
+
+  virtual void BeginPhase(StringId /*title*/) {}
+
+  // Called for each item that is worked on; false cancels the compile.
+  virtual bool Step() { return true; }
+
+  // All but a few errors end the compile.
+  virtual void Report(const CompileError& error) = 0;
+};
+
+// True when the application is compiled, as it may be already. Declarations that are still current
+// are kept, and then so is the code of unchanged statements.
+bool CmpCompileApplication(CompileListener& listener);
+
+// The same with the status dialog, and with errors in message boxes.
+bool CmpCompileApplication();
+
+// Drops the compiled declarations, so that the next compile starts afresh.
+void CmpDiscardCompiled();
+
+// Reads the file that a window's "Icon File:" names into the application. False after an error box.
+bool CmpLoadIconFile(HITEM window);
+
+}  // namespace parlotte
