@@ -17,6 +17,7 @@ class HandleNumbers {
   // Answers 0 when all are in use.
   uint16_t Take();
   void GiveBack(uint16_t number) { free_.push_back(number); }
+  size_t taken() const { return highest_ - free_.size(); }
 
  private:
   uint16_t highest_ = 0;
@@ -58,6 +59,8 @@ class HandleTable {
     const std::shared_ptr<T> removed = std::move(objects_[number]);
     return true;
   }
+
+  size_t size() const { return numbers_.taken(); }
 
   // The handles in use, in ascending order.
   std::vector<Handle> Handles() const {

@@ -45,6 +45,10 @@ std::shared_ptr<DriverStatement> DbConnection::Prepare(std::string_view text) {
   return statement;
 }
 
+void DbConnection::Retire(std::shared_ptr<DriverStatement> statement) {
+  if (worker_.busy()) retired_.push_back(std::move(statement));
+}
+
 void DbConnection::SetCursorName(DriverStatement& statement, std::string_view name) {
   Run([&] { statement.SetCursorName(name); });
 }
@@ -113,6 +117,7 @@ void DbConnection::RequireIdle() const {
 
 void DbConnection::Run(const std::function<void()>& job) {
   RequireIdle();
+  retired_.clear();
   worker_.Run(job, [&](bool on) { driver_->Cancel(on); });
 }
 

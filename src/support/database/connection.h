@@ -39,6 +39,8 @@ class DbConnection {
 
   // The statement must be given up before the connection is.
   std::shared_ptr<DriverStatement> Prepare(std::string_view text);
+  // Takes a statement that is no longer wanted, which cannot be freed while a call is under way.
+  void Retire(std::shared_ptr<DriverStatement> statement);
   void SetCursorName(DriverStatement& statement, std::string_view name);
 
   // Executes a statement that is no query, and answers the number of rows changed.
@@ -68,6 +70,7 @@ class DbConnection {
   std::unique_ptr<DriverConnection> driver_;
   DriverOptions options_;
   std::vector<std::weak_ptr<DbRows>> openQueries_;
+  std::vector<std::shared_ptr<DriverStatement>> retired_;
 };
 
 }  // namespace parlotte

@@ -41,7 +41,7 @@ DbIsolation IsolationOf(std::string_view level) {
 DbCursor::DbCursor(const std::string& connectText, bool withRecovery)
     : connection_(DbConnection::Open(connectText, withRecovery)) {}
 
-DbCursor::~DbCursor() = default;
+DbCursor::~DbCursor() { connection_->Retire(std::move(statement_)); }
 
 void DbCursor::PrepareToDisconnect() {
   Release();

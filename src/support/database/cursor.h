@@ -2,7 +2,7 @@
 // walks its rows. Every failure is a DatabaseError.
 //
 // A call that has to wait runs the yield procedure (worker.h). Until it returns, every cursor of
-// that connection refuses work as busy, and none of them may be destroyed.
+// that connection refuses work as busy.
 #pragma once
 
 #include <cstdint>

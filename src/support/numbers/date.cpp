@@ -1,10 +1,12 @@
 #include "support/numbers/date.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace parlotte {
 namespace {
 
+constexpr int kFirstHostYear = 1900;
 namespace chrono = std::chrono;
 
 constexpr int kLastYear = 9999;
@@ -93,6 +95,29 @@ std::optional<int> DateDayNumber(const NumberValue& date) {
   const auto elapsed = Elapsed(date);
   if (!elapsed) return std::nullopt;
   return static_cast<int>(chrono::floor<chrono::days>(*elapsed).count());
+}
+
+DateParts LocalDateParts(int64_t hostTime) {
+  const time_t seconds = hostTime;
+  tm local{};
+  localtime_r(&seconds, &local);
+  return {local.tm_year + kFirstHostYear,
+          local.tm_mon + 1,
+          local.tm_mday,
+          local.tm_hour,
+          local.tm_min,
+          local.tm_sec};
+}
+
+int64_t HostTimeOf(const DateParts& local) {
+  tm fields{.tm_sec = local.second,
+            .tm_min = local.minute,
+            .tm_hour = local.hour,
+            .tm_mday = local.day,
+            .tm_mon = local.month - 1,
+            .tm_year = local.year - kFirstHostYear,
+            .tm_isdst = -1};
+  return mktime(&fields);
 }
 
 }  // namespace parlotte

@@ -42,4 +42,8 @@ NumberValue DateDiffDays(const NumberValue& first, const NumberValue& second);
 // The whole days since 0001-01-01. Modulo 7, that is the day of the week, from 0 for Monday.
 std::optional<int> DateDayNumber(const NumberValue& date);
 
+// Between the host's seconds since 1970 and the local date and time.
+DateParts LocalDateParts(int64_t hostTime);
+int64_t HostTimeOf(const DateParts& local);
+
 }  // namespace parlotte

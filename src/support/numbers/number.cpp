@@ -245,6 +245,12 @@ NumberValue NumTruncate(const NumberValue& value, int decimals) {
   return Shorten(value, decimals, DropDigits);
 }
 
+NumberValue NumTruncateToPrecision(const NumberValue& value, int precision, int scale) {
+  if (precision < 0 || scale < 0) return {};
+  const int wholeDigits = std::max(NumToDigits(value).pointPosition, 0);
+  return NumTruncate(value, precision == 0 ? scale : std::clamp(precision - wholeDigits, 0, scale));
+}
+
 NumberValue NumRound(const NumberValue& value, int decimals) {
   return Shorten(value, decimals, RoundOffDigits);
 }

@@ -70,6 +70,9 @@ NumberValue NumAbs(const NumberValue& value);
 NumberValue NumShift(const NumberValue& value, int places);
 // Drops the digits after the given number of decimals.
 NumberValue NumTruncate(const NumberValue& value, int decimals);
+// Keeps at most `scale` decimals and `precision` digits in all (0 for any number), but never drops
+// a digit before the point. NULL when either is negative.
+NumberValue NumTruncateToPrecision(const NumberValue& value, int precision, int scale);
 // Rounds to the given number of decimals, half away from zero.
 NumberValue NumRound(const NumberValue& value, int decimals);
 
