@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/words.h"
 #include "platform/geometry.h"
 #include "platform/user/handles.h"
 
@@ -101,8 +102,6 @@ using LParam = MessageValue;
 using LResult = MessageValue;
 
 using WNDPROC = LResult (*)(HWND, Message, WParam, LParam);
-
-constexpr MessageValue MakeLong(int low, int high) { return POINT{low, high}; }
 
 // Stands for a message's pointer while application code, which knows only numbers, handles it.
 class MessageToken {
