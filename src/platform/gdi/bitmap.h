@@ -1,0 +1,43 @@
+// Bitmaps, and the device-independent form in which files hold them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "platform/gdi/handles.h"
+#include "platform/gdi/image.h"
+#include "platform/geometry.h"
+
+namespace parlotte {
+
+struct BITMAP {
+  int bmWidth = 0;
+  int bmHeight = 0;
+  int bmBitsPixel = 0;  // 1 or 24.
+};
+
+// A monochrome bitmap from rows of bits, highest bit leftmost, each row padded to 16 bits.
+// Bits that are not given are 0 (black).
+HBITMAP CreateBitmap(SIZE size, std::span<const uint8_t> bits = {});
+// A colour bitmap; see-through pixels become white.
+HBITMAP CreateBitmap(const Image& image);
+// A monochrome bitmap: 0 bits where the image is opaque black, 1 bits elsewhere.
+HBITMAP CreateMonochromeBitmap(const Image& image);
+// A black bitmap as deep as what `dc` draws on. (A new memory context holds a monochrome one.)
+HBITMAP CreateCompatibleBitmap(HDC dc, SIZE size);
+
+std::optional<BITMAP> GetObject(HBITMAP bitmap);
+// A copy of the bitmap's pixels; empty for a stale handle.
+Image GetBitmapImage(HBITMAP bitmap);
+
+// Decodes a device-independent bitmap: `info` is its info or core header with the colour table,
+// `bits` its 1, 4, 8, 16, 24 or 32-bit rows, plain or run-length coded. Nothing if it is damaged.
+std::optional<Image> DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> bits);
+// The same for a packed one, whose bits follow the colour table.
+std::optional<Image> DecodePackedDib(std::span<const uint8_t> packed);
+// Decodes one image of an icon or cursor file: a header of twice the height, the colour table, the
+// XOR bits and the AND mask.
+std::optional<Image> DecodeIconDib(std::span<const uint8_t> packed);
+
+}  // namespace parlotte

@@ -1,0 +1,104 @@
+// Device contexts: where drawing goes, with which attributes, and through which clip.
+// One logical unit is always one device pixel; only the origins can be moved.
+#pragma once
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/handles.h"
+#include "platform/gdi/region.h"
+#include "platform/geometry.h"
+
+namespace parlotte {
+
+// A context on the screen whose (0, 0) lies at `origin` and which draws only inside `visible`;
+// both are in screen coordinates. The window manager makes its contexts with this.
+HDC CreateScreenDC(POINT origin, Region visible);
+// Follows a window that has moved or been covered while its context is in use.
+void PlaceScreenDC(HDC dc, POINT origin, Region visible);
+// Takes a region in screen coordinates out of the visible one, for good.
+void ExcludeVisibleRegion(HDC dc, const Region& hidden);
+// The screen position of the context's device point (0, 0).
+POINT GetDCOrg(HDC dc);
+
+// An information context of the display: it measures, and draws nothing.
+HDC CreateIC();
+// A memory context; it draws on the bitmap selected into it.
+HDC CreateCompatibleDC(HDC dc = {});
+bool DeleteDC(HDC dc);
+
+// Saves attributes, selected objects and clip; the result is the level to give to RestoreDC.
+int SaveDC(HDC dc);
+// A negative level counts back from the latest save.
+bool RestoreDC(HDC dc, int level = -1);
+
+enum DeviceCap : int {
+  TECHNOLOGY = 2,
+  HORZRES = 8,
+  VERTRES = 10,
+  BITSPIXEL = 12,
+  PLANES = 14,
+  NUMCOLORS = 24,
+  LOGPIXELSX = 88,
+  LOGPIXELSY = 90,
+};
+inline constexpr int DT_RASDISPLAY = 1;  // The display's TECHNOLOGY.
+inline constexpr int kScreenDpi = 96;
+
+// A null context answers for the display.
+int GetDeviceCaps(HDC dc, DeviceCap what);
+// The colour that drawing in `color` gives on this device.
+COLORREF GetNearestColor(HDC dc, COLORREF color);
+
+enum BackgroundMode : int { TRANSPARENT = 1, OPAQUE = 2 };
+
+// How pens, and the brushes that fill shapes, combine with what is there.
+enum MixMode : int {
+  R2_BLACK = 1,
+  R2_NOT = 6,
+  R2_XORPEN = 7,
+  R2_MASKPEN = 9,
+  R2_NOTXORPEN = 10,
+  R2_COPYPEN = 13,
+  R2_MERGEPEN = 15,
+  R2_WHITE = 16,
+};
+
+inline constexpr unsigned TA_LEFT = 0;
+inline constexpr unsigned TA_RIGHT = 2;
+inline constexpr unsigned TA_CENTER = 6;
+inline constexpr unsigned TA_TOP = 0;
+inline constexpr unsigned TA_BOTTOM = 8;
+inline constexpr unsigned TA_BASELINE = 24;
+
+// Each setter returns the earlier value.
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF GetTextColor(HDC dc);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+COLORREF GetBkColor(HDC dc);
+BackgroundMode SetBkMode(HDC dc, BackgroundMode mode);
+BackgroundMode GetBkMode(HDC dc);
+MixMode SetROP2(HDC dc, MixMode mode);
+unsigned SetTextAlign(HDC dc, unsigned alignment);
+// Where patterns start, in screen coordinates; at first the context's origin. It takes effect at
+// once, so brushes need no unrealising.
+POINT SetBrushOrg(HDC dc, POINT origin);
+POINT GetBrushOrg(HDC dc);
+// Device point = logical point - window origin + viewport origin.
+POINT SetWindowOrg(HDC dc, POINT origin);
+POINT SetViewportOrg(HDC dc, POINT origin);
+POINT LPtoDP(HDC dc, POINT logical);
+POINT DPtoLP(HDC dc, POINT device);
+
+// Replaces the clip by a region in device coordinates.
+void SelectClipRgn(HDC dc, const Region& region);
+void RemoveClipRgn(HDC dc);
+// These take logical coordinates, and tell whether anything can still be drawn.
+bool IntersectClipRect(HDC dc, const RECT& rect);
+bool IntersectClipRgn(HDC dc, const Region& region);
+bool ExcludeClipRect(HDC dc, const RECT& rect);
+bool ExcludeClipRgn(HDC dc, const Region& region);
+// What can be drawn on (visible and not clipped), in logical coordinates.
+Region GetDrawableRegion(HDC dc);
+RECT GetClipBox(HDC dc);
+bool RectVisible(HDC dc, const RECT& rect);
+
+}  // namespace parlotte
