@@ -1,11 +1,12 @@
 // The execution context: which statement runs, for which windows, over which variables.
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "base/far_ptr.h"
-#include "outline/hitem.h"
-#include "platform/user/types.h"
+#include "outline/handles.h"
+#include "platform/user/handles.h"
 
 namespace parlotte {
 
@@ -24,6 +25,8 @@ struct ExecContext {
   FarPtr outerBase;   // of hWndMDI when that is the window in question, else of hWndForm
   uint32_t lParam = 0;
   uint16_t wParam = 0;
+
+  std::array<FarPtr, 4> bases() const { return {formBase, objectBase, classBase, outerBase}; }
 
   ByteVector Encode() const;
   // Nothing unless this run encoded these bytes and the variables that they name still exist.

@@ -8,11 +8,16 @@
 
 namespace parlotte {
 
-// The commands that end a stop.
-void ExecDebugGo();
-void ExecDebugStep();      // to the next statement that runs
-void ExecDebugStepOver();  // to the next statement of this action or function
-void ExecDebugStopRun();   // abandons the code that stopped
+// What ends a stop. A DebugDialog gives a command by sending itself VEM_DebugBreak with it as
+// wParam. Closing the dialog counts as kGo, and stopping the run as kStopRun.
+enum class DebugCommand : uint16_t {
+  kGo = 1,
+  kStep = 2,      // to the next statement that runs
+  kStepOver = 3,  // to the next statement of this action or function
+  kStopRun = 4,   // abandons the code that stopped
+};
+
+void ExecDebugCommand(DebugCommand command);
 
 // The context in which the run is stopped, while it is.
 std::optional<ExecContext> ExecDebugStoppedContext();
@@ -23,8 +28,13 @@ void ExecDebugBreakPointsChanged();
 // While the watch is on, every message is reported to the DebugDialog as VEM_DebugWatchMsgs.
 void ExecDebugSetWatch(bool on);
 bool ExecDebugIsWatching();
-HWND ExecDebugWatchedWindow();
-uint16_t ExecDebugWatchedMessage();
+
+// The message that was reported last.
+struct WatchedMessage {
+  HWND window{};
+  uint16_t message = 0;
+};
+WatchedMessage ExecDebugWatchedMessage();
 
 // Whether a window is the DebugDialog, or lies in or is owned by it.
 bool ExecIsDebuggerWindow(HWND window);

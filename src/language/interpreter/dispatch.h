@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "outline/hitem.h"
-#include "platform/user/types.h"
+#include "outline/handles.h"
+#include "platform/user/handles.h"
 
 namespace parlotte {
 

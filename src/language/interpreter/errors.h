@@ -4,10 +4,13 @@
 // runs, further errors are silent, and the run ends without VEM_AppExit.
 #pragma once
 
+#include <cstdint>
+
 #include "base/scope.h"
-#include "resources/string_id_fwd.h"
 
 namespace parlotte {
+
+enum class StringId : uint16_t;
 
 // Shows the error, sets the stop flag and abandons the running code.
 [[noreturn]] void ExecFatalError(StringId error);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "language/interpreter/value.h"
+#include "platform/user/handles.h"
 
 namespace parlotte {
 
@@ -30,8 +31,8 @@ class LoadedCode {
 // of a String carries one reference. It needs no run.
 std::optional<ByteVector> ExecEvalConstant(ConstBytes block, ValueClass valueClass);
 
-// The truth of an "Enabled when:" or "Checked when:" item in the current context; `fallback` when
-// it has no code or an exit ends it.
-bool ExecEvalItemCondition(HITEM item, bool fallback);
+// The truth of an "Enabled when:" or "Checked when:" item in the menu that a window shows;
+// `fallback` when it has no code or an exit ends it.
+bool ExecEvalItemCondition(HWND window, HITEM item, bool fallback);
 
 }  // namespace parlotte

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "language/interpreter/builtin_call.h"
-#include "outline/hitem.h"
-#include "platform/user/types.h"
+#include "outline/handles.h"
+#include "platform/user/messages.h"
 
 namespace parlotte {
 
@@ -15,12 +15,11 @@ struct InterpreterHooks {
 
   // Creates a live window from its template, as VexCreateWindow does.
   std::function<HWND(HITEM window, HWND owner)> createWindow;
-  // Disables or enables the application's windows, as VexAppDisable and VexAppEnable do.
-  std::function<void(bool enable)> enableApplication;
 
-  // The editor's main window and its accelerators, whose messages the pump lets through.
+  // The editor's main window, whose messages the pump lets through.
   std::function<HWND()> mainWindow;
-  std::function<HACCEL()> mainAccelerators;
+  // Whether a message was one of that window's accelerator keys, and has been dealt with.
+  std::function<bool(const MSG& message)> translateMainAccelerator;
   // What the main loop does with one message.
   std::function<void(MSG& message)> dispatchMessage;
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "platform/user/types.h"
+#include "platform/user/handles.h"
 
 namespace parlotte {
 

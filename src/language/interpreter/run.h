@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "outline/hitem.h"
+#include "outline/handles.h"
 
 namespace parlotte {
 

@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "language/model/call_records.h"
-#include "outline/hstring.h"
+#include "outline/handles.h"
 #include "support/numbers/number.h"
 
 namespace parlotte {
@@ -19,6 +19,8 @@ class StringRef {
   explicit StringRef(HSTRING handle);
   // A new string with that text; the empty string when memory is short.
   explicit StringRef(std::string_view text);
+  // A new string of exactly these bytes, of which the last stands for the terminating zero.
+  static StringRef FromBytes(ConstBytes bytes);
   // Takes over a reference that the caller held.
   static StringRef Adopt(HSTRING handle);
 
@@ -34,8 +36,13 @@ class StringRef {
   // Hands the reference to the caller.
   HSTRING Detach() { return std::exchange(handle_, HSTRING{}); }
 
-  // The characters before the first zero; valid until the string is resized or released.
-  std::string_view text() const;
+  // Both are valid until the string is resized or released. A handle that names no string has no
+  // bytes, not even the zero.
+  ConstBytes bytes() const;
+  std::string_view text() const { return bytes().Text(); }
+
+  // A string of its own with the same bytes.
+  StringRef Duplicate() const;
 
  private:
   HSTRING handle_{};

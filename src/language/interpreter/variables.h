@@ -19,6 +19,9 @@ void ExecCopyWindowParameters(FarPtr block, HITEM window, std::span<const Value>
 // Frees the block with its strings and arrays, as soon as no running code uses it.
 void ExecReleaseWindowVariables(FarPtr block);
 
+// Whether the String value of a field keeps the literals of its input mask. A run starts without.
+void ExecSetKeepMask(bool keep);
+
 // Where a global variable lies, valid until the run ends.
 struct GlobalVariable {
   Bytes place;

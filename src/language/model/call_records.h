@@ -8,7 +8,7 @@
 #include "base/far_ptr.h"
 #include "language/model/external_type.h"
 #include "language/model/value_class.h"
-#include "outline/hitem.h"
+#include "outline/handles.h"
 
 namespace parlotte {
 

@@ -8,7 +8,7 @@
 
 #include "base/bytes.h"
 #include "language/model/value_class.h"
-#include "outline/hitem.h"
+#include "outline/handles.h"
 
 namespace parlotte {
 
