@@ -1,0 +1,20 @@
+// The named colours, by the LIST values of the colour attributes.
+#pragma once
+
+#include <cstdint>
+
+namespace parlotte {
+
+// Colour values that are not RGB.
+inline constexpr uint32_t kSystemWindowColorValue = 0x10000000;
+inline constexpr uint32_t kSystemTextColorValue = 0x20000000;
+inline constexpr uint32_t kDefaultColorValue = 0x30000000;
+inline constexpr uint32_t kSystemFrameColorValue = 0x50000000;
+
+// 0x00BBGGRR or one of the values above. An index without a name gives the default colour.
+uint32_t ColorIndexToRgb(uint16_t index);
+
+// Twice the colour's place among the sixteen basic colours; 1 if it is not one of them.
+int ColorIndexToOrder(uint16_t index);
+
+}  // namespace parlotte

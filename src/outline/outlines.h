@@ -1,0 +1,79 @@
+// The loaded outlines. One of them is current, and every item operation works on that one.
+//
+// Operations take any HITEM: one that names no live item counts as the null item. Segments are read
+// from the file when first touched. If that fails, the user is told "Cannot read file." and the
+// operation leaves by a non-local exit.
+#pragma once
+
+#include <cstdint>
+
+#include "outline/handles.h"
+#include "resources/item_type.h"
+
+namespace parlotte {
+
+// A new outline with only its root, which becomes current. kNone when 100 are loaded.
+OutlineSlot OutCreateOutline();
+// False for a slot that is not in use.
+bool OutFreeOutline(OutlineSlot slot);
+// Frees all outlines and strings and forgets the hooks.
+void OutShutDown();
+
+bool OutIsLoaded(OutlineSlot slot);
+OutlineSlot OutCurrentSlot();
+// A slot that is not in use leaves no outline current.
+void OutMakeCurrent(OutlineSlot slot);
+
+// The outline being edited or run; kNone again once it is freed.
+OutlineSlot OutApplicationSlot();
+void OutSetApplicationSlot(OutlineSlot slot);
+
+// Makes an outline current for as long as it lives. With a slot that is not in use, every item
+// operation answers as it does for the null item.
+class [[nodiscard]] OutlineScope {
+ public:
+  explicit OutlineScope(OutlineSlot slot) : previous_(OutCurrentSlot()) { OutMakeCurrent(slot); }
+  ~OutlineScope() { OutMakeCurrent(previous_); }
+  OutlineScope(const OutlineScope&) = delete;
+  OutlineScope& operator=(const OutlineScope&) = delete;
+
+ private:
+  OutlineSlot previous_;
+};
+
+HITEM OutRoot();
+HITEM OutApplicationItem();
+
+// Grows whenever any outline gains, loses or rewrites an item, data or a segment, or is loaded or
+// freed. Views of item data, and what was derived from them, are good while it stands still.
+// Window handles, instance counts, flags and line counts do not move it.
+uint64_t OutChangeCount();
+
+enum class OutlineFlag : uint8_t {
+  kDeclarationsCompiled = 0x01,
+  kCompiled = 0x02,
+  kModified = 0x04,
+  kSavedRunOnly = 0x08,
+};
+
+bool OutHasFlag(OutlineFlag flag);
+void OutSetFlag(OutlineFlag flag, bool on);
+
+// Returns the previous state.
+bool AppSetCompiled(bool compiled);
+
+// Notes a change of an item, unless it is only the place of a design-time window.
+void AppMarkModified(HITEM item = {});
+
+// The item that is being edited in place.
+HITEM OutEditedItem();
+void OutSetEditedItem(HITEM item);
+
+uint32_t OutItemCount();
+
+// The work that a compile expects: the items' weights, or what the last compile counted.
+uint32_t OutGetProgressTotal();
+// True starts counting from 0; false returns to the weights.
+void OutResetProgressCount(bool count);
+
+}  // namespace parlotte
