@@ -128,6 +128,9 @@ inline constexpr uint16_t kNamedFont = 2;
 // A format or input mask that follows as TEXT. Lower values are the standard formats.
 inline constexpr uint16_t kPictureText = 21;
 
+inline constexpr uint16_t kDefaultCountry = 0;  // The others go by their dialling codes.
+inline constexpr uint16_t kOnePixel = 0;  // A thickness is stored less one.
+
 enum YesNo : uint16_t { kNo, kYes };
 enum WindowState : uint16_t { kMaximized, kMinimized, kNormal };
 enum DialogType : uint16_t { kModal, kModeless, kSystemModal };
@@ -146,8 +149,9 @@ enum ButtonStyle : uint16_t { kPaletteButton = 1, kRadioButton, kCheckButton };
 enum ImageStyle : uint16_t { kSingleImage = 1, kMultipleImages };
 enum View : uint16_t { kTableView, kFieldView, kToolBarView };
 enum Accelerator : uint16_t { kNoKey = 0, kEnterKey = 13, kEscapeKey = 27 };
+enum WhenCondition : uint16_t { kSqlError = 1 };
 
-enum Format : uint16_t {
+enum StandardFormat : uint16_t {
   kUnformatted,
   kCurrency,
   kDateFormat,

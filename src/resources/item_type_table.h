@@ -54,16 +54,14 @@ struct ItemTypeInfo {
   CounterKind counterKind = CounterKind::kOther;
   uint8_t progressWeight = 0;
 
-  // The sections that a new item gets, in their order. They stand before its other children and
-  // are not among the allowed ones: each exists once.
+  // The sections that a new item gets, in their order. They stand before its other children.
   ItemTypes defaultChildren = {};
-  // What may be added under the item, in any number.
+  // What may stand under the item, the default children included.
   ItemTypes allowedChildren = {};
   // The attributes of a window-attribute record, or those that an attribute groups. Their order
   // decides the record's layout.
   ItemTypes attributes = {};
-  // The values of an attribute's slot, in order. A new item gets a record of the first code, which
-  // is that of its display class.
+  // The values of an attribute's slot, in order. A new item gets a record of the first code.
   std::vector<DataCode> dataCodes = {};
 };
 
