@@ -17,14 +17,24 @@ using namespace choice;
 
 constexpr Choice kInchesChoices[] = {{"(Inches)", kFreeValue}, {"Default", kDefault}};
 constexpr Choice kYesNoChoices[] = {{"No", kNo}, {"Yes", kYes}};
-constexpr Choice kWindowStates[] = {{"Maximized", kMaximized}, {"Minimized", kMinimized}, {"Normal", kNormal}};
-constexpr Choice kDialogTypes[] = {{"Modal", kModal}, {"Modeless", kModeless}, {"System Modal", kSystemModal}};
+constexpr Choice kWindowStates[] = {
+    {"Maximized", kMaximized}, {"Minimized", kMinimized}, {"Normal", kNormal}};
+constexpr Choice kDialogTypes[] = {
+    {"Modal", kModal}, {"Modeless", kModeless}, {"System Modal", kSystemModal}};
 constexpr Choice kPageCounts[] = {{"(Number)", kFreeValue}, {"Dynamic", kDefault}};
-constexpr Choice kFieldDataTypes[] = {{"Date/Time", kDateTime}, {"Number", kNumber}, {"String", kString}, {"Long String", kLongString}};
+constexpr Choice kFieldDataTypes[] = {{"Date/Time", kDateTime},
+                                      {"Number", kNumber},
+                                      {"String", kString},
+                                      {"Long String", kLongString}};
 constexpr Choice kStringTypes[] = {{"String", kString}, {"Long String", kLongString}};
-constexpr Choice kValueTypes[] = {{"Boolean", 0}, {"Date/Time", 1}, {"Nothing", 14}, {"Number", 2}, {"SqlHandle", 3}, {"String", 4}, {"Window", 5}};
-constexpr Choice kPropertyTypes[] = {{"String", 4}, {"Number", 2}, {"Boolean", 0}, {"List", 8}, {"Table", 9}, {"Column", 10}, {"Object", 11}, {"Yes/No", 12}, {"Dialog", 13}};
-constexpr Choice kJustifications[] = {{"Center", kJustifyCenter}, {"Left", kJustifyLeft}, {"Right", kJustifyRight}};
+constexpr Choice kValueTypes[] = {{"Boolean", 0}, {"Date/Time", 1}, {"Nothing", 14},
+                                  {"Number", 2},  {"SqlHandle", 3}, {"String", 4},
+                                  {"Window", 5}};
+constexpr Choice kPropertyTypes[] = {{"String", 4},  {"Number", 2},  {"Boolean", 0},
+                                     {"List", 8},    {"Table", 9},   {"Column", 10},
+                                     {"Object", 11}, {"Yes/No", 12}, {"Dialog", 13}};
+constexpr Choice kJustifications[] = {
+    {"Center", kJustifyCenter}, {"Left", kJustifyLeft}, {"Right", kJustifyRight}};
 constexpr Choice kWhenConditions[] = {{"SqlError", kSqlError}};
 constexpr Choice kNoneOrDefaultChoices[] = {{"(none)", 0}, {"Default", kDefault}};
 constexpr Choice kNumberOrDefaultChoices[] = {{"(Number)", kFreeValue}, {"Default", kDefault}};
@@ -32,32 +42,111 @@ constexpr Choice kDefaultOnly[] = {{"Default", kDefault}};
 constexpr Choice kSystemDefaultOnly[] = {{"System Default", kDefault}};
 constexpr Choice kUseParentOnly[] = {{"Use Parent", kDefault}};
 constexpr Choice kCornerShapes[] = {{"Square", kSquare}, {"Round", kRound}};
-constexpr Choice kThicknesses[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"4", 3}, {"5", 4}, {"6", 5}, {"7", 6}, {"8", 7}};
-constexpr Choice kFits[] = {{"Scale", kScale}, {"Size to Fit", kSizeToFit}, {"Size for Best Fit", kSizeForBestFit}};
+constexpr Choice kThicknesses[] = {{"1", 0}, {"2", 1}, {"3", 2}, {"4", 3},
+                                   {"5", 4}, {"6", 5}, {"7", 6}, {"8", 7}};
+constexpr Choice kFits[] = {
+    {"Scale", kScale}, {"Size to Fit", kSizeToFit}, {"Size for Best Fit", kSizeForBestFit}};
 constexpr Choice kStorages[] = {{"External", kExternal}, {"Internal", kInternal}};
 constexpr Choice kPercentages[] = {{"(Percentage)", kFreeValue}, {"100", kDefault}};
-constexpr Choice kBorderStyles[] = {{"No Border", kNoBorder}, {"Solid", kSolidBorder}, {"Drop-Shadow", kDropShadow}, {"Raised-Shadow", kRaisedShadow}, {"Etched", kEtchedBorder}};
-constexpr Choice kToolBarLocations[] = {{"Top", kDockTop}, {"Left", kDockLeft}, {"Bottom", kDockBottom}, {"Right", kDockRight}};
+constexpr Choice kBorderStyles[] = {{"No Border", kNoBorder},
+                                    {"Solid", kSolidBorder},
+                                    {"Drop-Shadow", kDropShadow},
+                                    {"Raised-Shadow", kRaisedShadow},
+                                    {"Etched", kEtchedBorder}};
+constexpr Choice kToolBarLocations[] = {
+    {"Top", kDockTop}, {"Left", kDockLeft}, {"Bottom", kDockBottom}, {"Right", kDockRight}};
 constexpr Choice kHiddenOrShownChoices[] = {{"Hidden", 0}, {"Shown", 1}};
-constexpr Choice kDisplayStyles[] = {{"Default", kDefaultStyle}, {"Standard", kStandardStyle}, {"Etched", kEtchedStyle}};
-constexpr Choice kDefaultDisplayStyles[] = {{"Standard", kStandardByDefault}, {"Etched", kEtchedByDefault}};
+constexpr Choice kDisplayStyles[] = {
+    {"Default", kDefaultStyle}, {"Standard", kStandardStyle}, {"Etched", kEtchedStyle}};
+constexpr Choice kDefaultDisplayStyles[] = {{"Standard", kStandardByDefault},
+                                            {"Etched", kEtchedByDefault}};
 constexpr Choice kWindowStyles[] = {{"(Style)", kFreeValue}};
 constexpr Choice kTabStops[] = {{"None", kNoTabStop}, {"Tab", kTabStop}, {"Group", kGroupTabStop}};
-constexpr Choice kButtonStyles[] = {{"Palette", kPaletteButton}, {"Radio", kRadioButton}, {"Check", kCheckButton}};
+constexpr Choice kButtonStyles[] = {
+    {"Palette", kPaletteButton}, {"Radio", kRadioButton}, {"Check", kCheckButton}};
 constexpr Choice kImageStyles[] = {{"Single", kSingleImage}, {"Multiple", kMultipleImages}};
 constexpr Choice kLineStyles[] = {{"Solid", kSolidLine}, {"Etched", kEtchedLine}};
-constexpr Choice kViews[] = {{"Table", kTableView}, {"Field", kFieldView}, {"Tool Bar", kToolBarView}};
+constexpr Choice kViews[] = {
+    {"Table", kTableView}, {"Field", kFieldView}, {"Tool Bar", kToolBarView}};
 constexpr Choice kInputMasks[] = {{"Unformatted", kUnformatted}};
-constexpr Choice kStandardFormats[] = {{"Unformatted", kUnformatted}, {"Currency", kCurrency}, {"Date", kDateFormat}, {"DateTime", kDateTimeFormat}, {"Decimal", kDecimal}, {"Invisible", kInvisible}, {"Percentage", kPercentage}, {"Time", kTimeFormat}, {"Lowercase", kLowercase}, {"Uppercase", kUppercase}};
-constexpr Choice kCountries[] = {{"Australia", 61}, {"Belgium", 32}, {"Brazil", 55}, {"Default", 0}, {"Denmark", 45}, {"Finland", 358}, {"France", 33}, {"Italy", 39}, {"Japan", 81}, {"Netherlands", 31}, {"Norway", 47}, {"Spain", 34}, {"Sweden", 46}, {"Switzerland", 41}, {"United Kingdom", 44}, {"USA", 1}, {"West Germany", 49}};
-constexpr Choice kColors[] = {{"Maize", 24}, {"Yellow", 8}, {"Marigold", 27}, {"Salmon", 25}, {"Light Green", 22}, {"Green", 4}, {"Dark Green", 5}, {"Chartreuse", 9}, {"Teal", 13}, {"Jade", 29}, {"Red", 2}, {"Dark Red", 3}, {"Burgundy", 32}, {"Sky", 23}, {"Cyan", 12}, {"Light Aqua", 30}, {"Dark Aqua", 31}, {"Light Periwinkle", 35}, {"Periwinkle", 34}, {"Blue", 6}, {"Dark Blue", 7}, {"Midnight Blue", 28}, {"Royal Blue", 26}, {"Orchid", 33}, {"Magenta", 10}, {"Purple", 11}, {"Light Gray", 21}, {"Gray", 15}, {"Dark Gray", 16}, {"Charcoal", 36}, {"Black", 17}, {"White", 14}, {"System Window Color", 18}, {"System Text Color", 19}, {"System Frame Color", 20}};
-constexpr Choice kTransparentColors[] = {{"None", 1}, {"Yellow", 8}, {"Green", 4}, {"Dark Green", 5}, {"Chartreuse", 9}, {"Teal", 13}, {"Red", 2}, {"Dark Red", 3}, {"Cyan", 12}, {"Blue", 6}, {"Dark Blue", 7}, {"Magenta", 10}, {"Purple", 11}, {"Gray", 15}, {"Dark Gray", 16}, {"Black", 17}, {"White", 14}};
-constexpr Choice kEnhancements[] = {{"None", kPlain}, {"Bold", kBold}, {"Italic", kItalic}, {"Strikeout", kStrikeout}, {"Underline", kUnderline}, {"Bold-Italic", kBoldItalic}, {"Bold-Strikeout", kBoldStrikeout}, {"Bold-Underline", kBoldUnderline}, {"Italic-Strikeout", kItalicStrikeout}, {"Italic-Underline", kItalicUnderline}, {"Strikeout-Underline", kStrikeoutUnderline}, {"Bold-Italic-Strikeout", kBoldItalicStrikeout}, {"Bold-Italic-Underline", kBoldItalicUnderline}, {"Bold-Strikeout-Underline", kBoldStrikeoutUnderline}, {"Italic-Strikeout-Underline", kItalicStrikeoutUnderline}, {"Bold-Italic-Strikeout-Underline", kBoldItalicStrikeoutUnderline}};
-constexpr Choice kButtonKeys[] = {{"(none)", kNoKey}, {"Enter", kEnterKey}, {"Esc", kEscapeKey}, {"F1", 112}, {"F2", 113}, {"F3", 114}, {"F4", 115}, {"F5", 116}, {"F6", 117}, {"F7", 118}, {"F8", 119}, {"F9", 120}, {"F10", 121}, {"F11", 122}, {"F12", 123}};
+constexpr Choice kStandardFormats[] = {{"Unformatted", kUnformatted}, {"Currency", kCurrency},
+                                       {"Date", kDateFormat},         {"DateTime", kDateTimeFormat},
+                                       {"Decimal", kDecimal},         {"Invisible", kInvisible},
+                                       {"Percentage", kPercentage},   {"Time", kTimeFormat},
+                                       {"Lowercase", kLowercase},     {"Uppercase", kUppercase}};
+constexpr Choice kCountries[] = {{"Australia", 61},   {"Belgium", 32},     {"Brazil", 55},
+                                 {"Default", 0},      {"Denmark", 45},     {"Finland", 358},
+                                 {"France", 33},      {"Italy", 39},       {"Japan", 81},
+                                 {"Netherlands", 31}, {"Norway", 47},      {"Spain", 34},
+                                 {"Sweden", 46},      {"Switzerland", 41}, {"United Kingdom", 44},
+                                 {"USA", 1},          {"West Germany", 49}};
+constexpr Choice kColors[] = {{"Maize", 24},
+                              {"Yellow", 8},
+                              {"Marigold", 27},
+                              {"Salmon", 25},
+                              {"Light Green", 22},
+                              {"Green", 4},
+                              {"Dark Green", 5},
+                              {"Chartreuse", 9},
+                              {"Teal", 13},
+                              {"Jade", 29},
+                              {"Red", 2},
+                              {"Dark Red", 3},
+                              {"Burgundy", 32},
+                              {"Sky", 23},
+                              {"Cyan", 12},
+                              {"Light Aqua", 30},
+                              {"Dark Aqua", 31},
+                              {"Light Periwinkle", 35},
+                              {"Periwinkle", 34},
+                              {"Blue", 6},
+                              {"Dark Blue", 7},
+                              {"Midnight Blue", 28},
+                              {"Royal Blue", 26},
+                              {"Orchid", 33},
+                              {"Magenta", 10},
+                              {"Purple", 11},
+                              {"Light Gray", 21},
+                              {"Gray", 15},
+                              {"Dark Gray", 16},
+                              {"Charcoal", 36},
+                              {"Black", 17},
+                              {"White", 14},
+                              {"System Window Color", 18},
+                              {"System Text Color", 19},
+                              {"System Frame Color", 20}};
+constexpr Choice kTransparentColors[] = {
+    {"None", 1},      {"Yellow", 8},   {"Green", 4},    {"Dark Green", 5}, {"Chartreuse", 9},
+    {"Teal", 13},     {"Red", 2},      {"Dark Red", 3}, {"Cyan", 12},      {"Blue", 6},
+    {"Dark Blue", 7}, {"Magenta", 10}, {"Purple", 11},  {"Gray", 15},      {"Dark Gray", 16},
+    {"Black", 17},    {"White", 14}};
+constexpr Choice kEnhancements[] = {
+    {"None", kPlain},
+    {"Bold", kBold},
+    {"Italic", kItalic},
+    {"Strikeout", kStrikeout},
+    {"Underline", kUnderline},
+    {"Bold-Italic", kBoldItalic},
+    {"Bold-Strikeout", kBoldStrikeout},
+    {"Bold-Underline", kBoldUnderline},
+    {"Italic-Strikeout", kItalicStrikeout},
+    {"Italic-Underline", kItalicUnderline},
+    {"Strikeout-Underline", kStrikeoutUnderline},
+    {"Bold-Italic-Strikeout", kBoldItalicStrikeout},
+    {"Bold-Italic-Underline", kBoldItalicUnderline},
+    {"Bold-Strikeout-Underline", kBoldStrikeoutUnderline},
+    {"Italic-Strikeout-Underline", kItalicStrikeoutUnderline},
+    {"Bold-Italic-Strikeout-Underline", kBoldItalicStrikeoutUnderline}};
+constexpr Choice kButtonKeys[] = {
+    {"(none)", kNoKey}, {"Enter", kEnterKey}, {"Esc", kEscapeKey}, {"F1", 112},  {"F2", 113},
+    {"F3", 114},        {"F4", 115},          {"F5", 116},         {"F6", 117},  {"F7", 118},
+    {"F8", 119},        {"F9", 120},          {"F10", 121},        {"F11", 122}, {"F12", 123}};
 
 using Type = ExternalType;
 
-constexpr Choice As(std::string_view text, Type type) { return {text, static_cast<uint16_t>(type)}; }
+constexpr Choice As(std::string_view text, Type type) {
+  return {text, static_cast<uint16_t>(type)};
+}
 
 constexpr Choice kArray = As("HARRAY", Type::kHArray);
 constexpr Choice kHString = As("HSTRING", Type::kHString);
@@ -74,15 +163,23 @@ constexpr Choice kPassedFileHandle[] = {As("HFILE", Type::kHFile)};
 constexpr Choice kPassedSqlHandle[] = {As("HSQLHANDLE", Type::kHSqlHandle), kArray};
 constexpr Choice kPassedWindow[] = {As("HWND", Type::kHwnd), kArray};
 constexpr Choice kPassedString[] = {kHString, kLpStr, kLpVoid, kArray};
-constexpr Choice kPassedNumber[] = {As("BYTE", Type::kByte), As("CHAR", Type::kChar), As("DOUBLE", Type::kDouble), As("DWORD", Type::kDword), As("FLOAT", Type::kFloat), As("INT", Type::kInt), As("LONG", Type::kLong), As("NUMBER", Type::kNumber), As("WORD", Type::kWord), kArray};
-constexpr Choice kPassedStruct[] = {As("STRUCT", Type::kStruct), As("LPSTRUCT", Type::kLpStruct), As("LPCONSTSTRUCT", Type::kLpConstStruct)};
+constexpr Choice kPassedNumber[] = {As("BYTE", Type::kByte),     As("CHAR", Type::kChar),
+                                    As("DOUBLE", Type::kDouble), As("DWORD", Type::kDword),
+                                    As("FLOAT", Type::kFloat),   As("INT", Type::kInt),
+                                    As("LONG", Type::kLong),     As("NUMBER", Type::kNumber),
+                                    As("WORD", Type::kWord),     kArray};
+constexpr Choice kPassedStruct[] = {As("STRUCT", Type::kStruct), As("LPSTRUCT", Type::kLpStruct),
+                                    As("LPCONSTSTRUCT", Type::kLpConstStruct)};
 constexpr Choice kReceivedBoolean[] = {As("LPBOOL", Type::kLpBool)};
 constexpr Choice kReceivedDateTime[] = {As("LPDATETIME", Type::kLpDateTime)};
 constexpr Choice kReceivedFileHandle[] = {As("LPHFILE", Type::kLpHFile)};
 constexpr Choice kReceivedSqlHandle[] = {As("LPHSQLHANDLE", Type::kLpHSqlHandle)};
 constexpr Choice kReceivedWindow[] = {As("LPHWND", Type::kLpHwnd)};
 constexpr Choice kReceivedString[] = {kHString, kLpStr, kLpHString, kLpVoid};
-constexpr Choice kReceivedNumber[] = {As("LPBYTE", Type::kLpByte), As("LPCHAR", Type::kLpChar), As("LPDOUBLE", Type::kLpDouble), As("LPDWORD", Type::kLpDword), As("LPFLOAT", Type::kLpFloat), As("LPINT", Type::kLpInt), As("LPLONG", Type::kLpLong), As("LPNUMBER", Type::kLpNumber), As("LPWORD", Type::kLpWord)};
+constexpr Choice kReceivedNumber[] = {
+    As("LPBYTE", Type::kLpByte),   As("LPCHAR", Type::kLpChar),     As("LPDOUBLE", Type::kLpDouble),
+    As("LPDWORD", Type::kLpDword), As("LPFLOAT", Type::kLpFloat),   As("LPINT", Type::kLpInt),
+    As("LPLONG", Type::kLpLong),   As("LPNUMBER", Type::kLpNumber), As("LPWORD", Type::kLpWord)};
 
 // A member of a structure is named by its own type, though it is received like a pointer.
 constexpr Choice kBooleanMember[] = {As("BOOL", Type::kLpBool)};
@@ -90,7 +187,10 @@ constexpr Choice kDateTimeMember[] = {As("DATETIME", Type::kLpDateTime)};
 constexpr Choice kFileHandleMember[] = {As("HFILE", Type::kLpHFile)};
 constexpr Choice kSqlHandleMember[] = {As("HSQLHANDLE", Type::kLpHSqlHandle)};
 constexpr Choice kWindowMember[] = {As("HWND", Type::kLpHwnd)};
-constexpr Choice kNumberMember[] = {As("BYTE", Type::kLpByte), As("CHAR", Type::kLpChar), As("DOUBLE", Type::kLpDouble), As("DWORD", Type::kLpDword), As("FLOAT", Type::kLpFloat), As("INT", Type::kLpInt), As("LONG", Type::kLpLong), As("NUMBER", Type::kLpNumber), As("WORD", Type::kLpWord)};
+constexpr Choice kNumberMember[] = {
+    As("BYTE", Type::kLpByte),   As("CHAR", Type::kLpChar),     As("DOUBLE", Type::kLpDouble),
+    As("DWORD", Type::kLpDword), As("FLOAT", Type::kLpFloat),   As("INT", Type::kLpInt),
+    As("LONG", Type::kLpLong),   As("NUMBER", Type::kLpNumber), As("WORD", Type::kLpWord)};
 constexpr Choice kReceivedStringMember[] = {kCharArray, kHString, kLpStr, kLpHString, kLpVoid};
 constexpr Choice kPassedStringMember[] = {kCharArray, kHString, kLpStr, kLpVoid, kArray};
 
@@ -137,16 +237,20 @@ ChoiceListInfo Inheritable(Choices choices, DataCode freeCode = DataCode::kNull)
 }
 
 ChoiceListInfo Pictures(Choices standard) {
-  return {.choices = standard, .freeCode = DataCode::kText, .hasClassDefault = true, .isDynamic = true};
+  return {
+      .choices = standard, .freeCode = DataCode::kText, .hasClassDefault = true, .isDynamic = true};
 }
 
 class ChoiceLists {
  public:
   ChoiceLists() {
     AddAttributeLists();
-    AddLooks(Inheritable(kDefaultOnly), {List::kColor, List::kFontName, List::kFontSize, List::kFontEnhancement});
-    AddLooks(Plain(kSystemDefaultOnly), {List::kTopColor, List::kTopFontName, List::kTopFontSize, List::kTopFontEnhancement});
-    AddLooks(Plain(kUseParentOnly), {List::kChildColor, List::kChildFontName, List::kChildFontSize, List::kChildFontEnhancement});
+    AddLooks(Inheritable(kDefaultOnly),
+             {List::kColor, List::kFontName, List::kFontSize, List::kFontEnhancement});
+    AddLooks(Plain(kSystemDefaultOnly),
+             {List::kTopColor, List::kTopFontName, List::kTopFontSize, List::kTopFontEnhancement});
+    AddLooks(Plain(kUseParentOnly), {List::kChildColor, List::kChildFontName, List::kChildFontSize,
+                                     List::kChildFontEnhancement});
     AddPlainLists();
     AddExternalLists();
   }
@@ -165,7 +269,8 @@ class ChoiceLists {
   // The colour and font lists come in three sets, which differ in how they begin.
   void AddLooks(const ChoiceListInfo& head, const Looks& lists) {
     const auto add = [&](List list, List continuation, DataCode freeCode) {
-      Add(list, {head.choices, continuation, freeCode, head.hasClassDefault, freeCode != DataCode::kNull});
+      Add(list, {head.choices, continuation, freeCode, head.hasClassDefault,
+                 freeCode != DataCode::kNull});
     };
     add(lists.color, List::kNamedColors, DataCode::kNull);
     add(lists.fontName, List::kInstalledFontNames, DataCode::kText);

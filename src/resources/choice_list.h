@@ -129,7 +129,7 @@ inline constexpr uint16_t kNamedFont = 2;
 inline constexpr uint16_t kPictureText = 21;
 
 inline constexpr uint16_t kDefaultCountry = 0;  // The others go by their dialling codes.
-inline constexpr uint16_t kOnePixel = 0;  // A thickness is stored less one.
+inline constexpr uint16_t kOnePixel = 0;        // A thickness is stored less one.
 
 enum YesNo : uint16_t { kNo, kYes };
 enum WindowState : uint16_t { kMaximized, kMinimized, kNormal };

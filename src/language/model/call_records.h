@@ -6,9 +6,9 @@
 
 #include "base/bytes.h"
 #include "base/far_ptr.h"
-#include "language/model/external_type.h"
 #include "language/model/value_class.h"
 #include "outline/handles.h"
+#include "resources/external_type.h"
 
 namespace parlotte {
 

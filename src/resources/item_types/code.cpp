@@ -100,9 +100,10 @@ void AddExternalFunctions(Table& t) {
   const ItemTypes values = scalars + ItemTypes{kExternalString, kExternalLongString};
   const ItemTypes groups = {kStruct, kStructPointer};
   const ItemTypes members = scalars + groups + ItemTypes{kMemberString, kNestedStruct};
-  const ItemTypes receivedMembers = {
-      kMemberReceiveBoolean,   kMemberReceiveDateTime, kMemberReceiveFileHandle,  kMemberReceiveNumber,
-      kMemberReceiveSqlHandle, kMemberReceiveString,   kMemberReceiveWindowHandle};
+  const ItemTypes receivedMembers = {kMemberReceiveBoolean,     kMemberReceiveDateTime,
+                                     kMemberReceiveFileHandle,  kMemberReceiveNumber,
+                                     kMemberReceiveSqlHandle,   kMemberReceiveString,
+                                     kMemberReceiveWindowHandle};
 
   t.Section(kExternalFunctions, "External Functions")
       .Is({Flag::kSourceText, Flag::kOwnSegment})

@@ -98,8 +98,9 @@ void AddTopLevelWindows(Table& t) {
            {kToolBar, kContents})
       .Is(kUsual);
   TopLevel(t, kTableWindow, "Table Window:", table, tableSections).Is(kUsual).Takes({kNamedMenus});
-  TopLevel(t, kQueryTableWindow, "Fennick Table Window:",
-           table + ItemTypes{kAutoExecute, kBrowseBar}, tableSections + ItemTypes{kObjectLinks})
+  TopLevel(t, kQueryTableWindow,
+           "Fennick Table Window:", table + ItemTypes{kAutoExecute, kBrowseBar},
+           tableSections + ItemTypes{kObjectLinks})
       .Stores({Code::kText, Code::kQueryDef, Code::kQueryColumnInfo, Code::kQueryViewDef});
 
   t.Section(kToolBar, "Tool Bar")
@@ -112,8 +113,9 @@ void AddChildTables(Table& t) {
   const ItemTypes attributes = {kControlDisplaySettings, kMemorySettings};
   const ItemTypes sections = {kTableContents, kFunctions, kWindowVariables};
   Control(t, kChildTable, "Child Table:", attributes, sections).Is(kUsual | Flag::kScope);
-  Control(t, kQueryChildTable, "Fennick Child Window:",
-          attributes + ItemTypes{kAutoExecute, kBrowseBar}, ItemTypes{kObjectLinks} + sections)
+  Control(t, kQueryChildTable,
+          "Fennick Child Window:", attributes + ItemTypes{kAutoExecute, kBrowseBar},
+          ItemTypes{kObjectLinks} + sections)
       .Is(Flag::kScope)
       .Stores({Code::kText, Code::kQueryDef, Code::kQueryColumnInfo, Code::kQueryViewDef});
   Control(t, kColumn, "Column:",
@@ -130,10 +132,12 @@ void AddChildWindows(Table& t) {
   const ItemTypes border = {kCorners, kBorderStyle, kBorderThickness, kBorderColor,
                             kBackgroundColor};
   const ItemTypes list = {kMultipleSelection, kSorted, kVerticalScroll, kHorizontalScroll};
-  const ItemTypes combo = {kEditable,       kStringType, kMaximumDataLength, kSorted,
-                           kAlwaysShowList, kVerticalScroll, kFormat, kInputMask};
-  const ItemTypes picture = {kPictureEditable, kPictureFileName, kStorage, kPictureTransparentColor,
-                             kFit,             kScaling,         kTileToParent};
+  const ItemTypes combo = {kEditable, kStringType,     kMaximumDataLength,
+                           kSorted,   kAlwaysShowList, kVerticalScroll,
+                           kFormat,   kInputMask};
+  const ItemTypes picture = {
+      kPictureEditable, kPictureFileName, kStorage, kPictureTransparentColor, kFit,
+      kScaling,         kTileToParent};
 
   Control(t, kDataField, "Data Field:", {kFieldData, kFieldDisplaySettings}).Is(kUsual);
   Control(t, kSpinField, "Spin Field:", {kFieldData, kFieldDisplaySettings}).Is(kUsual);
@@ -151,8 +155,8 @@ void AddChildWindows(Table& t) {
   Control(t, kVerticalScrollBar, "Vertical Scroll Bar:", placed).Is(kUsual);
   Control(t, kPicture, "Picture:", placed + picture + border).Is(kUsual);
   Control(t, kCustomControl, "Custom Control:",
-          {kTitle, kDllName, kWindowsClassName, kWindowStyle, kWindowExStyle, kCustomDisplaySettings,
-           kDllSettings})
+          {kTitle, kDllName, kWindowsClassName, kWindowStyle, kWindowExStyle,
+           kCustomDisplaySettings, kDllSettings})
       .Exported()
       .Stores({Code::kText, Code::kCustomControlData, Code::kCustomControlSize});
 
@@ -171,10 +175,26 @@ void AddWindowSections(Table& t) {
   const Flags<Flag> contents = {Flag::kExportable, Flag::kCopyContents};
   t.Section(kContents, "Contents")
       .Is(contents)
-      .Takes({kBackgroundText, kGroupBox, kFrame, kLine, kGroupSeparator, kDataField,
-              kMultilineField, kSpinField, kPushbutton, kRadioButton, kOptionButton, kCheckBox,
-              kListBox, kComboBox, kHorizontalScrollBar, kVerticalScrollBar, kPicture, kChildTable,
-              kQueryChildTable, kCustomControl});
+      .Takes({kBackgroundText,
+              kGroupBox,
+              kFrame,
+              kLine,
+              kGroupSeparator,
+              kDataField,
+              kMultilineField,
+              kSpinField,
+              kPushbutton,
+              kRadioButton,
+              kOptionButton,
+              kCheckBox,
+              kListBox,
+              kComboBox,
+              kHorizontalScrollBar,
+              kVerticalScrollBar,
+              kPicture,
+              kChildTable,
+              kQueryChildTable,
+              kCustomControl});
   t.Section(kTableContents, "Contents").Is(contents).Takes({kColumn});
   t.Section(kMdiContents, "Contents")
       .Exported()
@@ -191,7 +211,8 @@ void AddWindowSections(Table& t) {
 
 // Those of `types` that are, or are not, among `others`.
 ItemTypes Select(ItemTypes types, const ItemTypes& others, bool among) {
-  std::erase_if(types, [&](ItemType type) { return (std::ranges::count(others, type) > 0) != among; });
+  std::erase_if(types,
+                [&](ItemType type) { return (std::ranges::count(others, type) > 0) != among; });
   return types;
 }
 
