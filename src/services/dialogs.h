@@ -38,9 +38,6 @@ class AppWaitCursor {
 // Paints what is pending in each top-level window.
 void AppUpdateTopWindows();
 
-// Centres a dialog on the screen.
-void CenterDialog(HWND dialog);
-
 // The modeless dialogs, to which the main loop gives the keyboard interface. A dialog is listed
 // from its creation to its destruction.
 void AppAddModelessDialog(HWND dialog);
