@@ -17,7 +17,9 @@ const BuiltinDecl* FindBy(Key (BuiltinDecl::*field)() const, Key key) {
 
 std::span<const BuiltinDecl> BuiltinCatalogue() { return catalogue::kDeclarations; }
 
-const BuiltinDecl* FindBuiltinDecl(std::string_view name) { return FindBy(&BuiltinDecl::name, name); }
+const BuiltinDecl* FindBuiltinDecl(std::string_view name) {
+  return FindBy(&BuiltinDecl::name, name);
+}
 
 const BuiltinDecl* FindBuiltinDecl(BuiltinId id) { return FindBy(&BuiltinDecl::id, id); }
 

@@ -14,7 +14,8 @@ struct TypePair {
 
   // Whether the function can change the caller's variable.
   constexpr bool isReceive() const {
-    return declared >= ItemType::kExternalReceiveBoolean && declared <= ItemType::kExternalReceiveWindowHandle;
+    return declared >= ItemType::kExternalReceiveBoolean &&
+           declared <= ItemType::kExternalReceiveWindowHandle;
   }
 };
 

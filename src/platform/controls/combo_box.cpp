@@ -14,11 +14,16 @@ constexpr int kFieldPadding = 3;
 constexpr int kBorder = 1;
 
 constexpr std::pair<Message, Message> kListMessages[] = {
-    {CB_ADDSTRING, LB_ADDSTRING},       {CB_DELETESTRING, LB_DELETESTRING},
-    {CB_GETCOUNT, LB_GETCOUNT},         {CB_GETCURSEL, LB_GETCURSEL},
-    {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
-    {CB_INSERTSTRING, LB_INSERTSTRING}, {CB_FINDSTRING, LB_FINDSTRING},
-    {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
+    {CB_ADDSTRING, LB_ADDSTRING},
+    {CB_DELETESTRING, LB_DELETESTRING},
+    {CB_GETCOUNT, LB_GETCOUNT},
+    {CB_GETCURSEL, LB_GETCURSEL},
+    {CB_GETLBTEXT, LB_GETTEXT},
+    {CB_GETLBTEXTLEN, LB_GETTEXTLEN},
+    {CB_INSERTSTRING, LB_INSERTSTRING},
+    {CB_FINDSTRING, LB_FINDSTRING},
+    {CB_GETITEMDATA, LB_GETITEMDATA},
+    {CB_SETITEMDATA, LB_SETITEMDATA},
     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
 };
 
@@ -111,8 +116,8 @@ class ComboBox : public controls::Control {
   bool Create() {
     fullHeight_ = GetWindowRect(window_).height();
     list_ = CreateWindow({.className = kComboListClass,
-                          .style = WS_CHILD | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS | listStyle_ |
-                                   (dropsDown() ? WS_CLIPSIBLINGS : WS_VISIBLE),
+                          .style = WS_CHILD | WS_BORDER | LBS_NOTIFY | LBS_USETABSTOPS |
+                                   listStyle_ | (dropsDown() ? WS_CLIPSIBLINGS : WS_VISIBLE),
                           .parent = window_,
                           .id = kComboListId});
     AttachToWindow<controls::ComboLink>(list_, controls::ComboLink{window_, dropsDown()});
@@ -232,7 +237,10 @@ class ComboBox : public controls::Control {
     switch (command.notification) {
       case controls::kListDismissed: return ShowList(false);
       case controls::kListChoiceMade: ShowList(false); [[fallthrough]];
-      case LBN_SELCHANGE: ShowSelection(); NotifyParent(window_, CBN_SELCHANGE); return;
+      case LBN_SELCHANGE:
+        ShowSelection();
+        NotifyParent(window_, CBN_SELCHANGE);
+        return;
       case LBN_DBLCLK: NotifyParent(window_, CBN_DBLCLK); return;
     }
   }
@@ -242,7 +250,8 @@ class ComboBox : public controls::Control {
     if (notification == EN_KILLFOCUS && GetFocus() != window_) ChangeFocus(false);
     if (notification != EN_CHANGE || isSettingText_) return;
     SendMessage(list_, LB_SETCURSEL, kNoListIndex);
-    SendMessage(list_, LB_SETTOPINDEX, SendMessage(list_, LB_FINDSTRING, kNoListIndex, Text()).low());
+    SendMessage(list_, LB_SETTOPINDEX,
+                SendMessage(list_, LB_FINDSTRING, kNoListIndex, Text()).low());
     NotifyParent(window_, CBN_EDITCHANGE);
   }
 

@@ -24,7 +24,10 @@ class Edit : public controls::EditView {
     switch (message) {
       case WM_CREATE: Create(lParam.Get<const CREATESTRUCT>()); return 0;
       case WM_PAINT: Paint(); return 0;
-      case WM_SIZE: givenRect_.reset(); Relayout(); return 0;
+      case WM_SIZE:
+        givenRect_.reset();
+        Relayout();
+        return 0;
       case WM_SETFONT: SetFont(wParam); return 0;
       case WM_SETTEXT: return SetText(lParam.Text());
       case WM_GETTEXT: return controls::AnswerText(lParam, TextForReading());
@@ -92,7 +95,10 @@ class Edit : public controls::EditView {
       case EM_UNDO: return Undo();
       case EM_EMPTYUNDOBUFFER: text_.ForgetUndo(); return 0;
       case EM_FMTLINES: return marksWraps_ = wParam;
-      case EM_SETPASSWORDCHAR: passwordChar_ = static_cast<char>(wParam); Relayout(); return 0;
+      case EM_SETPASSWORDCHAR:
+        passwordChar_ = static_cast<char>(wParam);
+        Relayout();
+        return 0;
       case EM_SETREADONLY:
         SetWindowStyle(window_,
                        (GetWindowStyle(window_) & ~ES_READONLY) | (wParam ? ES_READONLY : 0));
@@ -137,7 +143,9 @@ class Edit : public controls::EditView {
     return text;
   }
 
-  int LineAt(WParam position) { return position == kAtCaret ? caretLine() : layout().LineOf(position); }
+  int LineAt(WParam position) {
+    return position == kAtCaret ? caretLine() : layout().LineOf(position);
+  }
 
   int LineStart(int line) {
     return line < layout().lineCount() ? static_cast<int>(layout().line(line).start) : -1;
@@ -279,7 +287,8 @@ class Edit : public controls::EditView {
         if (control) return text_.WordAfter(caret);
         return collapses ? text_.selectionEnd() : text_.After(caret);
       case VK_HOME: return control ? 0 : layout().line(caretLine()).start;
-      case VK_END: return control ? text_.text().size() : layout().PositionAt(caretLine(), INT32_MAX);
+      case VK_END:
+        return control ? text_.text().size() : layout().PositionAt(caretLine(), INT32_MAX);
       case VK_UP: return LinesFromCaret(-1);
       case VK_DOWN: return LinesFromCaret(1);
       case VK_PRIOR: return LinesFromCaret(-VisibleLines());
@@ -317,8 +326,9 @@ class Edit : public controls::EditView {
   // The scroll bars
 
   void ScrollDown(WParam code, LParam lParam) {
-    ScrollTo(controls::ScrollTarget(code, lParam, topLine_, 1, VisibleLines(), layout().lineCount()),
-             scrollX_);
+    ScrollTo(
+        controls::ScrollTarget(code, lParam, topLine_, 1, VisibleLines(), layout().lineCount()),
+        scrollX_);
   }
 
   void ScrollAcross(WParam code, LParam lParam) {

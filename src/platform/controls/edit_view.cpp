@@ -109,7 +109,8 @@ void EditView::Paint() {
   IntersectClipRect(dc, {room.left, 0, room.right, client.bottom});
   const int end = std::min(topLine_ + VisibleLines(), layout().lineCount());
   for (int line = topLine_; line < end; ++line) {
-    PaintLine(dc, line, room.topLeft() + POINT{-scrollX_, (line - topLine_) * layout().lineHeight()});
+    PaintLine(dc, line,
+              room.topLeft() + POINT{-scrollX_, (line - topLine_) * layout().lineHeight()});
   }
 }
 

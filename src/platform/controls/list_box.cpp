@@ -26,7 +26,10 @@ class ListBox : public controls::Control {
       case WM_SIZE: Update(); return 0;
       case WM_SETFONT: SetFont(wParam); return 0;
       case WM_WINDOWPOSCHANGING: KeepWholeLines(lParam.Get<WINDOWPOS>()); break;
-      case WM_SETREDRAW: redraws_ = wParam; Update(); return 0;
+      case WM_SETREDRAW:
+        redraws_ = wParam;
+        Update();
+        return 0;
       case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
       case WM_MOUSEACTIVATE:
         if (isDropDown()) return MA_NOACTIVATE;
@@ -58,7 +61,10 @@ class ListBox : public controls::Control {
     switch (message) {
       case LB_ADDSTRING: return Insert(ListItems::kNone, lParam, HasStyle(LBS_SORT));
       case LB_INSERTSTRING: return Insert(index, lParam, /*sorts=*/false);
-      case LB_RESETCONTENT: items_.Clear(); Update(); return true;
+      case LB_RESETCONTENT:
+        items_.Clear();
+        Update();
+        return true;
       case LB_GETCOUNT: return items_.count();
       case LB_GETCURSEL: return items_.current();
       case LB_SETCURSEL: return SelectOnly(index);
@@ -72,14 +78,20 @@ class ListBox : public controls::Control {
       case LB_GETITEMHEIGHT: return lineHeight_;
       case LB_SETTABSTOPS: return SetTabStops(lParam.GetSpan<const int>());
       case LB_GETHORIZONTALEXTENT: return extent_;
-      case LB_SETHORIZONTALEXTENT: extent_ = wParam; Update(); return 0;
+      case LB_SETHORIZONTALEXTENT:
+        extent_ = wParam;
+        Update();
+        return 0;
       default: return items_.Has(index) ? HandleItemMessage(message, index, lParam) : LB_ERR;
     }
   }
 
   LResult HandleItemMessage(Message message, int index, LParam lParam) {
     switch (message) {
-      case LB_DELETESTRING: items_.Delete(index); Update(); return items_.count();
+      case LB_DELETESTRING:
+        items_.Delete(index);
+        Update();
+        return items_.count();
       case LB_GETSEL: return IsSelected(index);
       case LB_GETTEXT: return controls::AnswerText(lParam, items_[index].text);
       case LB_GETTEXTLEN: return items_[index].text.size();
@@ -181,7 +193,8 @@ class ListBox : public controls::Control {
     if (position->cy != GetWindowRect(window_).height()) askedHeight_ = position->cy;
     const int border = HasStyle(WS_BORDER) ? 2 * GetSystemMetrics(SM_CYBORDER) : 0;
     const int inside = position->cy - border;
-    if (!HasStyle(LBS_NOINTEGRALHEIGHT) && inside > lineHeight_) position->cy -= inside % lineHeight_;
+    if (!HasStyle(LBS_NOINTEGRALHEIGHT) && inside > lineHeight_)
+      position->cy -= inside % lineHeight_;
   }
 
   int VisibleLines() const { return std::max(GetClientRect(window_).height() / lineHeight_, 1); }

@@ -47,7 +47,8 @@ int ListItems::Find(int after, std::string_view text, Match match) const {
   for (int step = 0; step < count(); ++step) {
     const int index = (first + step) % count();
     const std::string& line = items_[index].text;
-    if (match == Match::kWhole ? EqualsIgnoringCase(line, text) : StartsWithIgnoringCase(line, text)) {
+    if (match == Match::kWhole ? EqualsIgnoringCase(line, text)
+                               : StartsWithIgnoringCase(line, text)) {
       return index;
     }
   }

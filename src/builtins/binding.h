@@ -1,0 +1,121 @@
+// Turns a plain typed function into a built-in. A family of built-ins ends with
+//
+//   BuiltinFamily FileBuiltins() { return {PARLOTTE_BUILTIN(VexFileOpen), ...}; }
+//
+// and the compiler checks each function against the catalogue line of its name:
+//
+//   in the catalogue           parameter                                  result
+//   Number, Date               const NumberValue&                         NumberValue
+//   String, Text               std::string_view or const StringRef&       std::string or StringRef
+//   any integer or handle      bool, an integer type or an enum           the same
+//   Out...                     NumberValue&, StringRef&, bool&, int&, HWND&, ...
+//
+// Integers arrive narrowed to the catalogue's width, and results are narrowed to it. An Out
+// parameter starts with its variable's value. A last parameter of type BuiltinArguments takes the
+// arguments that follow the declared ones.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "builtins/families.h"
+#include "language/model/catalogue_table.h"
+
+#define PARLOTTE_BUILTIN(name) ::parlotte::binding::Bind<::parlotte::BuiltinId::name, name>()
+
+namespace parlotte::binding {
+
+template <typename T>
+constexpr ValueForm kFormOf = std::is_same_v<T, NumberValue>               ? ValueForm::kNumber
+                              : std::is_integral_v<T> || std::is_enum_v<T> ? ValueForm::kInteger
+                                                                           : ValueForm::kString;
+
+template <typename T>
+constexpr bool kIsOut = std::is_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
+
+template <typename T>
+T FromValue(const Value& value) {
+  if constexpr (std::is_same_v<T, NumberValue>) {
+    return value.number();
+  } else if constexpr (std::is_same_v<T, StringRef>) {
+    return value.string();
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    return value.string().text();
+  } else {
+    return static_cast<T>(value.integer());
+  }
+}
+
+template <typename T>
+Value ToValue(T content) {
+  if constexpr (kFormOf<T> == ValueForm::kInteger) {
+    return Value(static_cast<int64_t>(content));
+  } else if constexpr (kFormOf<T> == ValueForm::kString) {
+    return Value(StringRef(std::move(content)));
+  } else {
+    return Value(content);
+  }
+}
+
+template <typename Parameter>
+std::remove_cvref_t<Parameter> Load(BuiltinArguments arguments, size_t index) {
+  if constexpr (std::is_same_v<Parameter, BuiltinArguments>) {
+    return arguments.subspan(index);
+  } else {
+    if (index >= arguments.size()) ThrowDamagedData();
+    return FromValue<std::remove_cvref_t<Parameter>>(arguments[index]);
+  }
+}
+
+template <typename Parameter, typename T>
+void StoreBack(BuiltinArguments arguments, size_t index, T& content) {
+  if constexpr (kIsOut<Parameter>) arguments[index] = ToValue(std::move(content));
+}
+
+template <typename Result, typename... Parameters, size_t... kIndexes>
+Value Call(Result (*function)(Parameters...), [[maybe_unused]] BuiltinArguments arguments,
+           std::index_sequence<kIndexes...>) {
+  std::tuple<std::remove_cvref_t<Parameters>...> values{Load<Parameters>(arguments, kIndexes)...};
+  Value result = ToValue(function(std::get<kIndexes>(values)...));
+  (StoreBack<Parameters>(arguments, kIndexes, std::get<kIndexes>(values)), ...);
+  return result;
+}
+
+template <typename Result, typename... Parameters>
+constexpr auto IndexesOf(Result (*)(Parameters...)) {
+  return std::index_sequence_for<Parameters...>();
+}
+
+// The entry of a function that is not checked against the catalogue.
+template <auto kFunction>
+Value Entry(BuiltinArguments arguments) {
+  return Call(kFunction, arguments, IndexesOf(kFunction));
+}
+
+template <typename Parameter>
+constexpr bool TakeParameter(std::span<const TypePair>& rest) {
+  if (std::is_same_v<Parameter, BuiltinArguments>) return rest.empty();
+  if (rest.empty()) return false;
+  const TypePair pair = std::exchange(rest, rest.subspan(1)).front();
+  return kFormOf<std::remove_cvref_t<Parameter>> == FormOf(pair) &&
+         kIsOut<Parameter> == pair.isReceive();
+}
+
+template <typename Result, typename... Parameters>
+constexpr bool Fits(Result (*)(Parameters...), BuiltinId id) {
+  const BuiltinDecl* declaration = catalogue::kDeclarations;
+  while (declaration->id() != id) ++declaration;
+  std::span<const TypePair> rest = declaration->parameters();
+  return kFormOf<Result> == FormOf(declaration->result()) &&
+         (TakeParameter<Parameters>(rest) && ...) && rest.empty();
+}
+
+template <BuiltinId kId, auto kFunction>
+constexpr BuiltinBinding Bind() {
+  static_assert(Fits(kFunction, kId), "the function does not fit its line in catalogue.def");
+  return {kId, Entry<kFunction>};
+}
+
+}  // namespace parlotte::binding

@@ -1,0 +1,59 @@
+#include "builtins/dispatch.h"
+
+#include <array>
+
+#include "base/unbuilt.h"
+#include "base/words.h"
+#include "builtins/families.h"
+
+namespace parlotte {
+namespace {
+
+constexpr size_t kHighestBuiltinNumber = 617;
+
+using BuiltinDispatchTable = std::array<BuiltinEntry, kHighestBuiltinNumber + 1>;
+
+const BuiltinDispatchTable& BuiltEntries() {
+  static const BuiltinDispatchTable table = [] {
+    BuiltinDispatchTable entries{};
+    for (const BuiltinFamily& family : std::initializer_list<BuiltinFamily>{}) {
+      for (const BuiltinBinding& binding : family) entries.at(Raw(binding.id)) = binding.entry;
+    }
+    return entries;
+  }();
+  return table;
+}
+
+Value FailAsUnbuilt(BuiltinId id) {
+  const BuiltinDecl& declaration = *FindBuiltinDecl(id);
+  ReportUnbuilt(declaration.name());
+  switch (FormOf(declaration.result())) {
+    case ValueForm::kNumber: return Value(NumberValue());
+    case ValueForm::kString: return Value(StringRef());
+    case ValueForm::kInteger: break;
+  }
+  return Value(int64_t{0});
+}
+
+BuiltinEntry UnbuiltEntry(BuiltinId id) {
+  switch (id) {
+#define BUILTIN(name, ...) \
+  case BuiltinId::name:    \
+    return [](BuiltinArguments) { return FailAsUnbuilt(BuiltinId::name); };
+#include "language/model/catalogue.def"
+#undef BUILTIN
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BuiltinEntry FindBuiltinEntry(uint16_t number) {
+  return IsBuiltinBuilt(number) ? BuiltEntries()[number] : UnbuiltEntry(BuiltinId{number});
+}
+
+bool IsBuiltinBuilt(uint16_t number) {
+  return number <= kHighestBuiltinNumber && BuiltEntries()[number] != nullptr;
+}
+
+}  // namespace parlotte

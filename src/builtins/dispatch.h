@@ -1,0 +1,16 @@
+// The table through which the interpreter calls built-in functions by number.
+#pragma once
+
+#include <cstdint>
+
+#include "language/interpreter/builtin_call.h"
+
+namespace parlotte {
+
+// Null for a number that the catalogue lacks.
+BuiltinEntry FindBuiltinEntry(uint16_t number);
+
+// Whether a catalogue entry leads to a function, and not to a report that it is unbuilt.
+bool IsBuiltinBuilt(uint16_t number);
+
+}  // namespace parlotte

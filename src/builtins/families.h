@@ -1,0 +1,34 @@
+// The families of built-in functions, which together make up the dispatch table.
+#pragma once
+
+#include <vector>
+
+#include "language/interpreter/builtin_call.h"
+#include "language/model/catalogue.h"
+
+namespace parlotte {
+
+struct BuiltinBinding {
+  BuiltinId id;
+  BuiltinEntry entry;
+};
+
+using BuiltinFamily = std::vector<BuiltinBinding>;
+
+// How a Value holds an argument or result of a type.
+enum class ValueForm { kInteger, kNumber, kString };
+
+constexpr ValueForm FormOf(TypePair type) {
+  switch (type.external) {
+    case ExternalType::kNumber:
+    case ExternalType::kLpNumber:
+    case ExternalType::kDateTime:
+    case ExternalType::kLpDateTime: return ValueForm::kNumber;
+    case ExternalType::kHString:
+    case ExternalType::kLpHString:
+    case ExternalType::kLpStr: return ValueForm::kString;
+    default: return ValueForm::kInteger;
+  }
+}
+
+}  // namespace parlotte
