@@ -1,6 +1,7 @@
 // Running the program's dialogs, and keeping its other windows out of reach meanwhile.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/user/dialog.h"
@@ -32,7 +33,7 @@ class AppWaitCursor {
   AppWaitCursor& operator=(const AppWaitCursor&) = delete;
 
  private:
-  HCURSOR previous_ = {};
+  std::optional<HCURSOR> previous_;
 };
 
 // Paints what is pending in each top-level window.
