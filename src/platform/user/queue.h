@@ -16,7 +16,8 @@ LResult SendMessage(HWND window, Message message, WParam wParam = 0, LParam lPar
 bool PostMessage(HWND window, Message message, WParam wParam = 0, LParam lParam = {});
 void PostQuitMessage(int exitCode);
 
-// Which messages to fetch; the others stay queued in order. WM_QUIT passes any range.
+// Which messages to fetch; the others stay queued in order. GetMessage gives WM_QUIT whatever
+// the range.
 struct MessageRange {
   HWND window{};  // This window and its descendants; null for all.
   Message first = 0;
