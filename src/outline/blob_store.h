@@ -18,7 +18,7 @@ namespace parlotte {
 // The value of a RESOURCE. One that names no object counts as kNone.
 enum class BlobId : uint16_t { kNone = 0 };
 
-enum class BlobKind : uint16_t { kBitmap = 1, kIcon = 2, kOleFile = 4, kOleData = 5 };
+enum class BlobKind : uint16_t { kBitmap = 1, kIcon = 2, kCursor = 3, kOleFile = 4, kOleData = 5 };
 
 struct BlobInfo {
   BlobKind kind = {};

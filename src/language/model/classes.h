@@ -25,12 +25,25 @@
 #include <vector>
 
 #include "language/model/symbols.h"
-#include "outline/hitem.h"
+#include "outline/handles.h"
 
 namespace parlotte {
 
+// A longer chain of bases or origins is taken for a circle.
+inline constexpr size_t kDeepestInheritance = 500;
+
 // The class definition or top-level window at or above an item; none for global code.
 HITEM ClsHomeOf(HITEM item);
+
+// The window objects in the contents of a window, class or tool bar. The windows in an MDI window,
+// being homes of their own, are not among them.
+std::vector<HITEM> ClsContents(HITEM container);
+
+// The same, followed by those on the container's tool bar.
+std::vector<HITEM> ClsChildWindows(HITEM container);
+
+// The same, each followed by its own child windows.
+std::vector<HITEM> ClsWindowObjects(HITEM container);
 
 // A class, and where its part starts in whatever contains it.
 struct ClassPart {
@@ -44,9 +57,8 @@ std::vector<ClassPart> ClsBases(HITEM classItem);
 // Where the part of `base` starts in a class: 0 for the class itself, nothing if it is no base.
 std::optional<uint16_t> ClsBaseOffset(HITEM classItem, HITEM base);
 
-inline bool ClsIsDerivedFrom(HITEM classItem, HITEM base) {
-  return ClsBaseOffset(classItem, base).has_value();
-}
+// Where the instance of an object of a class starts in the object's home.
+uint16_t ClsObjectOffset(HITEM object);
 
 // An object in a class from which a class child descends.
 struct Origin {
@@ -77,8 +89,7 @@ struct BaseOffsets {
 // at the home of its last origin. A class child keeps these as its CLASSCHILDOFFSET.
 BaseOffsets ClsWindowBases(HITEM item);
 
-// Works out what ClsWindowBases answers, and stores it with a class child.
-BaseOffsets ClsComputeWindowBases(HITEM item);
+// Works out what ClsWindowBases answers for a class child, and stores it there.
 bool ClsStoreChildOffsets(HITEM classChild);
 
 // What a name means in the window of an item, for a reference that could not know the window: the

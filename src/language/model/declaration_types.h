@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "language/model/value_class.h"
-#include "outline/hitem.h"
+#include "outline/handles.h"
 #include "resources/item_type.h"
 
 namespace parlotte {

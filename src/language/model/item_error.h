@@ -1,16 +1,12 @@
 // The error box for a fault in an outline item: the heading "Error..." and a message below it.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "base/format.h"
 #include "resources/string_id.h"
 
 namespace parlotte {
-
-// The text of the box for a message.
-std::string ErrFormatItemMessage(std::string_view message);
 
 void ErrBoxItemText(std::string_view message);
 

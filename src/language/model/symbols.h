@@ -16,7 +16,7 @@
 #include "base/flags.h"
 #include "language/model/type_pair.h"
 #include "language/model/value_class.h"
-#include "outline/hitem.h"
+#include "outline/handles.h"
 #include "resources/item_type.h"
 
 namespace parlotte {

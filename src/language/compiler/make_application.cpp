@@ -1,0 +1,82 @@
+#include "language/compiler/make_application.h"
+
+#include <unordered_map>
+
+#include "appfile/app_file.h"
+#include "appfile/text_outline.h"
+#include "base/scope.h"
+#include "language/compiler/compilation.h"
+#include "outline/class_lookup.h"
+#include "outline/class_members.h"
+#include "outline/outlines.h"
+#include "outline/walks.h"
+#include "services/message_box.h"
+#include "services/services.h"
+
+namespace parlotte {
+namespace {
+
+// Reports each error at the line that made its item, or the nearest item above that.
+class SourceListener : public CompileListener {
+ public:
+  explicit SourceListener(const SourceErrorHandler& onError) : onError_(onError) {}
+
+  void NoteLine(HITEM item, uint32_t line) { lines_[item] = line; }
+
+  void Report(const CompileError& error) override {
+    HITEM item = error.item;
+    while (item && !lines_.contains(item)) item = ItemParent(item);
+    onError_(item ? lines_.at(item) : 0, error.text);
+  }
+
+ private:
+  const SourceErrorHandler& onError_;
+  std::unordered_map<HITEM, uint32_t> lines_;
+};
+
+// Reads on after an error, to report the others too, but then gives no outline.
+OutlineSlot ReadSource(std::string_view source, SourceListener& listener,
+                       const SourceErrorHandler& onError) {
+  bool isSound = true;
+  const OutlineSlot slot = OutTextRead(
+      source, {.onError =
+                   [&](const TextLineError& error) {
+                     onError(error.lineNumber, error.message);
+                     isSound = false;
+                     return true;
+                   },
+               .onItem = [&](HITEM item, uint32_t line) { listener.NoteLine(item, line); }});
+  if (isSound) return slot;
+  OutFreeOutline(slot);
+  return OutlineSlot::kNone;
+}
+
+// The members of a class are numbered from 1, in their order, unless the source gives their keys.
+void AssignMemberKeys() {
+  for (HITEM classItem : compiler::ClassDefinitions()) {
+    for (HITEM member : ItemCollectWindowObjects(classItem, {.deep = true, .toolBar = true})) {
+      if (ItemGetClassChildKey(member) == 0) ItemAssignClassChildKey(member);
+    }
+  }
+}
+
+}  // namespace
+
+bool MakeApplication(std::string_view source, std::string_view targetPath,
+                     const SourceErrorHandler& onError) {
+  const ScopedValue route(Services().boxRoute, [&](std::string_view text, uint16_t) -> int {
+    onError(0, text);
+    return IDYES;
+  });
+  const OutlineScope restore(OutCurrentSlot());
+  SourceListener listener(onError);
+  const OutlineSlot slot = ReadSource(source, listener, onError);
+  if (slot == OutlineSlot::kNone) return false;
+  const ScopeExit unload([slot] { OutFreeOutline(slot); });
+
+  AssignMemberKeys();
+  ClassReapplyAll();
+  return CmpCompileApplication(listener) && AppFileWrite(targetPath, /*editable=*/true);
+}
+
+}  // namespace parlotte

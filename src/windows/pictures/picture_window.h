@@ -1,0 +1,47 @@
+// The picture that a picture item, a push button or an option button shows.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "base/bytes.h"
+#include "platform/gdi/color.h"
+#include "platform/user/messages.h"
+
+namespace parlotte {
+
+// What a picture tells its form by WM_COMMAND.
+enum : uint16_t { PN_Click = 0x401, PN_DoubleClick = 0x402, PN_Changed = 0x403 };
+
+// The numbers are stored with pictures that are kept in the outline.
+enum class PictureKind : uint16_t { kIcon = 4, kBitmap = 8, kEmpty = 16, kObject = 32 };
+
+enum class PictureFit : uint16_t { kScale = 1, kStretch = 2, kBestFit = 4 };
+
+// By the extension; kEmpty for one that is not supported. Only picture items take objects.
+PictureKind WndPictureKindFromName(std::string_view fileName, bool forPictureItem);
+
+// An empty name empties the picture. False if the contents cannot be read.
+bool WndSetPictureFile(HWND window, std::string_view fileName, bool repaint);
+bool WndSetPictureImage(HWND window, PictureKind kind, ConstBytes image, bool repaint);
+// `percent` counts for kScale.
+void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint);
+// A colour code means that nothing is transparent.
+void WndSetTransparentColor(HWND window, COLORREF color, bool repaint);
+// How many images the bitmap holds, one below the other; 0 for a plain bitmap.
+void WndSetImageCount(HWND window, int count, bool repaint);
+
+// Whether the window has been given a picture.
+bool WndShowsPicture(HWND window);
+// Where a picture item was last clicked, from the corner of what it draws on.
+POINT WndPictureClickPoint(HWND picture);
+
+// The edit commands WM_CUT to WM_UNDO, and the object commands that follow them.
+bool WndPictureCanDo(HWND picture, Message command);
+bool WndPictureCommand(HWND picture, Message command);
+
+// Answers the private messages that read and set a window's picture.
+std::optional<LResult> WndPictureMessage(const MSG& message);
+
+}  // namespace parlotte

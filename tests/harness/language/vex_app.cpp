@@ -1,0 +1,130 @@
+#include "harness/language/vex_app.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "appfile/app_file.h"
+#include "base/text.h"
+#include "base/words.h"
+#include "language/compiler/make_application.h"
+#include "language/compiler/text_compiler.h"
+#include "language/interpreter/errors.h"
+#include "language/interpreter/evaluator.h"
+#include "language/interpreter/run.h"
+#include "outline/outlines.h"
+#include "services/message_box.h"
+#include "services/non_local_exit.h"
+
+namespace parlotte {
+namespace {
+
+constexpr std::string_view kFile = "C:\\program.run";
+constexpr size_t kIndentWidth = 2;
+
+void AddLine(std::string& lines, std::string_view line) {
+  if (!lines.empty()) lines += '\n';
+  lines += line;
+}
+
+bool IsWindow(std::string_view line) {
+  const std::string_view keyword = line.substr(0, line.find(':'));
+  return keyword.ends_with(" Window") || keyword == "Dialog Box";
+}
+
+std::variant<CompiledText, CompileError> Compile(std::string_view text, HITEM context) {
+  TextKind kind = TextKind::kExpression;
+  if (ConsumePrefix(text, "Set ")) kind = TextKind::kSet;
+  if (ConsumePrefix(text, "Call ")) kind = TextKind::kCall;
+  if (ConsumePrefix(text, "Return ")) kind = TextKind::kReturn;
+  return CmpCompileText(text, kind, {.context = context, .quiet = true});
+}
+
+std::string ToText(const Value& value, ValueClass valueClass) {
+  switch (valueClass) {
+    case ValueClass::kNone: return {};
+    case ValueClass::kNumber:
+    case ValueClass::kDateTime: return NumToText(value.number());
+    case ValueClass::kString: return std::string(value.string().text());
+    default: return std::to_string(value.integer());
+  }
+}
+
+}  // namespace
+
+std::string VexOutline(std::string_view program) {
+  std::string settings;
+  std::string globals;
+  std::string windows;
+  std::string* section = &globals;
+  std::optional<size_t> margin;
+  for (std::string_view line : SplitLines(program)) {
+    const std::string_view text = TrimStart(line);
+    if (text.empty()) continue;
+    const size_t indent = line.size() - text.size();
+    if (!margin) margin = indent;
+    const size_t level = (indent - *margin) / kIndentWidth;
+    if (level == 0) {
+      section = IsWindow(text) ? &windows : text == "Design-time Settings" ? &settings : &globals;
+    }
+    section->append(level + (section == &globals ? 2 : 1), '\t').append(text).append("\n");
+  }
+  return "Application Description:\n\tOutline Version - 4.0.22\n" + settings +
+         "\tGlobal Declarations\n" + globals + windows;
+}
+
+VexApp::VexApp(std::string_view program)
+    : boxRoute_(Services().boxRoute, [this](std::string_view text, uint16_t style) -> int {
+        AddLine(boxes_, text);
+        return (style & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+      }) {
+  const auto onError = [this](uint32_t, std::string_view text) { AddLine(errors_, text); };
+  if (MakeApplication(VexOutline(program), kFile, onError)) slot_ = AppFileRead(kFile);
+}
+
+VexApp::~VexApp() {
+  if (ExecIsRunning()) ExecRunStop();
+  OutFreeOutline(slot_);
+}
+
+bool VexApp::Run() {
+  ExecClearHalt();
+  if (!loaded() || !ExecPrepareRun()) return false;
+  ExecRunStart();
+  return true;
+}
+
+std::string VexApp::Evaluate(std::string_view text) {
+  const auto result = Compile(text, HITEM{});
+  if (const auto* error = std::get_if<CompileError>(&result)) {
+    return "error " + std::to_string(Raw(error->id));
+  }
+  const auto& code = std::get<CompiledText>(result);
+  const bool isStatement = text.starts_with("Set ") || text.starts_with("Call ");
+  const ValueClass valueClass = isStatement ? ValueClass::kNone : code.valueClass;
+  std::string value = "halted";
+  ExcCatch([&] { value = ToText(LoadedCode(code.block).Evaluate(valueClass), valueClass); });
+  return value;
+}
+
+void VexApp::ExpectValues(const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    EXPECT_EQ(Evaluate(step.text), step.value) << step.text;
+    EXPECT_EQ(TakeBoxes(), "") << step.text;
+  }
+}
+
+int VexApp::ErrorIn(std::string_view text, std::string_view scope) {
+  const auto result = Compile(text, ItemNamed(scope));
+  const auto* error = std::get_if<CompileError>(&result);
+  return error ? Raw(error->id) : 0;
+}
+
+HITEM VexApp::ItemNamed(std::string_view name) const {
+  const std::vector<Symbol> symbols = SymLookup(name);
+  return symbols.empty() ? HITEM{} : symbols.front().item;
+}
+
+std::string VexApp::TakeBoxes() { return std::exchange(boxes_, {}); }
+
+}  // namespace parlotte
