@@ -1,0 +1,29 @@
+// The state of a table's column, which its table keeps, as if the column were any other child.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/user/handles.h"
+
+namespace parlotte {
+
+bool ColumnIsVisible(HWND column);
+void SetColumnVisible(HWND column, bool visible);
+bool ColumnIsEnabled(HWND column);
+void SetColumnEnabled(HWND column, bool enabled);
+
+// These concern its cell in the table's context row.
+bool ColumnIsEdited(HWND column);
+void SetColumnEdited(HWND column, bool edited);
+std::string ColumnText(HWND column);
+bool SetColumnText(HWND column, std::string_view text);
+
+// Whether the table's focus cell lies in the column.
+bool ColumnHasFocus(HWND column);
+void ScrollToColumn(HWND column);
+
+// Whether a table shows one row as fields, and not many as a list.
+bool TableShowsAsForm(HWND table);
+
+}  // namespace parlotte

@@ -1,0 +1,148 @@
+// The window layer's calls upward: into the running application, and into the editor for windows in
+// design mode. With the defaults, windows can be made and used without either.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/far_ptr.h"
+#include "outline/handles.h"
+#include "platform/user/messages.h"
+
+namespace parlotte {
+
+// Gives the message's result if it has dealt with the message.
+using MessageHook = std::optional<LResult> (*)(const MSG& message);
+
+inline std::optional<LResult> IgnoreMessage(const MSG&) { return std::nullopt; }
+
+// The steps of an application's drag, as its windows hear of them.
+enum class DragEvent { kStart, kEnter, kMove, kExit, kDrop, kEnd };
+
+struct DragReport {
+  DragEvent event{};
+  HWND source{};
+  POINT sourcePoint{};
+  HWND target{};  // Whatever window is under the cursor.
+  POINT targetPoint{};
+};
+
+struct RuntimeHooks {
+  // Every message of every item window, before and after the layer's own handling.
+  MessageHook preMessage = IgnoreMessage;
+  MessageHook postMessage = IgnoreMessage;
+  // Every message of an MDI client, first.
+  MessageHook mdiClientMessage = IgnoreMessage;
+  // Every message of a table's cell editor, first.
+  std::optional<LResult> (*editChildMessage)(HWND column, const MSG& message) =
+      [](HWND, const MSG&) -> std::optional<LResult> { return std::nullopt; };
+
+  bool (*isRunning)() = [] { return false; };
+  // Runs a window's message actions, or the application's for no window, and gives what they
+  // return.
+  std::optional<int32_t> (*runActions)(const MSG& message) =
+      [](const MSG&) -> std::optional<int32_t> { return std::nullopt; };
+  // The variables of a live top-level window; nothing if memory is short.
+  std::optional<FarPtr> (*createInstanceVars)(HITEM window) = [](HITEM) {
+    return std::optional(FarPtr{});
+  };
+  void (*releaseInstanceVars)(FarPtr block) = [](FarPtr) {};
+  // Whether the application wants its background texts, frames and lines to be windows.
+  bool (*staticsAsWindows)() = [] { return false; };
+
+  // Whether the focus may leave a field for `next`. `row` is that of a column's cell.
+  bool (*validateField)(HWND field, HWND next, int32_t row) = [](HWND, HWND, int32_t) {
+    return true;
+  };
+  // Whether the focus may leave a table's row for another.
+  bool (*validateRow)(HWND table, int32_t row, int32_t newRow) = [](HWND, int32_t, int32_t) {
+    return true;
+  };
+  void (*dragDrop)(const DragReport& report) = [](const DragReport&) {};
+  // Sets the cursor, and says so, while the application shows its wait cursor.
+  bool (*waitCursor)(HWND window, int hitCode) = [](HWND, int) { return false; };
+
+  // Gives a new table window the callbacks through which it gets its rows.
+  void (*connectTable)(HWND table) = [](HWND) {};
+
+  // The name by which code knows an item; empty if the symbol table has none.
+  std::string (*symbolName)(HITEM item) = [](HITEM) { return std::string(); };
+  // The session is about to end.
+  void (*stopRun)() = [] {};
+};
+
+// Why a window's selection is set.
+enum class SelectionChange { kShownChanged, kPlaceHandles, kFlagOnly, kDestroyed, kNormal };
+
+struct DesignHooks {
+  // Input, sizing and the like of a form, dialog box, tool bar or frame window, before the layer's
+  // own handling. It also sees WM_NCCREATE, and may refuse the window.
+  MessageHook formMessage = IgnoreMessage;
+  // After the layer's own handling of a top-level window, table windows included: WM_MOVE, WM_SIZE,
+  // WM_ACTIVATE, WM_MDIACTIVATE, WM_SETTEXT, WM_NCPAINT, WM_NCACTIVATE, keys, WM_INITMENUPOPUP.
+  MessageHook topLevelMessage = IgnoreMessage;
+  // WM_COMMAND from a menu, WM_SYSCOMMAND and WM_MENUSELECT.
+  MessageHook menuCommand = IgnoreMessage;
+  // A mouse message for a child item, with the point in the item's own coordinates.
+  MessageHook childGesture = IgnoreMessage;
+  // A left button-down on a child of a form is about to be handled; true swallows it.
+  bool (*preClick)(HWND item) = [](HWND) { return false; };
+  // Sets the cursor for a point of an item and gives its hit code, which is the cursor's id.
+  int (*hitTestItem)(HWND item, uint16_t keys, POINT point) = [](HWND, uint16_t, POINT) {
+    return 0;
+  };
+
+  // Ends any edit in progress; false stops the design action that asked.
+  bool (*commitPendingEdit)() = [] { return true; };
+  // Stores the text of an in-place edit; false leaves it to the layer to show it.
+  bool (*commitLabel)(HWND item, std::string_view text, int lines) = [](HWND, std::string_view,
+                                                                        int) { return false; };
+
+  void (*setSelected)(HWND window, bool selected, SelectionChange why) = [](HWND, bool,
+                                                                            SelectionChange) {};
+  // What a click does: selects the window alone or, with `toggle`, adds or removes it.
+  void (*clickSelect)(HWND window, bool toggle) = [](HWND, bool) {};
+  void (*clickOnSelected)(HWND window) = [](HWND) {};
+  bool (*mayJoinSelection)(HWND window) = [](HWND) { return true; };
+  // The window's visibility has changed.
+  void (*setShownFlag)(HWND window, bool shown) = [](HWND, bool) {};
+  // The window has moved, been restacked or become tiled: its sizing handles follow.
+  void (*updateHandles)(HWND window) = [](HWND) {};
+  // `cause` is WM_LBUTTONDBLCLK or WM_RBUTTONDOWN.
+  void (*showPropertyMenu)(HWND window, Message cause) = [](HWND, Message) {};
+
+  // Draws the window's selection marks, if they show; a null context means the window's own.
+  void (*drawSelection)(HWND window, HDC dc) = [](HWND, HDC) {};
+  void (*drawGridDots)(HWND form, HDC dc, const RECT& area) = [](HWND, HDC, const RECT&) {};
+  // A child has painted itself while a tab-order dialog is attached to its form.
+  void (*drawTabNumber)(HWND item) = [](HWND) {};
+  // A form's children have moved, so its page may have changed.
+  void (*updatePageMarks)(HWND form) = [](HWND) {};
+
+  // Keeps a combo box's list under it.
+  void (*placeComboList)(HWND combo) = [](HWND) {};
+  void (*showComboList)(HWND combo, bool show) = [](HWND, bool) {};
+
+  // Adds the editor's entry to the system menu of a new top-level window.
+  void (*extendSystemMenu)(HMENU menu) = [](HMENU) {};
+  // A window has been made or rebuilt, with all its children: show sample text if that is wanted.
+  void (*applySampleText)(HWND window) = [](HWND) {};
+  // `replacement` stands for `old`, which has been destroyed.
+  void (*windowRecreated)(HWND old, HWND replacement) = [](HWND, HWND) {};
+  void (*windowDestroyed)(HWND window) = [](HWND) {};
+  // Shows the index of the program's help.
+  void (*showHelp)() = [] {};
+  // New top-level windows go just below this one.
+  HWND (*mainWindow)() = [] { return HWND{}; };
+};
+
+struct WindowHooks {
+  RuntimeHooks runtime;
+  DesignHooks design;
+};
+
+WindowHooks& WndHooks();
+
+}  // namespace parlotte

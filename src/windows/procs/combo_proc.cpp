@@ -1,0 +1,129 @@
+// Combo boxes, with the edit control and the list that they are made of.
+#include "platform/controls/controls.h"
+#include "platform/user/user.h"
+#include "windows/drag_start.h"
+#include "windows/form/scrolling.h"
+#include "windows/hooks.h"
+#include "windows/input_mask_filter.h"
+#include "windows/procs/child_frame.h"
+#include "windows/procs/procedures.h"
+#include "windows/window_data.h"
+
+namespace parlotte {
+namespace {
+
+struct ComboPart {
+  HWND combo{};
+  WNDPROC baseProc = nullptr;
+};
+
+bool IsKeyMessage(Message message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+bool IsMouseMessage(Message message) { return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST; }
+bool IsEditable(HWND combo) { return WndData(combo).field.editable; }
+
+// The combo box's actions get the input of its parts.
+std::optional<LResult> OfferToCombo(HWND combo, const MSG& message) {
+  if (!IsKeyMessage(message.message) && !IsMouseMessage(message.message)) return std::nullopt;
+  return WndHooks().runtime.preMessage({combo, message.message, message.wParam, message.lParam});
+}
+
+bool RefusesInput(HWND combo, const MSG& message) {
+  if (message.message != WM_SETFOCUS && message.message != WM_LBUTTONDOWN) return false;
+  if (!WndValidateInput(combo, message, FocusRole::kField)) return true;
+  if (message.message == WM_SETFOCUS) WndScrollChildIntoView(combo);
+  return false;
+}
+
+// A box that always shows its list has an edit control even if it is not editable. Typing then
+// looks for a line, and changes no text.
+std::optional<LResult> HandleReadOnlyEdit(HWND combo, const MSG& message) {
+  switch (message.message) {
+    case WM_CHAR:
+      return SendMessage(WndGetComboList(combo), message.message, message.wParam, message.lParam);
+    case WM_SETCURSOR: FedSetWindowCursor(combo); return true;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<LResult> HandleLivePart(HWND combo, const MSG& message) {
+  const bool isEdit = message.hwnd == WndGetComboEdit(combo);
+  if (isEdit) {
+    if (const auto result = WndInputMaskFilter(combo, message)) return result;
+  }
+  if (const auto result = OfferToCombo(combo, message)) return result;
+  if (const auto result = FedDragDetect(combo, message)) return result;
+  if (RefusesInput(combo, message)) return 0;
+  return isEdit && !IsEditable(combo) ? HandleReadOnlyEdit(combo, message) : std::nullopt;
+}
+
+LResult ComboPartProc(HWND window, Message message, WParam wParam, LParam lParam) {
+  const ComboPart part = *WindowAttachment<ComboPart>(window);
+  const MSG msg{window, message, wParam, lParam};
+  const WindowData* combo = WndFindData(part.combo);
+  if (combo && !combo->isLive()) {
+    return message == LB_SETCURSEL ? 0 : WndChildCommonProc(part.combo, part.baseProc, msg);
+  }
+  if (combo) {
+    if (const auto result = HandleLivePart(part.combo, msg)) return *result;
+  }
+  const LResult result = CallWindowProc(part.baseProc, window, message, wParam, lParam);
+  if (message == WM_PAINT || message == WM_NCPAINT)
+    WndForwardFrameMessage({part.combo, WM_NCPAINT});
+  return result;
+}
+
+void WndSubclassComboParts(HWND combo) {
+  for (HWND window : {WndGetComboEdit(combo), WndGetComboList(combo)}) {
+    if (!window || WindowAttachment<ComboPart>(window)) continue;
+    AttachToWindow<ComboPart>(window, ComboPart{combo, SetWindowProc(window, ComboPartProc)});
+  }
+}
+
+// In design mode a list that drops down lies on the form, where it can be shown and sized.
+std::optional<LResult> HandleCreation(const MSG& message) {
+  if (message.message != WM_CREATE) return std::nullopt;
+  const HWND combo = message.hwnd;
+  const LResult result = WndChildProcTail(message);
+  WndSubclassComboParts(combo);
+  const HWND list = WndGetComboList(combo);
+  if (list && !WndData(combo).isLive() && !IsChild(combo, list)) {
+    SetParent(list, GetParent(combo));
+    WndHooks().design.placeComboList(combo);
+  }
+  return result;
+}
+
+// What is not editable can only show one of its lines.
+LResult SelectByText(HWND combo, std::string_view text) {
+  const int line =
+      text.empty() ? CB_ERR : SendMessage(combo, CB_FINDSTRING, kNoListIndex, text).number();
+  SendMessage(combo, CB_SETCURSEL, line);
+  return 0;
+}
+
+std::optional<LResult> HandleComboMessage(const MSG& message) {
+  const HWND combo = message.hwnd;
+  switch (message.message) {
+    case WM_SETFOCUS:
+    case WM_LBUTTONDOWN:
+      if (RefusesInput(combo, message)) return 0;
+      break;
+    case WM_SETTEXT:
+      if (!IsEditable(combo)) return SelectByText(combo, message.lParam.Text().value_or(""));
+      break;
+    case WM_MOVE: SendMessage(combo, CB_SHOWDROPDOWN, false); break;
+    case WM_KEYDOWN:
+      if (IsPageKey(message)) return WndCallBaseProc(message);
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+LResult WNDPROCCOMBOBOX(HWND combo, Message message, WParam wParam, LParam lParam) {
+  return WndChildProc({combo, message, wParam, lParam}, HandleComboMessage, HandleCreation);
+}
+
+}  // namespace parlotte

@@ -1,0 +1,31 @@
+// Drawing frames and lines in their styles, whether they are windows or not.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gdi/handles.h"
+#include "platform/geometry.h"
+
+namespace parlotte {
+
+// The bits of a shape's style.
+inline constexpr uint32_t kShapeThicknessMask = 0x0000F;
+inline constexpr uint32_t kShapeRounded = 0x00010;
+inline constexpr uint32_t kShapePicture = 0x00020;
+inline constexpr uint32_t kShapeTiled = 0x00040;
+inline constexpr uint32_t kShapeEditable = 0x00080;  // A click gives it the focus.
+inline constexpr uint32_t kShapeFocusMark = 0x00100;
+inline constexpr uint32_t kShapeSolid = 0x00200;
+inline constexpr uint32_t kShapeDropShadow = 0x00400;
+inline constexpr uint32_t kShapeEtched = 0x10000;
+inline constexpr uint32_t kShapeRaised = 0x20000;
+
+// The width of a border or line in pixels; 0 for none.
+int WndShapeBorderWidth(uint32_t style);
+
+// The border is in the context's text colour, and the inside is filled with `background`.
+void WndDrawFrame(HDC dc, const RECT& rect, uint32_t style, HBRUSH background);
+// In the context's text colour.
+void WndDrawLine(HDC dc, POINT from, POINT to, uint32_t style);
+
+}  // namespace parlotte

@@ -1,0 +1,35 @@
+// The windows of frames, pictures and lines. They paint through their form, so that they can
+// overlap.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/gdi/handles.h"
+#include "platform/geometry.h"
+#include "platform/user/handles.h"
+
+namespace parlotte {
+
+// The classes on which those of the items are built; the first serves frames and pictures.
+inline constexpr std::string_view kRealFrameClass = "Corvat:RealFrame";
+inline constexpr std::string_view kRealLineClass = "Corvat:RealLine";
+
+bool WndRegisterShapeClasses();
+
+// The style is made of the kShape bits.
+uint32_t WndGetShapeStyle(HWND shape);
+void WndSetShapeStyle(HWND shape, uint32_t style, bool repaint);
+
+// What the shape draws on, in its parent; for a line, its two end points. The window is larger.
+RECT WndGetShapeRect(HWND shape);
+// A tiled picture covers its parent's client area whatever the rectangle.
+void WndPlaceShape(HWND shape, const RECT& rect, bool redraw);
+
+// Whether a screen point lies on the part of the shape that no other shape hides.
+bool WndShapeContains(HWND shape, POINT point, bool borderOnly);
+
+// Paints the shape, with its selection marks in design mode, on a context of its parent.
+void WndPaintShape(HWND shape, HDC parentDc);
+
+}  // namespace parlotte

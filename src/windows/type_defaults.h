@@ -1,0 +1,27 @@
+// What each type of window starts from: its class, style, cursor and sizes.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/geometry.h"
+#include "platform/user/handles.h"
+#include "resources/item_type.h"
+
+namespace parlotte {
+
+// Empty for a type that has no class. Radio buttons, check boxes and group boxes have a second
+// class for forms with the 3-D look.
+std::string_view WndGetClassNameByType(ItemType type, bool threeD = false);
+
+// The style of a child before its attributes are counted.
+uint32_t WndTypeDefaultStyle(ItemType type);
+
+// In pixels, on a form with the given character cell. A minimum of 0 is none.
+SIZE WndGetDefaultItemSize(ItemType type, SIZE cell);
+SIZE WndGetMinimumItemSize(ItemType type, SIZE cell);
+
+// The cursor over a live window of the type.
+HCURSOR WndTypeCursor(ItemType type);
+
+}  // namespace parlotte
