@@ -33,3 +33,6 @@ if(CCACHE)
 endif()
 
 find_package(PkgConfig REQUIRED)
+
+add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp)
+link_libraries(leak_suppressions)

@@ -17,9 +17,6 @@ class ScratchHomes : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-// Leaks of other people's libraries, which LeakSanitizer asks for by this name.
-extern "C" const char* __lsan_default_suppressions() { return "leak:psqlodbc\n"; }
-
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new ScratchHomes);

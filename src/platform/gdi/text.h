@@ -46,7 +46,7 @@ SIZE MeasureText(HDC dc, std::string_view text, unsigned format, int width = 0);
 
 // DrawText for something disabled on a grey ground: etched in the shadow and highlight colours.
 void DrawDisabledText(HDC dc, std::string_view text, const RECT& rect, unsigned format);
-// Paints every other pixel of the text with a brush (black if null), on a transparent ground.
+// Dimmed text on a transparent ground, in the brush's colour, or in grey if that is black or null.
 void GrayString(HDC dc, HBRUSH brush, std::string_view text, const RECT& rect,
                 unsigned format = DT_SINGLELINE | DT_NOPREFIX);
 
