@@ -25,7 +25,7 @@ struct InterpreterHooks {
 
   // A run is about to send VEM_AppStartup.
   std::function<void()> runStarting;
-  // A run has ended and its variables are gone: close its files, Sql Handles and format list.
+  // A run has ended and its variables are gone: close its files and Sql Handles.
   std::function<void()> runEnded;
 };
 

@@ -1,0 +1,216 @@
+#include "language/interpreter/arrays.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "base/scope.h"
+#include "language/interpreter/machine.h"
+#include "language/interpreter/storage.h"
+
+namespace parlotte {
+namespace exec {
+namespace {
+
+// All the arrays of a run together may take this much. A stray index then fails as one out of
+// bounds, where it would otherwise use up the machine's memory.
+constexpr size_t kMaxArrayBytes = size_t{512} << 20;
+// Objects hold arrays of objects no deeper than this.
+constexpr int kMaxArrayNesting = 100;
+// The most that a far address can span.
+constexpr size_t kMaxPageSize = 0xFFFF;
+constexpr int32_t kEmptyUpperBound = -1;
+
+std::shared_ptr<const Layout> LayoutOfElement(const VarDesc& element) {
+  const auto make = [&](HITEM) {
+    const auto layout = std::make_shared<Layout>(std::max<size_t>(element.elementSize, 1));
+    layout->Add(element);
+    return layout;
+  };
+  return element.valueClass == ValueClass::kObject
+             ? Cached(vm.caches.classLayouts, element.classItem, make)
+             : make({});
+}
+
+}  // namespace
+
+// The elements lie in pages, so that each can have a far address that stays good as the array
+// grows.
+class Array {
+ public:
+  explicit Array(const VarDesc& element)
+      : layout_(LayoutOfElement(element)),
+        pageShift_(static_cast<int>(std::bit_width(kMaxPageSize / layout_->size())) - 1),
+        classItem_(element.classItem),
+        info_{.kind = element.valueClass} {}
+
+  const ArrayInfo& info() const { return info_; }
+
+  bool SetBounds(int32_t lower, int32_t upper) {
+    if (upper == ArrayBounds::kDynamic) {
+      info_.isDynamic = true;
+      return Reshape(lower, info_.count);
+    }
+    if (upper == kEmptyUpperBound && lower >= 0) return info_.isDynamic && Reshape(0, 0);
+    return upper >= lower && Reshape(lower, int64_t{upper} - lower + 1);
+  }
+
+  void Clear() { Reshape(info_.lower, 0); }
+
+  std::optional<Bytes> Element(int32_t index) {
+    const auto position = Reach(index);
+    return position ? std::optional(At(*position)) : std::nullopt;
+  }
+
+  std::optional<ObjectReference> Object(int32_t index) {
+    const auto position = Reach(index);
+    if (!position) return std::nullopt;
+    Page& page = PageOf(*position);
+    const FarPtr start = page.address.AddressOf(page.bytes);
+    return ObjectReference{start + static_cast<int>(OffsetInPage(*position)), classItem_};
+  }
+
+ private:
+  struct Page {
+    ByteVector bytes;
+    Addressable address;
+  };
+
+  Page& PageOf(size_t position) { return pages_[position >> pageShift_]; }
+  size_t OffsetInPage(size_t position) const {
+    return (position & ((size_t{1} << pageShift_) - 1)) * layout_->size();
+  }
+  Bytes At(size_t position) {
+    return Bytes(PageOf(position).bytes).Sub(OffsetInPage(position), layout_->size());
+  }
+
+  // The position of an index, to which a dynamic array grows.
+  std::optional<size_t> Reach(int32_t index) {
+    const int64_t position = int64_t{index} - info_.lower;
+    const bool exists = position < info_.count ||
+                        (info_.isDynamic && Reshape(info_.lower, position + 1));
+    return position >= 0 && exists ? std::optional<size_t>(position) : std::nullopt;
+  }
+
+  bool Reshape(int32_t lower, int64_t count) {
+    const int64_t upper = lower + std::max<int64_t>(count, 1) - 1;
+    const size_t growth = std::max<int64_t>(count - info_.count, 0) * layout_->size();
+    if (upper > std::numeric_limits<int32_t>::max()) return false;
+    if (vm.arrayBytes + growth > kMaxArrayBytes) return false;
+
+    const uint32_t oldCount = info_.count;
+    while (info_.count < count) {
+      if (!Append()) {
+        while (info_.count > oldCount) RemoveLast();
+        return false;
+      }
+    }
+    while (info_.count > count) RemoveLast();
+    info_.lower = lower;
+    info_.upper = static_cast<int32_t>(upper);
+    return true;
+  }
+
+  bool Append() {
+    const size_t position = info_.count++;
+    if (OffsetInPage(position) == 0) pages_.emplace_back();
+    ResizeLastPage(OffsetInPage(position) + layout_->size());
+    vm.arrayBytes += layout_->size();
+    return layout_->Initialize(At(position));
+  }
+
+  void RemoveLast() {
+    const size_t position = --info_.count;
+    layout_->Release(At(position));
+    vm.arrayBytes -= layout_->size();
+    ResizeLastPage(OffsetInPage(position));
+    if (pages_.back().bytes.empty()) pages_.pop_back();
+  }
+
+  void ResizeLastPage(size_t size) {
+    Page& page = pages_.back();
+    page.bytes.resize(size);
+    page.address.Follow(page.bytes);
+  }
+
+  std::shared_ptr<const Layout> layout_;
+  int pageShift_;
+  HITEM classItem_;
+  ArrayInfo info_;
+  std::vector<Page> pages_;
+};
+
+namespace {
+
+HARRAY Create(const VarDesc& element, ArrayBounds bounds) {
+  const ScopedValue nesting(vm.arrayNesting, vm.arrayNesting + 1);
+  if (vm.arrayNesting > kMaxArrayNesting) return HARRAY::kNone;
+  const HARRAY number = vm.arrays.Emplace(element);
+  if (ArrSetBounds(number, bounds.lower, bounds.upper)) return number;
+  ArrFree(number);
+  return HARRAY::kNone;
+}
+
+// The element as a value; those of objects have none.
+std::optional<Bytes> ValueElement(HARRAY array, int32_t index) {
+  const auto info = ArrGetInfo(array);
+  return info && info->kind != ValueClass::kObject ? ArrElement(array, index) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index) {
+  const auto held = vm.arrays.Hold(array);
+  return held ? held->Object(index) : std::nullopt;
+}
+
+void ArrFreeAll() {
+  for (const HARRAY array : vm.arrays.Handles()) ArrFree(array);
+}
+
+}  // namespace exec
+
+using exec::vm;
+
+HARRAY ArrCreate(ValueClass kind, ArrayBounds bounds) {
+  return exec::Create({.valueClass = kind, .elementSize = static_cast<uint16_t>(ValueSize(kind))},
+                      bounds);
+}
+
+HARRAY ArrCreateObjects(HITEM classItem, uint16_t objectSize, ArrayBounds bounds) {
+  return exec::Create(
+      {.valueClass = ValueClass::kObject, .elementSize = objectSize, .classItem = classItem},
+      bounds);
+}
+
+void ArrFree(HARRAY array) {
+  const auto held = vm.arrays.Hold(array);
+  if (vm.arrays.Remove(array)) held->Clear();
+}
+
+std::optional<ArrayInfo> ArrGetInfo(HARRAY array) {
+  const exec::Array* found = vm.arrays.Find(array);
+  return found ? std::optional(found->info()) : std::nullopt;
+}
+
+bool ArrSetBounds(HARRAY array, int32_t lower, int32_t upper) {
+  const auto held = vm.arrays.Hold(array);
+  return held && held->SetBounds(lower, upper);
+}
+
+std::optional<Bytes> ArrElement(HARRAY array, int32_t index) {
+  exec::Array* found = vm.arrays.Find(array);
+  return found ? found->Element(index) : std::nullopt;
+}
+
+std::optional<Value> ArrGetElement(HARRAY array, int32_t index) {
+  const auto element = exec::ValueElement(array, index);
+  return element ? std::optional(LoadValue(*element, ArrGetInfo(array)->kind)) : std::nullopt;
+}
+
+bool ArrSetElement(HARRAY array, int32_t index, const Value& value) {
+  const auto element = exec::ValueElement(array, index);
+  if (element) StoreValue(*element, ArrGetInfo(array)->kind, value);
+  return element.has_value();
+}
+
+}  // namespace parlotte

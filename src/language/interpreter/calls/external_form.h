@@ -1,0 +1,48 @@
+// The machine forms in which built-in and external functions take and give values.
+#pragma once
+
+#include "language/interpreter/value.h"
+#include "resources/external_type.h"
+
+namespace parlotte::exec {
+
+enum class Form : uint8_t {
+  kVoid,
+  // Of a Number.
+  kInt8,
+  kUInt8,
+  kInt16,
+  kUInt16,
+  kInt32,
+  kUInt32,
+  kFloat,
+  kDouble,
+  // As Vex code holds them.
+  kDecimal,  // a Number or Date/Time
+  kHandle,
+  kItem,  // a template or an address
+  kObject,
+  kString,
+  // A String that an external function sees as the address of its bytes.
+  kText,    // which end at the first zero
+  kBuffer,  // which keep their length
+};
+
+constexpr bool IsStringForm(Form form) { return form >= Form::kString; }
+
+// The bytes that the form takes in a place. A String is always its handle there.
+size_t SizeOf(Form form);
+
+// Nothing for a type that no function can return.
+std::optional<Form> FormOfResult(ExternalType type);
+
+// From the value in a place of Vex code to the Value that a callee gets. Not for Strings.
+Value Narrow(ConstBytes place, Form form);
+// From a place in external form to one of Vex code. Not for Strings.
+void Widen(ConstBytes external, Form form, Bytes place);
+
+// A Value in external form. Writing a String replaces, and releases, the one that was there.
+void WriteExternal(Bytes external, Form form, const Value& value);
+Value ReadExternal(ConstBytes external, Form form);
+
+}  // namespace parlotte::exec

@@ -1,0 +1,85 @@
+#include "language/interpreter/errors.h"
+
+#include <pthread.h>
+
+#include "language/interpreter/machine.h"
+#include "resources/string_id.h"
+#include "services/message_box.h"
+
+namespace parlotte {
+
+using exec::vm;
+
+namespace {
+
+// Gives the user's answer; nothing when the run has had its one box already, or is over.
+std::optional<int> Report(StringId error, uint16_t buttons) {
+  if (vm.errorsAreSilent) ExcThrow(kExitHalt);
+  if (std::exchange(vm.inErrorState, true)) return std::nullopt;
+  return MessageBoxId(error, buttons | MB_ICONEXCLAMATION);
+}
+
+uintptr_t LowestStackAddress() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  void* lowest = nullptr;
+  size_t size = 0;
+  pthread_attr_getstack(&attributes, &lowest, &size);
+  pthread_attr_destroy(&attributes);
+  return reinterpret_cast<uintptr_t>(lowest);
+}
+
+}  // namespace
+
+void ExecFatalError(StringId error) {
+  Report(error, MB_OK);
+  ExecSetStopFlag();
+  ExcThrow(kExitHalt);
+}
+
+void ExecRecoverableError(StringId question) {
+  if (Report(question, MB_YESNO) == IDYES) VexQuit();
+}
+
+bool ExecInErrorState() { return vm.inErrorState; }
+
+void ExecSetStopFlag() { vm.stopRequested = true; }
+
+bool ExecStopRequested() { return vm.stopRequested; }
+
+void ExecClearHalt() {
+  vm.stopRequested = false;
+  vm.inErrorState = false;
+}
+
+bool VexQuit() {
+  ExecSetStopFlag();
+  if (ExcActive() && !vm.quitIsDeferred) ExcThrow(kExitHalt);
+  return true;
+}
+
+ScopedValue<bool> ExecDeferQuit() { return {vm.quitIsDeferred, true}; }
+
+ScopedValue<bool> ExecSilenceErrors(bool silent) { return {vm.errorsAreSilent, silent}; }
+
+bool ExecErrorsAreSilent() { return vm.errorsAreSilent; }
+
+namespace exec {
+
+void FailTooDeep() { ExecFatalError(StringId::kCallsTooDeep); }
+
+void FailDamaged() { ExecFatalError(StringId::kCompiledCodeDamaged); }
+
+void CheckStack() {
+  // Enough for the deepest expression, with a built-in or a message box at its bottom.
+  constexpr uintptr_t kReserve = 1 << 20;
+  static const uintptr_t limit = LowestStackAddress() + kReserve;
+  if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) >= limit) return;
+  if (!std::exchange(vm.stopRequested, true)) {
+    MessageBoxId(StringId::kStackExhausted, MB_OK | MB_ICONEXCLAMATION);
+  }
+  ExcThrow(Raw(StringId::kStackExhausted));
+}
+
+}  // namespace exec
+}  // namespace parlotte

@@ -1,0 +1,84 @@
+// What the interpreter knows of each opcode. The handlers are grouped by family, a file each.
+#pragma once
+
+#include <array>
+
+#include "base/words.h"
+#include "language/interpreter/program.h"
+
+namespace parlotte::exec {
+
+enum class Operands : uint8_t {
+  kComputedFirst,  // all of them, in order, before the handler is called
+  kRunByHandler,
+};
+
+struct Instruction {
+  Handler handler = nullptr;
+  uint8_t operandCount = 0;  // the least, not counting those that the type byte calls for
+  Operands operands = Operands::kComputedFirst;
+};
+
+class InstructionSet {
+ public:
+  Instruction& operator[](Opcode opcode) { return instructions_.at(Raw(opcode)); }
+  const Instruction& operator[](Opcode opcode) const { return instructions_.at(Raw(opcode)); }
+
+ private:
+  std::array<Instruction, kOpcodeCount> instructions_;
+};
+
+void DefineOperators(InstructionSet& set);
+void DefineVariableAccess(InstructionSet& set);
+void DefineElementAccess(InstructionSet& set);
+void DefineWindowAccess(InstructionSet& set);
+void DefineBaseSwitches(InstructionSet& set);
+void DefineFunctionCalls(InstructionSet& set);
+void DefineExternalCalls(InstructionSet& set);
+
+// Throws DamagedData for an opcode that has no meaning.
+const Instruction& InstructionOf(Opcode opcode);
+
+// How many operands the node's handler reads.
+size_t OperandsNeeded(const Node& node);
+
+// Whether the operand at that index is the copy-back of a call's argument, which may be absent.
+constexpr bool IsCopyBack(Opcode opcode, size_t index) {
+  const bool isCall = opcode == Opcode::kCallExternal || opcode == Opcode::kCallFunction;
+  return isCall && index > 0 && index % 2 == 0;
+}
+
+// Whether the node leaves a reference to a string in its place. A call does too, but the record
+// above it takes that over at once.
+bool YieldsString(const Node& node);
+
+// The operands of a call node.
+inline size_t ArgumentCount(const Node& call) { return call.operands.size() / 2; }
+inline const Node& Argument(const Node& call, size_t index) { return call[2 * index + 1]; }
+void RunArguments(const Node& call, Frame& frame);
+void RunCopyBacks(const Node& call, Frame& frame);
+
+inline VariableKind KindOfVariable(const Node& node) {
+  return static_cast<VariableKind>(node.typeByte & kTypeByteKindMask);
+}
+
+// Whether the first operand of a variable's node gives the window or address that holds it.
+constexpr bool HasHolderOperand(VariableKind kind) {
+  return kind == VariableKind::kWindow || kind == VariableKind::kAddress ||
+         kind == VariableKind::kChildObject;
+}
+
+inline WindowContainer ContainerOfWindow(const Node& node) {
+  return static_cast<WindowContainer>(node.typeByte & kWindowContainerMask);
+}
+
+inline ScopeSwitch KindOfSwitch(const Node& node) {
+  return static_cast<ScopeSwitch>(node.typeByte & kTypeByteKindMask);
+}
+
+constexpr bool HasWindowOperand(ScopeSwitch kind) {
+  return kind == ScopeSwitch::kChildWindow || kind == ScopeSwitch::kWindow ||
+         kind == ScopeSwitch::kWindowClassPart;
+}
+
+}  // namespace parlotte::exec

@@ -1,0 +1,136 @@
+// Arithmetic, logic, comparisons and concatenation.
+#include <functional>
+
+#include "language/interpreter/errors.h"
+#include "language/interpreter/instructions/instruction_set.h"
+#include "resources/string_id.h"
+#include "support/numbers/date.h"
+
+namespace parlotte::exec {
+namespace {
+
+using enum Opcode;
+
+template <NumberValue (*Operation)(const NumberValue&, const NumberValue&)>
+void Compute(const Node& node, Frame& frame) {
+  frame.SetNumber(node, Operation(frame.Number(node[0]), frame.Number(node[1])));
+}
+
+void Divide(const Node& node, Frame& frame) {
+  if (!frame.IsTrue(node[1])) ExecRecoverableError(StringId::kDivisionByZero);
+  Compute<NumDivide>(node, frame);
+}
+
+void Negate(const Node& node, Frame& frame) {
+  frame.SetNumber(node, NumNegate(frame.Number(node[0])));
+}
+
+template <typename Operation>
+NumberValue CombineBits(const NumberValue& a, const NumberValue& b) {
+  return NumFromInteger(Operation{}(NumToDword(a), NumToDword(b)));
+}
+
+// OR is decided by the first true operand, AND by the first false one.
+template <bool kDeciding>
+void RunUntilDecided(const Node& node, Frame& frame) {
+  for (const Node* operand : node.operands) {
+    frame.Run(*operand);
+    if (frame.IsTrue(*operand) == kDeciding) return frame.SetTruth(node, kDeciding);
+  }
+  frame.SetTruth(node, !kDeciding);
+}
+
+void Not(const Node& node, Frame& frame) { frame.SetTruth(node, !frame.IsTrue(node[0])); }
+
+// Application code can make a string of any number, so the handle is not to be trusted.
+StringRef TakeValidString(const Node& node, Frame& frame) {
+  StringRef string = frame.TakeString(node);
+  if (string.bytes().empty()) ExecFatalError(StringId::kStringNotValid);
+  return string;
+}
+
+int OrderOfNumbers(const Node& node, Frame& frame) {
+  return NumCompare(frame.Number(node[0]), frame.Number(node[1]));
+}
+
+int OrderOfStrings(const Node& node, Frame& frame) {
+  const StringRef left = TakeValidString(node[0], frame);
+  const StringRef right = TakeValidString(node[1], frame);
+  return left.text().compare(right.text());
+}
+
+int OrderOfHandles(const Node& node, Frame& frame) {
+  return frame.Word(node[0]) - frame.Word(node[1]);
+}
+
+using Order = int (*)(const Node&, Frame&);
+
+template <Order OrderOf, typename Relation>
+void Compare(const Node& node, Frame& frame) {
+  frame.SetTruth(node, Relation{}(OrderOf(node, frame), 0));
+}
+
+// The six comparisons of a value class have consecutive opcodes.
+template <Order OrderOf>
+void DefineComparisons(InstructionSet& set, Opcode less) {
+  uint8_t opcode = Raw(less);
+  for (const Handler handler :
+       {Compare<OrderOf, std::less<>>, Compare<OrderOf, std::greater<>>,
+        Compare<OrderOf, std::equal_to<>>, Compare<OrderOf, std::less_equal<>>,
+        Compare<OrderOf, std::greater_equal<>>, Compare<OrderOf, std::not_equal_to<>>}) {
+    set[Opcode{opcode++}] = {handler, 2};
+  }
+}
+
+// Strings may hold binary data, so their lengths count, not their first zeros.
+void Concatenate(const Node& node, Frame& frame) {
+  const StringRef left = TakeValidString(node[0], frame);
+  const StringRef right = TakeValidString(node[1], frame);
+  ByteVector joined = left.bytes().ToVector();
+  joined.pop_back();
+  AppendBytes(joined, right.bytes());
+  frame.SetString(node, StringRef::FromBytes(joined));
+}
+
+bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
+  switch (valueClass) {
+    case ValueClass::kString:
+      return frame.TakeString(operand).bytes().size() > 1;
+    case ValueClass::kHandle:
+      return frame.Word(operand) != 0;
+    case ValueClass::kDateTime:
+      return !NumIsNull(frame.Number(operand));
+    default:
+      return false;
+  }
+}
+
+void TestIsSet(const Node& node, Frame& frame) {
+  frame.SetTruth(node, IsSet(node[0], TypeByteClass(node.typeByte), frame));
+}
+
+}  // namespace
+
+void DefineOperators(InstructionSet& set) {
+  set[kAdd] = {Compute<NumAdd>, 2};
+  set[kSubtract] = {Compute<NumSubtract>, 2};
+  set[kMultiply] = {Compute<NumMultiply>, 2};
+  set[kDivide] = {Divide, 2};
+  set[kNegate] = {Negate, 1};
+  set[kBitAnd] = {Compute<CombineBits<std::bit_and<>>>, 2};
+  set[kBitOr] = {Compute<CombineBits<std::bit_or<>>>, 2};
+  set[kDatePlusDays] = {Compute<DateAddDays>, 2};
+  set[kDateMinusDays] = {Compute<DateSubtractDays>, 2};
+  set[kDateDifference] = {Compute<DateDiffDays>, 2};
+  set[kOr] = {RunUntilDecided<true>, 1, Operands::kRunByHandler};
+  set[kAnd] = {RunUntilDecided<false>, 1, Operands::kRunByHandler};
+  set[kNot] = {Not, 1};
+  set[kIsSet] = {TestIsSet, 1};
+  set[kConcatenate] = {Concatenate, 2};
+  DefineComparisons<OrderOfNumbers>(set, kNumberLess);
+  DefineComparisons<OrderOfStrings>(set, kStringLess);
+  DefineComparisons<OrderOfNumbers>(set, kDateLess);
+  DefineComparisons<OrderOfHandles>(set, kHandleLess);
+}
+
+}  // namespace parlotte::exec

@@ -1,0 +1,212 @@
+// The interpreter's state, and what its files ask of one another. Private to this folder.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "base/handle_table.h"
+#include "language/interpreter/arrays.h"
+#include "language/interpreter/context.h"
+#include "language/interpreter/debugger.h"
+#include "language/interpreter/hooks.h"
+#include "language/interpreter/run.h"
+#include "language/model/classes.h"
+#include "platform/user/queue.h"
+#include "services/non_local_exit.h"
+
+namespace parlotte {
+class ExternalLibrary;
+}
+
+namespace parlotte::exec {
+
+// How deep message actions and functions may nest, and likewise evaluations.
+inline constexpr int kMaxNesting = 56;
+
+class Array;
+class Layout;
+class LocalArea;
+class Routine;
+class VariableBlock;
+struct ExternalFunction;
+struct Function;
+
+// What the Return statements of a running action or function store.
+struct ReturnValue {
+  NumberValue number;
+  NumberValue date;
+  uint16_t handle = 0;
+  StringRef string;
+};
+
+// The statements that handle a message in the window of some item.
+struct MessageAction {
+  HITEM item{};
+  BaseOffsets bases;
+};
+
+// What has been read from the outline during this run, by item. Running code holds on to what it
+// uses, since a message that it lets through can end the run.
+struct Caches {
+  template <typename T>
+  using ByItem = std::unordered_map<HITEM, std::shared_ptr<T>>;
+
+  ByItem<Routine> routines;
+  ByItem<const Function> functions;
+  ByItem<const Layout> classLayouts;
+  ByItem<const ExternalFunction> externalFunctions;
+  std::map<std::pair<HITEM, uint16_t>, std::optional<MessageAction>> actions;
+};
+
+// Where the system variables that mirror the context lie among the globals.
+struct SystemPlaces {
+  Bytes hWndForm;
+  Bytes hWndMDI;
+  Bytes hWndItem;
+  Bytes wParam;
+  Bytes lParam;
+};
+
+struct PumpState {
+  bool isEnabled = false;
+  bool isPumping = false;
+  int calls = 0;
+  uint32_t timeOfPass = 0;
+  std::optional<HWND> window;
+};
+
+struct DebuggerState {
+  std::optional<ExecContext> stoppedAt;
+  bool singleStep = false;      // stop at the next statement that runs
+  std::optional<DebugCommand> command;  // that ends the stop
+  bool holdsRun = false;        // no statement runs
+  bool runsOwnAction = false;   // the running action is one of the debugger's windows
+  bool isWatching = false;
+  WatchedMessage watched;
+  HWND dialog{};
+};
+
+struct Machine {
+  InterpreterHooks hooks;
+  RunOptions options;
+
+  bool isRunning = false;
+  uint32_t runNumber = 0;
+  bool rejectsMultipleInstances = false;
+  bool keepsMask = false;
+  bool stopRequested = false;
+  bool inErrorState = false;
+  bool errorsAreSilent = false;
+  bool quitIsDeferred = false;
+
+  ExecContext context;
+  std::vector<ExecContext> savedContexts;
+  HITEM bindContext{};
+  int callDepth = 0;
+  int evaluationDepth = 0;
+  ReturnValue* returnValue = nullptr;
+
+  // The three are one area, but while receive parameters are copied back.
+  LocalArea* locals = nullptr;
+  LocalArea* parameters = nullptr;
+  LocalArea* callerParameters = nullptr;
+  Bytes sqlBuffer;
+
+  BlockTable blocks;
+  FarPtr globals;
+  std::optional<SystemPlaces> systemPlaces;
+  std::unordered_map<BlockId, std::shared_ptr<VariableBlock>> variableBlocks;
+  std::vector<BlockId> retiredBlocks;  // of closed windows whose code still runs
+
+  HandleTable<HARRAY, Array> arrays;
+  size_t arrayBytes = 0;
+  int arrayNesting = 0;
+
+  std::unordered_map<HITEM, std::shared_ptr<ExternalLibrary>> libraries;
+  Caches caches;
+  PumpState pump;
+  DebuggerState debugger;
+};
+
+extern Machine vm;
+
+// Finds what has been made of an item, or makes it.
+template <typename T, typename Make>
+std::shared_ptr<T> Cached(Caches::ByItem<T>& cache, HITEM item, Make make) {
+  if (const auto found = cache.find(item); found != cache.end()) return found->second;
+  std::shared_ptr<T> made = make(item);
+  return cache[item] = made;
+}
+
+// errors.cpp
+[[noreturn]] void FailTooDeep();
+[[noreturn]] void FailDamaged();
+// Halts the run when the machine's stack is nearly used up.
+void CheckStack();
+
+// Runs `body`, and halts the run if it meets damaged data.
+template <typename Body>
+auto HaltOnDamage(Body&& body) {
+  try {
+    return body();
+  } catch (const DamagedData&) {
+    // The box is shown outside the handler, as it lets further code run.
+  }
+  FailDamaged();
+}
+
+// One level of message actions and function calls, with the place for its Return.
+class CallLevel {
+ public:
+  explicit CallLevel(const NumberValue& defaultNumber)
+      : returned_{.number = defaultNumber}, outer_(vm.returnValue) {
+    if (vm.callDepth == kMaxNesting) FailTooDeep();
+    ++vm.callDepth;
+    vm.returnValue = &returned_;
+  }
+  ~CallLevel() {
+    vm.returnValue = outer_;
+    --vm.callDepth;
+  }
+  CallLevel(const CallLevel&) = delete;
+  CallLevel& operator=(const CallLevel&) = delete;
+
+  ReturnValue& returned() { return returned_; }
+
+ private:
+  ReturnValue returned_;
+  ReturnValue* outer_;
+};
+
+// value.cpp: a place that holds a string holds one reference to it.
+StringRef TakeStringFrom(Bytes place);
+void PutStringIn(Bytes place, StringRef string);
+
+// context.cpp: the variable block that a window has, or shares with the window that holds it.
+FarPtr VariablesOfWindow(HWND window);
+// Puts the object base and the class base at those distances from the outer base.
+void SetBases(ExecContext& context, BaseOffsets offsets);
+
+// The context for running an item of the menu that a window shows.
+ExecContext ContextOfMenu(HWND window, HITEM item);
+
+// arrays.cpp: the address and class of an element of an array of objects.
+std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
+void ArrFreeAll();
+
+// pump.cpp: takes the next message that a nested loop may handle. WM_QUIT stays in the queue for the
+// main loop, and stops the run.
+std::optional<MSG> TakeMessage(const MessageRange& range);
+void DispatchAsMainLoop(MSG& message);
+HWND MainWindow();
+
+// debugger.cpp
+// Stops at the current statement until a command comes, and gives it.
+DebugCommand ExecDebugStop();
+// Shows the debugger a message before it is dispatched. True when it was a command for it.
+bool ExecDebugFilter(HWND window, uint16_t message, uint16_t wParam, uint32_t lParam);
+
+}  // namespace parlotte::exec

@@ -1,0 +1,88 @@
+#include "language/interpreter/pump.h"
+
+#include "base/scope.h"
+#include "language/interpreter/errors.h"
+#include "language/interpreter/machine.h"
+#include "platform/kernel/clock.h"
+#include "platform/user/queue.h"
+#include "platform/user/window.h"
+
+namespace parlotte {
+
+using namespace exec;
+
+namespace {
+
+constexpr int kCallsPerPass = 17;
+
+bool IsStopping() { return vm.stopRequested || !vm.isRunning; }
+
+// Asking the host for input costs as much as hundreds of statements, and the user needs no answer
+// within a millisecond. Windows of the application that are being served get every pass.
+bool IsTooSoon() {
+  const uint32_t now = GetTickCount();
+  return std::exchange(vm.pump.timeOfPass, now) == now && !vm.pump.window && !IsClockVirtual();
+}
+
+void DispatchToMainWindow(MSG& message) {
+  const auto& translate = vm.hooks.translateMainAccelerator;
+  if (!translate || !translate(message)) DispatchMessage(message);
+}
+
+void Discard(MSG&) {}
+
+void Serve(const MessageRange& range, void (*dispatch)(MSG&)) {
+  while (!IsStopping()) {
+    auto message = TakeMessage(range);
+    if (!message) return;
+    dispatch(*message);
+  }
+}
+
+void Pass() {
+  const ScopedValue pumping(vm.pump.isPumping, true);
+  if (const HWND main = MainWindow()) Serve({main}, DispatchToMainWindow);
+  const std::optional<HWND> served = vm.pump.window;
+  if (served && (!*served || IsWindow(*served))) Serve({*served}, DispatchAsMainLoop);
+  Serve({.first = WM_MOUSEMOVE, .last = WM_MOUSEMOVE}, Discard);
+  if (IsStopping() && !vm.quitIsDeferred) ExcThrow(kExitHalt);
+}
+
+}  // namespace
+
+void ExecPumpMessages() {
+  if (IsStopping() || vm.options.neverPump || ++vm.pump.calls < kCallsPerPass) return;
+  vm.pump.calls = 0;
+  if (!IsTooSoon()) Pass();
+}
+
+bool YieldIsPumping() { return vm.pump.isPumping; }
+
+bool YieldIsEnabled() { return vm.pump.isEnabled; }
+
+void YieldSetEnabled(bool enabled) { vm.pump.isEnabled = enabled; }
+
+std::optional<HWND> YieldGetMessageWindow() { return vm.pump.window; }
+
+void YieldSetMessageWindow(std::optional<HWND> window) { vm.pump.window = window; }
+
+namespace exec {
+
+std::optional<MSG> TakeMessage(const MessageRange& range) {
+  const auto message = PeekMessage(PM_REMOVE, range);
+  if (!message || message->message != WM_QUIT) return message;
+  PostQuitMessage(message->wParam);
+  ExecSetStopFlag();
+  return std::nullopt;
+}
+
+void DispatchAsMainLoop(MSG& message) {
+  if (vm.hooks.dispatchMessage) return vm.hooks.dispatchMessage(message);
+  TranslateMessage(message);
+  DispatchMessage(message);
+}
+
+HWND MainWindow() { return vm.hooks.mainWindow ? vm.hooks.mainWindow() : HWND{}; }
+
+}  // namespace exec
+}  // namespace parlotte

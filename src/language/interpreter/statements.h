@@ -1,0 +1,51 @@
+// The statement executor. The statements under an item are read once, with their code and the
+// places that control goes to from each.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "language/interpreter/program.h"
+#include "resources/item_type.h"
+
+namespace parlotte::exec {
+
+struct Statement {
+  HITEM item{};
+  ItemType type{};
+  std::unique_ptr<const Program> code;
+  uint32_t operand = 0;  // the label of a Case, or the item that a Break leaves
+  bool hasBreakPoint = false;
+  bool hasStepMark = false;
+
+  Statement* parent = nullptr;
+  Statement* firstChild = nullptr;
+  Statement* nextSibling = nullptr;
+  Statement* after = nullptr;  // where control goes once this and all under it is done
+};
+
+class Routine {
+ public:
+  // The routine under a message action, the Actions of a function or a When.
+  static std::shared_ptr<Routine> Of(HITEM item);
+
+  explicit Routine(HITEM item);
+
+  // Whether a Return ended it.
+  bool Run() const;
+
+  void ReadBreakPoints();
+
+ private:
+  Statement* ReadBlock(HITEM item, Statement* parent);
+
+  std::deque<Statement> statements_;
+  Statement* first_;
+};
+
+// Null for an item that has no code.
+std::unique_ptr<const Program> LoadCodeOfItem(HITEM item);
+
+bool IsConditionTrue(const Program& condition);
+
+}  // namespace parlotte::exec

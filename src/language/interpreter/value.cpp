@@ -1,0 +1,86 @@
+#include "language/interpreter/value.h"
+
+#include "language/interpreter/machine.h"
+#include "outline/strings.h"
+
+namespace parlotte {
+
+StringRef::StringRef(HSTRING handle) : handle_(handle) {
+  if (handle_) StrAddRef(handle_);
+}
+
+StringRef::StringRef(std::string_view text)
+    : StringRef(text.empty() ? HSTRING{} : StrFromText(text)) {}
+
+StringRef StringRef::FromBytes(ConstBytes bytes) {
+  if (bytes.empty()) return {};
+  StringRef string(StrCreate(static_cast<uint32_t>(bytes.size())));
+  if (string.handle_) StrLock(string.handle_).Put(0, bytes);
+  return string;
+}
+
+StringRef StringRef::Adopt(HSTRING handle) {
+  StringRef string;
+  string.handle_ = handle;
+  return string;
+}
+
+StringRef::~StringRef() {
+  if (handle_) StrRelease(handle_);
+}
+
+ConstBytes StringRef::bytes() const { return StrLock(handle_); }
+
+StringRef StringRef::Duplicate() const { return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef(); }
+
+Value LoadValue(ConstBytes place, ValueClass valueClass) {
+  switch (valueClass) {
+    case ValueClass::kNumber:
+    case ValueClass::kDateTime:
+      return Value(LoadNumber(place));
+    case ValueClass::kString:
+      return Value(StringRef(HSTRING{place.U32(0)}));
+    case ValueClass::kHandle:
+      return Value(place.U16(0));
+    case ValueClass::kTemplate:
+      return Value(place.U32(0));
+    case ValueClass::kObject:
+      return Value(ObjectReference::Read(place));
+    default:
+      return {};
+  }
+}
+
+void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
+  switch (valueClass) {
+    case ValueClass::kNumber:
+    case ValueClass::kDateTime:
+      return StoreNumber(place, value.number());
+    case ValueClass::kString:
+      return exec::PutStringIn(place, value.string());
+    case ValueClass::kHandle:
+      return place.SetU16(0, static_cast<uint16_t>(value.integer()));
+    case ValueClass::kTemplate:
+      return place.SetU32(0, static_cast<uint32_t>(value.integer()));
+    case ValueClass::kObject:
+      return value.object().Write(place);
+    default:
+      return;
+  }
+}
+
+namespace exec {
+
+StringRef TakeStringFrom(Bytes place) {
+  const HSTRING handle{place.U32(0)};
+  place.SetU32(0, 0);
+  return StringRef::Adopt(handle);
+}
+
+void PutStringIn(Bytes place, StringRef string) {
+  const StringRef replaced = TakeStringFrom(place);
+  place.SetU32(0, Raw(string.Detach()));
+}
+
+}  // namespace exec
+}  // namespace parlotte
