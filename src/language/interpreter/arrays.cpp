@@ -86,8 +86,8 @@ class Array {
   // The position of an index, to which a dynamic array grows.
   std::optional<size_t> Reach(int32_t index) {
     const int64_t position = int64_t{index} - info_.lower;
-    const bool exists = position < info_.count ||
-                        (info_.isDynamic && Reshape(info_.lower, position + 1));
+    const bool exists =
+        position < info_.count || (info_.isDynamic && Reshape(info_.lower, position + 1));
     return position >= 0 && exists ? std::optional<size_t>(position) : std::nullopt;
   }
 

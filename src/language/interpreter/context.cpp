@@ -78,8 +78,7 @@ ExecContext ExecContextOfWindow(HWND window) {
   }
   context.formBase = exec::VariablesOfWindow(context.hWndForm);
   context.outerBase = exec::VariablesOfWindow(holder);
-  exec::SetBases(context, !context.windowItem ? BaseOffsets{}
-                                                        : ClsWindowBases(context.windowItem));
+  exec::SetBases(context, !context.windowItem ? BaseOffsets{} : ClsWindowBases(context.windowItem));
   return context;
 }
 
@@ -126,8 +125,7 @@ void SetBases(ExecContext& context, BaseOffsets offsets) {
 ExecContext ContextOfMenu(HWND window, HITEM item) {
   const HITEM home = ClsHomeOf(item);
   const auto partIn = [&](HWND owner) {
-    return WndHasItem(owner) && home ? ClsPartOffset(WndGetItem(owner), home)
-                                                : std::nullopt;
+    return WndHasItem(owner) && home ? ClsPartOffset(WndGetItem(owner), home) : std::nullopt;
   };
   HWND owner = WndInnerWindow(window);
   // An MDI window shows the menu of its active child, and that code runs for the child.

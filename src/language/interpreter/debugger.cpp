@@ -9,8 +9,8 @@
 #include "platform/user/placement.h"
 #include "platform/user/window.h"
 #include "resources/string_id.h"
-#include "services/message_box.h"
 #include "services/dialogs.h"
+#include "services/message_box.h"
 #include "windows/app_messages.h"
 #include "windows/identity.h"
 

@@ -43,8 +43,8 @@ constexpr uint16_t kFromAccelerator = 1;
 
 // No other message may be pumped into the middle of these.
 constexpr Message kUninterrupted[] = {
-    WM_CREATE,    WM_ACTIVATE,  WM_SETFOCUS,   WM_KILLFOCUS,   WM_ACTIVATEAPP,
-    WM_SETCURSOR, WM_NCCREATE,  WM_NCHITTEST,  WM_INITDIALOG,  WM_MDIACTIVATE,
+    WM_CREATE,    WM_ACTIVATE,   WM_SETFOCUS,  WM_KILLFOCUS,  WM_ACTIVATEAPP,
+    WM_SETCURSOR, WM_NCCREATE,   WM_NCHITTEST, WM_INITDIALOG, WM_MDIACTIVATE,
     VEM_SetFocus, VEM_KillFocus, VEM_Validate,
 };
 
@@ -186,8 +186,9 @@ int32_t SendClassMessage(HITEM action, FarPtr part, Message message, uint16_t wP
 Answer ExecDispatchMessage(HWND window, uint16_t message, uint16_t wParam, uint32_t lParam) {
   if (!vm.isRunning || ExecDebugFilter(window, message, wParam, lParam)) return std::nullopt;
   Answer answer;
-  const auto exit = ExcCatch(
-      [&] { answer = HaltOnDamage([&] { return Dispatch({window, message, wParam, lParam}); }); });
+  const auto exit = ExcCatch([&] {
+    answer = HaltOnDamage([&] { return Dispatch({window, message, wParam, lParam}); });
+  });
   if (exit && ExcActive()) ExcThrow(*exit);
   return answer;
 }

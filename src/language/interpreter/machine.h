@@ -80,10 +80,10 @@ struct PumpState {
 
 struct DebuggerState {
   std::optional<ExecContext> stoppedAt;
-  bool singleStep = false;      // stop at the next statement that runs
+  bool singleStep = false;              // stop at the next statement that runs
   std::optional<DebugCommand> command;  // that ends the stop
-  bool holdsRun = false;        // no statement runs
-  bool runsOwnAction = false;   // the running action is one of the debugger's windows
+  bool holdsRun = false;                // no statement runs
+  bool runsOwnAction = false;           // the running action is one of the debugger's windows
   bool isWatching = false;
   WatchedMessage watched;
   HWND dialog{};
@@ -197,8 +197,8 @@ ExecContext ContextOfMenu(HWND window, HITEM item);
 std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
 void ArrFreeAll();
 
-// pump.cpp: takes the next message that a nested loop may handle. WM_QUIT stays in the queue for the
-// main loop, and stops the run.
+// pump.cpp: takes the next message that a nested loop may handle. WM_QUIT stays in the queue for
+// the main loop, and stops the run.
 std::optional<MSG> TakeMessage(const MessageRange& range);
 void DispatchAsMainLoop(MSG& message);
 HWND MainWindow();

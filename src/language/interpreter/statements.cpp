@@ -16,7 +16,9 @@ bool IsLoop(const Statement& statement) {
 // Where control goes at the end of the block under a statement.
 Statement* EndOfBlock(Statement& owner) { return IsLoop(owner) ? &owner : owner.after; }
 
-Statement* Enter(Statement& owner) { return owner.firstChild ? owner.firstChild : EndOfBlock(owner); }
+Statement* Enter(Statement& owner) {
+  return owner.firstChild ? owner.firstChild : EndOfBlock(owner);
+}
 
 NumberValue Evaluate(const Program& code) {
   Frame frame(code);
@@ -28,7 +30,9 @@ void Execute(const Statement& statement) {
   if (statement.code) Frame(*statement.code).Run(statement.code->root());
 }
 
-bool Holds(const Statement& statement) { return statement.code && IsConditionTrue(*statement.code); }
+bool Holds(const Statement& statement) {
+  return statement.code && IsConditionTrue(*statement.code);
+}
 
 Statement* ChooseBranch(Statement& first) {
   if (Holds(first)) return Enter(first);
@@ -60,27 +64,17 @@ Statement* LeaveLoop(const Statement& exit) {
 Statement* Step(Statement& statement) {
   switch (statement.type) {
     case ItemType::kSet:
-    case ItemType::kCall:
-      Execute(statement);
-      return statement.after;
-    case ItemType::kReturn:
-      Execute(statement);
-      return nullptr;
-    case ItemType::kIf:
-      return ChooseBranch(statement);
-    case ItemType::kWhile:
-      return Holds(statement) ? Enter(statement) : statement.after;
-    case ItemType::kSelectCase:
-      return ChooseCase(statement);
+    case ItemType::kCall: Execute(statement); return statement.after;
+    case ItemType::kReturn: Execute(statement); return nullptr;
+    case ItemType::kIf: return ChooseBranch(statement);
+    case ItemType::kWhile: return Holds(statement) ? Enter(statement) : statement.after;
+    case ItemType::kSelectCase: return ChooseCase(statement);
     case ItemType::kLoop:
-    case ItemType::kCase:
-      return Enter(statement);
-    case ItemType::kBreak:
-      return LeaveLoop(statement);
+    case ItemType::kCase: return Enter(statement);
+    case ItemType::kBreak: return LeaveLoop(statement);
     case ItemType::kElseIf:
     case ItemType::kElse:
-    case ItemType::kWhen:
-      return statement.after;
+    case ItemType::kWhen: return statement.after;
     default:
       // A Case that runs on into Default ends the whole routine; applications rely on it.
       return nullptr;
@@ -111,7 +105,8 @@ std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
 bool IsConditionTrue(const Program& condition) { return NumIsTrue(Evaluate(condition)); }
 
 std::shared_ptr<Routine> Routine::Of(HITEM item) {
-  return Cached(vm.caches.routines, item, [](HITEM owner) { return std::make_shared<Routine>(owner); });
+  return Cached(vm.caches.routines, item,
+                [](HITEM owner) { return std::make_shared<Routine>(owner); });
 }
 
 Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
@@ -144,7 +139,8 @@ Statement* Routine::ReadBlock(HITEM item, Statement* parent) {
 }
 
 void Routine::ReadBreakPoints() {
-  for (Statement& statement : statements_) statement.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
+  for (Statement& statement : statements_)
+    statement.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
 }
 
 bool Routine::Run() const {

@@ -31,41 +31,31 @@ StringRef::~StringRef() {
 
 ConstBytes StringRef::bytes() const { return StrLock(handle_); }
 
-StringRef StringRef::Duplicate() const { return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef(); }
+StringRef StringRef::Duplicate() const {
+  return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef();
+}
 
 Value LoadValue(ConstBytes place, ValueClass valueClass) {
   switch (valueClass) {
     case ValueClass::kNumber:
-    case ValueClass::kDateTime:
-      return Value(LoadNumber(place));
-    case ValueClass::kString:
-      return Value(StringRef(HSTRING{place.U32(0)}));
-    case ValueClass::kHandle:
-      return Value(place.U16(0));
-    case ValueClass::kTemplate:
-      return Value(place.U32(0));
-    case ValueClass::kObject:
-      return Value(ObjectReference::Read(place));
-    default:
-      return {};
+    case ValueClass::kDateTime: return Value(LoadNumber(place));
+    case ValueClass::kString: return Value(StringRef(HSTRING{place.U32(0)}));
+    case ValueClass::kHandle: return Value(place.U16(0));
+    case ValueClass::kTemplate: return Value(place.U32(0));
+    case ValueClass::kObject: return Value(ObjectReference::Read(place));
+    default: return {};
   }
 }
 
 void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
   switch (valueClass) {
     case ValueClass::kNumber:
-    case ValueClass::kDateTime:
-      return StoreNumber(place, value.number());
-    case ValueClass::kString:
-      return exec::PutStringIn(place, value.string());
-    case ValueClass::kHandle:
-      return place.SetU16(0, static_cast<uint16_t>(value.integer()));
-    case ValueClass::kTemplate:
-      return place.SetU32(0, static_cast<uint32_t>(value.integer()));
-    case ValueClass::kObject:
-      return value.object().Write(place);
-    default:
-      return;
+    case ValueClass::kDateTime: return StoreNumber(place, value.number());
+    case ValueClass::kString: return exec::PutStringIn(place, value.string());
+    case ValueClass::kHandle: return place.SetU16(0, static_cast<uint16_t>(value.integer()));
+    case ValueClass::kTemplate: return place.SetU32(0, static_cast<uint32_t>(value.integer()));
+    case ValueClass::kObject: return value.object().Write(place);
+    default: return;
   }
 }
 

@@ -17,7 +17,8 @@ namespace {
 VarDesc DescribeWindowParameter(HITEM declaration) {
   const VarDesc variable = DescribeVariable(declaration);
   ValueClass held = variable.bounds ? ValueClass::kHandle : variable.valueClass;
-  if (!variable.bounds && ItemTypeIsReceiveParam(ItemGetType(declaration))) held = ValueClass::kTemplate;
+  if (!variable.bounds && ItemTypeIsReceiveParam(ItemGetType(declaration)))
+    held = ValueClass::kTemplate;
   return {.offset = variable.offset, .valueClass = held};
 }
 
@@ -45,7 +46,8 @@ Layout LayoutOfWindow(HITEM window) {
 
 FarPtr ExecCreateWindowVariables(HITEM window) {
   FarPtr block;
-  ExcCatch([&] { block = HaltOnDamage([&] { return VariableBlock::Create(LayoutOfWindow(window)); }); });
+  ExcCatch(
+      [&] { block = HaltOnDamage([&] { return VariableBlock::Create(LayoutOfWindow(window)); }); });
   return block;
 }
 
@@ -55,8 +57,9 @@ void ExecCopyWindowParameters(FarPtr block, HITEM window, std::span<const Value>
     const ValueClass held = parameters[i].valueClass;
     const auto place = vm.blocks.Resolve(block + parameters[i].offset, ValueSize(held));
     if (!place) ThrowDamagedData();
-    StoreValue(*place, held,
-               held == ValueClass::kString ? Value(arguments[i].string().Duplicate()) : arguments[i]);
+    StoreValue(
+        *place, held,
+        held == ValueClass::kString ? Value(arguments[i].string().Duplicate()) : arguments[i]);
   }
 }
 

@@ -30,11 +30,11 @@ struct Conversion {
 };
 
 constexpr Conversion kByValue[] = {
-    {kPassBool, Form::kInt16},     {kPassDate, Form::kDecimal},  {kPassHandle, Form::kHandle},
-    {kPassByte, Form::kUInt8},     {kPassChar, Form::kInt8},     {kPassDouble, Form::kDouble},
-    {kPassDword, Form::kUInt32},   {kPassFloat, Form::kFloat},   {kPassInt, Form::kInt16},
+    {kPassBool, Form::kInt16},     {kPassDate, Form::kDecimal},   {kPassHandle, Form::kHandle},
+    {kPassByte, Form::kUInt8},     {kPassChar, Form::kInt8},      {kPassDouble, Form::kDouble},
+    {kPassDword, Form::kUInt32},   {kPassFloat, Form::kFloat},    {kPassInt, Form::kInt16},
     {kPassLong, Form::kInt32},     {kPassNumber, Form::kDecimal}, {kPassWord, Form::kUInt16},
-    {kPassHString, Form::kString}, {kPassText, Form::kText},     {kPassBuffer, Form::kBuffer},
+    {kPassHString, Form::kString}, {kPassText, Form::kText},      {kPassBuffer, Form::kBuffer},
     {kPassTemplate, Form::kItem},  {kPassObject, Form::kObject},
 };
 
@@ -52,10 +52,12 @@ constexpr Conversion kByReference[] = {
 constexpr int kReceiveDistance = Raw(kReceiveHandle) - Raw(kPassHandleRef);
 
 constexpr Conversion kResults[] = {
-    {kResultDouble, Form::kDouble},   {kResultNumber, Form::kDecimal}, {kResultFloat, Form::kFloat},
-    {kResultLong, Form::kInt32},      {kResultDate, Form::kDecimal},  {kResultHandle, Form::kHandle},
-    {kResultString, Form::kString},   {kResultTemplate, Form::kItem}, {kResultInt, Form::kInt16},
-    {kResultChar, Form::kInt8},       {kResultUnsigned, Form::kUInt32},
+    {kResultDouble, Form::kDouble},   {kResultNumber, Form::kDecimal},
+    {kResultFloat, Form::kFloat},     {kResultLong, Form::kInt32},
+    {kResultDate, Form::kDecimal},    {kResultHandle, Form::kHandle},
+    {kResultString, Form::kString},   {kResultTemplate, Form::kItem},
+    {kResultInt, Form::kInt16},       {kResultChar, Form::kInt8},
+    {kResultUnsigned, Form::kUInt32},
 };
 
 constexpr Opcode PartnerOf(Opcode byReference) {

@@ -13,33 +13,22 @@ constexpr bool IsFloatingForm(Form form) { return form == kFloat || form == kDou
 // The class of a value whose external form is the one that Vex code uses.
 ValueClass ClassOf(Form form) {
   switch (form) {
-    case kVoid:
-      return ValueClass::kNone;
-    case kHandle:
-      return ValueClass::kHandle;
-    case kItem:
-      return ValueClass::kTemplate;
-    case kObject:
-      return ValueClass::kObject;
-    default:
-      return IsStringForm(form) ? ValueClass::kString : ValueClass::kNumber;
+    case kVoid: return ValueClass::kNone;
+    case kHandle: return ValueClass::kHandle;
+    case kItem: return ValueClass::kTemplate;
+    case kObject: return ValueClass::kObject;
+    default: return IsStringForm(form) ? ValueClass::kString : ValueClass::kNumber;
   }
 }
 
 int64_t Wrap(int64_t value, Form form) {
   switch (form) {
-    case kInt8:
-      return static_cast<int8_t>(value);
-    case kUInt8:
-      return static_cast<uint8_t>(value);
-    case kInt16:
-      return static_cast<int16_t>(value);
-    case kUInt16:
-      return static_cast<uint16_t>(value);
-    case kInt32:
-      return static_cast<int32_t>(value);
-    default:
-      return static_cast<uint32_t>(value);
+    case kInt8: return static_cast<int8_t>(value);
+    case kUInt8: return static_cast<uint8_t>(value);
+    case kInt16: return static_cast<int16_t>(value);
+    case kUInt16: return static_cast<uint16_t>(value);
+    case kInt32: return static_cast<int32_t>(value);
+    default: return static_cast<uint32_t>(value);
   }
 }
 
@@ -50,7 +39,8 @@ uint64_t ReadBits(ConstBytes external, Form form) {
 }
 
 void WriteBits(Bytes external, Form form, uint64_t bits) {
-  for (size_t i = 0; i < SizeOf(form); ++i, bits >>= 8) external.SetU8(i, static_cast<uint8_t>(bits));
+  for (size_t i = 0; i < SizeOf(form); ++i, bits >>= 8)
+    external.SetU8(i, static_cast<uint8_t>(bits));
 }
 
 }  // namespace
@@ -58,34 +48,29 @@ void WriteBits(Bytes external, Form form, uint64_t bits) {
 size_t SizeOf(Form form) {
   switch (form) {
     case kInt8:
-    case kUInt8:
-      return 1;
+    case kUInt8: return 1;
     case kInt16:
-    case kUInt16:
-      return 2;
+    case kUInt16: return 2;
     case kInt32:
     case kUInt32:
-    case kFloat:
-      return 4;
-    case kDouble:
-      return 8;
-    default:
-      return ValueSize(ClassOf(form));
+    case kFloat: return 4;
+    case kDouble: return 8;
+    default: return ValueSize(ClassOf(form));
   }
 }
 
 std::optional<Form> FormOfResult(ExternalType type) {
   static constexpr std::pair<ExternalType, Form> kResults[] = {
-      {ExternalType::kNone, kVoid},      {ExternalType::kVoid, kVoid},
-      {ExternalType::kBool, kUInt16},    {ExternalType::kChar, kInt8},
-      {ExternalType::kByte, kUInt8},     {ExternalType::kInt, kInt16},
-      {ExternalType::kWord, kUInt16},    {ExternalType::kLong, kInt32},
-      {ExternalType::kDword, kUInt32},   {ExternalType::kFloat, kFloat},
-      {ExternalType::kDouble, kDouble},  {ExternalType::kNumber, kDecimal},
+      {ExternalType::kNone, kVoid},        {ExternalType::kVoid, kVoid},
+      {ExternalType::kBool, kUInt16},      {ExternalType::kChar, kInt8},
+      {ExternalType::kByte, kUInt8},       {ExternalType::kInt, kInt16},
+      {ExternalType::kWord, kUInt16},      {ExternalType::kLong, kInt32},
+      {ExternalType::kDword, kUInt32},     {ExternalType::kFloat, kFloat},
+      {ExternalType::kDouble, kDouble},    {ExternalType::kNumber, kDecimal},
       {ExternalType::kDateTime, kDecimal}, {ExternalType::kHString, kString},
-      {ExternalType::kLpStr, kText},     {ExternalType::kLpVoid, kText},
-      {ExternalType::kHwnd, kHandle},    {ExternalType::kHSqlHandle, kHandle},
-      {ExternalType::kHFile, kHandle},   {ExternalType::kTemplate, kItem},
+      {ExternalType::kLpStr, kText},       {ExternalType::kLpVoid, kText},
+      {ExternalType::kHwnd, kHandle},      {ExternalType::kHSqlHandle, kHandle},
+      {ExternalType::kHFile, kHandle},     {ExternalType::kTemplate, kItem},
       {ExternalType::kLpHFile, kUInt32},
   };
   for (const auto& [listed, form] : kResults) {

@@ -30,7 +30,8 @@ namespace {
 using enum Opcode;
 
 std::shared_ptr<const Function> LoadFunction(HITEM item) {
-  const auto info = FunctionInfo::Read(ItemFindData(item, DataCode::kStruct).value_or(ConstBytes()));
+  const auto info =
+      FunctionInfo::Read(ItemFindData(item, DataCode::kStruct).value_or(ConstBytes()));
   Function function{info, Layout(info.localsSize), {}, Routine::Of(info.actions)};
   function.locals.AddSection(info.locals);
   for (const HITEM declaration : ItemChildren(info.parameters)) {
@@ -92,7 +93,9 @@ class Activation {
   ValueClass returnClass() const { return function_->info.returnClass; }
 
  private:
-  Bytes PlaceOf(const Parameter& parameter) const { return area_.parameters().From(parameter.offset); }
+  Bytes PlaceOf(const Parameter& parameter) const {
+    return area_.parameters().From(parameter.offset);
+  }
 
   std::shared_ptr<const Function> function_;
   LocalArea area_;
@@ -100,16 +103,11 @@ class Activation {
 
 void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
   switch (valueClass) {
-    case ValueClass::kNumber:
-      return StoreNumber(place, returned.number);
-    case ValueClass::kDateTime:
-      return StoreNumber(place, returned.date);
-    case ValueClass::kHandle:
-      return place.SetU16(0, returned.handle);
-    case ValueClass::kString:
-      return PutStringIn(place, std::move(returned.string));
-    default:
-      return;
+    case ValueClass::kNumber: return StoreNumber(place, returned.number);
+    case ValueClass::kDateTime: return StoreNumber(place, returned.date);
+    case ValueClass::kHandle: return place.SetU16(0, returned.handle);
+    case ValueClass::kString: return PutStringIn(place, std::move(returned.string));
+    default: return;
   }
 }
 

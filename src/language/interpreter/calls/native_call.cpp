@@ -126,32 +126,21 @@ class NativeCall {
 
   ffi_type* TypeOf(Form form) {
     switch (form) {
-      case Form::kVoid:
-        return &ffi_type_void;
-      case Form::kInt8:
-        return &ffi_type_sint8;
-      case Form::kUInt8:
-        return &ffi_type_uint8;
-      case Form::kInt16:
-        return &ffi_type_sint16;
+      case Form::kVoid: return &ffi_type_void;
+      case Form::kInt8: return &ffi_type_sint8;
+      case Form::kUInt8: return &ffi_type_uint8;
+      case Form::kInt16: return &ffi_type_sint16;
       case Form::kUInt16:
-      case Form::kHandle:
-        return &ffi_type_uint16;
-      case Form::kInt32:
-        return &ffi_type_sint32;
+      case Form::kHandle: return &ffi_type_uint16;
+      case Form::kInt32: return &ffi_type_sint32;
       case Form::kUInt32:
       case Form::kItem:
-      case Form::kString:
-        return &ffi_type_uint32;
-      case Form::kFloat:
-        return &ffi_type_float;
-      case Form::kDouble:
-        return &ffi_type_double;
+      case Form::kString: return &ffi_type_uint32;
+      case Form::kFloat: return &ffi_type_float;
+      case Form::kDouble: return &ffi_type_double;
       case Form::kText:
-      case Form::kBuffer:
-        return &ffi_type_pointer;
-      default:
-        return structures_.OfBytes(SizeOf(form));
+      case Form::kBuffer: return &ffi_type_pointer;
+      default: return structures_.OfBytes(SizeOf(form));
     }
   }
 

@@ -87,35 +87,21 @@ void SwitchScope(const Node& node, Frame& frame) {
   ExecContext& context = vm.context;
   if (window) Enter(window);
   switch (KindOfSwitch(node)) {
-    case ScopeSwitch::kOuterObject:
-      context.objectBase = context.outerBase;
-      break;
-    case ScopeSwitch::kGlobalObject:
-      context.objectBase = context.outerBase = vm.globals;
-      break;
+    case ScopeSwitch::kOuterObject: context.objectBase = context.outerBase; break;
+    case ScopeSwitch::kGlobalObject: context.objectBase = context.outerBase = vm.globals; break;
     case ScopeSwitch::kLocalObject:
       context.objectBase = context.outerBase = vm.locals ? vm.locals->LocalsAddress() : FarPtr{};
       break;
-    case ScopeSwitch::kMemberObject:
-      break;
+    case ScopeSwitch::kMemberObject: break;
     case ScopeSwitch::kChildWindow:
-    case ScopeSwitch::kWindow:
-      context.classBase = context.classBase + -classOffset;
-      break;
-    case ScopeSwitch::kEnclosingPart:
-      objectOffset = -objectOffset;
-      [[fallthrough]];
-    case ScopeSwitch::kBasePart:
-      context.classBase = context.classBase + classOffset;
-      break;
-    case ScopeSwitch::kClassPart:
-      context.objectBase = context.classBase;
-      break;
+    case ScopeSwitch::kWindow: context.classBase = context.classBase + -classOffset; break;
+    case ScopeSwitch::kEnclosingPart: objectOffset = -objectOffset; [[fallthrough]];
+    case ScopeSwitch::kBasePart: context.classBase = context.classBase + classOffset; break;
+    case ScopeSwitch::kClassPart: context.objectBase = context.classBase; break;
     case ScopeSwitch::kWindowClassPart:
       objectOffset += PartOfWindow(std::exchange(item, {}));
       break;
-    default:
-      ThrowDamagedData();
+    default: ThrowDamagedData();
   }
   context.objectBase = context.objectBase + objectOffset;
   if (item) context.windowItem = item;

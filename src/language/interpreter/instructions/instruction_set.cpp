@@ -23,7 +23,9 @@ InstructionSet MakeInstructionSet() {
   return set;
 }
 
-bool IsBetween(Opcode opcode, Opcode first, Opcode last) { return opcode >= first && opcode <= last; }
+bool IsBetween(Opcode opcode, Opcode first, Opcode last) {
+  return opcode >= first && opcode <= last;
+}
 
 size_t CountFlags(uint8_t typeByte, unsigned flags) { return std::popcount(typeByte & flags); }
 
@@ -43,15 +45,11 @@ size_t OperandsOfTypeByte(const Node& node) {
       return HasWindowOperand(KindOfSwitch(node)) +
              CountFlags(node.typeByte,
                         kSwitchObjectOffsetFlag | kSwitchItemFlag | kSwitchClassOffsetFlag);
-    case kLateBound:
-      return node.typeByte == kLateBoundThroughWindow ? 2 : 0;
-    case kElementMember:
-      return node.typeByte & kMemberReadFlag ? 0 : 1;
+    case kLateBound: return node.typeByte == kLateBoundThroughWindow ? 2 : 0;
+    case kElementMember: return node.typeByte & kMemberReadFlag ? 0 : 1;
     case kCallExternal:
-    case kCallFunction:
-      return 2 * ArgumentCount(node);
-    default:
-      return 0;
+    case kCallFunction: return 2 * ArgumentCount(node);
+    default: return 0;
   }
 }
 
@@ -74,13 +72,11 @@ bool YieldsString(const Node& node) {
     case kReadStringElement:
     case kReadFieldString:
     case kResultString:
-    case kCopyString:
-      return true;
+    case kCopyString: return true;
     case kElementMember:
       return (node.typeByte & kMemberReadFlag) &&
              TypeByteClass(node.typeByte) == ValueClass::kString;
-    default:
-      return IsBetween(node.opcode, kReceiveHString, kReceiveBuffer);
+    default: return IsBetween(node.opcode, kReceiveHString, kReceiveBuffer);
   }
 }
 

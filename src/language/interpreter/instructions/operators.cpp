@@ -94,14 +94,10 @@ void Concatenate(const Node& node, Frame& frame) {
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
   switch (valueClass) {
-    case ValueClass::kString:
-      return frame.TakeString(operand).bytes().size() > 1;
-    case ValueClass::kHandle:
-      return frame.Word(operand) != 0;
-    case ValueClass::kDateTime:
-      return !NumIsNull(frame.Number(operand));
-    default:
-      return false;
+    case ValueClass::kString: return frame.TakeString(operand).bytes().size() > 1;
+    case ValueClass::kHandle: return frame.Word(operand) != 0;
+    case ValueClass::kDateTime: return !NumIsNull(frame.Number(operand));
+    default: return false;
   }
 }
 

@@ -25,26 +25,17 @@ LocalArea& Existing(LocalArea* area) {
 
 FarPtr BaseOfVariable(const Node& node, const Frame& frame) {
   switch (KindOfVariable(node)) {
-    case VariableKind::kLocal:
-      return Existing(vm.locals).LocalsAddress();
-    case VariableKind::kParameter:
-      return Existing(vm.parameters).ParametersAddress();
-    case VariableKind::kGlobal:
-      return vm.globals;
-    case VariableKind::kForm:
-      return vm.context.formBase;
-    case VariableKind::kObject:
-      return vm.context.objectBase;
-    case VariableKind::kClass:
-      return vm.context.classBase;
-    case VariableKind::kAddress:
-      return FarPtr::Unpack(frame.Long(node[0]));
-    case VariableKind::kWindow:
-      return VariablesOfWindow(ValidWindow(node[0], frame));
+    case VariableKind::kLocal: return Existing(vm.locals).LocalsAddress();
+    case VariableKind::kParameter: return Existing(vm.parameters).ParametersAddress();
+    case VariableKind::kGlobal: return vm.globals;
+    case VariableKind::kForm: return vm.context.formBase;
+    case VariableKind::kObject: return vm.context.objectBase;
+    case VariableKind::kClass: return vm.context.classBase;
+    case VariableKind::kAddress: return FarPtr::Unpack(frame.Long(node[0]));
+    case VariableKind::kWindow: return VariablesOfWindow(ValidWindow(node[0], frame));
     case VariableKind::kChildObject:
       return ExecContextOfWindow(ValidWindow(node[0], frame)).objectBase;
-    default:
-      ThrowDamagedData();
+    default: ThrowDamagedData();
   }
 }
 
@@ -56,8 +47,8 @@ Bytes PlaceAtAddress(const Node& node, const Frame& frame, size_t size) {
   const FarPtr address = AddressOfVariable(node, frame);
   if (const auto place = vm.blocks.Resolve(address, size)) return *place;
   // A reference can outlive the function or window whose variable it names.
-  const bool isDeadReference = address ? !vm.blocks.IsLive(address.block)
-                                       : KindOfVariable(node) == VariableKind::kAddress;
+  const bool isDeadReference =
+      address ? !vm.blocks.IsLive(address.block) : KindOfVariable(node) == VariableKind::kAddress;
   if (isDeadReference) ExecFatalError(StringId::kVariableReferenceProblem);
   FailNoSuchVariable();
 }
@@ -66,20 +57,11 @@ Bytes PlaceAtAddress(const Node& node, const Frame& frame, size_t size) {
 Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
   Bytes area;
   switch (KindOfVariable(node)) {
-    case VariableKind::kLocal:
-      area = Existing(vm.locals).locals();
-      break;
-    case VariableKind::kParameter:
-      area = Existing(vm.parameters).parameters();
-      break;
-    case VariableKind::kCallerParameter:
-      area = Existing(vm.callerParameters).parameters();
-      break;
-    case VariableKind::kSqlBuffer:
-      area = vm.sqlBuffer;
-      break;
-    default:
-      return PlaceAtAddress(node, frame, size);
+    case VariableKind::kLocal: area = Existing(vm.locals).locals(); break;
+    case VariableKind::kParameter: area = Existing(vm.parameters).parameters(); break;
+    case VariableKind::kCallerParameter: area = Existing(vm.callerParameters).parameters(); break;
+    case VariableKind::kSqlBuffer: area = vm.sqlBuffer; break;
+    default: return PlaceAtAddress(node, frame, size);
   }
   const size_t offset = OffsetOfVariable(node, frame);
   if (!area.Holds(offset, size)) FailNoSuchVariable();
@@ -106,7 +88,9 @@ void MakeObjectReference(const Node& node, Frame& frame) {
 
 void CopyLong(const Node& node, Frame& frame) { frame.Out(node).SetU32(0, frame.Long(node[0])); }
 
-void MoveString(const Node& node, Frame& frame) { frame.SetString(node, frame.TakeString(node[0])); }
+void MoveString(const Node& node, Frame& frame) {
+  frame.SetString(node, frame.TakeString(node[0]));
+}
 
 void ReleaseString(const Node& node, Frame& frame) { frame.TakeString(node[0]); }
 

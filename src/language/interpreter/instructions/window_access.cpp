@@ -37,16 +37,11 @@ HWND ChildOf(HWND container, const Node& id, const Frame& frame) {
 // Null when the container has no such child, which then reads as empty.
 HWND NamedWindow(const Node& node, const Frame& frame) {
   switch (ContainerOfWindow(node)) {
-    case WindowContainer::kForm:
-      return ChildOf(vm.context.hWndForm, node[0], frame);
-    case WindowContainer::kMdiWindow:
-      return ChildOf(vm.context.hWndMDI, node[0], frame);
-    case WindowContainer::kOperand:
-      return ChildOf(ValidWindow(node[0], frame), node[1], frame);
-    case WindowContainer::kCurrentItem:
-      return Valid(vm.context.hWndItem);
-    default:
-      ThrowDamagedData();
+    case WindowContainer::kForm: return ChildOf(vm.context.hWndForm, node[0], frame);
+    case WindowContainer::kMdiWindow: return ChildOf(vm.context.hWndMDI, node[0], frame);
+    case WindowContainer::kOperand: return ChildOf(ValidWindow(node[0], frame), node[1], frame);
+    case WindowContainer::kCurrentItem: return Valid(vm.context.hWndItem);
+    default: ThrowDamagedData();
   }
 }
 
@@ -86,7 +81,8 @@ void ReadScrollPosition(const Node& node, Frame& frame) {
 }
 
 void SetScrollPosition(const Node& node, Frame& frame) {
-  SetScrollPos(NamedWindow(node, frame), SB_CTL, SignedLowWord(NumToWord(frame.Number(node.last()))));
+  SetScrollPos(NamedWindow(node, frame), SB_CTL,
+               SignedLowWord(NumToWord(frame.Number(node.last()))));
 }
 
 void ReadCheck(const Node& node, Frame& frame) {

@@ -1,0 +1,197 @@
+// Statements, messages, contexts and strings in a run without windows.
+#include <gtest/gtest.h>
+
+#include "harness/language/vex_app.h"
+#include "language/interpreter/arrays.h"
+#include "language/interpreter/context.h"
+#include "language/interpreter/dispatch.h"
+#include "language/interpreter/errors.h"
+#include "language/interpreter/hooks.h"
+#include "language/interpreter/run.h"
+#include "language/interpreter/variables.h"
+#include "language/model/catalogue.h"
+#include "outline/strings.h"
+#include "windows/app_messages.h"
+
+namespace parlotte {
+namespace {
+
+TEST(Statements, EmptyBlocksEndAtOnceAndACaseThatReachesDefaultEndsTheAction) {
+  VexApp app(R"(
+    Variables
+      Number: n
+    Internal Functions
+      Function: Next
+        Actions
+          Set n = n + 1
+          Return n
+    Application Actions
+      On VEM_User
+        Set n = 0
+        While Next() < 3
+        If n = 3
+        Else
+          Return -1
+        When SqlError
+          Return -2
+        Select Case wParam
+          Case 1
+            Set n = 10
+          Default
+        Return n
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(ExecDispatchMessage({}, VEM_User, 2, 0), 3);
+  EXPECT_EQ(ExecDispatchMessage({}, VEM_User, 1, 0), std::nullopt);
+  EXPECT_EQ(app.Evaluate("n"), "10");
+}
+
+TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
+  VexApp app(R"(
+    Variables
+      Number: n
+      String: seen
+      Date/Time: d
+    Application Actions
+      On VEM_AppStartup
+        Set n = n + nArgCount + SqlResultSet
+        Set seen = strArgArray[0] || '/' || strArgArray[1]
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"n", "1"}, {"seen", "/"}, {"d", ""}});
+  ExecRunStop();
+
+  ASSERT_TRUE(ExecPrepareRun());
+  ExecRunStart(std::vector<std::string>{"one", "two"});
+  app.ExpectValues({{"n", "3"}, {"seen", "one/two"}});
+}
+
+// Stand-ins for the built-ins, which lie above this folder.
+Value SendMsg(BuiltinArguments arguments) {
+  return Value(ExecDispatchMessage({}, arguments[1].integer(), arguments[2].integer(),
+                                   arguments[3].integer())
+                   .value_or(kNoMessageResult));
+}
+
+Value ContextCurrent(BuiltinArguments) {
+  return Value(StringRef::FromBytes(ExecCurrentContext().Encode()));
+}
+
+Value StrUpper(BuiltinArguments arguments) {
+  arguments[1] = Value(StringRef("UPPER"));
+  return Value(0x1'0000'0005);
+}
+
+Value Quit(BuiltinArguments) { return Value(VexQuit()); }
+
+BuiltinEntry FindStandIn(uint16_t number) {
+  switch (BuiltinId{number}) {
+    case BuiltinId::VexSendMsg: return SendMsg;
+    case BuiltinId::VexContextCurrent: return ContextCurrent;
+    case BuiltinId::VexStrUpper: return StrUpper;
+    case BuiltinId::VexQuit: return Quit;
+    default: return nullptr;
+  }
+}
+
+class WithBuiltins : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(app_.Run()) << app_.errors(); }
+
+  ScopedValue<decltype(InterpreterHooks::findBuiltin)> hook_{ExecHooks().findBuiltin, FindStandIn};
+  VexApp app_{R"(
+    Variables
+      String: s
+      String: t
+      String: list[*]
+    Internal Functions
+      Function: Echo
+        Returns
+          String:
+        Parameters
+          Receive String: text
+          Boolean: quits
+        Local variables
+          String: copies[2]
+        Actions
+          Set copies[1] = text
+          If quits
+            Call VexQuit()
+          Return text
+    Application Actions
+      On VEM_User
+        Return VexSendMsg(hWndNULL, VEM_Click, -1, -2) + wParam
+      On VEM_Click
+        Set s = VexContextCurrent()
+        Return wParam + lParam
+  )"};
+};
+
+TEST_F(WithBuiltins, ArgumentsAndResultsAreNarrowedAndNestedMessagesKeepTheirParameters) {
+  EXPECT_EQ(ExecDispatchMessage({}, VEM_User, 100, 0), 65535 - 2 + 100);
+  app_.ExpectValues({{"VexStrUpper('x', list[4])", "5"}, {"list[4]", "UPPER"}});
+}
+
+TEST_F(WithBuiltins, AMissingOneIsFatal) {
+  EXPECT_EQ(app_.Evaluate("VexNumberRandom()"), "halted");
+  EXPECT_TRUE(app_.TakeBoxes().starts_with("Unrecoverable Error: This External Function can't"));
+}
+
+TEST_F(WithBuiltins, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
+  app_.Evaluate("Set s = 'a' || 'b'");
+  const StringRef string = ExecFindGlobal("s")->Get().string();
+  const int references = HSGetRef(string.handle());
+  for (const char* text : {"s || s", "s = s", "NOT s", "Call Echo(s, FALSE)", "VexStrUpper(s, t)",
+                           "s || Echo(s, TRUE)"}) {
+    app_.Evaluate(text);
+    EXPECT_EQ(HSGetRef(string.handle()), references) << text;
+  }
+}
+
+TEST_F(WithBuiltins, OnlyAContextOfThisRunIsTakenBack) {
+  ExecDispatchMessage({}, VEM_Click, 7, 0);
+  ByteVector bytes = ExecFindGlobal("s")->Get().string().bytes().ToVector();
+  ASSERT_EQ(bytes.size(), ExecContext::kSize);
+  EXPECT_EQ(ExecContext::Decode(bytes)->wParam, 7);
+  for (uint8_t& byte : bytes) {
+    const ScopedValue<uint8_t> changed(byte, byte ^ 4);
+    EXPECT_FALSE(ExecContext::Decode(bytes));
+  }
+  ExecRunStop();
+  ASSERT_TRUE(app_.Run());
+  EXPECT_FALSE(ExecContext::Decode(bytes));
+}
+
+TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
+  const HARRAY array = ArrCreate(ValueClass::kNumber, {.lower = -2});
+  EXPECT_EQ(ArrGetInfo(array)->count, 0);
+  EXPECT_TRUE(ArrSetElement(array, 5, Value(NumFromInteger(55))));
+  EXPECT_EQ(NumToText(ArrGetElement(array, 20'000)->number()), "0");
+  EXPECT_EQ(NumToText(ArrGetElement(array, 5)->number()), "55");
+  EXPECT_FALSE(ArrGetElement(array, -3));
+  EXPECT_FALSE(ArrGetElement(array, std::numeric_limits<int32_t>::max()));
+  EXPECT_EQ(ArrGetInfo(array)->upper, 20'000);
+
+  EXPECT_TRUE(ArrSetBounds(array, 0, -1));
+  EXPECT_EQ(ArrGetInfo(array)->count, 0);
+  ArrFree(array);
+  EXPECT_FALSE(ArrGetElement(array, 0));
+}
+
+TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {
+  EXPECT_EQ(ArrCreate(ValueClass::kString, {5, 1}), HARRAY::kNone);
+  EXPECT_EQ(ArrCreate(ValueClass::kString, {-2'000'000'000, 2'000'000'000}), HARRAY::kNone);
+
+  const HARRAY array = ArrCreate(ValueClass::kString, {1, 3});
+  const StringRef string("shared");
+  for (int32_t index = 0; index <= 4; ++index) ArrSetElement(array, index, Value(string));
+  EXPECT_EQ(HSGetRef(string.handle()), 4);
+  EXPECT_FALSE(ArrSetBounds(array, 0, -1));
+  EXPECT_TRUE(ArrSetBounds(array, 1, 2));
+  EXPECT_EQ(HSGetRef(string.handle()), 3);
+  ArrFree(array);
+  EXPECT_EQ(HSGetRef(string.handle()), 1);
+}
+
+}  // namespace
+}  // namespace parlotte
