@@ -1,0 +1,38 @@
+#include "appfile/text/lines.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+
+namespace parlotte::text_outline {
+
+std::string_view LineSource::Peek() const {
+  const std::string_view line = rest_.substr(0, rest_.find('\n'));
+  return line.substr(0, line.find('\r'));
+}
+
+std::string_view LineSource::Take() {
+  const std::string_view line = Peek();
+  const size_t end = rest_.find('\n', line.size());
+  rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+  ++linesTaken_;
+  return line;
+}
+
+std::optional<ItemLine> ParseHeadLine(std::string_view line) {
+  if (!ConsumePrefix(line, kHeadLine) || !ConsumePrefix(line, " ")) return std::nullopt;
+  const std::string_view digits = line.substr(0, line.find(' '));
+  const std::optional<int64_t> level = ParseInteger(digits);
+  line.remove_prefix(digits.size());
+  if (!level || !(ConsumePrefix(line, " +") || ConsumePrefix(line, " -"))) return std::nullopt;
+  // The blanks of a blank line may have been trimmed away.
+  if (!ConsumePrefix(line, "  ") && !Trim(line).empty()) return std::nullopt;
+  return ItemLine{static_cast<int>(std::clamp<int64_t>(*level, -1, INT16_MAX)), line};
+}
+
+ItemLine ParseIndentedLine(std::string_view line) {
+  const std::string_view text = TrimStart(line, "\t");
+  return {static_cast<int>(line.size() - text.size()), text};
+}
+
+}  // namespace parlotte::text_outline
