@@ -127,7 +127,8 @@ class Reader {
   // Remarks are dropped quietly where there is no item to hold them.
   void SkipSubtree(const ItemLine& line) {
     skipLevel_ = line.level;
-    const bool isRemark = Trim(line.text).empty() || ItemTypeMatchKeyword(line.text, ItemType::kComment);
+    const bool isRemark =
+        Trim(line.text).empty() || ItemTypeMatchKeyword(line.text, ItemType::kComment);
     if (!isRemark && !tree_.inCommentedAttributes()) Complain(StringId::kItemTypeNotAllowed);
   }
 
@@ -163,8 +164,8 @@ class Reader {
       if (ParseIndentedLine(line).level < depth) return std::nullopt;
       return line.substr(depth);
     }
-    if (line.starts_with(kHeadLine) || line.starts_with(kWinAttrLine) || line.starts_with(kDataLine) ||
-        (line == kEndWinAttrLine && tree_.inCommentedAttributes())) {
+    if (line.starts_with(kHeadLine) || line.starts_with(kWinAttrLine) ||
+        line.starts_with(kDataLine) || (line == kEndWinAttrLine && tree_.inCommentedAttributes())) {
       return std::nullopt;
     }
     return line;
@@ -173,11 +174,11 @@ class Reader {
   // Returns if the reading is to go on without the line.
   void Complain(StringId problem) const {
     const std::string_view message = LoadString(problem);
-    const bool goesOn =
-        options_.onError
-            ? options_.onError({lineNumber_, line_, message})
-            : MessageBoxId(StringId::kTextLineError, MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONEXCLAMATION,
-                           lineNumber_, line_, message) == IDOK;
+    const bool goesOn = options_.onError
+                            ? options_.onError({lineNumber_, line_, message})
+                            : MessageBoxId(StringId::kTextLineError,
+                                           MB_OKCANCEL | MB_DEFBUTTON2 | MB_ICONEXCLAMATION,
+                                           lineNumber_, line_, message) == IDOK;
     if (!goesOn) throw ReadingEnded();
   }
 

@@ -53,7 +53,8 @@ size_t SubtreeSize(HITEM top) {
 
 // Returns the item where it then is.
 HITEM MoveToOwnSegment(HITEM item) {
-  const HITEM copy = ItemCopyTree(ItemParent(item), item, OutCurrentSlot(), item, {.ownSegment = true});
+  const HITEM copy =
+      ItemCopyTree(ItemParent(item), item, OutCurrentSlot(), item, {.ownSegment = true});
   if (!copy) return item;
   ItemDelete(item);
   return copy;

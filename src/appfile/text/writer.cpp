@@ -69,7 +69,8 @@ class Writer {
     const ItemType recordType = WinAttrRecordType(item);
     if (recordType == ItemType::kNone) return;
     if (!ItemTypeMatchKeyword(ItemGetText(item), recordType)) return;
-    AppendText(out_, kWinAttrLine, ItemHasFlag(item, ItemFlag::kClassObject) ? kWinAttrOfClass : "");
+    AppendText(out_, kWinAttrLine,
+               ItemHasFlag(item, ItemFlag::kClassObject) ? kWinAttrOfClass : "");
     WriteAttributes(item, recordType, level);
     AppendText(out_, kEndWinAttrLine, "");
   }
@@ -97,7 +98,8 @@ std::string OutTextWrite(TextOutlineForm form) {
   return text_outline::Writer(form).Write();
 }
 
-void ResTextWriteLine(std::string& out, int level, std::string_view keyword, std::string_view value) {
+void ResTextWriteLine(std::string& out, int level, std::string_view keyword,
+                      std::string_view value) {
   using namespace text_outline;
   const std::string lineBreak = std::string(kLineEnd).append(level + kContinuationDepth, '\t');
   out.append(level, '\t');
