@@ -22,6 +22,8 @@ bool SetColumnText(HWND column, std::string_view text);
 // Whether the table's focus cell lies in the column.
 bool ColumnHasFocus(HWND column);
 void ScrollToColumn(HWND column);
+// At kMsgSetFocusCell.
+void WndFocusWaitingCell(HWND table);
 
 // Whether a table shows one row as fields, and not many as a list.
 bool TableShowsAsForm(HWND table);

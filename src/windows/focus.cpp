@@ -5,6 +5,7 @@
 #include "base/scope.h"
 #include "platform/user/user.h"
 #include "windows/app_messages.h"
+#include "windows/formats/field_format.h"
 #include "windows/identity.h"
 #include "windows/item_state.h"
 #include "windows/item_text.h"
@@ -69,7 +70,16 @@ bool WndSetFocusItem(HWND field, int32_t row) {
   if (Layer().focus.owner == next) return true;
   if (!WndValidateFocusItem(field, AfterValidation::kKeepOwner)) return false;
   Layer().focus.owner = next;
+  if (!WndIsColumn(field)) WndReformatField(field);
   return true;
+}
+
+void WndReformatField(HWND field) {
+  const FieldState state = WndData(field).field;
+  if (state.dataType != FieldDataType::kNumber && state.dataType != FieldDataType::kDateTime) return;
+  const bool edited = WndGetFieldEdited(field);
+  FmtValidateField(field, /*report=*/false);
+  WndSetFieldEdited(field, edited, state.valid);
 }
 
 FocusOwner WndGetFocusOwner() { return Layer().focus.owner; }

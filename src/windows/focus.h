@@ -27,6 +27,9 @@ bool WndValidateFocusItem(HWND next, AfterValidation after);
 // Validates the owner in any case.
 bool WndValidateFocusOwner(HWND next);
 
+// Shows a Number or Date/Time in the field's format, if its text is one. That is no edit.
+void WndReformatField(HWND field);
+
 FocusOwner WndGetFocusOwner();
 bool WndFocusOwnerNeedsValidation();
 void WndClearFocusOwner();

@@ -27,6 +27,8 @@ LayerState& Layer() {
 
 WindowHooks& WndHooks() { return Layer().hooks; }
 
+AppWindowState& WndAppState() { return Layer().app; }
+
 bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
   OutHooks().rebindWindow = RebindWindow;

@@ -8,6 +8,7 @@
 
 #include "platform/gdi/guards.h"
 #include "platform/user/placement.h"
+#include "windows/app_state.h"
 #include "windows/design_state.h"
 #include "windows/drag_mode.h"
 #include "windows/focus.h"
@@ -62,6 +63,7 @@ struct ScrollTarget {
 
 struct LayerState {
   WindowHooks hooks{};
+  AppWindowState app{};
   DesignState design{};
   ScrollTarget scrollTarget{};
 

@@ -30,6 +30,7 @@ std::string ColumnText(HWND) { return Unbuilt<std::string>("tables"); }
 bool SetColumnText(HWND, std::string_view) { return Unbuilt("tables"); }
 bool ColumnHasFocus(HWND) { return Unbuilt("tables"); }
 void ScrollToColumn(HWND) { Unbuilt("tables"); }
+void WndFocusWaitingCell(HWND) { Unbuilt("tables"); }
 bool TableShowsAsForm(HWND) { return Unbuilt("tables"); }
 
 // Shapes.

@@ -108,7 +108,8 @@ std::optional<LResult> WndChildProcHead(const MSG& message) {
   if (type == ItemType::kDataField || type == ItemType::kSpinField) {
     if (const auto result = WndInputMaskFilter(message.hwnd, message)) return result;
   }
-  return WndHooks().runtime.preMessage(message);
+  const std::optional<LResult> result = WndHooks().runtime.preMessage(message);
+  return message.message == WM_NCDESTROY ? std::nullopt : result;  // No action can prevent the end.
 }
 
 LResult WndChildProcTail(const MSG& message) {
