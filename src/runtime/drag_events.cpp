@@ -12,14 +12,17 @@ namespace {
 void TellTarget(const DragReport& report, Message message) {
   if (!WndIsAppDropTarget(report.target)) return;
   WndSendAppMessage(report.target, message, report.source, report.targetPoint);
-  if (IsWindow(report.source)) WndSendAppMessage(report.source, VEM_DragNotify, report.target, message);
+  if (IsWindow(report.source))
+    WndSendAppMessage(report.source, VEM_DragNotify, report.target, message);
 }
 
 }  // namespace
 
 void WndRtDragDrop(const DragReport& report) {
   switch (report.event) {
-    case DragEvent::kStart: WndSendAppMessage(report.source, VEM_DragStart, 0, report.sourcePoint); break;
+    case DragEvent::kStart:
+      WndSendAppMessage(report.source, VEM_DragStart, 0, report.sourcePoint);
+      break;
     case DragEvent::kEnter:
       FedSetDropAllowed(WndIsAppDropTarget(report.target));
       TellTarget(report, VEM_DragEnter);

@@ -25,7 +25,8 @@ void WndMenuHelpText(const MSG& message) {
   const uint16_t flags = message.lParam.low();
   const bool isOwnEntry = flags != kMenuClosed && !(flags & (MF_SEPARATOR | MF_SYSMENU)) &&
                           ((flags & MF_POPUP) || message.wParam < SC_SIZE);
-  WndStatusSetText(message.hwnd, isOwnEntry ? WndMenuStatusText(message.hwnd, message.wParam, flags) : "");
+  WndStatusSetText(message.hwnd,
+                   isOwnEntry ? WndMenuStatusText(message.hwnd, message.wParam, flags) : "");
 }
 
 void Destroyed(HWND window) {
@@ -38,7 +39,8 @@ void FollowActiveChild(const MSG& message) {
   const bool activated = message.wParam;
   const bool anotherFollows = message.lParam.low();
   if (!WndIsMdiChild(message.hwnd) || (!activated && anotherFollows)) return;
-  WndBuildMenuBar(WndGetOuterFrame(message.hwnd), activated ? MenuSource::kActiveChild : MenuSource::kOwn);
+  WndBuildMenuBar(WndGetOuterFrame(message.hwnd),
+                  activated ? MenuSource::kActiveChild : MenuSource::kOwn);
 }
 
 bool ConcernsWholeWindow(WParam command) {
@@ -108,7 +110,8 @@ std::optional<LResult> FilterDesignMessage(const MSG& message) {
     case WM_INITMENUPOPUP:
       if (WndGetItemType(message.hwnd) == ItemType::kChildTable) return std::nullopt;
       return design.topLevelMessage(message);
-    case WM_COMMAND: return IsDesignMenuCommand(message) ? design.menuCommand(message) : std::nullopt;
+    case WM_COMMAND:
+      return IsDesignMenuCommand(message) ? design.menuCommand(message) : std::nullopt;
     case WM_MENUSELECT:
     case WM_SYSCOMMAND: return design.menuCommand(message);
     case kMsgShowHelp: design.showHelp(); return 0;
@@ -120,7 +123,8 @@ std::optional<LResult> WndTopLevelFilter(const MSG& message) {
   const HWND window = message.hwnd;
   if (message.message == WM_MENUSELECT && WndIsFrameWindow(window)) WndMenuHelpText(message);
   if (message.message == WM_MDIACTIVATE) FollowActiveChild(message);
-  if (const auto result = WndIsLive(window) ? FilterLiveMessage(message) : FilterDesignMessage(message)) {
+  if (const auto result =
+          WndIsLive(window) ? FilterLiveMessage(message) : FilterDesignMessage(message)) {
     return result;
   }
   if (message.message == WM_SYSCOMMAND) return FilterSystemCommand(message);

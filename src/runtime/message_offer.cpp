@@ -85,9 +85,9 @@ std::optional<LResult> WndRtMdiClientMessage(const MSG& message) {
 
 std::optional<LResult> WndRtEditChildMessage(HWND column, const MSG& message) {
   const Message number = message.message;
-  const bool offered = InRange(number, WM_KEYFIRST, WM_KEYLAST) ||
-                       InRange(number, WM_MOUSEFIRST, WM_MOUSELAST) ||
-                       InRange(number, WM_CUT, WM_UNDO) || number == WM_SETCURSOR || number >= WM_USER;
+  const bool offered =
+      InRange(number, WM_KEYFIRST, WM_KEYLAST) || InRange(number, WM_MOUSEFIRST, WM_MOUSELAST) ||
+      InRange(number, WM_CUT, WM_UNDO) || number == WM_SETCURSOR || number >= WM_USER;
   return offered && WndHasItem(column) ? Offer(column, message) : std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 
 namespace parlotte {
 
-std::optional<LResult> WndTableLiveFilter(const MSG&) { return Unbuilt<std::optional<LResult>>("tables"); }
+std::optional<LResult> WndTableLiveFilter(const MSG&) {
+  return Unbuilt<std::optional<LResult>>("tables");
+}
 
 }  // namespace parlotte

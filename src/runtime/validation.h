@@ -7,8 +7,8 @@
 
 namespace parlotte {
 
-// VEM_Validate goes to an edited field and, if that passes, VEM_FieldEdit. `next` is the window that
-// wants the focus, and `row` that of a column's cell.
+// VEM_Validate goes to an edited field and, if that passes, VEM_FieldEdit. `next` is the window
+// that wants the focus, and `row` that of a column's cell.
 bool WndRtValidate(HWND field, HWND next, int32_t row);
 
 bool WndRtRowValidate(HWND table, int32_t row, int32_t newRow);

@@ -33,7 +33,8 @@ std::optional<FarPtr> CreateInstanceVars(HITEM window) {
 
 bool StaticsAsWindows() {
   const std::optional<GlobalVariable> setting = ExecFindGlobal("bStaticsAsWindows");
-  return setting && setting->valueClass == ValueClass::kNumber && setting->Get().number().IsTrue();
+  return setting && setting->valueClass == ValueClass::kNumber &&
+         NumIsTrue(setting->Get().number());
 }
 
 // A window that is still served while the application works keeps the arrow.

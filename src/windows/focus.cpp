@@ -76,7 +76,8 @@ bool WndSetFocusItem(HWND field, int32_t row) {
 
 void WndReformatField(HWND field) {
   const FieldState state = WndData(field).field;
-  if (state.dataType != FieldDataType::kNumber && state.dataType != FieldDataType::kDateTime) return;
+  if (state.dataType != FieldDataType::kNumber && state.dataType != FieldDataType::kDateTime)
+    return;
   const bool edited = WndGetFieldEdited(field);
   FmtValidateField(field, /*report=*/false);
   WndSetFieldEdited(field, edited, state.valid);

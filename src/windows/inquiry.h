@@ -1,5 +1,6 @@
 // How outside libraries, such as those of custom controls, ask about an item window: they send it
-// kMsgInquire with an Inquiry in wParam and an InquiryRecord in lParam. It answers 1 if it can tell.
+// kMsgInquire with an Inquiry in wParam and an InquiryRecord in lParam. It answers 1 if it can
+// tell.
 #pragma once
 
 #include <cstdint>
