@@ -1,0 +1,19 @@
+// The common dialog for choosing a font with its effects and colour.
+#pragma once
+
+#include <optional>
+
+#include "platform/gdi/color.h"
+#include "platform/gdi/font.h"
+#include "platform/user/handles.h"
+
+namespace parlotte {
+
+struct FontChoice {
+  LOGFONT font;
+  COLORREF color = kRgbBlack;
+};
+
+std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor);
+
+}  // namespace parlotte
