@@ -1,0 +1,185 @@
+// Forms that scroll, tool bars, and MDI windows.
+#include <gtest/gtest.h>
+
+#include "harness/appfile/text_outline_fixture.h"
+#include "harness/runtime/item_windows.h"
+#include "outline/item_text.h"
+#include "windows/destruction.h"
+#include "windows/form/scrolling.h"
+#include "windows/frames.h"
+#include "windows/identity.h"
+#include "windows/inquiry.h"
+#include "windows/item_state.h"
+
+namespace parlotte {
+namespace {
+
+bool HasScrollBars(HWND form) { return GetWindowStyle(form) & (WS_HSCROLL | WS_VSCROLL); }
+
+TEST(Scrolling, AFormScrollsOnlyWhileItsContentsDoNotFit) {
+  ItemWindows app(R"(
+    Form Window: frmMain
+      Left: 0.0"
+      Top: 0.0"
+      Width: 3.0"
+      Height: 2.0"
+      Contents
+        Data Field: dfNear
+        Data Field: dfFar
+          Left: 4.0"
+          Top: 3.0"
+  )");
+  const HWND form = app.Open("frmMain");
+  const auto shows = [&](std::string_view name) {
+    return GetClientRect(form).Contains(GetWindowRectInParent(app[name]));
+  };
+  EXPECT_TRUE(HasScrollBars(form));
+  EXPECT_FALSE(shows("dfFar"));
+
+  app.desktop.Press("Tab");
+  app.desktop.Shot("form_scrolled");
+  EXPECT_TRUE(shows("dfFar"));
+  EXPECT_FALSE(shows("dfNear"));
+
+  MoveWindow(form, 0, 0, 500, 420);
+  EXPECT_FALSE(HasScrollBars(form));
+  EXPECT_EQ(WndGetScrollOffset(form), POINT{});
+  EXPECT_TRUE(shows("dfNear") && shows("dfFar"));
+
+  MoveWindow(form, 0, 0, 240, 200);
+  EXPECT_TRUE(HasScrollBars(form));
+  WndShowAppWindow(app["dfFar"], false);
+  EXPECT_FALSE(HasScrollBars(form));
+  EXPECT_TRUE(HasScrollBars(app.Open("frmMain", WindowMode::kDesign)));
+}
+
+constexpr std::string_view kFramedForm = R"(
+  Form Window: frmMain
+    Title: Orders
+    Accesories Enabled? Yes
+    Width: 5.0"
+    Height: 3.0"
+    Tool Bar
+      Size: 0.5"
+      Display Style? Etched
+      Contents
+        Pushbutton: pbSave
+          Title: &Save
+    Contents
+      Data Field: dfName
+)";
+
+TEST(ToolBars, DockAlongAnySideOfTheForm) {
+  ItemWindows app(kFramedForm);
+  const HWND form = app.Open("frmMain");
+  app.desktop.Shot("form_accessories");
+  const HWND frame = WndOuterWindow(form);
+  const HWND toolBar = WndGetToolBar(form);
+  EXPECT_EQ(GetWindowText(frame), "Orders");
+  EXPECT_EQ(WndGetParentWindow(app["pbSave"]), form);
+
+  const SIZE room{GetClientRect(frame).width(),
+                  GetClientRect(frame).height() - GetSystemMetrics(SM_CYMENU) - 1};
+  const std::pair<std::string_view, RECT> cases[] = {
+      {"Top", {0, 48, room.cx, room.cy}},
+      {"Bottom", {0, 0, room.cx, room.cy - 48}},
+      {"Left", {40, 0, room.cx, room.cy}},
+      {"Right", {0, 0, room.cx - 40, room.cy}},
+  };
+  for (const auto& [side, expected] : cases) {
+    ItemSetValueFromText(WndGetItem(toolBar), ItemType::kToolBarLocation, side);
+    WndShowAccessories(frame);
+    EXPECT_EQ(GetWindowRectInParent(form).Inflated(-1, -1), expected) << side;
+  }
+}
+
+TEST(ToolBars, TheirButtonsLeaveTheFocusOnTheForm) {
+  ItemWindows app(kFramedForm);
+  app.Open("frmMain");
+  app.desktop.Click(app["pbSave"]);
+  app.desktop.Press("Alt+S");
+  EXPECT_EQ(app.TakeEvents({VEM_Click}), "pbSave:Click pbSave:Click");
+  EXPECT_EQ(GetFocus(), app["dfName"]);
+}
+
+TEST(Inquiries, AnswerOnlyThroughARecord) {
+  ItemWindows app(kFramedForm);
+  const HWND form = app.Open("frmMain");
+  char name[] = "dfName";
+  InquiryRecord record{.text = name, .capacity = 4};
+  EXPECT_TRUE(SendMessage(form, kMsgInquire, Raw(Inquiry::kChildNamed), &record));
+  EXPECT_EQ(record.child, app["dfName"]);
+  EXPECT_TRUE(SendMessage(form, kMsgInquire, Raw(Inquiry::kName), &record));
+  EXPECT_STREQ(name, "frm");
+  EXPECT_FALSE(SendMessage(form, kMsgInquire, Raw(Inquiry::kTypeFlag), 0x12345678));
+}
+
+constexpr std::string_view kMdi = R"(
+  MDI Window: mdiMain
+    Title: Office
+    Accesories Enabled? Yes
+    Tool Bar
+      Contents
+        Pushbutton: pbNew
+    Contents
+      Form Window: frmFirst
+        Title: First
+        Contents
+          Data Field: dfA
+          Data Field: dfB
+            Left: 0.0"
+            Top: 0.5"
+      Form Window: frmSecond
+        Title: Second
+        Accesories Enabled? Yes
+        Automatically Created at Runtime? No
+        Contents
+          Data Field: dfC
+  Dialog Box: dlgHelper
+    Type of Dialog: Modeless
+)";
+
+TEST(MdiWindows, MakeTheirChildrenAndKeepTheFocusOfEach) {
+  ItemWindows app(kMdi);
+  const HWND mdi = app.Open("mdiMain");
+  EXPECT_EQ(app.TakeEvents({VEM_Create}),
+            "mdiMain:Create frmFirst:Create dfA:Create dfB:Create pbNew:Create");
+  EXPECT_EQ(GetFocus(), app["dfA"]);
+  app.desktop.Press("Tab");
+
+  const HWND second = app.Open("frmSecond", WindowMode::kRun, mdi);
+  app.desktop.Shot("mdi");
+  EXPECT_EQ(WndGetActiveMdiChild(mdi), WndOuterWindow(second));
+  EXPECT_EQ(WndFindMdiFrame(app["dfC"]), mdi);
+  EXPECT_EQ(GetFocus(), app["dfC"]);
+  EXPECT_EQ(WndAppWindowCount(), 1);
+
+  SendMessage(second, WM_SYSCOMMAND, SC_CLOSE);
+  EXPECT_FALSE(IsWindow(second));
+  EXPECT_EQ(GetFocus(), app["dfB"]);
+
+  app.TakeEvents({});
+  WndDestroyItemWindow(mdi);
+  EXPECT_EQ(app.TakeEvents({VEM_Destroy}),
+            "mdiMain:Destroy pbNew:Destroy frmFirst:Destroy dfA:Destroy dfB:Destroy");
+}
+
+TEST(MdiWindows, AChildsDialogBoxGoesAndComesBackWithIt) {
+  ItemWindows app(kMdi);
+  app.Open("mdiMain");
+  const HWND child = app["frmFirst"];
+  const HWND dialog = app.Open("dlgHelper", WindowMode::kRun, child);
+  EXPECT_EQ(WndGetAppParent(dialog), child);
+
+  ShowWindow(child, SW_MINIMIZE);
+  app.desktop.Pump();
+  app.desktop.Shot("mdi_minimized");
+  EXPECT_FALSE(IsWindowVisible(dialog));
+  ShowWindow(child, SW_RESTORE);
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  WndDestroyItemWindow(child);
+  EXPECT_FALSE(IsWindow(dialog));
+}
+
+}  // namespace
+}  // namespace parlotte

@@ -1,0 +1,297 @@
+// Making windows from items: their places, looks and life cycle.
+#include "windows/create/creation.h"
+
+#include <gtest/gtest.h>
+
+#include "harness/appfile/text_outline_fixture.h"
+#include "harness/runtime/item_windows.h"
+#include "outline/item_data.h"
+#include "outline/item_text.h"
+#include "platform/controls/controls.h"
+#include "platform/gdi/gdi.h"
+#include "services/non_local_exit.h"
+#include "windows/colors.h"
+#include "windows/create/appliers.h"
+#include "windows/destruction.h"
+#include "windows/fonts.h"
+#include "windows/hooks.h"
+#include "windows/identity.h"
+#include "windows/item_state.h"
+
+namespace parlotte {
+namespace {
+
+constexpr std::string_view kEveryControl = R"(
+  Form Window: frmMain
+    Title: Orders
+    Left: 0.5"
+    Top: 0.25"
+    Width: 7.0"
+    Height: 3.8"
+    Contents
+      Background Text: &Name
+        Left: 0.2"
+        Top: 0.54"
+      Data Field: dfName
+        Left: 1.0"
+        Top: 0.5"
+        Width: 2.0"
+      Data Field: dfTotal
+        Left: 1.0"
+        Top: 0.85"
+        Justify: Right
+        Editable? No
+        Text Color: Dark Blue
+      Group Box: Delivery
+        Left: 0.2"
+        Top: 1.2"
+        Width: 2.8"
+        Height: 1.0"
+      Radio Button: rbPost
+        Title: &Post
+        Left: 0.4"
+        Top: 1.45"
+      Check Box: cbInsured
+        Title: &Insured
+        Left: 0.4"
+        Top: 1.8"
+      Combo Box: cmbCountry
+        Left: 3.4"
+        Top: 0.5"
+        List Initialization
+          Text: Norway
+          Text: Denmark
+      List Box: lbItems
+        Left: 3.4"
+        Top: 0.9"
+        List Initialization
+          Text: Nuts
+          Text: Bolts
+      Multiline Field: mlNotes
+        Left: 4.9"
+        Top: 0.5"
+        Width: 1.5"
+        Height: 1.2"
+      Horizontal Scroll Bar: sbAmount
+        Left: 3.4"
+        Top: 2.0"
+        Width: 2.0"
+      Pushbutton: pbOk
+        Title: OK
+        Left: 0.2"
+        Top: 2.4"
+        Keyboard Accelerator: Enter
+)";
+
+TEST(Creation, MeasuresChildrenByTheCellOfTheForm) {
+  ItemWindows app(kEveryControl);
+  const HWND form = app.Open("frmMain");
+  app.desktop.Shot("form_standard");
+  ASSERT_EQ(WndGetFormCell(form), (SIZE{8, 16}));
+  EXPECT_EQ(GetWindowRectInParent(app["dfName"]), RECT::At(80, 48, 160, 24));
+  EXPECT_EQ(GetWindowText(form), "Orders");
+
+  WndSetItemFont(form, {"Courier", 15}, FontChange::kRescale);
+  const SIZE cell = WndGetFormCell(form);
+  EXPECT_NE(cell, (SIZE{8, 16}));
+  EXPECT_EQ(GetWindowRectInParent(app["dfName"]).topLeft(), (POINT{10 * cell.cx, 3 * cell.cy}));
+  EXPECT_EQ(GetWindowRect(app["dfName"]).width(), 20 * cell.cx);
+  EXPECT_EQ(WndGetFontDesc(app["dfName"]).points, 15);
+}
+
+TEST(Creation, ADesignFormFollowsItsItems) {
+  ItemWindows app(kEveryControl);
+  const HWND form = app.Open("frmMain", WindowMode::kDesign);
+  app.desktop.Shot("form_design");
+  EXPECT_EQ(app.TakeEvents({VEM_Create}), "");
+  EXPECT_TRUE(IsWindowEnabled(app["dfTotal"]));
+  EXPECT_EQ(ItemGetHwnd(ItemNamed("&Name")), app["&Name"]);
+
+  ItemSetValueFromText(WndGetItem(form), ItemType::kFontSize, "18");
+  WndApplyItemFont(form, true);
+  EXPECT_EQ(GetWindowRectInParent(app["dfName"]).left, 10 * WndGetFormCell(form).cx);
+
+  ItemSetValueFromText(WndGetItem(form), ItemType::kDisplayStyle, "Etched");
+  WndRefresh3dLook(form);
+  EXPECT_EQ(GetClassName(app["rbPost"]), "Corvat:KDRadio");
+
+  WndDestroyItemWindow(form);
+  EXPECT_FALSE(ItemGetHwnd(ItemNamed("dfName")));
+}
+
+TEST(Creation, AnEtchedFormIsGreyWithWhiteSunkenFields) {
+  ItemWindows app(kEveryControl);
+  ItemSetValueFromText(ItemNamed("frmMain"), ItemType::kDisplayStyle, "Etched");
+  const HWND form = app.Open("frmMain");
+  app.desktop.Shot("form_etched");
+
+  const RECT field = GetWindowRect(app["dfName"]);
+  EXPECT_EQ(app.desktop.ColorAt(ClientToScreen(form, POINT{3, 3})), kRgbLightGray);
+  EXPECT_EQ(app.desktop.ColorAt(field.center()), kRgbWhite);
+  EXPECT_EQ(app.desktop.ColorAt({field.center().x, field.top - 1}), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(app.desktop.ColorAt({field.center().x, field.bottom}), kRgbWhite);
+  EXPECT_EQ(GetClassName(app["rbPost"]), "Corvat:KDRadio");
+
+  WndShowAppWindow(app["dfName"], false);
+  app.desktop.Pump();
+  EXPECT_EQ(app.desktop.ColorAt({field.center().x, field.top - 1}), kRgbLightGray);
+}
+
+TEST(Creation, ColoursAndFontsFallToTheTypeAndThenToTheForm) {
+  ItemWindows app(R"(
+    Global Declarations
+      Window Defaults
+        Data Field
+          Background Color: Yellow
+          Font Enhancement: Italic
+    Form Window: frmMain
+      Text Color: Red
+      Background Color: Blue
+      Font Name: Courier
+      Contents
+        Data Field: dfPlain
+        Data Field: dfOwn
+          Background Color: Green
+          Font Name: Helv
+        Data Field: dfSecret
+          Justify: Right
+          Format: Invisible
+        Check Box: cbPlain
+        Pushbutton: pbPlain
+  )");
+  app.Open("frmMain");
+  const COLORREF red = RGB(255, 0, 0), yellow = RGB(255, 255, 0);
+  const std::pair<std::string_view, ColorPair> cases[] = {
+      {"dfPlain", {red, yellow}},
+      {"dfOwn", {red, RGB(0, 255, 0)}},
+      {"dfSecret", {yellow, yellow}},
+      {"cbPlain", {red, RGB(0, 0, 255)}},
+      {"pbPlain", {GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_BTNFACE)}},
+  };
+  for (const auto& [name, expected] : cases) {
+    const ItemColors colors = WndGetItemColors(app[name]);
+    EXPECT_EQ((ColorPair{colors.text, colors.back}), expected) << name;
+  }
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]).face, "Courier");
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]).style, FONT_EnhItalic);
+  EXPECT_EQ(WndGetFontDesc(app["dfOwn"]).face, "Helv");
+
+  const HFONT inherited = WndGetWindowFont(app["dfPlain"]);
+  WndSetItemFont(app["frmMain"], {"Helv"}, FontChange::kRepaint);
+  EXPECT_EQ(WndGetWindowFont(app["dfPlain"]), WndGetWindowFont(app["dfOwn"]));
+  EXPECT_FALSE(GetObject(inherited));
+}
+
+TEST(Creation, PairsOfColoursBeyondTheTableShareItsLastEntry) {
+  ItemWindows app(kEveryControl);
+  app.Open("frmMain");
+  for (COLORREF back = 0; back < 300; ++back) WndSetItemColors(app["dfName"], {0, back}, false);
+  WndSetItemColors(app["dfTotal"], {0, 1000}, false);
+  EXPECT_EQ(WndGetItemColors(app["dfName"]).back, 1000);
+}
+
+TEST(Creation, FoldsAWindowThatWouldLieOffTheScreen) {
+  ItemWindows app(R"(
+    Form Window: frmFar
+      Left: 10.0"
+      Top: 1.0"
+      Width: 5.0"
+      Height: 2.0"
+    Dialog Box: dlgPlain
+      Type of Dialog: Modeless
+  )");
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  ASSERT_GT(800 + 400, screen);
+  EXPECT_EQ(GetWindowRect(app.Open("frmFar")).left, std::abs(2 * (screen - 400) - 4 - 800));
+  EXPECT_EQ(GetWindowRect(app.Open("frmFar", WindowMode::kDesign)).left, 800);
+  EXPECT_EQ(GetWindowRect(app.Open("dlgPlain")), RECT::At(50, 60, 400, 200));
+}
+
+constexpr std::string_view kFormWithToolBar = R"(
+  Form Window: frmMain
+    Accesories Enabled? Yes
+    Tool Bar
+      Contents
+        Pushbutton: pbTool
+    Contents
+      Data Field: dfName
+      Pushbutton: pbOk
+        Top: 0.5"
+        Left: 0.0"
+)";
+
+TEST(LifeCycle, MessagesGoToTheFormThenItsChildrenThenItsToolBar) {
+  ItemWindows app(kFormWithToolBar);
+  const HWND form = app.Open("frmMain");
+  EXPECT_EQ(app.TakeEvents({VEM_Create, VEM_CreateComplete, VEM_SetFocus}),
+            "frmMain:Create dfName:Create pbOk:Create pbTool:Create dfName:SetFocus "
+            "frmMain:CreateComplete");
+  EXPECT_EQ(WndAppWindowCount(), 1);
+
+  app.desktop.Press("Alt+F4");
+  EXPECT_EQ(app.TakeEvents({VEM_Close, VEM_Destroy}),
+            "frmMain:Close frmMain:Destroy dfName:Destroy pbOk:Destroy pbTool:Destroy");
+  EXPECT_FALSE(IsWindow(form));
+  EXPECT_EQ(WndAppWindowCount(), 0);
+}
+
+TEST(LifeCycle, AnItemKnowsItsWindowOnlyWhileThereIsOneInstance) {
+  ItemWindows app(kFormWithToolBar);
+  const HITEM item = ItemNamed("frmMain");
+  const HWND first = app.Open("frmMain");
+  EXPECT_EQ(ItemGetHwnd(item), first);
+  app.Open("frmMain");
+  EXPECT_EQ(ItemGetInstanceCount(item), 2);
+  WndDestroyItemWindow(first);
+  EXPECT_EQ(ItemGetInstanceCount(item), 1);
+  EXPECT_FALSE(ItemGetHwnd(item));
+}
+
+TEST(LifeCycle, AFormHiddenByItsCreateActionStaysHidden) {
+  ItemWindows app(kFormWithToolBar);
+  app.On("frmMain", VEM_Create, [](const MSG& message) { return WndShowAppWindow(message.hwnd, false); });
+  const HWND form = app.Open("frmMain");
+  EXPECT_FALSE(IsWindowVisible(form));
+  WndShowAppWindow(form, true);
+  EXPECT_TRUE(IsWindowVisible(app["dfName"]));
+}
+
+// Every message that any item gets in a short session is, in turn, the one whose action does harm.
+void HarmAtEachMessage(const std::function<void(ItemWindows&)>& harm) {
+  ItemWindows app(kEveryControl);
+  static int countdown;
+  static std::function<void()> strike;
+  strike = [&] { harm(app); };
+  WndHooks().runtime.runActions = [](const MSG&) -> std::optional<int32_t> {
+    if (--countdown == 0) strike();
+    return std::nullopt;
+  };
+
+  for (int turn = 1; countdown <= 0; turn += 1 + turn / 64) {
+    countdown = turn;
+    ExcCatch([&] {
+      app.Open("frmMain");
+      app.desktop.Type("x\t\t ");
+      if (const HWND combo = app["cmbCountry"]) app.desktop.Click(combo);
+      app.desktop.Press("Down Enter Alt+F4");
+    });
+    ExcCatch(WndDestroyAppWindows);
+    WndDestroyAppWindows();
+    app.desktop.Pump();
+    ASSERT_EQ(WndAppWindowCount(), 0) << turn;
+    ASSERT_EQ(ItemGetInstanceCount(ItemNamed("frmMain")), 0) << turn;
+    ASSERT_FALSE(app["frmMain"]) << turn;
+  }
+  countdown = 0;
+}
+
+TEST(LifeCycle, AnActionMayDestroyItsFormAtAnyMessage) {
+  HarmAtEachMessage([](ItemWindows& app) { WndDestroyItemWindow(app["frmMain"]); });
+}
+
+TEST(LifeCycle, AnActionMayHaltAtAnyMessage) {
+  HarmAtEachMessage([](ItemWindows&) { ExcThrow(kExitHalt); });
+}
+
+}  // namespace
+}  // namespace parlotte

@@ -1,0 +1,243 @@
+// What the application hears as the user works a live form.
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "harness/runtime/item_windows.h"
+#include "platform/controls/controls.h"
+#include "platform/user/message_box.h"
+#include "windows/focus.h"
+#include "windows/form/windowless.h"
+#include "windows/identity.h"
+#include "windows/item_text.h"
+
+namespace parlotte {
+namespace {
+
+// The items one below the other, in a form.
+std::string Column(std::initializer_list<std::string_view> items) {
+  std::string outline = "Form Window: frmMain\n  Contents\n";
+  int row = 0;
+  for (std::string_view item : items) {
+    outline += "    " + ReplaceAll(item, "|", "\n      ") + "\n      Left: 0.2\"\n      Top: " +
+               std::to_string(0.35 * row++) + "\"\n";
+  }
+  return outline;
+}
+
+bool IsChecked(HWND button) { return static_cast<bool>(SendMessage(button, BM_GETCHECK)); }
+
+class Validation : public testing::Test {
+ protected:
+  Validation() {
+    app.Open("frmMain");
+    app.desktop.Type("Smith");
+    app.TakeEvents({});
+  }
+
+  std::string Events() {
+    return app.TakeEvents({VEM_Validate, VEM_FieldEdit, VEM_Click, VEM_SetFocus});
+  }
+
+  ItemWindows app{Column({"Data Field: dfName", "Data Field: dfCity", "Pushbutton: pbOk",
+                          "Radio Button: rbA", "Radio Button: rbB", "Check Box: cbPaid",
+                          "Combo Box: cmbCountry", "Horizontal Scroll Bar: sbAmount"})};
+};
+
+TEST_F(Validation, ARefusalKeepsTheFocusAndDropsTheClick) {
+  app.Answer("dfName", VEM_Validate, VALIDATE_Cancel);
+  for (std::string_view name : {"pbOk", "dfCity", "rbB", "cbPaid", "cmbCountry", "sbAmount"}) {
+    app.desktop.Click(app[name]);
+    EXPECT_EQ(Events(), "dfName:Validate") << name;
+    EXPECT_EQ(GetFocus(), app["dfName"]) << name;
+  }
+  EXPECT_FALSE(IsChecked(app["rbB"]));
+  EXPECT_FALSE(IsChecked(app["cbPaid"]));
+
+  app.desktop.Press("Tab");
+  EXPECT_EQ(Events(), "dfName:Validate dfName:SetFocus");
+  EXPECT_EQ(GetFocus(), app["dfName"]);
+}
+
+TEST_F(Validation, AnAcceptedEditIsAnnouncedBeforeTheClick) {
+  app.Answer("dfName", VEM_Validate, VALIDATE_OkClearFlag);
+  app.desktop.Click(app["pbOk"]);
+  EXPECT_EQ(Events(), "dfName:Validate dfName:FieldEdit pbOk:SetFocus pbOk:Click");
+  EXPECT_FALSE(WndGetFieldEdited(app["dfName"]));
+}
+
+TEST_F(Validation, AFieldIsValidatedOnceForEachEdit) {
+  app.Answer("dfName", VEM_Validate, VALIDATE_Ok);
+  app.desktop.Press("Tab Shift+Tab Tab");
+  EXPECT_EQ(app.TakeEvents({VEM_Validate}), "dfName:Validate");
+  EXPECT_TRUE(WndGetFieldEdited(app["dfName"]));
+
+  WndSetItemText(app["dfCity"], "Oslo");
+  app.desktop.Press("Tab");
+  EXPECT_EQ(app.TakeEvents({VEM_AnyEdit, VEM_Validate}), "");
+}
+
+TEST_F(Validation, AClickThatAMessageBoxInterruptsStillEnds) {
+  app.On("dfName", VEM_Validate, [](const MSG& message) {
+    MessageBox(GetParent(message.hwnd), "Sure?", "", MB_OK);
+    return VALIDATE_Ok;
+  });
+  app.desktop.Later([&] { app.desktop.Press("Enter"); });
+  app.desktop.Click(app["pbOk"]);
+  EXPECT_EQ(app.TakeEvents({VEM_Validate, VEM_Click}), "dfName:Validate pbOk:Click");
+  EXPECT_FALSE(SendMessage(app["pbOk"], BM_GETSTATE).low() & BST_PUSHED);
+}
+
+TEST_F(Validation, AFocusChangeByTheActionWaitsForItsEnd) {
+  app.On("dfName", VEM_Validate, [&](const MSG&) {
+    WndSetAppFocus(app["cbPaid"]);
+    EXPECT_NE(GetFocus(), app["cbPaid"]);
+    return VALIDATE_Ok;
+  });
+  app.desktop.Press("Tab");
+  EXPECT_EQ(GetFocus(), app["cbPaid"]);
+}
+
+TEST(Buttons, RadioButtonsFormGroupsBetweenOtherItems) {
+  ItemWindows app(Column({"Radio Button: rb1", "Radio Button: rb2", "Pushbutton: pbOk",
+                          "Radio Button: rb3", "Radio Button: rb4", "Check Box: cb"}));
+  app.Open("frmMain");
+  const auto checks = [&] {
+    std::string marks;
+    for (auto name : {"rb1", "rb2", "rb3", "rb4", "cb"}) marks += IsChecked(app[name]) ? 'x' : '-';
+    return marks;
+  };
+  EXPECT_EQ(checks(), "x-x--");
+
+  app.desktop.Click(app["rb2"]);
+  EXPECT_EQ(checks(), "-xx--");
+  app.desktop.PassTime(1000);
+  app.desktop.Click(app["rb2"]);
+  EXPECT_EQ(app.TakeEvents({VEM_Click}), "rb2:Click");
+
+  app.desktop.Press("Tab Tab Down Tab Space");
+  EXPECT_EQ(checks(), "-x-xx");
+  EXPECT_EQ(app.TakeEvents({VEM_Click}), "rb4:Click cb:Click");
+}
+
+TEST(Buttons, OptionButtonsActAsRadioButtonsOrAsCheckBoxes) {
+  ItemWindows app(Column({"Option Button: obPalette1", "Option Button: obPalette2",
+                          "Option Button: obCheck|Button Style: Check"}));
+  app.Open("frmMain");
+  app.desktop.Click(app["obPalette2"]);
+  app.desktop.Click(app["obCheck"]);
+  EXPECT_EQ(app.TakeEvents({VEM_Click}), "obPalette2:Click obCheck:Click");
+  EXPECT_FALSE(IsChecked(app["obPalette1"]));
+  EXPECT_TRUE(IsChecked(app["obPalette2"]));
+  EXPECT_TRUE(IsChecked(app["obCheck"]));
+}
+
+TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {
+  for (const bool asWindows : {false, true}) {
+    ItemWindows app(Column({"Data Field: dfFirst", "Background Text: &Name", "Data Field: dfName",
+                            "Background Text: &Number", "Data Field: dfNumber"}));
+    app.staticsAsWindows = asWindows;
+    app.Open("frmMain");
+    EXPECT_EQ(static_cast<bool>(app["&Name"]), asWindows);
+    WndSetItemText(app["dfName"], "Smith");
+
+    app.desktop.Press("Alt+N");
+    EXPECT_EQ(GetFocus(), app["dfName"]);
+    EXPECT_EQ(SendMessage(app["dfName"], EM_GETSEL).point(), (POINT{0, 5}));
+    app.desktop.Press("Alt+N");
+    EXPECT_EQ(GetFocus(), app["dfNumber"]);
+    app.desktop.Press("Alt+N");
+    EXPECT_EQ(GetFocus(), app["dfName"]);
+
+    EXPECT_TRUE(WndSetItemLabelText(app["dfNumber"], "&Code"));
+    EXPECT_EQ(WndGetItemLabelText(app["dfNumber"]), "&Code");
+    EXPECT_EQ(WndGetItemLabelText(app["dfFirst"]), "");
+    WndEnableItemLabel(app["dfNumber"], false);
+    app.desktop.Press("Alt+C");
+    EXPECT_EQ(GetFocus(), app["dfName"]);
+  }
+}
+
+TEST(Labels, AHiddenOnePaintsNothing) {
+  ItemWindows app(Column({"Background Text: Name|Background Color: Red", "Data Field: dfName"}));
+  const HWND form = app.Open("frmMain");
+  const POINT corner = ClientToScreen(form, POINT{80, 1});
+  EXPECT_EQ(app.desktop.ColorAt(corner), RGB(255, 0, 0));
+  WndShowItemLabel(app["dfName"], false);
+  app.desktop.Pump();
+  EXPECT_EQ(app.desktop.ColorAt(corner), kRgbWhite);
+}
+
+TEST(Fields, KeepToTheirLengthsAndToOneLine) {
+  ItemWindows app(Column({"Data Field: dfCode|Maximum Data Length: 3|Justify: Right|Format: Uppercase",
+                          "Multiline Field: mlFixed|Editable? No"}));
+  app.Open("frmMain");
+  app.desktop.Type("a\rbcd\tno");
+  EXPECT_EQ(WndGetItemText(app["dfCode"]), "ABC");
+  EXPECT_EQ(GetFocus(), app["mlFixed"]);
+  EXPECT_EQ(WndGetItemText(app["mlFixed"]), "");
+  WndSetItemText(app["dfCode"], "12345");
+  EXPECT_EQ(WndGetItemText(app["dfCode"]), "123");
+}
+
+constexpr std::string_view kLines = "|List Initialization|  Text: Norway|  Text: Denmark";
+
+TEST(Lists, ADoubleClickIsOneClickAndOneDoubleClick) {
+  ItemWindows app(Column({"List Box: lb" + std::string(kLines)}));
+  app.Open("frmMain");
+  app.desktop.DoubleClick(ClientToScreen(app["lb"], POINT{5, 5}));
+  EXPECT_EQ(app.TakeEvents({VEM_Click, VEM_DoubleClick}), "lb:Click lb:DoubleClick");
+}
+
+TEST(Lists, AComboBoxTellsOfChoicesAndEdits) {
+  ItemWindows app(Column({"Combo Box: cmb" + std::string(kLines),
+                          "Combo Box: cmbFixed|Editable? No" + std::string(kLines)}));
+  app.Open("frmMain");
+  app.desktop.Press("F4 Down Enter");
+  EXPECT_EQ(WndGetItemText(app["cmb"]), "Denmark");
+  app.desktop.Type("x\t");
+  EXPECT_EQ(app.TakeEvents({VEM_DropDown, VEM_Click, VEM_AnyEdit, VEM_Validate, VEM_KillFocus}),
+            "cmb:DropDown cmb:Click cmb:AnyEdit cmb:KillFocus cmb:Validate");
+
+  WndSetItemText(app["cmbFixed"], "nor");
+  EXPECT_EQ(WndGetItemText(app["cmbFixed"]), "Norway");
+}
+
+TEST(ScrollBars, ReportTheirNewPositionAndTheirEnds) {
+  ItemWindows app(Column({"Horizontal Scroll Bar: sb|Width: 3.0\""}));
+  app.Open("frmMain");
+  std::vector<std::pair<int, int>> reports;
+  app.On("sb", VEM_ScrollBar, [&](const MSG& message) {
+    reports.emplace_back(message.wParam, message.lParam.number());
+    return 0;
+  });
+  const RECT bar = GetWindowRect(app["sb"]);
+  app.desktop.Click(bar.center());
+  app.desktop.Click(POINT{bar.right - 4, bar.center().y});
+  app.desktop.Press("Prior Prior");
+  EXPECT_EQ(reports, (decltype(reports){{SB_PAGEDOWN, 10}, {SB_LINEDOWN, 11}, {SB_PAGEUP, 1}, {SB_TOP, 0}}));
+}
+
+TEST(Dragging, AHeldPressBecomesADragAndAQuickOneAClick) {
+  ItemWindows app(Column({"Data Field: df", "List Box: lb" + std::string(kLines)}));
+  app.Open("frmMain");
+  app.Answer("lb", VEM_DragCanAutoStart, true);
+  const auto events = [&] {
+    return app.TakeEvents({VEM_Click, VEM_DragStart, VEM_DragEnter, VEM_DragExit, VEM_DragDrop, VEM_DragEnd});
+  };
+  app.desktop.Click(ClientToScreen(app["lb"], POINT{5, 5}));
+  EXPECT_EQ(events(), "lb:Click");
+
+  app.desktop.PassTime(1000);
+  app.desktop.MoveMouse(ClientToScreen(app["lb"], POINT{5, 20}));
+  app.desktop.gestures().PressButton(VK_LBUTTON);
+  app.desktop.PassTime(1000);
+  app.desktop.MoveMouse(GetWindowRect(app["df"]).center());
+  app.desktop.gestures().ReleaseButton(VK_LBUTTON);
+  app.desktop.Pump();
+  EXPECT_EQ(events(), "lb:DragStart lb:DragExit df:DragEnter df:DragDrop lb:DragEnd");
+  EXPECT_EQ(SendMessage(app["lb"], LB_GETCURSEL).number(), 1);
+  EXPECT_FALSE(GetCapture());
+}
+
+}  // namespace
+}  // namespace parlotte
