@@ -229,10 +229,10 @@ TEST(Dragging, AHeldPressBecomesADragAndAQuickOneAClick) {
 
   app.desktop.PassTime(1000);
   app.desktop.MoveMouse(ClientToScreen(app["lb"], POINT{5, 20}));
-  app.desktop.gestures().PressButton(VK_LBUTTON);
+  app.desktop.gestures().ButtonDown(VK_LBUTTON);
   app.desktop.PassTime(1000);
   app.desktop.MoveMouse(GetWindowRect(app["df"]).center());
-  app.desktop.gestures().ReleaseButton(VK_LBUTTON);
+  app.desktop.gestures().ButtonUp(VK_LBUTTON);
   app.desktop.Pump();
   EXPECT_EQ(events(), "lb:DragStart lb:DragExit df:DragEnter df:DragDrop lb:DragEnd");
   EXPECT_EQ(SendMessage(app["lb"], LB_GETCURSEL).number(), 1);

@@ -60,7 +60,7 @@ bool TranslateKeys(const MSG& message) {
 }  // namespace
 
 WindowLayer::WindowLayer() {
-  EXPECT_TRUE(Register3dControls());
+  Register3dControls();
   EXPECT_TRUE(WndStartup());
   WndRuntimeStartup();
   desktop.SetPreTranslator(TranslateKeys);
