@@ -249,7 +249,8 @@ TEST(LifeCycle, AnItemKnowsItsWindowOnlyWhileThereIsOneInstance) {
 
 TEST(LifeCycle, AFormHiddenByItsCreateActionStaysHidden) {
   ItemWindows app(kFormWithToolBar);
-  app.On("frmMain", VEM_Create, [](const MSG& message) { return WndShowAppWindow(message.hwnd, false); });
+  app.On("frmMain", VEM_Create,
+         [](const MSG& message) { return WndShowAppWindow(message.hwnd, false); });
   const HWND form = app.Open("frmMain");
   EXPECT_FALSE(IsWindowVisible(form));
   WndShowAppWindow(form, true);

@@ -18,8 +18,8 @@ std::string Column(std::initializer_list<std::string_view> items) {
   std::string outline = "Form Window: frmMain\n  Contents\n";
   int row = 0;
   for (std::string_view item : items) {
-    outline += "    " + ReplaceAll(item, "|", "\n      ") + "\n      Left: 0.2\"\n      Top: " +
-               std::to_string(0.35 * row++) + "\"\n";
+    outline += "    " + ReplaceAll(item, "|", "\n      ") +
+               "\n      Left: 0.2\"\n      Top: " + std::to_string(0.35 * row++) + "\"\n";
   }
   return outline;
 }
@@ -168,8 +168,9 @@ TEST(Labels, AHiddenOnePaintsNothing) {
 }
 
 TEST(Fields, KeepToTheirLengthsAndToOneLine) {
-  ItemWindows app(Column({"Data Field: dfCode|Maximum Data Length: 3|Justify: Right|Format: Uppercase",
-                          "Multiline Field: mlFixed|Editable? No"}));
+  ItemWindows app(
+      Column({"Data Field: dfCode|Maximum Data Length: 3|Justify: Right|Format: Uppercase",
+              "Multiline Field: mlFixed|Editable? No"}));
   app.Open("frmMain");
   app.desktop.Type("a\rbcd\tno");
   EXPECT_EQ(WndGetItemText(app["dfCode"]), "ABC");
@@ -214,7 +215,8 @@ TEST(ScrollBars, ReportTheirNewPositionAndTheirEnds) {
   app.desktop.Click(bar.center());
   app.desktop.Click(POINT{bar.right - 4, bar.center().y});
   app.desktop.Press("Prior Prior");
-  EXPECT_EQ(reports, (decltype(reports){{SB_PAGEDOWN, 10}, {SB_LINEDOWN, 11}, {SB_PAGEUP, 1}, {SB_TOP, 0}}));
+  EXPECT_EQ(reports,
+            (decltype(reports){{SB_PAGEDOWN, 10}, {SB_LINEDOWN, 11}, {SB_PAGEUP, 1}, {SB_TOP, 0}}));
 }
 
 TEST(Dragging, AHeldPressBecomesADragAndAQuickOneAClick) {
@@ -222,7 +224,8 @@ TEST(Dragging, AHeldPressBecomesADragAndAQuickOneAClick) {
   app.Open("frmMain");
   app.Answer("lb", VEM_DragCanAutoStart, true);
   const auto events = [&] {
-    return app.TakeEvents({VEM_Click, VEM_DragStart, VEM_DragEnter, VEM_DragExit, VEM_DragDrop, VEM_DragEnd});
+    return app.TakeEvents(
+        {VEM_Click, VEM_DragStart, VEM_DragEnter, VEM_DragExit, VEM_DragDrop, VEM_DragEnd});
   };
   app.desktop.Click(ClientToScreen(app["lb"], POINT{5, 5}));
   EXPECT_EQ(events(), "lb:Click");

@@ -50,7 +50,8 @@ class ItemWindows : public WindowLayer {
   // An action that only returns a value.
   void Answer(std::string_view name, Message message, int32_t value);
 
-  // Those of the given messages that were sent since the last call, as "dfName:Validate pbOk:Click".
+  // Those of the given messages that were sent since the last call, as "dfName:Validate
+  // pbOk:Click".
   std::string TakeEvents(std::initializer_list<Message> messages);
 
   bool staticsAsWindows = false;
