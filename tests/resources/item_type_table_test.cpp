@@ -135,10 +135,5 @@ TEST(ChoiceLists, HoldEveryDefaultAndNameEachValueOnce) {
   }
 }
 
-TEST(Tmp, Totals) {
-  for (auto d : {DisplayClass::kText, DisplayClass::kChoice, DisplayClass::kNumber})
-  std::cout << TypesWhere([&](auto& i) { return i.display == d; }).size() << " ";
-  std::cout << TypesWhere([&](auto& i) { return i.flags.Has(TypeFlag::kExportable); }).size() << " " << UsedTypes().size() << "\n";
-}
 }  // namespace
 }  // namespace parlotte
