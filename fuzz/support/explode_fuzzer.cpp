@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Explode(input, output);
 
   const auto dictionary = size % 2 == 0 ? ImplodeDictionary::k1024 : ImplodeDictionary::k4096;
-  if (Explode(Implode(input, dictionary), output) != size || !SameBytes(input, output)) std::abort();
+  if (Explode(Implode(input, dictionary), output) != size || !SameBytes(input, output))
+    std::abort();
   return 0;
 }

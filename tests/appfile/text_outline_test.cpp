@@ -163,11 +163,12 @@ TEST_F(TextOutlineTest, ReportsBadLinesAndGoesOnOrGivesUp) {
                            ".head 3 -  Pushbutton: dropped\n"
                            ".head 2 -  Title: kept\n";
   const OutlineSlot slot = OutTextRead(text);
-  EXPECT_THAT(boxes_.Take(),
-              ElementsAre("Line 4: .head 2 -  Resizable? Perhaps\r\nThis item value is not allowed here.",
-                          "Line 5: .head 4 -  Title: too deep\r\nOutline is not indented correctly.",
-                          "Line 6: .head two\r\nInput line is invalid.",
-                          "Line 7: .head 2 +  Gadgets\r\nThis item type is not allowed here."));
+  EXPECT_THAT(
+      boxes_.Take(),
+      ElementsAre("Line 4: .head 2 -  Resizable? Perhaps\r\nThis item value is not allowed here.",
+                  "Line 5: .head 4 -  Title: too deep\r\nOutline is not indented correctly.",
+                  "Line 6: .head two\r\nInput line is invalid.",
+                  "Line 7: .head 2 +  Gadgets\r\nThis item type is not allowed here."));
   EXPECT_EQ(ItemValueText(ItemNamed("frm"), kTitle), "kept");
 
   boxes_.Answer(IDCANCEL);

@@ -19,7 +19,8 @@ Numbers Ranges(std::string_view text) {
   Numbers numbers;
   for (std::string_view range : Split(text, ' ')) {
     const auto ends = Split(range, '-');
-    for (int n = LeadingInteger(ends.front()); n <= LeadingInteger(ends.back()); ++n) numbers.insert(n);
+    for (int n = LeadingInteger(ends.front()); n <= LeadingInteger(ends.back()); ++n)
+      numbers.insert(n);
   }
   return numbers;
 }
@@ -64,7 +65,8 @@ TEST(ItemTypeTable, GivesEachFlagToItsTypes) {
            {TypeFlag::kResourceId, "9 12 16 17 126 162 184 271 296 298 300"},
            {TypeFlag::kFunctionalObject, "261"},
            {TypeFlag::kSourceText,
-            "1-8 10 11 13-15 18-21 28 29 37 43 45 58 63 66 70 72-74 81 82 103 123 129 135 139-141 155 "
+            "1-8 10 11 13-15 18-21 28 29 37 43 45 58 63 66 70 72-74 81 82 103 123 129 135 139-141 "
+            "155 "
             "160 172-174 190-198 201 204 206 227 234 244-262 282-284 287 288"},
        }) {
     EXPECT_EQ(TypesWhere([&](const ItemTypeInfo& info) { return info.flags.Has(entry.first); }),
@@ -91,10 +93,9 @@ TEST(ItemTypeTable, KeepsTheKeywordsOfSiblingsApart) {
       const ItemTypeInfo& first = DescribeItemType(siblings[a]);
       for (size_t b = 0; b < siblings.size(); ++b) {
         const std::string_view second = TrimEnd(ItemTypeKeyword(siblings[b]));
-        const bool isMistaken =
-            EqualsIgnoringCase(second, TrimEnd(first.keyword)) ||
-            (first.flags.Has(TypeFlag::kBareValue) &&
-             StartsWithIgnoringCase(second, std::string(first.keyword) + ' '));
+        const bool isMistaken = EqualsIgnoringCase(second, TrimEnd(first.keyword)) ||
+                                (first.flags.Has(TypeFlag::kBareValue) &&
+                                 StartsWithIgnoringCase(second, std::string(first.keyword) + ' '));
         EXPECT_TRUE(a == b || !isMistaken) << parent.keyword << " / " << second;
       }
     }
@@ -102,9 +103,10 @@ TEST(ItemTypeTable, KeepsTheKeywordsOfSiblingsApart) {
 }
 
 TEST(ItemTypeTable, LaysOutRecordsAsFilesExpect) {
-  EXPECT_EQ(Slots(ItemType::kFormWindow),
-            (std::vector{287, 455, 232, 128, 404, 294, 121, 322, 65,  30,  132, 156, 166, 209, 189, 231,
-                         230, 233, 235, 332, 229, 333, 117, 119, 115, 116, 107, 110, 104, 216, 33}));
+  EXPECT_EQ(
+      Slots(ItemType::kFormWindow),
+      (std::vector{287, 455, 232, 128, 404, 294, 121, 322, 65,  30,  132, 156, 166, 209, 189, 231,
+                   230, 233, 235, 332, 229, 333, 117, 119, 115, 116, 107, 110, 104, 216, 33}));
   Numbers all;
   for (const ItemTypeInfo& info : UsedTypes()) {
     if (!info.flags.Has(TypeFlag::kWinAttrRecord)) continue;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "harness/platform/test_desktop.h"
+#include "harness/platform/desktop.h"
 #include "harness/services/message_boxes.h"
 #include "resources/dialogs/low_memory.h"
 #include "resources/dialogs/status.h"
@@ -76,7 +76,7 @@ TEST_F(ServicesTest, AModalDialogDisablesOtherWindowsUntilItEndsOrIsLeft) {
 }
 
 TEST_F(ServicesTest, TheStatusDialogCountsAndCanBeCancelled) {
-  REGISTER3D
+  Register3dControls();
   const HWND other = OpenWindow();
   ASSERT_TRUE(ProgressOpen());
   ProgressSetTitle(StringId::kReadingApplicationFile);

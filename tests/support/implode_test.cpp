@@ -26,7 +26,8 @@ ByteVector Repeats() {
   for (size_t length = 1; length < 600; ++length) {
     for (size_t distance : {size_t{1}, size_t{7}, size_t{256}, size_t{1024}, size_t{4096}}) {
       const size_t back = distance + random() % 2;
-      for (size_t n = 0; n < length % (distance + 40); ++n) data.push_back(data[data.size() - back]);
+      for (size_t n = 0; n < length % (distance + 40); ++n)
+        data.push_back(data[data.size() - back]);
       data.push_back(random());
     }
   }
@@ -59,7 +60,8 @@ TEST(Explode, RefusesDamage) {
 }
 
 TEST(Implode, IsUndoneByBothDecoders) {
-  for (const ByteVector& data : {ByteVector(), ByteVector{7}, ByteVector(70000), Noise(9000), Repeats()}) {
+  for (const ByteVector& data :
+       {ByteVector(), ByteVector{7}, ByteVector(70000), Noise(9000), Repeats()}) {
     for (auto dictionary : {ImplodeDictionary::k1024, ImplodeDictionary::k4096}) {
       ByteVector stream = Implode(data, dictionary);
       EXPECT_LE(stream.size(), MaxImplodedSize(data.size()));
