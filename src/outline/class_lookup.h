@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "outline/handles.h"
 #include "resources/item_type.h"
@@ -22,6 +23,12 @@ HITEM ClsOfObject(HITEM object, ClassLink link);
 HITEM ClsOfBaseEntry(HITEM entry, ClassLink link);
 
 bool ItemSetClassName(HITEM object, std::string_view name);
+
+// The objects inside a container class or window, each before those that it holds.
+std::vector<HITEM> ClassMembers(HITEM container);
+
+// Every class and top-level window of the outline, each followed by the objects inside it.
+std::vector<HITEM> ClassRelatedItems();
 
 // Each member of a class has a key, by which the class children made from it refer to it.
 uint16_t ItemGetClassChildKey(HITEM member);

@@ -236,6 +236,8 @@ void ItemSegment::CheckRecords() const {
 void ItemSegment::CheckData(Unit unit) const {
   const ItemRecord record = Record(unit);
   Require(Raw(record.type()) <= kLastItemType);
+  if (record.type() == ItemType::kNone) Require(!record.firstChild());
+  if (record.type() == ItemType::kNone && record.parent()) Require(record.isClone());
   if (record.isClone()) Require(!record.isEmbedded() && !record.firstChild() && record.parent());
 
   const ConstBytes area = DataArea(unit);

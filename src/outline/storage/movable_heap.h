@@ -21,6 +21,8 @@ class MovableHeap {
 
   explicit MovableHeap(ByteVector& image) : image_(image) {}
 
+  size_t arena() const;
+
   // A block's data, whose size is rounded up to even. Nothing if the handle names no block.
   std::optional<Bytes> Find(Handle handle) const;
   // The same for a handle that must name one.
@@ -40,7 +42,6 @@ class MovableHeap {
 
  private:
   Bytes bytes() const { return image_; }
-  size_t arena() const;
   size_t endBlock() const;
   size_t slotCount() const;
 

@@ -1,0 +1,124 @@
+#include "outline/outlines.h"
+
+#include "outline/navigation.h"
+#include "outline/storage/state.h"
+#include "outline/type_groups.h"
+
+namespace parlotte {
+
+using namespace store;
+
+namespace {
+
+constexpr int32_t kUseWeights = -1;
+constexpr int32_t kLeastProgressTotal = 500;
+
+// Whether the item tells only where a window of the design environment lies.
+bool IsDesignWindowPlace(HITEM item) {
+  using enum ItemType;
+  while (TypeIsOneOf(ItemGetType(item), kSettingsWindowVisible, kHeight, kLeft, kTop, kWidth)) {
+    item = ItemParent(item);
+  }
+  return TypeIsOneOf(ItemGetType(item), kOptionsBoxLocation, kOutlineWindowLocation,
+                     kOutlineWindowState, kToolPaletteLocation, kClassEditorLocation);
+}
+
+HITEM IfLive(HITEM item) { return FindItem(item).handle(); }
+
+}  // namespace
+
+OutlineSlot OutCreateOutline() {
+  auto outline = std::make_unique<Outline>();
+  ByteVector image = ItemSegment::Create();
+  ItemSegment items(image);
+  const Unit root = items.AllocateRecord();
+  items.Record(root).SetType(ItemType::kRoot);
+  items.Record(root).Set(RecordFlag::kRoot);
+  const SegmentId segment = outline->Add(std::move(image), SegmentFlag::kItems);
+  outline->block().root().Set(HITEM::At(segment, root));
+  outline->block().itemCount().Set(1);
+
+  const OutlineSlot slot = AdoptOutline(std::move(outline));
+  if (slot != OutlineSlot::kNone) OutMakeCurrent(slot);
+  return slot;
+}
+
+bool OutFreeOutline(OutlineSlot slot) {
+  if (!OutIsLoaded(slot)) return false;
+  if (!FindOutline(slot)->isDamaged()) {
+    const OutlineScope scope(slot);
+    state.hooks.closing();
+  }
+  DiscardOutline(slot);
+  return true;
+}
+
+void OutShutDown() {
+  const uint64_t changeCount = state.changeCount;
+  state = State();
+  state.changeCount = changeCount + 1;
+}
+
+OutlineHooks& OutHooks() { return state.hooks; }
+
+bool OutIsLoaded(OutlineSlot slot) { return FindOutline(slot) != nullptr; }
+
+OutlineSlot OutCurrentSlot() { return state.currentSlot; }
+
+void OutMakeCurrent(OutlineSlot slot) {
+  state.current = FindOutline(slot);
+  state.currentSlot = state.current ? slot : OutlineSlot::kNone;
+}
+
+OutlineSlot OutApplicationSlot() { return state.applicationSlot; }
+
+void OutSetApplicationSlot(OutlineSlot slot) { state.applicationSlot = slot; }
+
+HITEM OutRoot() { return state.current ? state.current->block().root().get() : HITEM(); }
+
+HITEM OutApplicationItem() {
+  return state.current ? IfLive(state.current->block().application().get()) : HITEM();
+}
+
+uint64_t OutChangeCount() { return state.changeCount; }
+
+bool OutHasFlag(OutlineFlag flag) {
+  return state.current && state.current->block().flags().Has(flag);
+}
+
+void OutSetFlag(OutlineFlag flag, bool on) {
+  if (state.current) state.current->block().flags().Set(flag, on);
+}
+
+bool AppSetCompiled(bool compiled) {
+  const bool wasCompiled = OutHasFlag(OutlineFlag::kCompiled);
+  OutSetFlag(OutlineFlag::kCompiled, compiled);
+  return wasCompiled;
+}
+
+void AppMarkModified(HITEM item) {
+  if (!IsDesignWindowPlace(item)) OutSetFlag(OutlineFlag::kModified, true);
+}
+
+HITEM OutEditedItem() {
+  return state.current ? IfLive(state.current->block().editedItem().get()) : HITEM();
+}
+
+void OutSetEditedItem(HITEM item) {
+  if (state.current) state.current->block().editedItem().Set(item);
+}
+
+uint32_t OutItemCount() { return state.current ? state.current->block().itemCount().get() : 0; }
+
+uint32_t OutGetProgressTotal() {
+  if (!state.current) return 0;
+  const int32_t count = state.current->block().progressCount().get();
+  if (count == kUseWeights) return state.current->block().weightedCount().get();
+  return count < kLeastProgressTotal ? 0 : count;
+}
+
+void OutResetProgressCount(bool count) {
+  if (state.current) state.current->block().progressCount().Set(count ? 0 : kUseWeights);
+}
+
+}  // namespace parlotte

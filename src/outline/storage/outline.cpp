@@ -1,0 +1,185 @@
+#include "outline/storage/outline.h"
+
+#include <algorithm>
+
+#include "base/scope.h"
+#include "outline/storage/item_segment.h"
+#include "outline/storage/movable_heap.h"
+#include "outline/storage/segment_coding.h"
+#include "outline/storage/state.h"
+#include "resources/string_id.h"
+#include "services/message_box.h"
+#include "services/non_local_exit.h"
+#include "services/services.h"
+
+namespace parlotte::store {
+namespace {
+
+constexpr size_t kBlockGrowth = 256;
+
+// Only a stored object has a segment that is larger than the items' segments can be.
+constexpr size_t kMaxPlainSegmentSize = 16 << 20;
+
+// No coding makes more than this of one stored byte.
+constexpr size_t kMaxExpansion = 256;
+
+size_t IndexOf(SegmentId id) {
+  return (Raw(id) - OutlineBlock::kFirstDescriptor) / SegmentDescriptor::kSize;
+}
+
+}  // namespace
+
+ByteVector PlainSegmentImage(size_t dataSize) {
+  ByteVector image(SegmentHeader::kSize + dataSize);
+  SegmentHeader(image).firstItem().Set(SegmentHeader::kSize);
+  SegmentHeader(image).itemLimit().Set(SegmentHeader::kSize);
+  return image;
+}
+
+Outline::Outline() : block_(OutlineBlock::kMinSize) {
+  block().size().Set(OutlineBlock::kMinSize);
+  block().descriptorsEnd().Set(OutlineBlock::kFirstDescriptor);
+}
+
+Outline::Outline(ByteVector image, File file) : block_(std::move(image)), file_(std::move(file)) {
+  const size_t end = block().descriptorsEnd().get();
+  if (block_.size() < OutlineBlock::kMinSize || block().size().get() != block_.size() ||
+      end < OutlineBlock::kFirstDescriptor || end > block_.size()) {
+    ThrowDamagedData();
+  }
+  segments_.resize(IndexOf(static_cast<SegmentId>(end)));
+  for (size_t index = 0; index < segments_.size(); ++index) {
+    const auto flags = block().descriptor(OutlineBlock::IdOf(index)).flags();
+    if (!flags.Has(SegmentFlag::kInUse)) continue;
+    segments_[index] = std::make_unique<Segment>();
+    segments_[index]->holdsItems = flags.Has(SegmentFlag::kItems);
+  }
+}
+
+std::unique_ptr<Outline> Outline::Duplicate() {
+  auto copy = std::make_unique<Outline>();
+  copy->block_ = block_;
+  copy->origin_ = origin_;
+  copy->segments_.resize(segments_.size());
+  for (const SegmentId id : SegmentIds()) {
+    const Segment* segment = Find(id);
+    if (!segment) FailDamaged();
+    copy->segments_[IndexOf(id)] =
+        std::make_unique<Segment>(Segment{segment->image, segment->holdsItems});
+  }
+  return copy;
+}
+
+std::vector<SegmentId> Outline::SegmentIds() const {
+  std::vector<SegmentId> ids;
+  for (size_t index = 0; index < segments_.size(); ++index) {
+    if (segments_[index]) ids.push_back(OutlineBlock::IdOf(index));
+  }
+  return ids;
+}
+
+ByteVector* Outline::FindImage(SegmentId id, SegmentFlag kind) {
+  Segment* segment = Find(id);
+  if (!segment || segment->holdsItems) return nullptr;
+  return block().descriptor(id).flags().Has(kind) ? &segment->image : nullptr;
+}
+
+SegmentId Outline::Add(ByteVector image, Flags<SegmentFlag> kind) {
+  size_t index = firstMaybeFree_;
+  while (index < segments_.size() && segments_[index]) ++index;
+  const size_t end = OutlineBlock::kFirstDescriptor + (index + 1) * SegmentDescriptor::kSize;
+  if (end > OutlineBlock::kMaxSize || image.size() > kMaxPlainSegmentSize) return SegmentId::kNone;
+  if (end > block_.size()) {
+    block_.resize(std::min(block_.size() + kBlockGrowth, OutlineBlock::kMaxSize));
+    block().size().Set(block_.size());
+  }
+  if (index == segments_.size()) {
+    segments_.emplace_back();
+    block().descriptorsEnd().Set(end);
+  }
+
+  const SegmentId id = OutlineBlock::IdOf(index);
+  SegmentHeader(image).id().Set(id);
+  segments_[index] =
+      std::make_unique<Segment>(Segment{std::move(image), kind.Has(SegmentFlag::kItems)});
+  block().descriptor(id).Clear();
+  block().descriptor(id).flags().Set(static_cast<SegmentFlag>((kind | SegmentFlag::kInUse).bits()));
+  firstMaybeFree_ = index + 1;
+  NoteChange();
+  return id;
+}
+
+void Outline::Free(SegmentId id) {
+  if (!Peek(id)) return;
+  segments_[IndexOf(id)].reset();
+  block().descriptor(id).Clear();
+  firstMaybeFree_ = std::min(firstMaybeFree_, IndexOf(id));
+  NoteChange();
+}
+
+Segment* Outline::Read(SegmentId id, Segment& segment) {
+  try {
+    segment.image = ReadImage(block().descriptor(id));
+    CheckSegment(id, segment);
+    return &segment;
+  } catch (const DamagedData&) {
+    segment.image.clear();
+  }
+  if (isReportingDamage_) return nullptr;  // For the windows that repaint behind the message.
+  FailDamaged();
+}
+
+ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
+  const size_t size = descriptor.size().get();
+  const bool holdsItems = descriptor.flags().Has(SegmentFlag::kItems);
+  const int64_t available = file_->Size() - descriptor.filePosition().get();
+  if (size < SegmentHeader::kSize || size > (holdsItems ? kMaxSegmentSize : kMaxPlainSegmentSize) ||
+      available < static_cast<int64_t>(size / kMaxExpansion) ||
+      !file_->Seek(descriptor.filePosition().get())) {
+    ThrowDamagedData();
+  }
+  ByteVector stored(MaxStoredSize(size, descriptor.method()));
+  stored.resize(file_->Read(stored).value_or(0));
+  return DecodeSegment(stored, descriptor.method(), size);
+}
+
+void Outline::CheckSegment(SegmentId id, Segment& segment) {
+  if (SegmentHeader(segment.image).id().get() != id) ThrowDamagedData();
+  const auto flags = block().descriptor(id).flags();
+  if (segment.holdsItems) {
+    const ItemSegment items(segment.image);
+    items.Check();
+    for (const Unit unit : items.LiveRecords()) {
+      if (!items.Record(unit).firstChild()) CheckDepth(HITEM::At(id, unit));
+    }
+  } else if (flags.Has(SegmentFlag::kStringHeap) || flags.Has(SegmentFlag::kBlobStore)) {
+    MovableHeap(segment.image).Check();
+  }
+}
+
+// Climbs as far as segments are in memory. A ring of clones is found when its last segment is read.
+void Outline::CheckDepth(HITEM item) const {
+  size_t depth = 0;
+  for (size_t hops = 0; item && IsInMemory(item.segment()); ++hops) {
+    Segment& segment = *Peek(item.segment());
+    const ItemSegment items(segment.image);
+    if (!segment.holdsItems || !items.HasRecordAt(item.unit())) return;
+    Unit top = item.unit();
+    if (items.Record(top).isFree()) return;
+    for (; items.Record(top).parent(); top = items.Record(top).parent()) ++depth;
+    if (std::max(depth, hops) > kMaxDepth) ThrowDamagedData();
+    item = items.CloneOf(top);
+  }
+}
+
+void Outline::FailDamaged() {
+  isDamaged_ = true;
+  if (!isReportingDamage_) {
+    const ScopedValue reporting(isReportingDamage_, true);
+    ErrorBox(StringId::kCannotReadFile);
+  }
+  if (Services().hooks.isApplicationRunning()) Services().hooks.haltApplication();
+  ExcThrow(Raw(StringId::kCannotReadFile));
+}
+
+}  // namespace parlotte::store

@@ -1,0 +1,296 @@
+#include "outline/strings.h"
+
+#include "outline/storage/movable_heap.h"
+#include "outline/storage/state.h"
+
+namespace parlotte {
+
+using namespace store;
+
+namespace {
+
+constexpr size_t kStoredHeapCount = OutlineBlock::kStringSegmentCount;
+constexpr size_t kRunHeapCount = 20;
+constexpr size_t kMaxRunStrings = kRunHeapCount * 0x7FFF;
+constexpr uint32_t kDefaultLength = 10;
+constexpr uint32_t kMaxLength = 1 << 30;
+constexpr uint32_t kMaxCompiledLength = 10231;
+constexpr size_t kKeptCapacity = 256;  // A dead string keeps this much room for the next one.
+
+// A string of heaps 0 to 11, as it lies in its block.
+class StringBlock {
+ public:
+  static constexpr size_t kHeaderSize = 8;
+
+  explicit StringBlock(Bytes block) : block_(block) {}
+
+  Field<uint32_t> length() const { return {block_, 0}; }
+  Field<int16_t> references() const { return {block_, 4}; }
+  bool isSound() const {
+    return block_.size() >= kHeaderSize && block_.Holds(kHeaderSize, length().get());
+  }
+  Bytes bytes() const { return block_.Sub(kHeaderSize, length().get()); }
+
+ private:
+  Bytes block_;
+};
+
+// Run strings take their heaps in turn.
+HSTRING RunHandle(size_t index) {
+  return {MakeLong(2 * (index / kRunHeapCount + 1), kStoredHeapCount + index % kRunHeapCount)};
+}
+
+RunString* FindRun(HSTRING string) {
+  const size_t heap = HighWord(string.value) - kStoredHeapCount;
+  const size_t local = LowWord(string.value);
+  if (heap >= kRunHeapCount || local == 0 || local % 2 != 0) return nullptr;
+  const size_t index = (local / 2 - 1) * kRunHeapCount + heap;
+  std::vector<RunString>& run = state.strings.run;
+  return index < run.size() && run[index].isLive ? &run[index] : nullptr;
+}
+
+ByteVector* StoredHeap(Outline& outline, size_t heap) {
+  return outline.FindImage(outline.block().stringSegment(heap).get(), SegmentFlag::kStringHeap);
+}
+
+ByteVector* HeapOf(HSTRING string) {
+  const size_t heap = HighWord(string.value);
+  if (heap >= kStoredHeapCount) return nullptr;
+  if (state.strings.detached) return &(*state.strings.detached)[heap];
+  return state.strings.storedIn ? StoredHeap(*state.strings.storedIn, heap) : nullptr;
+}
+
+std::optional<StringBlock> FindBlock(HSTRING string) {
+  ByteVector* heap = string ? HeapOf(string) : nullptr;
+  if (!heap) return std::nullopt;
+  const std::optional<Bytes> block = MovableHeap(*heap).Find(LowWord(string.value));
+  if (!block || !StringBlock(*block).isSound()) return std::nullopt;
+  return StringBlock(*block);
+}
+
+// A block whose references are counted.
+std::optional<StringBlock> FindDetached(HSTRING string) {
+  return state.strings.detached ? FindBlock(string) : std::nullopt;
+}
+
+bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
+
+HSTRING CreateRun(uint32_t length) {
+  StringHeaps& heaps = state.strings;
+  if (length > kMaxLength) return {};
+  if (heaps.freeRun.empty()) {
+    if (heaps.run.size() == kMaxRunStrings) return {};
+    heaps.run.emplace_back();
+    heaps.freeRun.push_back(heaps.run.size() - 1);
+  }
+  const size_t index = heaps.freeRun.back();
+  RunString& string = heaps.run[index];
+  string.bytes.resize(length);
+  string.references = 0;
+  string.isLive = true;
+  heaps.freeRun.pop_back();
+  return RunHandle(index);
+}
+
+void FreeRun(RunString& string) {
+  string.isLive = false;
+  string.bytes.clear();
+  if (string.bytes.capacity() > kKeptCapacity) string.bytes.shrink_to_fit();
+  state.strings.freeRun.push_back(&string - state.strings.run.data());
+}
+
+HSTRING CreateDetached(uint32_t length) {
+  if (length > kMaxCompiledLength) return {};
+  for (size_t tries = 0; tries < kStoredHeapCount; ++tries) {
+    const size_t number = state.strings.nextDetached++ % kStoredHeapCount;
+    MovableHeap heap((*state.strings.detached)[number]);
+    if (const MovableHeap::Handle handle = heap.Allocate(StringBlock::kHeaderSize + length)) {
+      StringBlock(heap.Data(handle)).length().Set(length);
+      return {MakeLong(handle, number)};
+    }
+  }
+  return {};
+}
+
+ByteVector EmptyHeap() {
+  ByteVector image = PlainSegmentImage(0);
+  MovableHeap::Format(image, SegmentHeader::kSize);
+  return image;
+}
+
+void FreeStoredHeaps(Outline& outline) {
+  for (size_t heap = 0; heap < kStoredHeapCount; ++heap) {
+    const Field<SegmentId> segment = outline.block().stringSegment(heap);
+    if (StoredHeap(outline, heap)) outline.Free(segment.get());
+    segment.Set(SegmentId::kNone);
+  }
+}
+
+void Detach(bool keepStrings) {
+  std::array<ByteVector, kStoredHeapCount> heaps;
+  for (size_t heap = 0; heap < kStoredHeapCount; ++heap) {
+    const ByteVector* stored =
+        keepStrings && state.current ? StoredHeap(*state.current, heap) : nullptr;
+    heaps[heap] = stored ? *stored : EmptyHeap();
+  }
+  if (state.current) FreeStoredHeaps(*state.current);
+  state.strings.detached = std::move(heaps);
+  state.strings.nextDetached = 0;
+}
+
+// Stores bytes and then `zeros` zero bytes. The bytes may be the string's own, or a neighbour's.
+bool Assign(HSTRING string, ConstBytes bytes, size_t zeros) {
+  const size_t length = bytes.size() + zeros;
+  if (length > kMaxLength) return false;
+  RunString* run = FindRun(string);
+  const bool bytesStay = run && length <= run->bytes.size();
+  if (bytesStay || (run && length <= run->bytes.capacity())) {
+    if (!bytesStay) run->bytes.resize(length);
+    Bytes(run->bytes).Put(0, bytes);
+    run->bytes.resize(bytes.size());
+    run->bytes.resize(length);
+    return true;
+  }
+  ByteVector copy;
+  copy.reserve(length);
+  AppendBytes(copy, bytes);
+  copy.resize(length);
+  if (run) {
+    run->bytes = std::move(copy);
+    return true;
+  }
+  if (!StrSetLength(string, length)) return false;
+  StrLock(string).Put(0, copy);
+  return true;
+}
+
+// Making a string may move those of heaps 0 to 11, where the bytes may lie.
+HSTRING CreateFrom(ConstBytes bytes, size_t length) {
+  const ByteVector copy = state.strings.detached ? bytes.ToVector() : ByteVector();
+  const HSTRING string = length <= kMaxLength ? StrCreate(length) : HSTRING();
+  if (string) StrLock(string).Put(0, state.strings.detached ? ConstBytes(copy) : bytes);
+  return string;
+}
+
+}  // namespace
+
+HSTRING StrCreate(uint32_t length) {
+  if (length == 0) length = kDefaultLength;
+  return state.strings.detached ? CreateDetached(length) : CreateRun(length);
+}
+
+HSTRING StrFromText(std::string_view text) { return CreateFrom(AsBytes(text), text.size() + 1); }
+
+HSTRING StrDuplicate(HSTRING string) {
+  const ConstBytes bytes = StrLock(string);
+  const HSTRING copy = CreateFrom(bytes, std::max<size_t>(bytes.size(), 1));
+  if (copy) StrAddRef(copy);
+  return copy;
+}
+
+uint32_t StrGetLength(HSTRING string) { return StrLock(string).size(); }
+
+Bytes StrLock(HSTRING string) {
+  if (RunString* run = FindRun(string)) return run->bytes;
+  if (const std::optional<StringBlock> block = FindBlock(string)) return block->bytes();
+  state.strings.emptyText = 0;  // Whatever the last caller wrote there.
+  return {&state.strings.emptyText, string ? 0u : 1u};
+}
+
+bool StrSetLength(HSTRING string, uint32_t length) {
+  if (RunString* run = FindRun(string)) {
+    if (length > kMaxLength) return false;
+    run->bytes.resize(length);
+    return true;
+  }
+  if (!FindBlock(string) || (state.strings.detached && length > kMaxCompiledLength)) return false;
+  MovableHeap heap(*HeapOf(string));
+  const MovableHeap::Handle handle = LowWord(string.value);
+  if (!heap.Resize(handle, StringBlock::kHeaderSize + size_t{length})) return false;
+  StringBlock(heap.Data(handle)).length().Set(length);
+  return true;
+}
+
+bool StrSetBytes(HSTRING string, ConstBytes bytes) { return Assign(string, bytes, 0); }
+
+bool StrSetText(HSTRING string, std::string_view text) { return Assign(string, AsBytes(text), 1); }
+
+void StrAddRef(HSTRING string) {
+  if (RunString* run = FindRun(string)) {
+    ++run->references;
+  } else if (const std::optional<StringBlock> block = FindDetached(string)) {
+    block->references().Add(1);
+  } else if (!string && !UsesStoredStrings()) {
+    ++state.strings.emptyReferences;
+  }
+}
+
+HSTRING StrRelease(HSTRING string) {
+  if (RunString* run = FindRun(string)) {
+    if (--run->references != 0) return string;
+    FreeRun(*run);
+    return {};
+  }
+  if (const std::optional<StringBlock> block = FindDetached(string)) {
+    block->references().Add(-1);
+    if (block->references().get() != 0) return string;
+    MovableHeap(*HeapOf(string)).Free(LowWord(string.value));
+    return {};
+  }
+  if (!string && !UsesStoredStrings()) --state.strings.emptyReferences;
+  return string;
+}
+
+int HSGetRef(HSTRING string) {
+  if (const RunString* run = FindRun(string)) return run->references;
+  if (UsesStoredStrings() && HighWord(string.value) < kStoredHeapCount) return -1;
+  if (const std::optional<StringBlock> block = FindDetached(string)) {
+    return block->references().get();
+  }
+  return string ? 0 : state.strings.emptyReferences;
+}
+
+void StrCreateRunHeaps() {
+  state.strings.run.clear();
+  state.strings.freeRun.clear();
+}
+
+void StrHeapsUseAppSegments() {
+  state.strings.detached.reset();
+  state.strings.storedIn = state.current;
+}
+
+void StrAttachAppHeaps() {
+  StrHeapsUseAppSegments();
+  StrCreateRunHeaps();
+}
+
+void StrResetHeaps() {
+  Detach(false);
+  StrCreateRunHeaps();
+}
+
+void StrHeapsDetachFromApp() {
+  if (!state.strings.detached) Detach(true);
+}
+
+bool StrHeapsStoreInApp() {
+  if (!state.current || !state.strings.detached) return false;
+  Outline& outline = *state.current;
+  for (size_t heap = 0; heap < kStoredHeapCount; ++heap) {
+    ByteVector& image = (*state.strings.detached)[heap];
+    MovableHeap(image).Compact();
+    const SegmentId segment = outline.Add(image, SegmentFlag::kStringHeap);
+    outline.block().stringSegment(heap).Set(segment);
+    if (segment == SegmentId::kNone) {
+      FreeStoredHeaps(outline);
+      return false;
+    }
+  }
+  StrHeapsUseAppSegments();
+  return true;
+}
+
+void StrHeapsDropDetached() { state.strings.detached.reset(); }
+
+}  // namespace parlotte
