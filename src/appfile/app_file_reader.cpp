@@ -10,6 +10,7 @@
 #include "outline/segments.h"
 #include "outline/storage/state.h"
 #include "outline/strings.h"
+#include "resources/item_type_table.h"
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "services/non_local_exit.h"
@@ -106,7 +107,6 @@ OutlineSlot Load(File file, size_t position, const AppFileHeader& header) {
   const OutlineSlot slot = AdoptOutline(ReadOutline(std::move(file), position, header));
   if (slot == OutlineSlot::kNone) ThrowDamagedData();
   const OutlineScope scope(slot);
-  state.current->SetHaltsRunOnDamage(false);
   if (ExcCatch([&] {
         CheckRoot();
         SettleFlags(header);
@@ -114,7 +114,6 @@ OutlineSlot Load(File file, size_t position, const AppFileHeader& header) {
     DiscardOutline(slot);
     return OutlineSlot::kNone;
   }
-  state.current->SetHaltsRunOnDamage(true);
   return slot;
 }
 
@@ -145,6 +144,20 @@ std::optional<AppFileInfo> DescribeBinary(ConstBytes bytes, size_t position) {
                      .isEmbedded = position != 0,
                      .isCurrentVersion = header->version == kAppFileVersion,
                      .version = header->version};
+}
+
+bool IsTextOutline(std::string_view start) {
+  return start.starts_with(".head 0 ") ||
+         start.starts_with(ItemTypeKeyword(ItemType::kApplication));
+}
+
+AppFileInfo DescribeText(std::string_view start) {
+  const std::optional<std::string_view> line = OutTextFindVersionLine(start);
+  if (!line) return {};
+  const int version = OutTextGetVersion(*line).value_or(0);
+  return {.isApplication = true,
+          .isCurrentVersion = version == kTextOutlineVersion,
+          .version = static_cast<uint16_t>(version)};
 }
 
 }  // namespace
@@ -193,7 +206,7 @@ std::optional<AppFileInfo> AppFileProbe(std::string_view path) {
   if (!file) return std::nullopt;
   const ByteVector start = ReadAt(*file, 0, kProbeSize + AppFileHeader::kSize);
   if (const std::optional<AppFileInfo> info = DescribeBinary(start, 0)) return info;
-  TEXTPROBE
+  if (IsTextOutline(ConstBytes(start).Chars())) return DescribeText(ConstBytes(start).Chars());
   for (size_t position = 1; position < std::min(start.size(), kProbeSize); ++position) {
     if (const std::optional<AppFileInfo> info = DescribeBinary(start, position)) return info;
   }

@@ -31,7 +31,8 @@ StorageMethod PreferredMethod() {
 std::vector<HITEM> FindStartupWindows() {
   std::vector<HITEM> windows;
   for (const HITEM item : ItemChildren(OutApplicationItem())) {
-    if (TypeIsAutoCreatable(ItemGetType(item)) && AttrGetList(item, ItemType::kAutomaticallyCreated)) {
+    if (TypeIsAutoCreatable(ItemGetType(item)) &&
+        AttrGetList(item, ItemType::kAutomaticallyCreated)) {
       windows.push_back(item);
     }
   }
@@ -80,7 +81,8 @@ ByteVector BuildRunOnlyFile(bool editable) {
   header.flags.Set(Flag::kCompiled, OutHasFlag(OutlineFlag::kCompiled));
   header.flags.Set(Flag::kNotEditable, !editable);
   const bool compresses = PreferredMethod() != StorageMethod::kPlain;
-  return BuildFile(origin.prefix, header, compresses ? StorageMethod::kImploded : StorageMethod::kPlain);
+  return BuildFile(origin.prefix, header,
+                   compresses ? StorageMethod::kImploded : StorageMethod::kPlain);
 }
 
 ByteVector BuildDesignTimeFile() {
@@ -143,7 +145,9 @@ bool OutSaveToFile(OutlineSlot slot, std::string_view path, OutlineFileForm form
   const OutlineScope scope(slot);
   if (form == OutlineFileForm::kBinary) return AppFileSave(path);
   state.hooks.flush();
-  return SaveCopy(path, [&] { return AsBytes(TEXTWRITE).ToVector(); });
+  const TextOutlineForm lines =
+      form == OutlineFileForm::kText ? TextOutlineForm::kHead : TextOutlineForm::kIndented;
+  return SaveCopy(path, [&] { return AsBytes(OutTextWrite(lines)).ToVector(); });
 }
 
 }  // namespace parlotte

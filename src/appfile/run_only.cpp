@@ -33,7 +33,8 @@ void Strip(HITEM parent, bool editable) {
       ItemDelete(item);
     } else {
       if (ItemTypeHasFlag(type, TypeFlag::kSourceText)) RemoveSourceText(item);
-      if (!editable && TypeIsOneOf(type, ItemType::kFormat, ItemType::kInputMask)) NumberFormat(item);
+      if (!editable && TypeIsOneOf(type, ItemType::kFormat, ItemType::kInputMask))
+        NumberFormat(item);
       Strip(item, editable);
     }
     item = next;

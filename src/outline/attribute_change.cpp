@@ -44,7 +44,8 @@ bool OthersMayFollow(HITEM item, ItemType attribute) {
 
 }  // namespace
 
-bool AttrSetIfChanged(HITEM item, ItemType attribute, DataCode code, ConstBytes value, bool notify) {
+bool AttrSetIfChanged(HITEM item, ItemType attribute, DataCode code, ConstBytes value,
+                      bool notify) {
   if (attribute == ItemType::kSelf) attribute = ItemGetType(item);
   const std::optional<ConstBytes> old = AttrFindData(item, attribute, code);
   if (old ? SameBytes(*old, value) : !ItemExists(item)) return false;
@@ -56,7 +57,8 @@ bool AttrSetIfChanged(HITEM item, ItemType attribute, DataCode code, ConstBytes 
     const AppWaitCursor hourglass;
     ClassApplyToObjects(item, attribute);
   }
-  if (!Services().hooks.isApplicationRunning()) OutHooks().attributeChanged(item, attribute, notify);
+  if (!Services().hooks.isApplicationRunning())
+    OutHooks().attributeChanged(item, attribute, notify);
   AppMarkModified(item);
   return true;
 }

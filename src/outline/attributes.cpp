@@ -73,7 +73,8 @@ ListAndInt AttrGetListInt(HITEM item, ItemType attribute) {
 ListAndText AttrGetText(HITEM item, ItemType attribute) {
   const HITEM carrier = AttrFindCarrier(item, attribute);
   if (!carrier) return {};
-  return {AttrGetList(carrier, attribute), TextOf(AttrFindData(carrier, attribute, DataCode::kText))};
+  return {AttrGetList(carrier, attribute),
+          TextOf(AttrFindData(carrier, attribute, DataCode::kText))};
 }
 
 bool AttrWrite(HITEM item, ItemType attribute, DataCode code, ConstBytes value) {
@@ -98,8 +99,8 @@ std::optional<ItemRect> ItemGetRect(HITEM item, SIZE cell) {
   if (type == kLine) {
     const PixelPair begin = ReadPair(item, kBeginX, kBeginY, cell);
     const PixelPair end = ReadPair(item, kEndX, kEndY, cell);
-    return ItemRect{{begin.point.x, begin.point.y, end.point.x, end.point.y},
-                    begin.isDefault, end.isDefault};
+    return ItemRect{
+        {begin.point.x, begin.point.y, end.point.x, end.point.y}, begin.isDefault, end.isDefault};
   }
   const PixelPair corner =
       ReadPair(item, kLeft, kTop, TypeIsTopOrMdi(type) ? state.hooks.screenCell() : cell);

@@ -64,8 +64,10 @@ ByteVector MakeObject(ConstBytes data, bool compress) {
 std::optional<ByteVector> Decode(StoredObject object) {
   const Bytes payload = object.payload();
   const size_t size = object.size().get();
-  if (object.coding().get() == ObjectCoding::kPlain && size == payload.size()) return payload.ToVector();
-  if (object.coding().get() != ObjectCoding::kImploded || size > kMaxObjectSize) return std::nullopt;
+  if (object.coding().get() == ObjectCoding::kPlain && size == payload.size())
+    return payload.ToVector();
+  if (object.coding().get() != ObjectCoding::kImploded || size > kMaxObjectSize)
+    return std::nullopt;
   ByteVector data(size);
   if (Explode({payload.data(), payload.size()}, data) != size) return std::nullopt;
   return data;
@@ -78,7 +80,7 @@ void Report(StringId format, std::string_view file) {
 }
 
 bool StoreFileData(BlobId blob, ConstBytes data, uint32_t time) {
-  const uint32_t crc = ~Crc32Update(~0u, data);
+  const uint32_t crc = ~Crc32Update(data);
   const bool isUnchanged = WithEntry(blob, [&](BlobTable& table, BlobEntry) {
     const std::optional<StoredObject> old = table.Object(blob);
     return old && old->fileTime().get() == time && old->size().get() == data.size() &&
@@ -124,7 +126,8 @@ void BlobSetLong(BlobId blob, uint32_t userValue) {
 }
 
 void BlobSetFlag(BlobId blob, bool userFlag) {
-  WithEntry(blob, [&](BlobTable&, BlobEntry entry) { entry.flags().Set(BlobFlag::kUser, userFlag); });
+  WithEntry(blob,
+            [&](BlobTable&, BlobEntry entry) { entry.flags().Set(BlobFlag::kUser, userFlag); });
 }
 
 std::vector<BlobId> BlobEnumerate() {
@@ -167,7 +170,8 @@ bool BlobStoreRaw(BlobId blob, ConstBytes stored) {
       StoredObject(object).storedSize().get() != object.size() - StoredObject::kHeaderSize) {
     return false;
   }
-  return WithEntry(blob, [&](BlobTable& table, BlobEntry) { return table.SetObject(blob, object); });
+  return WithEntry(blob,
+                   [&](BlobTable& table, BlobEntry) { return table.SetObject(blob, object); });
 }
 
 bool BlobLoadFromFile(BlobId blob) {

@@ -36,9 +36,11 @@ HITEM EitherLink(HITEM (*find)(HITEM, ClassLink), HITEM item, ClassLink link) {
 HITEM FindInheritedChild(HITEM item, ItemType section, ClassLink link, std::vector<HITEM>& seen) {
   if (!item || std::ranges::find(seen, item) != seen.end()) return {};
   seen.push_back(item);
-  if (const HITEM own = ItemFindChild(item, section); own != item && ItemFirstChild(own)) return own;
+  if (const HITEM own = ItemFindChild(item, section); own != item && ItemFirstChild(own))
+    return own;
 
-  if (ItemIsClassChild(item)) return FindInheritedChild(ClassChildFindOrigin(item), section, link, seen);
+  if (ItemIsClassChild(item))
+    return FindInheritedChild(ClassChildFindOrigin(item), section, link, seen);
   if (ItemIsClassObject(item)) {
     return FindInheritedChild(EitherLink(ClsOfObject, item, link), section, link, seen);
   }
@@ -98,7 +100,8 @@ std::vector<HITEM> ClassMembers(HITEM container) {
 
 std::vector<HITEM> ClassRelatedItems() {
   std::vector<HITEM> items;
-  for (const HITEM section : {OutGlobalSection(ItemType::kClassDefinitions), OutApplicationItem()}) {
+  for (const HITEM section :
+       {OutGlobalSection(ItemType::kClassDefinitions), OutApplicationItem()}) {
     for (const HITEM item : ItemChildren(section)) {
       if (!ItemHasWinAttr(item)) continue;
       items.push_back(item);
@@ -133,7 +136,8 @@ HITEM ClassChildFindOrigin(HITEM classChild) {
   const uint16_t key = ItemGetRefKey(classChild);
   const HITEM stored = ItemGetRefTarget(classChild);
   const HITEM named = ClsOfObject(classChild, ClassLink::kByName);
-  if (stored && ItemGetClassChildKey(stored) == key && (!named || named == ItemEnclosingClass(stored))) {
+  if (stored && ItemGetClassChildKey(stored) == key &&
+      (!named || named == ItemEnclosingClass(stored))) {
     return stored;
   }
   if (named) return ClassFindMember(named, key);

@@ -46,7 +46,8 @@ constexpr std::array<uint32_t, 37> kColors = {
     0x404040,  // Charcoal
 };
 
-constexpr std::array<uint16_t, 16> kBasicOrder = {2, 6, 4, 11, 3, 9, 7, 14, 5, 10, 12, 16, 8, 13, 15, 17};
+constexpr std::array<uint16_t, 16> kBasicOrder = {2, 6,  4,  11, 3, 9,  7,  14,
+                                                  5, 10, 12, 16, 8, 13, 15, 17};
 
 }  // namespace
 

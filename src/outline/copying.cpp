@@ -16,7 +16,8 @@ using namespace store;
 namespace {
 
 // The flags that tell how a record is stored, which a copy does not take from its source.
-constexpr uint16_t kStorageFlags = Raw(RecordFlag::kEmbedded) | Raw(RecordFlag::kRoot) | Raw(RecordFlag::kPlaced);
+constexpr uint16_t kStorageFlags =
+    Raw(RecordFlag::kEmbedded) | Raw(RecordFlag::kRoot) | Raw(RecordFlag::kPlaced);
 
 // A place in an item's data that refers to something outside it.
 struct Reference {
@@ -30,7 +31,8 @@ std::vector<Reference> StoredObjectReferences(RecordRef item) {
     references.push_back({DataCode::kResource, 0});
   }
   if (const WinAttrLayout* layout = WinAttrLayout::Of(item.items().WinAttr(item.unit()))) {
-    for (const size_t slot : layout->resourceSlots()) references.push_back({DataCode::kWinAttr, slot});
+    for (const size_t slot : layout->resourceSlots())
+      references.push_back({DataCode::kWinAttr, slot});
   }
   return references;
 }
@@ -45,7 +47,8 @@ ByteVector DetachedArea(RecordRef source, RecordRef copy) {
   ByteVector area = WithoutDataRecord(source.items().DataArea(source.unit()), DataCode::kQornb);
   if (source.namesItsClone()) area = WithoutDataRecord(area, DataCode::kItem);
   if (copy.namesItsClone()) {
-    area = WithDataRecord(area, DataCode::kItem, *copy.items().FindData(copy.unit(), DataCode::kItem));
+    area =
+        WithDataRecord(area, DataCode::kItem, *copy.items().FindData(copy.unit(), DataCode::kItem));
   }
   for (const Reference reference : StoredObjectReferences(source)) {
     FindDataRecord(area, reference.code)->In(Bytes(area)).SetU16(reference.offset, 0);
@@ -59,7 +62,8 @@ ByteVector DetachedArea(RecordRef source, RecordRef copy) {
 
 class Copier {
  public:
-  Copier(OutlineSlot sourceSlot, CopyOptions options) : sourceSlot_(sourceSlot), options_(options) {}
+  Copier(OutlineSlot sourceSlot, CopyOptions options)
+      : sourceSlot_(sourceSlot), options_(options) {}
 
   HITEM Copy(HITEM parent, HITEM after, HITEM source) {
     const HITEM copy = CopyTree(parent, after, source, options_.ownSegment);
@@ -93,8 +97,9 @@ class Copier {
       source = FindItem(sourceItem);
     }
     if (!source) return {};
-    const HITEM copy = ItemInsert(parent, after, source.record().type(),
-                                  {.defaultChildren = false, .quiet = true, .ownSegment = ownSegment});
+    const HITEM copy =
+        ItemInsert(parent, after, source.record().type(),
+                   {.defaultChildren = false, .quiet = true, .ownSegment = ownSegment});
     if (!copy || (CopyData(source, FindItem(copy)) && CopyChildren(source, copy))) return copy;
     FindItem(copy).record().SetLineCount(0);  // Its lines were never counted above it.
     FindItem(copy).record().SetChildLines(0);
@@ -106,7 +111,8 @@ class Copier {
     HITEM last;
     for (const RecordRef child : ChildrenToCopy(source)) {
       const bool liesApart = child.handle().segment() != source.handle().segment();
-      last = CopyTree(copy, last, child.handle(), liesApart && TypeIsCommentLike(child.record().type()));
+      last = CopyTree(copy, last, child.handle(),
+                      liesApart && TypeIsCommentLike(child.record().type()));
       if (!last) return false;
     }
     if (last) FindItem(copy).record().SetChildLines(source.record().childLines());
@@ -142,7 +148,8 @@ class Copier {
   void MoveWindows() const {
     for (const MovedWindow& moved : movedWindows_) {
       const LiveWindow live = moved.source.liveWindow();
-      if (state.hooks.rebindWindow(live.window, moved.copy.handle())) moved.copy.SetLiveWindow(live);
+      if (state.hooks.rebindWindow(live.window, moved.copy.handle()))
+        moved.copy.SetLiveWindow(live);
     }
   }
 

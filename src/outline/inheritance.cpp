@@ -29,7 +29,8 @@ constexpr int kMaxChain = 100;
 // here.
 ItemType Normalized(HITEM item, ItemType attribute) {
   if (attribute == ItemType::kSelf) attribute = ItemGetType(item);
-  return attribute == ItemGetType(item) && TypeIsLabelItem(attribute) ? ItemType::kTitle : attribute;
+  return attribute == ItemGetType(item) && TypeIsLabelItem(attribute) ? ItemType::kTitle
+                                                                      : attribute;
 }
 
 bool IsLabelText(HITEM item, ItemType attribute) {
@@ -38,7 +39,8 @@ bool IsLabelText(HITEM item, ItemType attribute) {
 
 // The attribute as attributes.h and the hooks know it.
 ItemType AsStored(HITEM item, ItemType attribute) {
-  return IsLabelText(item, attribute) || attribute == ItemType::kSelf ? ItemGetType(item) : attribute;
+  return IsLabelText(item, attribute) || attribute == ItemType::kSelf ? ItemGetType(item)
+                                                                      : attribute;
 }
 
 bool Carries(HITEM item, ItemType attribute) {
@@ -93,7 +95,8 @@ std::vector<HITEM> Givers(HITEM item) {
 }
 
 HITEM FindSource(HITEM item, ItemType attribute, int& stepsLeft) {
-  const bool takesFromBase = ItemIsClass(TypeIsToolBar(ItemGetType(item)) ? ItemParent(item) : item);
+  const bool takesFromBase =
+      ItemIsClass(TypeIsToolBar(ItemGetType(item)) ? ItemParent(item) : item);
   for (const HITEM giver : Givers(item)) {
     if (!Carries(giver, attribute) || stepsLeft-- <= 0) continue;
     if (HoldsDefaultChoice(giver, attribute)) {
@@ -113,7 +116,8 @@ void CopyValue(HITEM item, HITEM source, ItemType attribute) {
   }
   for (const DataCode code : DescribeItemType(attribute).dataCodes) {
     if (code != DataCode::kResource) {
-      AttrWrite(item, attribute, code, AttrFindData(source, attribute, code).value_or(ConstBytes()));
+      AttrWrite(item, attribute, code,
+                AttrFindData(source, attribute, code).value_or(ConstBytes()));
       continue;
     }
     const BlobId copy = BlobCopyFromOutline(OutCurrentSlot(), ItemGetBlobId(source, attribute));
@@ -241,7 +245,8 @@ void ClassMarkInherited(HITEM item, bool sizeToo) {
       AttrSetUsesClassDefault(item, attribute, true);
     }
   }
-  if (ItemIsTopLevelWindow(item)) ClassMarkInherited(ItemFindChild(item, ItemType::kToolBar), sizeToo);
+  if (ItemIsTopLevelWindow(item))
+    ClassMarkInherited(ItemFindChild(item, ItemType::kToolBar), sizeToo);
 }
 
 // An item with several bases is refreshed after each of them, so that it ends with the right value
@@ -250,7 +255,8 @@ void ClassApplyToObjects(HITEM changed, ItemType attribute) {
   attribute = Normalized(changed, attribute);
   const std::multimap<HITEM, HITEM> takers = TakersByGiver();
   std::map<HITEM, int> refreshes;
-  for (std::deque<HITEM> givers = {CarrierOf(changed, attribute)}; !givers.empty(); givers.pop_front()) {
+  for (std::deque<HITEM> givers = {CarrierOf(changed, attribute)}; !givers.empty();
+       givers.pop_front()) {
     for (auto [pair, end] = takers.equal_range(givers.front()); pair != end; ++pair) {
       const HITEM taker = pair->second;
       if (!Follows(taker, attribute) || ++refreshes[taker] > kMaxChain) continue;

@@ -99,7 +99,8 @@ int ItemGetInstanceCount(HITEM item) {
 }
 
 void ItemSetInstanceCount(HITEM item, int count) {
-  if (const RecordRef found = FindItem(item)) found.SetLiveWindow({found.liveWindow().window, count});
+  if (const RecordRef found = FindItem(item))
+    found.SetLiveWindow({found.liveWindow().window, count});
 }
 
 }  // namespace parlotte

@@ -17,7 +17,8 @@ constexpr auto kCountIsWide = static_cast<uint16_t>(-100);
 
 std::optional<Field<int32_t>> WideCount(ItemRecord record) {
   if (record.Has(RecordFlag::kRoot)) return state.current->block().rootChildLines();
-  if (record.type() == ItemType::kApplication) return state.current->block().applicationChildLines();
+  if (record.type() == ItemType::kApplication)
+    return state.current->block().applicationChildLines();
   return std::nullopt;
 }
 

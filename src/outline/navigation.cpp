@@ -81,7 +81,9 @@ HITEM ItemParent(HITEM item) {
 
 HITEM ItemFirstChild(HITEM item) { return FirstNotSkipped<Next>(FirstChildRecord(item)); }
 
-HITEM ItemNextSibling(HITEM item) { return FirstNotSkipped<Next>(Next(TreeRecord(FindItem(item)))); }
+HITEM ItemNextSibling(HITEM item) {
+  return FirstNotSkipped<Next>(Next(TreeRecord(FindItem(item))));
+}
 
 HITEM ItemPrevSibling(HITEM item) {
   return FirstNotSkipped<Previous>(Previous(TreeRecord(FindItem(item))));
@@ -89,7 +91,9 @@ HITEM ItemPrevSibling(HITEM item) {
 
 HITEM ItemFirstChildRaw(HITEM item) { return LookThrough(FirstChildRecord(item)).handle(); }
 
-HITEM ItemNextSiblingRaw(HITEM item) { return LookThrough(Next(TreeRecord(FindItem(item)))).handle(); }
+HITEM ItemNextSiblingRaw(HITEM item) {
+  return LookThrough(Next(TreeRecord(FindItem(item)))).handle();
+}
 
 HITEM ItemPrevSiblingRaw(HITEM item) {
   return LookThrough(Previous(TreeRecord(FindItem(item)))).handle();
@@ -217,7 +221,8 @@ HITEM ItemEnclosingTableWindow(HITEM item) {
 }
 
 HITEM ItemEnclosingMdiWindow(HITEM item) {
-  return ItemEnclosing(item, [](HITEM above) { return ItemGetType(above) == ItemType::kMdiWindow; });
+  return ItemEnclosing(item,
+                       [](HITEM above) { return ItemGetType(above) == ItemType::kMdiWindow; });
 }
 
 }  // namespace parlotte

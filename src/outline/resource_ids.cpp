@@ -20,7 +20,8 @@ bool HoldsNoResources(ItemType type) {
                      kMessageActions, kOn);
 }
 
-// The items whose ids must differ from each other, and the windows inside that have ids of their own.
+// The items whose ids must differ from each other, and the windows inside that have ids of their
+// own.
 struct IdScope {
   std::vector<HITEM> carriers;
   std::vector<HITEM> inner;

@@ -23,10 +23,8 @@ struct Position {
 std::optional<Position> PositionFor(PasteCommand command, HITEM oldParent, HITEM previous,
                                     Position current) {
   switch (command) {
-    case PasteCommand::kAtPlace:
-      return current;
-    case PasteCommand::kAfterParent:
-      return Position{ItemParent(oldParent), oldParent};
+    case PasteCommand::kAtPlace: return current;
+    case PasteCommand::kAfterParent: return Position{ItemParent(oldParent), oldParent};
     case PasteCommand::kIntoPrevious:
       return previous ? std::optional(Position{previous, ItemLastChild(previous)}) : std::nullopt;
     case PasteCommand::kDown: {
@@ -37,8 +35,7 @@ std::optional<Position> PositionFor(PasteCommand command, HITEM oldParent, HITEM
     case PasteCommand::kUp:
       if (!ItemTypeAllowsChild(ItemGetType(oldParent), ItemGetType(previous))) return std::nullopt;
       return Position{oldParent, ItemPrevSiblingRaw(previous)};
-    case PasteCommand::kBack:
-      return Position{oldParent, previous};
+    case PasteCommand::kBack: return Position{oldParent, previous};
   }
   return std::nullopt;
 }

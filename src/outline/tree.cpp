@@ -67,9 +67,8 @@ bool LiesInSharedSegment(RecordRef record) {
 
 // The message actions of a window's controls share segments, which are read only when it runs.
 RecordRef FindSharedSegment(HITEM parent) {
-  const HITEM window = ItemEnclosing(parent, [](HITEM item) {
-    return TypeIsWindowDef(ClassMappedType(ItemGetType(item)));
-  });
+  const HITEM window = ItemEnclosing(
+      parent, [](HITEM item) { return TypeIsWindowDef(ClassMappedType(ItemGetType(item))); });
   for (const HITEM control : ItemChildren(ItemContents(window))) {
     const RecordRef actions = FindItem(ItemFindChild(control, ItemType::kMessageActions));
     if (actions && actions.record().Has(RecordFlag::kPlaced) && LiesInSharedSegment(actions) &&
@@ -137,7 +136,8 @@ bool WriteDefaultValue(HITEM item, const ItemTypeInfo& info) {
   if (info.dataCodes.empty()) return true;
   const DataCode code = info.dataCodes.front();
   if (code == DataCode::kList) return ItemSetNumber(item, code, info.defaultValue);
-  return ItemWriteData(item, code, ByteVector(std::max<size_t>(DescribeDataCode(code).fixedSize, 1)));
+  return ItemWriteData(item, code,
+                       ByteVector(std::max<size_t>(DescribeDataCode(code).fixedSize, 1)));
 }
 
 bool FillWithDefaults(RecordRef item, bool defaultChildren) {
@@ -194,9 +194,9 @@ HITEM ItemInsert(HITEM parent, HITEM after, ItemType type, InsertOptions options
   if (!options.quiet) after = PrepareVisiblePlace(parent, after);
 
   const bool hasDepthLeft = ItemGetDepth(parent) + 2 <= static_cast<int>(kMaxDepth);
-  const RecordRef item =
-      hasDepthLeft ? CreateRecord(parentRecord, TreeRecord(FindItem(after)), type, options.ownSegment)
-                   : RecordRef();
+  const RecordRef item = hasDepthLeft ? CreateRecord(parentRecord, TreeRecord(FindItem(after)),
+                                                     type, options.ownSegment)
+                                      : RecordRef();
   if (!item) {
     NoteChange();
     ErrorBox(StringId::kNoMemoryForItem);

@@ -72,10 +72,10 @@ bool OutWalkMdiWindows(const ItemVisitor& visit, MdiWalk options) {
 
 bool OutEnumNamedMenus(HITEM item, const ItemVisitor& visit) {
   for (const HITEM owner : ItemAndAncestors(item)) {
-    const HITEM menus = ItemGetType(owner) == ItemType::kApplication
-                            ? OutGlobalSection(ItemType::kNamedMenus)
-                            : ItemFindChild(ItemIsTopLevelWindow(owner) ? owner : HITEM(),
-                                            ItemType::kNamedMenus);
+    const HITEM menus =
+        ItemGetType(owner) == ItemType::kApplication
+            ? OutGlobalSection(ItemType::kNamedMenus)
+            : ItemFindChild(ItemIsTopLevelWindow(owner) ? owner : HITEM(), ItemType::kNamedMenus);
     if (!ItemWalkChildren(menus, visit)) return false;
   }
   return true;

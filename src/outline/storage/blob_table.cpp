@@ -21,7 +21,8 @@ size_t BucketOf(std::string_view name) {
 
 std::optional<BlobTable> BlobTable::Of(Outline* outline) {
   if (!outline) return std::nullopt;
-  ByteVector* image = outline->FindImage(outline->block().blobStore().get(), SegmentFlag::kBlobStore);
+  ByteVector* image =
+      outline->FindImage(outline->block().blobStore().get(), SegmentFlag::kBlobStore);
   if (!image) return std::nullopt;
   if (MovableHeap(*image).arena() != BlobDirectory::kEnd) outline->FailDamaged();
   return BlobTable(*outline, *image);
@@ -63,7 +64,8 @@ void BlobTable::Unchain(Field<Handle> head, Handle record) {
 std::vector<BlobId> BlobTable::Entries() const {
   std::vector<BlobId> entries;
   for (size_t bucket = 0; bucket <= BlobDirectory::kUnnamedBucket; ++bucket) {
-    for (const Handle entry : Chain(directory().bucket(bucket).get())) entries.push_back(BlobId{entry});
+    for (const Handle entry : Chain(directory().bucket(bucket).get()))
+      entries.push_back(BlobId{entry});
   }
   return entries;
 }

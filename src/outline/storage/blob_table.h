@@ -45,7 +45,9 @@ class BlobTable {
   MovableHeap heap() const { return MovableHeap(*image_); }
   BlobDirectory directory() const { return BlobDirectory(*image_); }
   BlobEntry Entry(BlobId blob) const { return BlobEntry(heap().Data(Raw(blob))); }
-  DataSegmentRecord SegmentRecord(Handle record) const { return DataSegmentRecord(heap().Data(record)); }
+  DataSegmentRecord SegmentRecord(Handle record) const {
+    return DataSegmentRecord(heap().Data(record));
+  }
 
   std::vector<Handle> Chain(Handle first) const;
   void PushFront(Field<Handle> head, Handle record);

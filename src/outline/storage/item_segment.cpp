@@ -256,7 +256,8 @@ void ItemSegment::CheckData(Unit unit) const {
   for (const size_t slot : layout->variableSlots()) VariableSlot(unit, slot);
 }
 
-// The live records must form trees, whose tops are the first record and those placed through clones.
+// The live records must form trees, whose tops are the first record and those placed through
+// clones.
 void ItemSegment::CheckLinks() const {
   std::vector<Unit> reached;
   for (const Unit unit : LiveRecords()) {

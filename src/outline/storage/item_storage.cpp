@@ -22,7 +22,7 @@ void ReleaseAt(Bytes value) {
 
 bool NoteWrite(bool hadRoom) {
   NoteChange();  // Even a write that fails may have moved the segment.
-  return hadRoom || ErrorBox(StringId::kOutlineSectionFull);
+  return hadRoom || ErrorBox(StringId::kSectionFull);
 }
 
 std::optional<ConstBytes> FindSlotValue(RecordRef item, ItemType attribute, DataCode code) {

@@ -29,7 +29,9 @@ constexpr size_t kMaxDataSize = 65515;
 constexpr size_t kGrowthGranule = 1024;
 constexpr size_t kGrowthReserve = 4096;
 
-constexpr size_t BlockSizeFor(size_t size) { return kHeadSize + std::max<size_t>(size + size % 2, 2); }
+constexpr size_t BlockSizeFor(size_t size) {
+  return kHeadSize + std::max<size_t>(size + size % 2, 2);
+}
 
 }  // namespace
 

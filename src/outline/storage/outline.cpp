@@ -178,7 +178,8 @@ void Outline::FailDamaged() {
     const ScopedValue reporting(isReportingDamage_, true);
     ErrorBox(StringId::kCannotReadFile);
   }
-  if (Services().hooks.isApplicationRunning()) Services().hooks.haltApplication();
+  const bool isApplication = this == FindOutline(state.applicationSlot);
+  if (isApplication && Services().hooks.isApplicationRunning()) Services().hooks.haltApplication();
   ExcThrow(Raw(StringId::kCannotReadFile));
 }
 

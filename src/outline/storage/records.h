@@ -43,9 +43,7 @@ class ItemRecord {
   bool isEmbedded() const { return Has(RecordFlag::kEmbedded); }
 
   // The data field has one of three forms.
-  Bytes embeddedData() const {
-    return bytes_.Sub(kData + 1, kMaxEmbedded).First(bytes_.U8(kData));
-  }
+  Bytes embeddedData() const { return bytes_.Sub(kData + 1, kMaxEmbedded).First(bytes_.U8(kData)); }
   Unit dataBlock() const { return bytes_.U16(kData); }
   uint16_t dataLength() const { return bytes_.U16(kDataLength); }
   HITEM cloneTarget() const { return {bytes_.U32(kData)}; }
@@ -235,7 +233,9 @@ class OutlineBlock {
   Field<int32_t> applicationChildLines() const { return {bytes_, 374}; }
   Field<int32_t> rootChildLines() const { return {bytes_, 378}; }
 
-  SegmentDescriptor descriptor(SegmentId id) const { return SegmentDescriptor(bytes_.From(Raw(id))); }
+  SegmentDescriptor descriptor(SegmentId id) const {
+    return SegmentDescriptor(bytes_.From(Raw(id)));
+  }
 
  private:
   Bytes bytes_;

@@ -76,7 +76,8 @@ void WinAttrLayout::AddSlot(ItemType attribute, DataCode code) {
   if (code != DataCode::kList) return;
 
   const bool isChoice = DescribeItemType(attribute).display == DisplayClass::kChoice;
-  const bool followsClass = isChoice && (IsInheritable(attribute) || IsPositionAttribute(attribute));
+  const bool followsClass =
+      isChoice && (IsInheritable(attribute) || IsPositionAttribute(attribute));
   const uint16_t choice = isChoice ? ItemTypeDefault(attribute) : 1;
   Bytes(defaults_).SetU16(slot, choice);
   Bytes(classDefaults_).SetU16(slot, followsClass ? kClassDefaultChoice : choice);
