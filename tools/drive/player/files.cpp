@@ -1,0 +1,96 @@
+// The statements about files, which need no running program.
+
+#include <filesystem>
+
+#include "base/code_page.h"
+#include "base/host_file.h"
+#include "drive/player/verbs.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/paths.h"
+#include "platform/kernel/programs.h"
+
+namespace parlotte::drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLongestCompileTime = 100'000;
+
+// A file beside the script, or in any directory above it.
+fs::path SourceFile(const std::string& name, const Settings& settings) {
+  for (fs::path above = fs::absolute(settings.scriptPath); above.has_relative_path();) {
+    above = above.parent_path();
+    if (fs::exists(above / AnsiToUtf8(name))) return above / AnsiToUtf8(name);
+  }
+  throw ScriptError("there is no file " + Quoted(name) + " beside or above the script");
+}
+
+// The host path for a DOS path, whose directories are made.
+fs::path Destination(const std::string& path) {
+  const std::optional<std::string> hostPath = HostPath(path);
+  if (!hostPath) throw ScriptError(Quoted(path) + " is not a path");
+  fs::create_directories(fs::path(*hostPath).parent_path());
+  return *hostPath;
+}
+
+void Compile(Words& words, const Settings& settings) {
+  const fs::path source = SourceFile(words.Text(), settings);
+  std::string command;
+  for (const fs::path& path : {fs::path(settings.toolDirectory) / "mkapp", source, Destination(words.Text())}) {
+    command += '"' + Utf8ToAnsi(path.string()) + "\" ";
+  }
+  std::optional<Program> mkapp = Program::Start(command);
+  if (!mkapp || mkapp->WaitForExit(kLongestCompileTime) != EXIT_SUCCESS) {
+    throw ScriptError("this failed: " + command);
+  }
+}
+
+void Copy(Words& words, const Settings& settings) {
+  const fs::path source = SourceFile(words.Text(), settings);
+  fs::copy(source, Destination(words.Text()),
+           fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+}
+
+void Write(Words& words) {
+  const fs::path path = Destination(words.Text());
+  const std::string text = words.Text();
+  if (!ReplaceHostFile(path, ByteVector(text.begin(), text.end()))) {
+    throw ScriptError("cannot write " + path.string());
+  }
+}
+
+void ExpectFile(Words& words) {
+  const std::string path = words.Text();
+  const std::optional<ByteVector> bytes = ReadFile(path);
+  if (words.Accept("missing")) {
+    if (bytes) throw ScriptError(Quoted(path) + " exists");
+    return;
+  }
+  if (!bytes) throw ScriptError("there is no file " + Quoted(path));
+  const std::string text(bytes->begin(), bytes->end());
+  bool isMet = true;
+  if (words.Accept("is")) isMet = text == words.Text();
+  if (words.Accept("contains")) isMet = text.find(words.Text()) != text.npos;
+  if (words.Accept("lacks")) isMet &= text.find(words.Text()) == text.npos;
+  if (!isMet) throw ScriptError(Quoted(path) + " holds " + Quoted(text));
+}
+
+}  // namespace
+
+bool TryFileStatement(Words words, const Settings& settings) {
+  if (words.Accept("compile")) {
+    Compile(words, settings);
+  } else if (words.Accept("copy")) {
+    Copy(words, settings);
+  } else if (words.Accept("write")) {
+    Write(words);
+  } else if (words.Accept("expect") && words.Accept("file")) {
+    ExpectFile(words);
+  } else {
+    return false;
+  }
+  words.ExpectEnd();
+  return true;
+}
+
+}  // namespace parlotte::drive
