@@ -42,7 +42,8 @@ class Home {
 
 bool PlayInChildProcess(std::span<const Statement> run, Settings settings) {
   // Shared with the child, so that it outlives a crash.
-  void* shared = mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  void* shared =
+      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   int& line = *static_cast<int*>(shared);
   settings.onStatement = [&line](const Statement& statement) {
     line = statement.line;

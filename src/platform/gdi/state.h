@@ -92,6 +92,7 @@ struct State {
   ObjectTable<HBRUSH, Brush> brushes;
   ObjectTable<HFONT, Font> fonts;
   ObjectTable<HBITMAP, Surface> bitmaps;
+  TextObserver textObserver;
 };
 
 State& Gdi();

@@ -23,14 +23,21 @@ void PaintRule(DeviceContext& context, POINT start, int width, int drop) {
             gdi::SolidBrush(context.textColor));
 }
 
+void TellObserver(const DeviceContext& context, const RECT& cell, std::string_view text) {
+  const TextObserver& observer = gdi::Gdi().textObserver;
+  if (!observer || !context.visible) return;
+  const Region shown = context.drawable & cell.Moved(context.offset());
+  if (!shown.empty()) observer(text, shown.bounds());
+}
+
 // `at` is the top left corner of the text's cell.
 void PaintText(DeviceContext& context, POINT at, std::string_view text) {
   gdi::Typeface& typeface = context.typeface();
   const TEXTMETRIC& metrics = typeface.metrics();
   const int width = typeface.Width(text);
-  if (context.backMode == OPAQUE) {
-    gdi::Fill(context, RECT::At(at, {width, metrics.tmHeight}), gdi::SolidBrush(context.backColor));
-  }
+  const RECT cell = RECT::At(at, {width, metrics.tmHeight});
+  TellObserver(context, cell, text);
+  if (context.backMode == OPAQUE) gdi::Fill(context, cell, gdi::SolidBrush(context.backColor));
   const POINT start{at.x, at.y + metrics.tmAscent};
   POINT pen = start;
   for (char character : text) {
@@ -223,5 +230,7 @@ void GrayString(HDC dc, HBRUSH brush, std::string_view text, const RECT& rect, u
 }
 
 std::string StripPrefixes(std::string_view text) { return ParseLine(text, DT_EXPANDTABS).text; }
+
+void ObserveScreenText(TextObserver observer) { gdi::Gdi().textObserver = std::move(observer); }
 
 }  // namespace parlotte

@@ -1,6 +1,7 @@
 // Measuring and drawing text (code page 1252) in the font selected in a device context.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,5 +53,10 @@ void GrayString(HDC dc, HBRUSH brush, std::string_view text, const RECT& rect,
 
 // The text as DrawText shows it: without its "&" prefixes.
 std::string StripPrefixes(std::string_view text);
+
+// Is told each piece of text that reaches the screen, and the bounds of the part that shows. This
+// is how a script reads the screen.
+using TextObserver = std::function<void(std::string_view text, const RECT& bounds)>;
+void ObserveScreenText(TextObserver observer);
 
 }  // namespace parlotte

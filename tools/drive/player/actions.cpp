@@ -36,7 +36,8 @@ void RequireUncovered(const Target& target, POINT point) {
   const HWND top = GetTopLevelWindow(target.window);
   for (HWND above = GetWindow(top, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
     if (IsWindowVisible(above) && GetWindowRect(above).Contains(point)) {
-      throw ScriptError("it is covered by " + GetClassName(above) + " " + Quoted(GetWindowText(above)));
+      throw ScriptError("it is covered by " + GetClassName(above) + " " +
+                        Quoted(GetWindowText(above)));
     }
   }
 }
@@ -57,7 +58,8 @@ POINT ReadPlace(Words& words, const Stage& stage) {
 
 // Holds down the keys after "with" during a gesture.
 void WithKeys(Words& words, Stage& stage, const std::function<void()>& gesture) {
-  const std::vector<uint16_t> keys = words.Accept("with") ? ReadKeys(words) : std::vector<uint16_t>();
+  const std::vector<uint16_t> keys =
+      words.Accept("with") ? ReadKeys(words) : std::vector<uint16_t>();
   for (uint16_t key : keys) stage.gestures.KeyDown(key);
   gesture();
   for (uint16_t key : keys) stage.gestures.KeyUp(key);
@@ -123,7 +125,8 @@ void ChooseFromMenu(Words& words, Stage& stage) {
 
 std::optional<int> IndexOfLine(HWND list, std::string_view text) {
   const std::vector<std::string> lines = ListLines(list);
-  const auto found = std::ranges::find_if(lines, [&](const std::string& line) { return Says(line, text); });
+  const auto found =
+      std::ranges::find_if(lines, [&](const std::string& line) { return Says(line, text); });
   return found != lines.end() ? std::optional<int>(found - lines.begin()) : std::nullopt;
 }
 
@@ -205,7 +208,8 @@ bool TryAction(Words words, Stage& stage) {
   for (const Action& action : kActions) {
     if (!words.Accept(action.verb)) continue;
     if (const HWND box = OpenMessageBox(); box && !action.worksInBox) {
-      throw ScriptError("the box " + Quoted(GetDlgItemText(box, kMessageBoxTextId)) + " is unanswered");
+      throw ScriptError("the box " + Quoted(GetDlgItemText(box, kMessageBoxTextId)) +
+                        " is unanswered");
     }
     action.perform(words, stage);
     words.ExpectEnd();

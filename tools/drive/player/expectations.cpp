@@ -83,7 +83,8 @@ constexpr State kStates[] = {
     {"enabled", "disabled", IsWindowEnabled},
     {"visible", "hidden", IsWindowVisible},
     {"checked", "unchecked", [](HWND window) { return bool(SendMessage(window, BM_GETCHECK)); }},
-    {"focused", "unfocused", [](HWND window) { return window == GetFocus() || IsChild(window, GetFocus()); }},
+    {"focused", "unfocused",
+     [](HWND window) { return window == GetFocus() || IsChild(window, GetFocus()); }},
     {"active", "inactive", [](HWND window) { return window == GetActiveWindow(); }},
     {"maximized", "unmaximized", IsZoomed},
     {"minimized", "unminimized", IsIconic},
@@ -91,7 +92,8 @@ constexpr State kStates[] = {
 
 void ExpectProperty(Words& words, const Target& target) {
   const HWND window = target.window;
-  if (words.Accept("is")) return Require(ShownText(window) == words.Text(), "it is " + Quoted(ShownText(window)));
+  if (words.Accept("is"))
+    return Require(ShownText(window) == words.Text(), "it is " + Quoted(ShownText(window)));
   if (words.Accept("contains")) {
     return Require(Contains(ShownText(window), words.Text()), "it is " + Quoted(ShownText(window)));
   }
@@ -99,12 +101,15 @@ void ExpectProperty(Words& words, const Target& target) {
   if (words.Accept("size")) return ExpectPair(words, target.rect.width(), target.rect.height());
   if (words.Accept("at")) {
     const bool isWholeWindow = target.rect == GetWindowRect(window);
-    const RECT rect = isWholeWindow ? GetWindowRectInParent(window) : ScreenToClient(window, target.rect);
+    const RECT rect =
+        isWholeWindow ? GetWindowRectInParent(window) : ScreenToClient(window, target.rect);
     return ExpectPair(words, rect.left, rect.top);
   }
   for (const State& state : kStates) {
-    if (words.Accept(state.name)) return Require(state.holds(window), "it is " + std::string(state.opposite));
-    if (words.Accept(state.opposite)) return Require(!state.holds(window), "it is " + std::string(state.name));
+    if (words.Accept(state.name))
+      return Require(state.holds(window), "it is " + std::string(state.opposite));
+    if (words.Accept(state.opposite))
+      return Require(!state.holds(window), "it is " + std::string(state.name));
   }
   words.ExpectEnd();
 }
@@ -114,7 +119,8 @@ void Expect(Words& words, const Stage& stage) {
   if (words.Accept("box")) return ExpectBox(words, isWanted);
   if (words.Accept("text")) {
     const std::string text = words.Text();
-    return Require(IsTextShown(text) == isWanted, Quoted(text) + (isWanted ? " is not shown" : " is shown"));
+    return Require(IsTextShown(text) == isWanted,
+                   Quoted(text) + (isWanted ? " is not shown" : " is shown"));
   }
   if (words.Accept("window")) {
     const std::string name = words.Text();

@@ -1,11 +1,12 @@
 // The statements about files, which need no running program.
 
+#include "platform/kernel/files.h"
+
 #include <filesystem>
 
 #include "base/code_page.h"
 #include "base/host_file.h"
 #include "drive/player/verbs.h"
-#include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
 
@@ -36,7 +37,8 @@ fs::path Destination(const std::string& path) {
 void Compile(Words& words, const Settings& settings) {
   const fs::path source = SourceFile(words.Text(), settings);
   std::string command;
-  for (const fs::path& path : {fs::path(settings.toolDirectory) / "mkapp", source, Destination(words.Text())}) {
+  for (const fs::path& path :
+       {fs::path(settings.toolDirectory) / "mkapp", source, Destination(words.Text())}) {
     command += '"' + Utf8ToAnsi(path.string()) + "\" ";
   }
   std::optional<Program> mkapp = Program::Start(command);

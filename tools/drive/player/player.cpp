@@ -106,7 +106,8 @@ class Player {
     rest_ = rest_.subspan(1);
     isMeanwhile_ = words.Accept("meanwhile");
     if (words.Accept("stop")) return EndProgram();
-    if (!TryFileStatement(words, settings_) && !TryExpectation(words, stage) && !TryAction(words, stage)) {
+    if (!TryFileStatement(words, settings_) && !TryExpectation(words, stage) &&
+        !TryAction(words, stage)) {
       throw ScriptError("there is no verb " + Quoted(words.Text()) + " for a running program");
     }
   }
@@ -115,7 +116,8 @@ class Player {
   void EndProgram() {
     if (std::exchange(isEnding_, true)) throw ScriptError("the program waits for input as it ends");
     if (const HWND box = OpenMessageBox()) {
-      throw ScriptError("the box " + Quoted(GetDlgItemText(box, kMessageBoxTextId)) + " is unanswered");
+      throw ScriptError("the box " + Quoted(GetDlgItemText(box, kMessageBoxTextId)) +
+                        " is unanswered");
     }
     SendMessage(HWND_BROADCAST, WM_ENDSESSION, true);
     throw SessionEnded();

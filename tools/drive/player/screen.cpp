@@ -37,7 +37,8 @@ std::vector<PaintedText> TextsPaintedIn(HWND window) {
   return texts;
 }
 
-std::optional<RECT> FindPaintedText(HWND window, const std::function<bool(std::string_view)>& suits) {
+std::optional<RECT> FindPaintedText(HWND window,
+                                    const std::function<bool(std::string_view)>& suits) {
   for (const PaintedText& painted : TextsPaintedIn(window)) {
     if (suits(painted.text)) return painted.rect;
   }

@@ -56,7 +56,8 @@ std::vector<Statement> ParseScript(std::string_view source) {
   for (std::string_view line : SplitLines(text)) {
     Statement statement{++number};
     for (line = TrimStart(line); !line.empty() && !StartsComment(line); line = TrimStart(line)) {
-      statement.words.push_back(line.front() == '"' ? TakeQuotedWord(line, number) : TakeBareWord(line));
+      statement.words.push_back(line.front() == '"' ? TakeQuotedWord(line, number)
+                                                    : TakeBareWord(line));
     }
     if (!statement.words.empty()) script.push_back(std::move(statement));
   }
@@ -67,7 +68,8 @@ std::vector<std::span<const Statement>> SplitIntoRuns(std::span<const Statement>
   std::vector<std::span<const Statement>> runs;
   size_t start = 0;
   for (size_t next = 1; next <= script.size(); ++next) {
-    if (next == script.size() || EndsRun(script[next - 1]) || Words(script[next]).Accept("restart")) {
+    if (next == script.size() || EndsRun(script[next - 1]) ||
+        Words(script[next]).Accept("restart")) {
       runs.push_back(script.subspan(start, next - start));
       start = next;
     }
@@ -106,7 +108,8 @@ void Words::ExpectEnd() const {
 }
 
 std::string Quoted(std::string_view text) {
-  return '"' + ReplaceAll(ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n"), "\t", "\\t") + '"';
+  return '"' + ReplaceAll(ReplaceAll(ReplaceAll(text, "\r", "\\r"), "\n", "\\n"), "\t", "\\t") +
+         '"';
 }
 
 }  // namespace parlotte::drive

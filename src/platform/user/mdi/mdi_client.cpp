@@ -2,6 +2,7 @@
 
 #include "platform/user/mdi/mdi_client.h"
 
+#include "base/scope.h"
 #include "platform/user/core/position.h"
 
 namespace parlotte::user {
@@ -118,13 +119,13 @@ void Restore(HWND child) {
   if (const HeldWindow held = Hold(child)) SetExtent(*held, Extent::kNormal);
 }
 
-void Arrange(HWND client, const MdiClient& state, Message how, WParam wParam) {
+void Arrange(HWND client, MdiClient& state, Message how, WParam wParam) {
+  const ScopedValue keepBarsHidden(state.isAdjustingBars, true);
   if (how != WM_MDIICONARRANGE) Restore(state.maximized);
   ShowScrollBar(client, SB_BOTH, false);
   ArrangeIconicWindows(client);
   if (how == WM_MDITILE) TileChildren(client, wParam);
   if (how == WM_MDICASCADE) CascadeChildren(client);
-  AdjustScrollBars(client);
 }
 
 // The messages whose answer is 0. Returns whether this is one of them.
@@ -140,7 +141,10 @@ bool Act(HWND client, MdiClient& state, Message message, WParam wParam, LParam l
     case WM_MDIMAXIMIZE: ShowWindow(child, SW_MAXIMIZE); break;
     case WM_MDITILE:
     case WM_MDICASCADE:
-    case WM_MDIICONARRANGE: Arrange(client, state, message, wParam); break;
+    case WM_MDIICONARRANGE:
+      Arrange(client, state, message, wParam);
+      AdjustScrollBars(client);
+      break;
     case WM_PARENTNOTIFY: OnChildEvent(client, state, wParam, lParam); break;
     case WM_NCACTIVATE: SendMessage(state.active, WM_NCACTIVATE, wParam); break;
     case WM_HSCROLL:
