@@ -84,9 +84,9 @@ constexpr std::string_view kProgram = R"(
 )";
 
 constexpr DataCode kCompiledCodes[] = {
-    DataCode::kCode,      DataCode::kStruct,      DataCode::kLong,          DataCode::kInt,
-    DataCode::kVarOffset, DataCode::kArrayBounds, DataCode::kClassMessages, DataCode::kItem,
-    DataCode::kVirtualFunctions,
+    DataCode::kCode,          DataCode::kStruct,    DataCode::kLong,
+    DataCode::kInt,           DataCode::kVarOffset, DataCode::kArrayBounds,
+    DataCode::kClassMessages, DataCode::kItem,      DataCode::kVirtualFunctions,
 };
 
 // A value of an item or, without an item, a symbol segment.
