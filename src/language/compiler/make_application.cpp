@@ -5,11 +5,9 @@
 #include "appfile/app_file.h"
 #include "appfile/text_outline.h"
 #include "base/scope.h"
-#include "language/compiler/compilation.h"
-#include "outline/class_lookup.h"
-#include "outline/class_members.h"
+#include "language/compiler/compiler.h"
+#include "outline/navigation.h"
 #include "outline/outlines.h"
-#include "outline/walks.h"
 #include "services/message_box.h"
 #include "services/services.h"
 
@@ -51,15 +49,6 @@ OutlineSlot ReadSource(std::string_view source, SourceListener& listener,
   return OutlineSlot::kNone;
 }
 
-// The members of a class are numbered from 1, in their order, unless the source gives their keys.
-void AssignMemberKeys() {
-  for (HITEM classItem : compiler::ClassDefinitions()) {
-    for (HITEM member : ItemCollectWindowObjects(classItem, {.deep = true, .toolBar = true})) {
-      if (ItemGetClassChildKey(member) == 0) ItemAssignClassChildKey(member);
-    }
-  }
-}
-
 }  // namespace
 
 bool MakeApplication(std::string_view source, std::string_view targetPath,
@@ -74,8 +63,6 @@ bool MakeApplication(std::string_view source, std::string_view targetPath,
   if (slot == OutlineSlot::kNone) return false;
   const ScopeExit unload([slot] { OutFreeOutline(slot); });
 
-  AssignMemberKeys();
-  ClassReapplyAll();
   return CmpCompileApplication(listener) && AppFileWrite(targetPath, /*editable=*/true);
 }
 

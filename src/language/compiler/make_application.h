@@ -10,9 +10,7 @@ namespace parlotte {
 // Hears of an error and the line of the source that it is about; 0 for none.
 using SourceErrorHandler = std::function<void(uint32_t line, std::string_view text)>;
 
-// Whether the file was written. Before the compile, objects are brought in line with their classes,
-// so the source need not spell out what they inherit. Files that it names are found from the
-// current directory.
+// Whether the file was written. Files that the source names are found from the current directory.
 bool MakeApplication(std::string_view source, std::string_view targetPath,
                      const SourceErrorHandler& onError);
 
