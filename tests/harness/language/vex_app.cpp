@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "appfile/app_file.h"
 #include "base/text.h"
 #include "base/words.h"
+#include "harness/appfile/text_outline_fixture.h"
 #include "language/compiler/make_application.h"
 #include "language/compiler/text_compiler.h"
 #include "language/interpreter/errors.h"
@@ -20,7 +19,6 @@ namespace parlotte {
 namespace {
 
 constexpr std::string_view kFile = "C:\\program.run";
-constexpr size_t kIndentWidth = 2;
 
 void AddLine(std::string& lines, std::string_view line) {
   if (!lines.empty()) lines += '\n';
@@ -54,23 +52,20 @@ std::string ToText(const Value& value, ValueClass valueClass) {
 
 std::string VexOutline(std::string_view program) {
   std::string settings;
-  std::string globals;
+  std::string globals = "Global Declarations\n";
   std::string windows;
   std::string* section = &globals;
   std::optional<size_t> margin;
   for (std::string_view line : SplitLines(program)) {
-    const std::string_view text = TrimStart(line);
-    if (text.empty()) continue;
-    const size_t indent = line.size() - text.size();
-    if (!margin) margin = indent;
-    const size_t level = (indent - *margin) / kIndentWidth;
-    if (level == 0) {
-      section = IsWindow(text) ? &windows : text == "Design-time Settings" ? &settings : &globals;
+    if (Trim(line).empty()) continue;
+    if (!margin) margin = line.find_first_not_of(' ');
+    line.remove_prefix(*margin);
+    if (!line.starts_with(' ')) {
+      section = IsWindow(line) ? &windows : line == "Design-time Settings" ? &settings : &globals;
     }
-    section->append(level + (section == &globals ? 2 : 1), '\t').append(text).append("\n");
+    section->append(section == &globals ? "  " : "").append(line).append("\n");
   }
-  return "Application Description:\n\tOutline Version - 4.0.22\n" + settings +
-         "\tGlobal Declarations\n" + globals + windows;
+  return OutlineText(settings + globals + windows);
 }
 
 VexApp::VexApp(std::string_view program)
