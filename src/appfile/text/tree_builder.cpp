@@ -190,6 +190,7 @@ bool TreeBuilder::SetValue(std::string_view text, int lines) {
 // An object follows its class in all for which the text gives no value.
 bool TreeBuilder::SetClass(HITEM item, std::string_view name) {
   if (!ItemSetClassName(item, name)) return false;
+  ItemSetFlag(item, ItemFlag::kClassObject, true);
   ClassMarkInherited(item, true);
   if (const HITEM toolBar = ItemFindChild(item, ItemType::kToolBar)) {
     ClassMarkInherited(toolBar, true);

@@ -32,7 +32,8 @@ ByteVector BlockOf(std::string_view text, const TextOptions& options = {}) {
 // The opcodes of a block in prefix order, each with its type byte if it has one.
 std::string Listing(const CodeBlock& block, size_t offset) {
   const InstrRecord record = block.RecordAt(offset);
-  std::string listing = Format(record.typeByte() ? "%d/%02X" : "%d", record.opcode(), record.typeByte());
+  std::string listing =
+      Format(record.typeByte() ? "%d/%02X" : "%d", record.opcode(), record.typeByte());
   for (size_t index = 0; index < record.operandCount(); ++index) {
     const size_t operand = record.operandOffset(index);
     listing += " " + (operand ? Listing(block, operand) : "-");
@@ -84,7 +85,8 @@ TEST(CompiledCode, ReachesWindowsByTheShortestSafeWay) {
            {"f()", "tbl", false, "54 146 0 141 0"},
            {"pb AND pb AND n OR 1", "pb", false, "10 11 68/01 0 68/01 0 42/84 0 0"},
        }) {
-    const ByteVector bytes = BlockOf(text, {.context = app.ItemNamed(scope), .sqlReferences = sqlReferences});
+    const ByteVector bytes =
+        BlockOf(text, {.context = app.ItemNamed(scope), .sqlReferences = sqlReferences});
     const CodeBlock block(bytes);
     EXPECT_EQ(Listing(block, block.rootOffset()), listing) << text << " in " << scope;
   }
@@ -152,8 +154,11 @@ TEST(ChildNumbers, ComeFromTheRangeOfTheirContainerOrFromTheirOrigin) {
           Pushbutton: mdiTool
   )");
   ASSERT_TRUE(app.loaded()) << app.errors();
-  for (const auto& [name, id] : {std::pair{"inherited", 0x2001}, {"table", 0x1001}, {"right", 0x8001},
-                                 {"tool", 0x6001}, {"mdiTool", 0x4001}}) {
+  for (const auto& [name, id] : {std::pair{"inherited", 0x2001},
+                                 {"table", 0x1001},
+                                 {"right", 0x8001},
+                                 {"tool", 0x6001},
+                                 {"mdiTool", 0x4001}}) {
     EXPECT_FALSE(SymLookup(name).empty());
     for (const Symbol& symbol : SymLookup(name)) EXPECT_EQ(ItemGetDlgItem(symbol.item), id) << name;
   }
@@ -192,7 +197,8 @@ class Recompiling : public testing::Test, public CompileListener {
           Set s = 'first'
           Set s = 'second'
     )");
-    ASSERT_NE(OutTextRead(source, {.onError = [](const TextLineError&) { return false; }}), OutlineSlot::kNone);
+    ASSERT_NE(OutTextRead(source, {.onError = [](const TextLineError&) { return false; }}),
+              OutlineSlot::kNone);
     first_ = ItemFirstChild(ItemFirstChild(OutGlobalSection(ItemType::kApplicationActions)));
     second_ = ItemNextSibling(first_);
   }
@@ -217,7 +223,7 @@ class Recompiling : public testing::Test, public CompileListener {
 TEST_F(Recompiling, KeepsTheDeclarationsAndTheCodeThatIsCurrent) {
   ASSERT_TRUE(CmpCompileApplication(*this));
   const ByteVector code = ItemFindData(first_, DataCode::kCode)->ToVector();
-  ItemSetValueNoClass(first_, ItemType::kSelf, "not compiled again");
+  ItemSetValueNoClass(first_, ItemType::kSelf, "never compiled again");
   Edit(second_, "s = s || 'edited'");
   ASSERT_TRUE(CmpCompileApplication(*this));
   EXPECT_EQ(ItemFindData(first_, DataCode::kCode)->ToVector(), code);
@@ -242,7 +248,9 @@ TEST_F(Recompiling, LeavesNoDeclarationsAfterAnErrorOrCancel) {
     return 1;
   });
   EXPECT_FALSE(CmpCompileApplication());
-  EXPECT_EQ(box, "Error...\r\nSymbol is undefined or unable to be referenced from current location: nope");
+  EXPECT_EQ(
+      box,
+      "Error...\r\nSymbol is undefined or unable to be referenced from current location: nope");
   EXPECT_FALSE(OutHasFlag(OutlineFlag::kDeclarationsCompiled));
   EXPECT_FALSE(SymFindInScope("s"));
 }
@@ -261,15 +269,17 @@ TEST(RunOnlyFile, IsNeverCompiledAgain) {
 TEST(MakeApplication, NamesTheLineOfAnErrorAndWritesNoFile) {
   const auto errorsOf = [](std::string_view program) {
     std::vector<std::pair<uint32_t, std::string>> errors;
-    EXPECT_FALSE(MakeApplication(VexOutline(program), "C:\\out.run",
-                                 [&](uint32_t line, std::string_view text) { errors.emplace_back(line, text); }));
+    EXPECT_FALSE(MakeApplication(
+        VexOutline(program), "C:\\out.run",
+        [&](uint32_t line, std::string_view text) { errors.emplace_back(line, text); }));
     EXPECT_FALSE(FileExists("C:\\out.run"));
     return errors;
   };
   EXPECT_THAT(errorsOf("Application Actions\n  On VEM_AppStartup\n    Call f(1 2)"),
               ElementsAre(Pair(6, "Comma expected.")));
-  EXPECT_THAT(errorsOf("Variables\n  Numbr: n\n  Number: m\n  Strng: s"),
-              ElementsAre(Pair(5, HasSubstr("not allowed here")), Pair(7, HasSubstr("not allowed here"))));
+  EXPECT_THAT(
+      errorsOf("Variables\n  Numbr: n\n  Number: m\n  Strng: s"),
+      ElementsAre(Pair(5, HasSubstr("not allowed here")), Pair(7, HasSubstr("not allowed here"))));
 }
 
 }  // namespace
