@@ -13,6 +13,9 @@
 #include "base/code_page.h"
 #include "base/host_file.h"
 #include "drive/player/player.h"
+#include "platform/user/placement.h"
+#include "platform/user/window.h"
+#include "windows/identity.h"
 
 namespace parlotte::drive {
 namespace {
@@ -39,6 +42,18 @@ class Home {
  private:
   std::string path_;
 };
+
+// Of several windows with one item name, the uppermost that is visible.
+std::optional<Target> FindItem(std::string_view name) {
+  std::vector<HWND> windows = DescendantWindows(GetDesktopWindow());
+  std::ranges::stable_partition(windows, IsWindowVisible);
+  for (HWND window : windows) {
+    if (WndIsItemWindow(window) && WndGetItemNameText(window) == name) {
+      return Target{window, GetWindowRect(window)};
+    }
+  }
+  return std::nullopt;
+}
 
 bool PlayInChildProcess(std::span<const Statement> run, Settings settings) {
   // Shared with the child, so that it outlives a crash.
@@ -69,6 +84,7 @@ bool Drive(const std::string& scriptPath, std::span<char*> arguments) {
   const std::vector<Statement> script = ParseScript(std::string(source->begin(), source->end()));
 
   Settings settings{.program = RunParlotte,
+                    .findItem = FindItem,
                     .scriptPath = scriptPath,
                     .toolDirectory = fs::read_symlink("/proc/self/exe").parent_path()};
   for (const char* argument : arguments) settings.arguments.push_back(Utf8ToAnsi(argument));

@@ -43,7 +43,7 @@ std::string Shorten(const std::string& path) {
   constexpr size_t kRoom = 26;
   constexpr std::string_view kEllipsis = "...";
   if (path.size() <= kRoom) return path;
-  return std::string(kEllipsis) + path.substr(path.size() - kRoom + kEllipsis.size());
+  return std::string(kEllipsis).append(path, path.size() - kRoom + kEllipsis.size());
 }
 
 class FileDialog {

@@ -2,6 +2,9 @@
 
 #include "base/format.h"
 #include "platform/controls/controls.h"
+#include "platform/dialogs/color_dialog.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/dialogs/font_dialog.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kernel/files.h"
 #include "platform/user/application.h"
@@ -16,6 +19,10 @@ namespace {
 
 enum : uint16_t {
   kNew = 100,
+  kOpen,
+  kSaveAs,
+  kColor,
+  kFont,
   kControls,
   kExit,
   kWrap,
@@ -38,11 +45,15 @@ enum : uint16_t {
 };
 
 constexpr MenuEntry kFileMenu[] = {
-    {"&New\tCtrl+N", kNew}, {"&Controls...", kControls}, {"&Print", 0, MF_GRAYED}, kMenuSeparator,
+    {"&New\tCtrl+N", kNew},   {"&Controls...", kControls}, {"&Open...", kOpen},
+    {"Save &As...", kSaveAs}, {"&Print", 0, MF_GRAYED},    kMenuSeparator,
     {"E&xit", kExit},
 };
 constexpr MenuEntry kZoomMenu[] = {{"&Small", kSmall, MF_CHECKED}, {"&Large", kLarge}};
-constexpr MenuEntry kViewMenu[] = {{"&Wrap", kWrap, MF_CHECKED}, Submenu("&Zoom", kZoomMenu)};
+constexpr MenuEntry kViewMenu[] = {{"&Wrap", kWrap, MF_CHECKED},
+                                   Submenu("&Zoom", kZoomMenu),
+                                   {"&Color...", kColor},
+                                   {"&Font...", kFont}};
 constexpr MenuEntry kWindowMenu[] = {{"&Cascade", kCascade}, {"&Tile", kTile}};
 constexpr MenuEntry kHelpMenu[] = {{"&About...", kAbout}};
 constexpr MenuEntry kMenuBar[] = {Submenu("&File", kFileMenu), Submenu("&View", kViewMenu),
@@ -121,16 +132,37 @@ LResult DocumentProc(HWND window, Message message, WParam wParam, LParam lParam)
 struct Frame {
   HWND client{};
   int documents = 0;
+  CustomColors customColors{};
 };
+
+// A document shows the outcome of each common dialog in its title.
+void OpenDocument(const Frame& frame, const std::string& title) {
+  MDICREATESTRUCT create{"Document", title};
+  SendMessage(frame.client, WM_MDICREATE, 0, &create);
+}
+
+void RunCommonDialog(HWND window, Frame& frame, uint16_t command) {
+  OPENFILENAME request{
+      .owner = window, .filters = {{"Texts (*.txt)", "*.txt"}}, .defaultExtension = "txt"};
+  if (command == kOpen && GetOpenFileName(request)) OpenDocument(frame, request.file);
+  if (command == kSaveAs && GetSaveFileName(request)) OpenDocument(frame, request.file);
+  if (command == kColor) {
+    const auto color = ChooseColor(window, kRgbWhite, frame.customColors);
+    if (color) OpenDocument(frame, Format("%06lX", *color));
+  }
+  if (command == kFont) {
+    const auto choice = ChooseFont(window, kRgbBlack);
+    if (choice) OpenDocument(frame, choice->font.lfFaceName);
+  }
+}
 
 void RunCommand(HWND window, Frame& frame, uint16_t command) {
   switch (command) {
-    case kNew: {
-      const std::string title = Format("Document %d", ++frame.documents);
-      MDICREATESTRUCT create{"Document", title};
-      SendMessage(frame.client, WM_MDICREATE, 0, &create);
-      break;
-    }
+    case kNew: OpenDocument(frame, Format("Document %d", ++frame.documents)); break;
+    case kOpen:
+    case kSaveAs:
+    case kColor:
+    case kFont: RunCommonDialog(window, frame, command); break;
     case kControls: DialogBox(kOrder, window, OrderProc); break;
     case kExit: PostMessage(window, WM_CLOSE); break;
     case kSmall:

@@ -122,6 +122,31 @@ TEST(Gallery, DocumentsAreArranged) {
             "");
 }
 
+TEST(Gallery, CommonDialogsGiveTheirChoices) {
+  EXPECT_EQ(Failure(R"(
+    write C:\notes\a.txt ""
+    menu File Open
+    type "notes\n"
+    pick a.txt
+    shot open.png
+    click OK
+    expect window C:\notes\a.txt
+    menu File "Save As"
+    type "b\n"
+    expect window C:\notes\b.txt
+    menu View Color
+    shot color.png
+    press Enter
+    expect window FFFFFF
+    menu View Font
+    pick Courier
+    shot font.png
+    click OK
+    expect window Courier
+  )"),
+            "");
+}
+
 TEST(Gallery, ClosingCanBeRefused) {
   EXPECT_EQ(Failure(R"(
     start First
