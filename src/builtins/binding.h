@@ -7,7 +7,7 @@
 //   in the catalogue           parameter                                  result
 //   Number, Date               const NumberValue&                         NumberValue
 //   String, Text               std::string_view or const StringRef&       std::string or StringRef
-//   any integer or handle      bool, an integer type or an enum           the same
+//   any integer or handle      bool, an integer type, an enum or HITEM    the same
 //   Out...                     NumberValue&, StringRef&, bool&, int&, HWND&, ...
 //
 // Integers arrive narrowed to the catalogue's width, and results are narrowed to it. An Out
@@ -28,9 +28,11 @@
 namespace parlotte::binding {
 
 template <typename T>
-constexpr ValueForm kFormOf = std::is_same_v<T, NumberValue>               ? ValueForm::kNumber
-                              : std::is_integral_v<T> || std::is_enum_v<T> ? ValueForm::kInteger
-                                                                           : ValueForm::kString;
+constexpr bool kIsInteger = std::is_integral_v<T> || std::is_enum_v<T> || std::is_same_v<T, HITEM>;
+
+template <typename T>
+constexpr ValueForm kFormOf = std::is_same_v<T, NumberValue> ? ValueForm::kNumber
+                              : kIsInteger<T> ? ValueForm::kInteger : ValueForm::kString;
 
 template <typename T>
 constexpr bool kIsOut = std::is_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
@@ -43,6 +45,10 @@ T FromValue(const Value& value) {
     return value.string();
   } else if constexpr (std::is_same_v<T, std::string_view>) {
     return value.string().text();
+  } else if constexpr (std::is_same_v<T, HSTRING>) {
+    return value.string().handle();
+  } else if constexpr (std::is_same_v<T, HITEM>) {
+    return HITEM{static_cast<uint32_t>(value.integer())};
   } else {
     return static_cast<T>(value.integer());
   }
@@ -50,7 +56,9 @@ T FromValue(const Value& value) {
 
 template <typename T>
 Value ToValue(T content) {
-  if constexpr (kFormOf<T> == ValueForm::kInteger) {
+  if constexpr (std::is_same_v<T, HITEM>) {
+    return Value(int64_t{Raw(content)});
+  } else if constexpr (kIsInteger<T>) {
     return Value(static_cast<int64_t>(content));
   } else if constexpr (kFormOf<T> == ValueForm::kString) {
     return Value(StringRef(std::move(content)));

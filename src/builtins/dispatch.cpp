@@ -13,11 +13,22 @@ constexpr size_t kHighestBuiltinNumber = 617;
 
 using BuiltinDispatchTable = std::array<BuiltinEntry, kHighestBuiltinNumber + 1>;
 
+// clang-format off
+constexpr BuiltinFamily (*kFamilies[])() = {
+    DateBuiltins,
+    DirectoryBuiltins,
+    FileBuiltins,
+    NumberBuiltins,
+    SqlBuiltins,
+    StringBuiltins,
+};
+// clang-format on
+
 const BuiltinDispatchTable& BuiltEntries() {
   static const BuiltinDispatchTable table = [] {
     BuiltinDispatchTable entries{};
-    for (const BuiltinFamily& family : std::initializer_list<BuiltinFamily>{}) {
-      for (const BuiltinBinding& binding : family) entries.at(Raw(binding.id)) = binding.entry;
+    for (const auto family : kFamilies) {
+      for (const BuiltinBinding& binding : family()) entries.at(Raw(binding.id)) = binding.entry;
     }
     return entries;
   }();

@@ -15,6 +15,14 @@ struct BuiltinBinding {
 
 using BuiltinFamily = std::vector<BuiltinBinding>;
 
+// Each is defined in the file of its subject, and listed in dispatch.cpp.
+BuiltinFamily DateBuiltins();
+BuiltinFamily DirectoryBuiltins();
+BuiltinFamily FileBuiltins();
+BuiltinFamily NumberBuiltins();
+BuiltinFamily SqlBuiltins();
+BuiltinFamily StringBuiltins();
+
 // How a Value holds an argument or result of a type.
 enum class ValueForm { kInteger, kNumber, kString };
 

@@ -41,6 +41,9 @@ class StringRef {
   ConstBytes bytes() const;
   std::string_view text() const { return bytes().Text(); }
 
+  // All of the bytes but the terminating zero, for strings that hold binary data.
+  std::string_view contents() const { return bytes().Chars().substr(0, bytes().size() - 1); }
+
   // A string of its own with the same bytes.
   StringRef Duplicate() const;
 

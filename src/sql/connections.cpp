@@ -1,0 +1,152 @@
+#include "sql/connections.h"
+
+#include "base/format.h"
+#include "language/interpreter/errors.h"
+#include "language/interpreter/pump.h"
+#include "language/interpreter/variables.h"
+#include "resources/string_id.h"
+#include "services/non_local_exit.h"
+#include "sql/error_dialog.h"
+#include "sql/error_policy.h"
+#include "sql/handle_table.h"
+#include "support/database/worker.h"
+
+namespace parlotte {
+namespace {
+
+constexpr size_t kLongestSetting = 39;
+
+std::string TextSetting(std::string_view name) {
+  const std::optional<GlobalVariable> variable = ExecFindGlobal(name);
+  return variable ? std::string(variable->Get().string().text().substr(0, kLongestSetting)) : "";
+}
+
+NumberValue NumberSetting(std::string_view name) {
+  const std::optional<GlobalVariable> variable = ExecFindGlobal(name);
+  return variable ? variable->Get().number() : NumberValue();
+}
+
+std::string DatabaseAndUser() {
+  return Format("%s/%s", TextSetting("SqlDatabase"), TextSetting("SqlUser"));
+}
+
+std::string SqlBuildConnectText() { return DatabaseAndUser() + "/" + TextSetting("SqlPassword"); }
+
+void ApplySettings(SqlCursor& cursor) {
+  cursor.library.SetParameter(DbParameter::kInMessageSize, NumberSetting("SqlInMessage"));
+  cursor.library.SetParameter(DbParameter::kOutMessageSize, NumberSetting("SqlOutMessage"));
+  if (!cursor.isInternal && NumIsTrue(NumberSetting("SqlResultSet"))) {
+    cursor.library.SetResultSetMode(true);
+    cursor.nextRow = 0;
+  }
+  if (const std::string level = TextSetting("SqlIsolationLevel"); !level.empty()) {
+    cursor.library.SetParameter(DbParameter::kIsolation, level);
+  }
+}
+
+// Null after a failure, which is left for the error policy.
+std::shared_ptr<SqlCursor> SqlCurConnect(bool isInternal) {
+  SqlHandleTable& table = SqlHandles();
+  try {
+    const bool withRecovery = !NumIsTrue(NumberSetting("SqlNoRecovery"));
+    auto cursor = std::make_shared<SqlCursor>(SqlBuildConnectText(), withRecovery);
+    cursor->isInternal = isInternal;
+    ApplySettings(*cursor);
+    table.connectError = {};
+    return cursor;
+  } catch (const DatabaseError& error) {
+    table.connectError = error;
+    table.connectStatement = DatabaseAndUser();
+    SqlRememberErrorText(error);
+    return nullptr;
+  }
+}
+
+// The application's handles count up from the first; internal ones down from the last.
+SqlHandle PutInFreeSlot(const std::shared_ptr<SqlCursor>& cursor) {
+  for (int n = 0; n < Raw(SqlHandle::kLast); ++n) {
+    const int slot = cursor->isInternal ? Raw(SqlHandle::kLast) - n : Raw(SqlHandle::kFirst) + n;
+    if (SqlHandles().cursors[slot]) continue;
+    SqlHandles().cursors[slot] = cursor;
+    return static_cast<SqlHandle>(slot);
+  }
+  SqlFatalErrorBox(StringId::kNoSqlCursorsRemaining);
+  return SqlHandle::kNoneFree;
+}
+
+SqlHandle FindInternalHandle() {
+  for (int slot = Raw(SqlHandle::kLast); slot >= Raw(SqlHandle::kFirst); --slot) {
+    const std::shared_ptr<SqlCursor>& cursor = SqlHandles().cursors[slot];
+    if (cursor && cursor->isInternal) return static_cast<SqlHandle>(slot);
+  }
+  return SqlHandle::kNone;
+}
+
+// Closes a handle whatever happens. There is no statement to answer to, so a commit that fails is
+// shown to the user.
+void Close(SqlHandle handle) {
+  const std::shared_ptr<SqlCursor> cursor = SqlCurFind(handle);
+  if (!cursor) return;
+  SqlHandles().cursors[Raw(handle)] = nullptr;
+  if (ExecInErrorState()) {
+    cursor->Attempt([&] { cursor->library.Rollback(); });
+  } else if (!cursor->Attempt([&] { cursor->library.PrepareToDisconnect(); })) {
+    SqlShowErrorDialog(cursor->lastError, "COMMIT");
+  }
+}
+
+void SQLYIELDPROC() {
+  if (ExcActive() && YieldIsEnabled()) ExecPumpMessages();
+}
+
+}  // namespace
+
+SqlResult SqlConnect(SqlHandle& handle) {
+  const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/false);
+  if (!cursor) return SqlHandleError(SqlHandle::kNone);
+  handle = PutInFreeSlot(cursor);
+  return handle != SqlHandle::kNoneFree;
+}
+
+SqlResult SqlDisconnect(SqlHandle handle) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    cursor.variables = nullptr;
+    cursor.library.PrepareToDisconnect();
+    SqlHandles().cursors[Raw(handle)] = nullptr;
+    return true;
+  });
+}
+
+ImmediateCursor SqlCurAllocImmediate() {
+  const SqlHandle existing = FindInternalHandle();
+  if (SqlCurIsValid(existing) && SqlCurFind(existing)->connectText == SqlBuildConnectText()) {
+    return {existing};
+  }
+  Close(existing);
+
+  const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/true);
+  if (!cursor) return {.failure = SqlHandleError(SqlHandle::kNone)};
+  const SqlHandle handle = PutInFreeSlot(cursor);
+  return {handle == SqlHandle::kNoneFree ? SqlHandle::kNone : handle};
+}
+
+bool SqlClearImmediate() {
+  Close(FindInternalHandle());
+  return true;
+}
+
+void SqlCurDisconnectAll() {
+  for (int slot = Raw(SqlHandle::kFirst); slot <= Raw(SqlHandle::kLast); ++slot) {
+    Close(static_cast<SqlHandle>(slot));
+  }
+  SqlHandles() = {};
+}
+
+void SqlApiStartup() { DbSetYieldProcedure(SQLYIELDPROC); }
+
+void SqlApiShutdown() {
+  DbSetYieldProcedure(nullptr);
+  SqlHandles() = {};
+}
+
+}  // namespace parlotte

@@ -1,0 +1,186 @@
+#include "sql/statements.h"
+
+#include "base/scope.h"
+#include "outline/navigation.h"
+#include "platform/user/window.h"
+#include "sql/connections.h"
+#include "sql/error_policy.h"
+#include "sql/statement_parser.h"
+
+
+namespace parlotte {
+namespace {
+
+// The context in which a handle's variables are reached, if it is not the current one.
+class VariableContext {
+ public:
+  explicit VariableContext(const SqlCursor& cursor) {
+    if (cursor.context) scope_.emplace(*cursor.context);
+  }
+
+ private:
+  std::optional<ExecContextScope> scope_;
+};
+
+std::optional<ExecContext> ContextOfCurrentForm() {
+  const HWND form = ExecCurrentContext().hWndForm;
+  if (!IsWindow(form)) return std::nullopt;
+  ExecContext context = ExecContextOfWindow(form);
+  context.statement = ItemFirstChild(context.windowItem);
+  return context;
+}
+
+void StartCommand(SqlCursor& cursor, std::string_view text) {
+  cursor.statementText = text;
+  cursor.library.Release();
+  cursor.variables = nullptr;
+  cursor.isTableBound = false;
+  if (cursor.nextRow) cursor.nextRow = 0;
+}
+
+bool SqlCurCompileRefs(SqlCursor& cursor, const ParsedStatement& statement) {
+  const SqlNameScope scope{cursor.context.value_or(ExecCurrentContext()).statement,
+                           /*runsLater=*/!cursor.isInternal};
+  cursor.variables = SqlVariables::Compile(statement.intoNames, statement.bindNames, scope);
+  if (!cursor.variables) cursor.library.Release();
+  return cursor.variables != nullptr;
+}
+
+bool SqlCurPrepare(SqlCursor& cursor, std::string_view text) {
+  StartCommand(cursor, text);
+  const ParsedStatement statement = SqlParseText(text);
+  cursor.library.Compile(statement.text);
+  return SqlCurCompileRefs(cursor, statement);
+}
+
+bool SqlCurExecute(SqlCursor& cursor) {
+  std::vector<DbValue> values;
+  if (const std::shared_ptr<const SqlVariables> variables = cursor.variables) {
+    const VariableContext context(cursor);
+    values.reserve(variables->binds.size());
+    for (const SqlVariable& variable : variables->binds) values.push_back(variable.Read());
+  }
+  cursor.library.Execute(values);
+  if (cursor.nextRow) cursor.nextRow = 0;
+  return true;
+}
+
+// Assigning to a field runs application code, which may prepare the handle anew; so the whole row
+// is converted first.
+void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
+  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
+  if (!variables) return;
+  const std::vector<SqlVariable>& into = variables->into;
+  if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
+
+  std::vector<Value> values;
+  values.reserve(into.size());
+  for (size_t i = 0; i < into.size(); ++i) values.push_back(into[i].Convert(row[i]));
+  const VariableContext context(cursor);
+  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
+}
+
+bool SqlCurFetchInto(SqlCursor& cursor, FetchResult& result) {
+  const std::span<const DbValue> row = cursor.library.Fetch();
+  if (cursor.nextRow && *cursor.nextRow < INT32_MAX) ++*cursor.nextRow;
+  result = row.empty() ? FetchResult::kEndOfFile : FetchResult::kOk;
+  if (!row.empty()) SqlCurAssignInto(cursor, row);
+  return !row.empty();
+}
+
+bool FetchAt(SqlCursor& cursor, int32_t row, FetchResult& result) {
+  if (row < 0) {
+    result = FetchResult::kEndOfFile;
+    return false;
+  }
+  cursor.library.Position(row);
+  cursor.nextRow = row;
+  return SqlCurFetchInto(cursor, result);
+}
+
+struct ImmediateOutcome {
+  SqlResult result = false;
+  bool foundRow = false;
+};
+
+ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<ExecContext>& context) {
+  const ImmediateCursor internal = SqlCurAllocImmediate();
+  if (internal.handle == SqlHandle::kNone) return {internal.failure};
+
+  ImmediateOutcome outcome;
+  outcome.result = SqlWithPolicy(internal.handle, [&](SqlCursor& cursor) {
+    const ScopedValue inContext(cursor.context, context);
+    if (!SqlCurPrepare(cursor, text)) return false;
+    SqlCurExecute(cursor);
+    FetchResult fetched{};
+    outcome.foundRow = cursor.library.IsQuery() && SqlCurFetchInto(cursor, fetched);
+    cursor.library.Release();  // Nobody can fetch the other rows, so their locks can go.
+    return true;
+  });
+  return outcome;
+}
+
+}  // namespace
+
+SqlResult SqlPrepare(SqlHandle handle, std::string_view text) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return SqlCurPrepare(cursor, text); });
+}
+
+SqlResult SqlExecute(SqlHandle handle) { return SqlWithPolicy(handle, SqlCurExecute); }
+
+SqlResult SqlPrepareAndExecute(SqlHandle handle, std::string_view text) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    return SqlCurPrepare(cursor, text) && SqlCurExecute(cursor);
+  });
+}
+
+SqlResult SqlRetrieve(SqlHandle handle, std::string_view name, std::string_view bindList,
+                      std::string_view intoList) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    StartCommand(cursor, name);
+    cursor.library.Retrieve(name);
+    ParsedStatement statement{.bindNames = SqlParseNames(bindList)};
+    if (cursor.library.IsQuery()) statement.intoNames = SqlParseNames(intoList);
+    return SqlCurCompileRefs(cursor, statement);
+  });
+}
+
+SqlResult SqlFetchNext(SqlHandle handle, FetchResult& result) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return SqlCurFetchInto(cursor, result); });
+}
+
+SqlResult SqlFetchPrevious(SqlHandle handle, FetchResult& result) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    return FetchAt(cursor, cursor.nextRow.value_or(0) - 2, result);
+  });
+}
+
+SqlResult SqlFetchRow(SqlHandle handle, int32_t row, FetchResult& result) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return FetchAt(cursor, row, result); });
+}
+
+SqlResult SqlImmediate(std::string_view text) { return SqlImmediateRun(text, std::nullopt).result; }
+
+SqlResult SqlImmediateContext(std::string_view text) {
+  return SqlImmediateRun(text, ContextOfCurrentForm()).result;
+}
+
+SqlResult SqlExists(std::string_view text, bool& exists) {
+  const ImmediateOutcome outcome = SqlImmediateRun(text, std::nullopt);
+  exists = outcome.foundRow;
+  return outcome.result;
+}
+
+bool SqlContextSet(SqlHandle handle) {
+  const std::shared_ptr<SqlCursor> cursor = SqlCurCheck(handle);
+  const std::optional<ExecContext> context = ContextOfCurrentForm();
+  if (!cursor || !context) return false;
+  cursor->context = context;
+  return true;
+}
+
+bool SqlContextClear(SqlHandle handle) {
+  return SqlWithoutPolicy(handle, [](SqlCursor& cursor) { cursor.context.reset(); });
+}
+
+}  // namespace parlotte

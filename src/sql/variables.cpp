@@ -1,0 +1,107 @@
+#include "sql/variables.h"
+
+#include <array>
+
+#include "language/compiler/text_compiler.h"
+#include "support/database/errors.h"
+
+namespace parlotte {
+namespace {
+
+// A String that is not a Long String receives no more than this.
+constexpr size_t kLongestFetchedText = 255;
+
+// Holds one value, and releases it if it is a string.
+class Slot {
+ public:
+  explicit Slot(ValueClass valueClass) : valueClass_(valueClass) {}
+  ~Slot() {
+    if (valueClass_ == ValueClass::kString) Set(Value(StringRef()));
+  }
+  Slot(const Slot&) = delete;
+  Slot& operator=(const Slot&) = delete;
+
+  Bytes bytes() { return bytes_; }
+  Value Get() const { return LoadValue(bytes_, valueClass_); }
+  void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
+
+ private:
+  ValueClass valueClass_;
+  std::array<uint8_t, NumberValue::kSize> bytes_{};
+};
+
+std::optional<CompiledText> CompileAssignment(const std::string& target, const std::string& source,
+                                              SqlNameScope scope, ValueClass slotClass) {
+  const TextOptions options{
+      .context = scope.statement, .sqlReferences = scope.runsLater, .slot = {0, slotClass}};
+  auto result = CmpCompileText(target + "=" + source, TextKind::kSet, options);
+  auto* compiled = std::get_if<CompiledText>(&result);
+  return compiled ? std::optional(std::move(*compiled)) : std::nullopt;
+}
+
+bool CompileEach(std::span<const std::string> names, SqlVariable::Role role, SqlNameScope scope,
+                 std::vector<SqlVariable>& variables) {
+  if (names.size() > SqlVariables::kMostOfAKind) return false;
+  for (const std::string& name : names) {
+    std::optional<SqlVariable> variable = SqlVariable::Compile(name, role, scope);
+    if (!variable) return false;
+    variables.push_back(std::move(*variable));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role role,
+                                                SqlNameScope scope) {
+  // Assigning the variable to itself tells its type, which the slot must have too.
+  const std::optional<CompiledText> probe = CompileAssignment(name, name, scope, ValueClass::kNone);
+  if (!probe) return std::nullopt;
+  const std::optional<CompiledText> move =
+      role == Role::kBind ? CompileAssignment("__B", name, scope, probe->valueClass)
+                          : CompileAssignment(name, "__I", scope, probe->valueClass);
+  if (!move) return std::nullopt;
+  return SqlVariable(move->block, probe->valueClass, probe->isLongString, move->literals);
+}
+
+DbValue SqlVariable::Read() const {
+  Slot slot(valueClass_);
+  code_.Evaluate(ValueClass::kNone, slot.bytes());
+  const Value value = slot.Get();
+  switch (valueClass_) {
+    case ValueClass::kNumber: return value.number();
+    case ValueClass::kDateTime: return DbDate{value.number()};
+    case ValueClass::kString:
+      return std::string(isLong_ ? value.string().contents() : value.string().text());
+    default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
+  }
+}
+
+Value SqlVariable::Convert(const DbValue& column) const {
+  switch (valueClass_) {
+    case ValueClass::kNumber: return Value(DbToNumber(column));
+    case ValueClass::kDateTime: return Value(DbToDate(column));
+    case ValueClass::kString: {
+      const std::string text = DbToText(column);
+      return Value(StringRef(isLong_ ? text : std::string_view(text).substr(0, kLongestFetchedText)));
+    }
+    default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
+  }
+}
+
+void SqlVariable::Assign(const Value& value) const {
+  Slot slot(valueClass_);
+  slot.Set(value);
+  code_.Evaluate(ValueClass::kNone, slot.bytes());
+}
+
+std::shared_ptr<const SqlVariables> SqlVariables::Compile(std::span<const std::string> intoNames,
+                                                          std::span<const std::string> bindNames,
+                                                          SqlNameScope scope) {
+  auto variables = std::make_shared<SqlVariables>();
+  const bool compiled = CompileEach(intoNames, SqlVariable::Role::kInto, scope, variables->into) &&
+                        CompileEach(bindNames, SqlVariable::Role::kBind, scope, variables->binds);
+  return compiled ? variables : nullptr;
+}
+
+}  // namespace parlotte

@@ -1,0 +1,58 @@
+// The bind and INTO variables of a statement. Each is a compiled assignment that moves a value
+// between the application's variable and a slot: "__B = name" or "name = __I".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "language/interpreter/evaluator.h"
+#include "support/database/value.h"
+
+namespace parlotte {
+
+// Where names are looked up.
+struct SqlNameScope {
+  HITEM statement{};
+  bool runsLater = true;  // The code may run while another window is the current one.
+};
+
+class SqlVariable {
+ public:
+  enum class Role { kBind, kInto };
+
+  // Nothing after a compile error, which has been reported.
+  static std::optional<SqlVariable> Compile(const std::string& name, Role role, SqlNameScope scope);
+
+  // Of a bind variable.
+  DbValue Read() const;
+
+  // Of an INTO variable: a column's value in the variable's type, and its assignment.
+  Value Convert(const DbValue& column) const;
+  void Assign(const Value& value) const;
+
+ private:
+  SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
+      : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
+
+  LoadedCode code_;
+  ValueClass valueClass_;
+  bool isLong_;
+  std::shared_ptr<void> literals_;
+};
+
+struct SqlVariables {
+  static constexpr size_t kMostOfAKind = 255;
+
+  // Null when there are too many, or after a compile error.
+  static std::shared_ptr<const SqlVariables> Compile(std::span<const std::string> intoNames,
+                                                     std::span<const std::string> bindNames,
+                                                     SqlNameScope scope);
+
+  std::vector<SqlVariable> into;
+  std::vector<SqlVariable> binds;
+};
+
+}  // namespace parlotte
