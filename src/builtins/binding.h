@@ -32,7 +32,8 @@ constexpr bool kIsInteger = std::is_integral_v<T> || std::is_enum_v<T> || std::i
 
 template <typename T>
 constexpr ValueForm kFormOf = std::is_same_v<T, NumberValue> ? ValueForm::kNumber
-                              : kIsInteger<T> ? ValueForm::kInteger : ValueForm::kString;
+                              : kIsInteger<T>                ? ValueForm::kInteger
+                                                             : ValueForm::kString;
 
 template <typename T>
 constexpr bool kIsOut = std::is_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;

@@ -72,20 +72,13 @@ NumberValue VexDateWeekBegin(const NumberValue& date) {
 
 BuiltinFamily DateBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexDateCurrent),
-      PARLOTTE_BUILTIN(VexDateConstruct),
-      PARLOTTE_BUILTIN(VexDateDay),
-      PARLOTTE_BUILTIN(VexDateHour),
-      PARLOTTE_BUILTIN(VexDateMinute),
-      PARLOTTE_BUILTIN(VexDateMonth),
-      PARLOTTE_BUILTIN(VexDateMonthBegin),
-      PARLOTTE_BUILTIN(VexDateQuarter),
-      PARLOTTE_BUILTIN(VexDateQuarterBegin),
-      PARLOTTE_BUILTIN(VexDateSecond),
-      PARLOTTE_BUILTIN(VexDateWeekBegin),
-      PARLOTTE_BUILTIN(VexDateWeekday),
-      PARLOTTE_BUILTIN(VexDateYear),
-      PARLOTTE_BUILTIN(VexDateYearBegin),
+      PARLOTTE_BUILTIN(VexDateCurrent),      PARLOTTE_BUILTIN(VexDateConstruct),
+      PARLOTTE_BUILTIN(VexDateDay),          PARLOTTE_BUILTIN(VexDateHour),
+      PARLOTTE_BUILTIN(VexDateMinute),       PARLOTTE_BUILTIN(VexDateMonth),
+      PARLOTTE_BUILTIN(VexDateMonthBegin),   PARLOTTE_BUILTIN(VexDateQuarter),
+      PARLOTTE_BUILTIN(VexDateQuarterBegin), PARLOTTE_BUILTIN(VexDateSecond),
+      PARLOTTE_BUILTIN(VexDateWeekBegin),    PARLOTTE_BUILTIN(VexDateWeekday),
+      PARLOTTE_BUILTIN(VexDateYear),         PARLOTTE_BUILTIN(VexDateYearBegin),
   };
 }
 

@@ -77,7 +77,8 @@ bool FileStream::DropBuffer() {
 }
 
 std::string FileStream::Translate(std::string_view text) const {
-  return mode_.isText ? ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\n", "\r\n") : std::string(text);
+  return mode_.isText ? ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\n", "\r\n")
+                      : std::string(text);
 }
 
 }  // namespace parlotte

@@ -57,7 +57,8 @@ File::Access HostAccess(Access access) {
 FileHandle OpenStream(const std::string& path, OpenStyle style) {
   if (style.access > Access::kReadAppend || Streams().size() >= kMostOpenFiles) return {};
   const File::Access access = HostAccess(style.access);
-  std::optional<File> file = style.creates() ? File::Create(path, access) : File::Open(path, access);
+  std::optional<File> file =
+      style.creates() ? File::Create(path, access) : File::Open(path, access);
   if (!file) return {};
   if (style.appends()) file->Seek(0, File::Origin::kEnd);
   return Streams().Emplace(std::move(*file),
@@ -157,7 +158,9 @@ bool VexFileGetC(FileHandle handle, int& code) {
   return byte != kNoByte;
 }
 
-bool VexFilePutC(FileHandle handle, uint8_t code) { return VexFilePutChar(handle, code) != kNoByte; }
+bool VexFilePutC(FileHandle handle, uint8_t code) {
+  return VexFilePutChar(handle, code) != kNoByte;
+}
 
 // The FILE_Seek constants are in the order of File::Origin.
 bool VexFileSeek(FileHandle handle, int offset, File::Origin origin) {
@@ -179,18 +182,12 @@ void FileCloseAll() {
 
 BuiltinFamily FileBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexFileTell),
-      PARLOTTE_BUILTIN(VexFileClose),
-      PARLOTTE_BUILTIN(VexFileOpen),
-      PARLOTTE_BUILTIN(VexFileGetChar),
-      PARLOTTE_BUILTIN(VexFileGetStr),
-      PARLOTTE_BUILTIN(VexFilePutChar),
-      PARLOTTE_BUILTIN(VexFilePutStr),
-      PARLOTTE_BUILTIN(VexFileRead),
-      PARLOTTE_BUILTIN(VexFileSeek),
-      PARLOTTE_BUILTIN(VexFileWrite),
-      PARLOTTE_BUILTIN(VexFileOpenExt),
-      PARLOTTE_BUILTIN(VexFileGetC),
+      PARLOTTE_BUILTIN(VexFileTell),    PARLOTTE_BUILTIN(VexFileClose),
+      PARLOTTE_BUILTIN(VexFileOpen),    PARLOTTE_BUILTIN(VexFileGetChar),
+      PARLOTTE_BUILTIN(VexFileGetStr),  PARLOTTE_BUILTIN(VexFilePutChar),
+      PARLOTTE_BUILTIN(VexFilePutStr),  PARLOTTE_BUILTIN(VexFileRead),
+      PARLOTTE_BUILTIN(VexFileSeek),    PARLOTTE_BUILTIN(VexFileWrite),
+      PARLOTTE_BUILTIN(VexFileOpenExt), PARLOTTE_BUILTIN(VexFileGetC),
       PARLOTTE_BUILTIN(VexFilePutC),
   };
 }

@@ -95,7 +95,8 @@ NumberValue Fold(HARRAY array, NumberValue (*combine)(const NumberValue&, const 
     return LoadNumber(ArrElement(array, static_cast<int32_t>(info.lower + offset)).value());
   };
   NumberValue result = element(0);
-  for (uint32_t offset = 1; offset < info.count; ++offset) result = combine(result, element(offset));
+  for (uint32_t offset = 1; offset < info.count; ++offset)
+    result = combine(result, element(offset));
   return result;
 }
 
@@ -123,38 +124,22 @@ uint32_t VexQueryArrayBounds(HARRAY array, int& lower, int& upper) {
 
 BuiltinFamily NumberBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexNumberMod),
-      PARLOTTE_BUILTIN(VexSetArrayBounds),
-      PARLOTTE_BUILTIN(VexQueryArrayBounds),
-      PARLOTTE_BUILTIN(VexArrayAvg),
-      PARLOTTE_BUILTIN(VexArrayMax),
-      PARLOTTE_BUILTIN(VexArrayMin),
-      PARLOTTE_BUILTIN(VexArraySum),
-      PARLOTTE_BUILTIN(VexNumberRound),
-      PARLOTTE_BUILTIN(VexNumberTruncate),
-      PARLOTTE_BUILTIN(VexNumberRandInit),
-      PARLOTTE_BUILTIN(VexNumberRandom),
-      PARLOTTE_BUILTIN(VexNumberTan),
-      PARLOTTE_BUILTIN(VexNumberArcTan),
-      PARLOTTE_BUILTIN(VexNumberArcTan2),
-      PARLOTTE_BUILTIN(VexNumberTanH),
-      PARLOTTE_BUILTIN(VexNumberSin),
-      PARLOTTE_BUILTIN(VexNumberArcSin),
-      PARLOTTE_BUILTIN(VexNumberSinH),
-      PARLOTTE_BUILTIN(VexNumberCos),
-      PARLOTTE_BUILTIN(VexNumberArcCos),
-      PARLOTTE_BUILTIN(VexNumberCosH),
-      PARLOTTE_BUILTIN(VexNumberAbs),
-      PARLOTTE_BUILTIN(VexNumberHypot),
-      PARLOTTE_BUILTIN(VexNumberLog),
-      PARLOTTE_BUILTIN(VexNumberLogBase10),
-      PARLOTTE_BUILTIN(VexNumberSqrt),
-      PARLOTTE_BUILTIN(VexNumberHigh),
-      PARLOTTE_BUILTIN(VexNumberLow),
-      PARLOTTE_BUILTIN(VexNumberPi),
-      PARLOTTE_BUILTIN(VexNumberExponent),
-      PARLOTTE_BUILTIN(VexNumberMin),
-      PARLOTTE_BUILTIN(VexNumberMax),
+      PARLOTTE_BUILTIN(VexNumberMod),        PARLOTTE_BUILTIN(VexSetArrayBounds),
+      PARLOTTE_BUILTIN(VexQueryArrayBounds), PARLOTTE_BUILTIN(VexArrayAvg),
+      PARLOTTE_BUILTIN(VexArrayMax),         PARLOTTE_BUILTIN(VexArrayMin),
+      PARLOTTE_BUILTIN(VexArraySum),         PARLOTTE_BUILTIN(VexNumberRound),
+      PARLOTTE_BUILTIN(VexNumberTruncate),   PARLOTTE_BUILTIN(VexNumberRandInit),
+      PARLOTTE_BUILTIN(VexNumberRandom),     PARLOTTE_BUILTIN(VexNumberTan),
+      PARLOTTE_BUILTIN(VexNumberArcTan),     PARLOTTE_BUILTIN(VexNumberArcTan2),
+      PARLOTTE_BUILTIN(VexNumberTanH),       PARLOTTE_BUILTIN(VexNumberSin),
+      PARLOTTE_BUILTIN(VexNumberArcSin),     PARLOTTE_BUILTIN(VexNumberSinH),
+      PARLOTTE_BUILTIN(VexNumberCos),        PARLOTTE_BUILTIN(VexNumberArcCos),
+      PARLOTTE_BUILTIN(VexNumberCosH),       PARLOTTE_BUILTIN(VexNumberAbs),
+      PARLOTTE_BUILTIN(VexNumberHypot),      PARLOTTE_BUILTIN(VexNumberLog),
+      PARLOTTE_BUILTIN(VexNumberLogBase10),  PARLOTTE_BUILTIN(VexNumberSqrt),
+      PARLOTTE_BUILTIN(VexNumberHigh),       PARLOTTE_BUILTIN(VexNumberLow),
+      PARLOTTE_BUILTIN(VexNumberPi),         PARLOTTE_BUILTIN(VexNumberExponent),
+      PARLOTTE_BUILTIN(VexNumberMin),        PARLOTTE_BUILTIN(VexNumberMax),
       PARLOTTE_BUILTIN(VexNumberPower),
   };
 }

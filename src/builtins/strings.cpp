@@ -1,12 +1,13 @@
 // The built-ins that cut, combine, measure and convert strings. A character is always one byte, so
 // the functions that count bytes are the same as those that count characters.
 
+#include "outline/strings.h"
+
 #include <algorithm>
 
 #include "base/text.h"
 #include "builtins/binding.h"
 #include "builtins/string_arrays.h"
-#include "outline/strings.h"
 #include "support/formats/date_format.h"
 #include "support/formats/number_format.h"
 

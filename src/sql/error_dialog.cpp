@@ -25,8 +25,9 @@ void SelectOffendingWord(HWND dialog, std::string_view statement, size_t positio
   const std::string shown = WithCrLf(statement);
   const size_t start = WithCrLf(statement.substr(0, position)).size();
   const auto end = std::find_if_not(shown.begin() + start, shown.end(), IsCharAlphaNumeric);
-  SendDlgItemMessage(dialog, kStatement, EM_SETSEL, 0,
-                     MakeLong(static_cast<uint16_t>(start), static_cast<uint16_t>(end - shown.begin())));
+  SendDlgItemMessage(
+      dialog, kStatement, EM_SETSEL, 0,
+      MakeLong(static_cast<uint16_t>(start), static_cast<uint16_t>(end - shown.begin())));
 }
 
 void Fill(HWND dialog, const DatabaseError& error, std::string_view statement) {

@@ -56,7 +56,7 @@ struct SqlCursor {
 struct SqlHandleTable {
   std::array<std::shared_ptr<SqlCursor>, Raw(SqlHandle::kLast) + 1> cursors;
   DatabaseError connectError;
-  std::string connectStatement;           // What the error dialog shows for a failed connect.
+  std::string connectStatement;            // What the error dialog shows for a failed connect.
   std::map<int, std::string> driverTexts;  // The latest message for each of a driver's numbers.
 };
 

@@ -7,7 +7,6 @@
 #include "sql/error_policy.h"
 #include "sql/statement_parser.h"
 
-
 namespace parlotte {
 namespace {
 

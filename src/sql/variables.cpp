@@ -83,7 +83,8 @@ Value SqlVariable::Convert(const DbValue& column) const {
     case ValueClass::kDateTime: return Value(DbToDate(column));
     case ValueClass::kString: {
       const std::string text = DbToText(column);
-      return Value(StringRef(isLong_ ? text : std::string_view(text).substr(0, kLongestFetchedText)));
+      return Value(
+          StringRef(isLong_ ? text : std::string_view(text).substr(0, kLongestFetchedText)));
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }

@@ -1,0 +1,111 @@
+// The application object: brings the folders up in their order, joins them through their hooks, and
+// takes them down again.
+
+#include <cstdlib>
+
+#include "app/command_line.h"
+#include "app/main_loop.h"
+#include "app/run.h"
+#include "builtins/lifecycle.h"
+#include "editor/commands.h"
+#include "editor/main_window.h"
+#include "editor/open_save.h"
+#include "editor/run_control.h"
+#include "language/interpreter/debugger.h"
+#include "language/interpreter/errors.h"
+#include "language/interpreter/hooks.h"
+#include "language/interpreter/run.h"
+#include "outline/outlines.h"
+#include "platform/user/application.h"
+#include "platform/user/queue.h"
+#include "resources/editor/commands.h"
+#include "runtime/window_hooks.h"
+#include "services/low_memory.h"
+#include "services/services.h"
+#include "support/controls3d/controls3d.h"
+#include "support/formats/country_profile.h"
+#include "windows/destruction.h"
+#include "windows/layer.h"
+
+namespace parlotte {
+namespace {
+
+void FillServiceHooks() {
+  ServiceHooks& hooks = Services().hooks;
+  hooks.withApplicationOutline = [](const std::function<void()>& body) {
+    const OutlineScope scope(EdcHasApplication() ? OutApplicationSlot() : OutCurrentSlot());
+    body();
+  };
+  hooks.isApplicationRunning = ExecIsRunning;
+  hooks.haltApplication = VexQuit;
+  hooks.isEditorWindow = [](HWND window) { return window == Editor().mainWindow; };
+  hooks.staysEnabledDuringRun = [](HWND window) {
+    return window == Editor().mainWindow || ExecIsDebuggerWindow(window);
+  };
+}
+
+void FillInterpreterHooks() {
+  InterpreterHooks& hooks = ExecHooks();
+  hooks.mainWindow = [] { return Editor().mainWindow; };
+  hooks.translateMainAccelerator = EdcTranslateAccelerator;
+  hooks.dispatchMessage = AppDispatchMessage;
+  hooks.runStarting = EdcRunStarting;
+}
+
+class EditorApp : public CWinApp {
+ public:
+  explicit EditorApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+
+  // However far start-up came, and however the program ends.
+  ~EditorApp() override {
+    WndDestroyAppWindows();
+    if (ExecIsRunning()) ExecRunStop();
+    EdcShutdown();
+    BuiltinsShutdown();
+    WndShutdown();
+    OutShutDown();
+    ResetServices();
+  }
+
+ private:
+  bool InitInstance() override {
+    if (!AppStartEngine() || commandLine_.endsBeforeOpening) return false;
+    if (!EditorFileOpen(commandLine_.fileName, commandLine_.headerOffset)) return false;
+    if (commandLine_.endsAfterOpening) return false;
+    if (commandLine_.runs) PostMessage(Editor().mainWindow, WM_COMMAND, kCmdRun);
+    return true;
+  }
+
+  void Run() override { AppRun(); }
+
+  bool AppStartEngine() {
+    Services().hideProgressCancel = commandLine_.hidesCancel;
+    Services().messageHandlingOff = commandLine_.neverPumps;
+    ExecRunOptions() = {.neverPump = commandLine_.neverPumps};
+    FillServiceHooks();
+    FmtResetDefaultProfile();
+    Register3dControls();
+    if (!WndStartup()) return false;
+    WndRuntimeStartup();
+    BuiltinsStartup();
+    FillInterpreterHooks();
+    return EdcStartup({.isLibraryEditor = commandLine_.isLibraryEditor,
+                       .offersEditableCheckBox = !commandLine_.neverPumps,
+                       .applicationArguments = commandLine_.applicationArguments});
+  }
+
+  CommandLine commandLine_;
+  LowMemoryGuard lowMemoryGuard_;
+};
+
+}  // namespace
+
+int RunParlotte(std::span<const std::string> arguments) {
+  try {
+    return EditorApp(AppParseCommandLine(arguments)).Main();
+  } catch (const OutOfMemoryExit&) {
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace parlotte

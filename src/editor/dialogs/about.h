@@ -1,0 +1,8 @@
+// The About box.
+#pragma once
+
+namespace parlotte {
+
+void EdcShowAboutBox();
+
+}  // namespace parlotte

@@ -1,0 +1,135 @@
+#include "editor/dialogs/search.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "editor/design/design.h"
+#include "editor/dialogs/fields.h"
+#include "editor/dialogs/menu_item.h"
+#include "editor/edited_window.h"
+#include "outline/attributes.h"
+#include "outline/item_text.h"
+#include "outline/navigation.h"
+#include "outline/predicates.h"
+#include "platform/controls/edit.h"
+#include "platform/user/user.h"
+#include "resources/editor/dialogs.h"
+#include "services/dialogs.h"
+
+namespace parlotte {
+namespace {
+
+using Place = SearchState::Place;
+
+constexpr size_t kNoMatch = std::string::npos;
+
+// The windows inside an MDI window are left for their own turn.
+void CollectTexts(HITEM item, std::vector<ItemText>& texts) {
+  if (TypeIsLabelItem(ItemGetType(item)) || EdcIsMenuEntry(item))
+    texts.push_back(AedViewCarrier(item));
+  for (ItemType title : {ItemType::kTitle, ItemType::kColumnTitle}) {
+    if (ItemHasWinAttr(item) && AttrFindCarrier(item, title) == item)
+      texts.push_back({item, title});
+  }
+  for (HITEM child : ItemChildren(item)) {
+    if (!ItemIsTopLevelWindow(child)) CollectTexts(child, texts);
+  }
+}
+
+std::vector<ItemText> SearchedTexts() {
+  std::vector<ItemText> texts;
+  for (ItemType type : kListedWindowTypes) {
+    for (HITEM window : EdcWindowsOfType(type)) CollectTexts(window, texts);
+  }
+  return texts;
+}
+
+size_t SearchMatchItem(ItemText text, size_t from) {
+  const SearchState& search = Editor().search;
+  const std::string value = ItemValueText(text.item, text.attribute);
+  if (search.isCaseSensitive) return value.find(search.findText, from);
+  return ToLower(value).find(ToLower(search.findText), from);
+}
+
+void StartSearch(const std::vector<ItemText>& texts) {
+  const auto edited = std::ranges::find(texts, Editor().editedWindow, &ItemText::item);
+  SearchState& search = Editor().search;
+  search.start = search.next = {edited == texts.end() ? texts.front() : *edited};
+  search.hasWrapped = search.hasFound = false;
+}
+
+void SelectInField(HWND field, size_t offset) {
+  const int start = static_cast<int>(offset);
+  SetFocus(field);
+  SendMessage(field, EM_SETSEL, 0,
+              MakeLong(start, start + static_cast<int>(Editor().search.findText.size())));
+}
+
+}  // namespace
+
+std::optional<Place> SearchFind() {
+  const AppWaitCursor hourglass;
+  SearchState& search = Editor().search;
+  const std::vector<ItemText> texts = SearchedTexts();
+  if (texts.empty() || search.findText.empty()) return std::nullopt;
+  const auto indexOf = [&](ItemText text) -> size_t {
+    return std::ranges::find(texts, text) - texts.begin();
+  };
+  if (!search.start || indexOf(search.start->text) == texts.size()) StartSearch(texts);
+
+  const size_t start = indexOf(search.start->text);
+  for (size_t index = indexOf(search.next.text);; ++index, search.next.offset = 0) {
+    if (index == texts.size()) {
+      index = 0;
+      search.hasWrapped = true;
+    }
+    if (search.hasWrapped && index >= start) break;
+    const size_t offset = SearchMatchItem(texts[index], search.next.offset);
+    if (offset == kNoMatch) continue;
+    search.next = {texts[index], offset + search.findText.size()};
+    search.hasFound = true;
+    return Place{texts[index], offset};
+  }
+  search.start.reset();
+  return std::nullopt;
+}
+
+void EdcShowFoundItem(Place match) {
+  HITEM item = match.text.item;
+  if (ItemGetType(item) == ItemType::kMenuTitle) item = ItemParent(item);
+  const HITEM window = ItemEnclosingTopLevelWindow(item);
+  EdcSwitchEditedWindow(window);
+  if (item == window)
+    return SelectInField(GetDlgItem(Editor().panel, panel_ids::kTitle), match.offset);
+
+  AedMarkItem(item);
+  if (!EdcIsMenuEntry(item)) return;
+  Editor().currentItem = item;
+  EdcOpenMenuItemDialog();
+  EdcRefreshMenuItemDialog();
+  SelectInField(GetDlgItem(Editor().menuItemDialog, menu_item_ids::kTitle), match.offset);
+}
+
+ChangeOutcome SearchChangeAll() {
+  const AppWaitCursor hourglass;
+  SearchState& search = Editor().search;
+  search.start.reset();
+  ChangeOutcome outcome = ChangeOutcome::kNotFound;
+  for (ItemText text : SearchedTexts()) {
+    for (size_t offset = SearchMatchItem(text, 0); offset != kNoMatch;
+         offset = SearchMatchItem(text, offset + search.changeText.size())) {
+      const std::string old = ItemValueText(text.item, text.attribute);
+      const std::string value =
+          std::string(old).replace(offset, search.findText.size(), search.changeText);
+      if (!ItemSetValueFromEditor(text.item, text.attribute, value)) {
+        EdcShowFoundItem({text, offset});
+        return ChangeOutcome::kRefused;
+      }
+      outcome = ChangeOutcome::kChanged;
+      if (ItemValueText(text.item, text.attribute) != value) break;  // It now follows its class.
+    }
+  }
+  return outcome;
+}
+
+}  // namespace parlotte

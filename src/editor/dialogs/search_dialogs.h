@@ -1,0 +1,10 @@
+// The commands of the Search menu.
+#pragma once
+
+namespace parlotte {
+
+void EdcOpenFindDialog();
+void EdcOpenChangeDialog();
+void EdcRepeatFind();
+
+}  // namespace parlotte

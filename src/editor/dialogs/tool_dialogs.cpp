@@ -1,0 +1,101 @@
+#include "editor/dialogs/tool_dialogs.h"
+
+#include <array>
+
+#include "editor/dialogs/fields.h"
+#include "editor/dialogs/hidden_items.h"
+#include "editor/dialogs/menu_item.h"
+#include "editor/dialogs/panel.h"
+#include "editor/edited_window.h"
+#include "editor/state.h"
+#include "language/model/symbols.h"
+#include "outline/item_text.h"
+#include "platform/user/user.h"
+#include "resources/string_id.h"
+#include "services/dialogs.h"
+#include "services/message_box.h"
+#include "windows/design_state.h"
+#include "windows/identity.h"
+
+namespace parlotte {
+namespace {
+
+constexpr int kScreenMargin = 8;
+
+std::array<HWND, 4> ToolDialogs() {
+  const EditorState& editor = Editor();
+  return {editor.menuItemDialog, editor.hiddenItemsDialog, editor.findDialog, editor.changeDialog};
+}
+
+void MoveToCorner(HWND dialog, ScreenCorner corner) {
+  const RECT room = GetClientRect(GetDesktopWindow()).Inflated(-kScreenMargin, -kScreenMargin);
+  const SIZE size = GetWindowRect(dialog).size();
+  const POINT place = corner == ScreenCorner::kLowerLeft ? POINT{room.left, room.bottom - size.cy}
+                                                         : POINT{room.right - size.cx, room.top};
+  MoveWindow(dialog, RECT::At(place, size));
+}
+
+}  // namespace
+
+bool AedCommitPendingEdit() {
+  WndEndLabelEdit();
+  return AedFinishFieldEdit();
+}
+
+void EdcNotifyToolWindows() {
+  EdcRefreshPanel();
+  EdcRefreshMenuItemDialog();
+  EdcRefreshHiddenItems();
+}
+
+void EdcNotifyCurrentItem() {
+  EdcRefreshMenuItemDialog();
+  EdcRefreshHiddenItems();
+}
+
+void EdcHookItemValueChanged(HITEM item, ItemType /*attribute*/) {
+  if (item == Editor().editedWindow) EdcRefreshPanel();
+  EdcNotifyCurrentItem();
+}
+
+void EdcSetToolDialogOwner(HWND designWindow) {
+  for (HWND dialog : ToolDialogs()) {
+    SetWindowOwner(dialog, designWindow ? designWindow : Editor().mainWindow);
+  }
+}
+
+void EdcDestroyToolDialogs() {
+  for (HWND dialog : ToolDialogs()) DestroyWindow(dialog);
+}
+
+void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenCorner corner,
+                       DLGPROC procedure) {
+  if (handle) return void(SetActiveWindow(handle));
+  const auto lifecycle = [&handle, corner, procedure](HWND window, Message message, WParam wParam,
+                                                      LParam lParam) -> LResult {
+    if (message == WM_INITDIALOG) {
+      handle = window;
+      AppAddModelessDialog(window);
+      MoveToCorner(window, corner);
+    } else if (message == WM_DESTROY) {
+      handle = {};
+      AppRemoveModelessDialog(window);
+    } else if (message == WM_CLOSE) {
+      if (AedCommitPendingEdit()) DestroyWindow(window);
+      return true;
+    }
+    return procedure(window, message, wParam, lParam);
+  };
+  const HWND designWindow = WndGetTopLevel(EdcEditedWindowHandle());
+  if (!CreateDialog(dialog, designWindow ? designWindow : Editor().mainWindow, lifecycle)) {
+    ErrorBox(StringId::kNoResourcesForDialog);
+  }
+  ShowWindow(handle, SW_SHOW);
+}
+
+std::string EdcItemLabel(HITEM item) {
+  const std::string text = ItemValueText(item);
+  return text.empty() ? std::string(SymNameOfItem(item)) : text;
+}
+
+}  // namespace parlotte

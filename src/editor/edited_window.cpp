@@ -1,0 +1,102 @@
+#include "editor/edited_window.h"
+
+#include "base/scope.h"
+#include "editor/design/design.h"
+#include "editor/dialogs/panel.h"
+#include "editor/dialogs/tool_dialogs.h"
+#include "editor/main_window.h"
+#include "editor/state.h"
+#include "language/interpreter/run.h"
+#include "outline/navigation.h"
+#include "outline/outlines.h"
+#include "outline/predicates.h"
+#include "platform/user/menu.h"
+#include "platform/user/user.h"
+#include "resources/string_id.h"
+#include "services/dialogs.h"
+#include "windows/create/creation.h"
+#include "windows/destruction.h"
+#include "windows/identity.h"
+
+namespace parlotte {
+namespace {
+
+constexpr WParam kViewMainCommand = 1;
+
+// Opening and closing windows moves them, which is no change of the user's.
+auto KeepModifiedFlag() {
+  return ScopeExit([wasModified = OutHasFlag(OutlineFlag::kModified)] {
+    OutSetFlag(OutlineFlag::kModified, wasModified);
+  });
+}
+
+void CreateDesignWindow() {
+  const AppWaitCursor hourglass;
+  const auto keep = KeepModifiedFlag();
+  const HWND window = WndCreateItemWindow(OutApplicationSlot(), Editor().editedWindow, HWND{},
+                                          WindowMode::kDesign, {.activate = true});
+  if (!window) Editor().editedWindow = {};
+  UpdateWindow(window);
+  EdcSetToolDialogOwner(WndGetTopLevel(window));
+}
+
+}  // namespace
+
+std::vector<HITEM> EdcWindowsOfType(ItemType type) {
+  std::vector<HITEM> windows;
+  for (HITEM item : ItemChildren(OutApplicationItem())) {
+    if (ItemGetType(item) == type) windows.push_back(item);
+    if (!ItemIsMdiWindow(item)) continue;
+    for (HITEM child : ItemChildren(ItemContents(item))) {
+      if (ItemGetType(child) == type) windows.push_back(child);
+    }
+  }
+  return windows;
+}
+
+HWND EdcEditedWindowHandle() {
+  return ExecIsRunning() ? HWND{} : AedWindowOfItem(Editor().editedWindow);
+}
+
+void EdcSwitchEditedWindow(HITEM window) {
+  if (!AedCommitPendingEdit()) return;
+  if (window && window == Editor().editedWindow && EdcEditedWindowHandle()) {
+    BringWindowToTop(WndOuterWindow(EdcEditedWindowHandle()));
+  } else {
+    EdcCloseEditedWindow();
+    Editor().editedWindow = window;
+    EdcReopenEditedWindow();
+  }
+  EdcNotifyToolWindows();
+}
+
+void EdcCloseEditedWindow() {
+  const HWND window = EdcEditedWindowHandle();
+  if (!window) return;
+  FedCloseTabOrder();
+  const auto keep = KeepModifiedFlag();
+  EdcSetToolDialogOwner(HWND{});
+  EdcClearMarks();
+  WndDestroyItemWindow(window);
+}
+
+void EdcReopenEditedWindow() {
+  if (Editor().editedWindow && !EdcEditedWindowHandle()) CreateDesignWindow();
+}
+
+void EdcAddViewMainItem(HMENU systemMenu) {
+  AppendMenu(systemMenu, MF_SEPARATOR);
+  AppendMenu(systemMenu, MF_STRING, kViewMainCommand, LoadString(StringId::kViewMain));
+}
+
+bool EdcDesignSysCommand(WParam command) {
+  if (command == kViewMainCommand) {
+    EdcActivateMainWindow();
+    return true;
+  }
+  if ((command & kSystemCommandMask) != SC_CLOSE || ExecIsRunning()) return false;
+  EdcSwitchEditedWindow({});
+  return true;
+}
+
+}  // namespace parlotte
