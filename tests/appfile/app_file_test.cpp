@@ -1,0 +1,223 @@
+#include "appfile/app_file.h"
+
+#include <filesystem>
+
+#include "base/host_file.h"
+#include "base/scope.h"
+#include "harness/appfile/text_outline_fixture.h"
+#include "harness/base/test_files.h"
+#include "harness/outline/outline_dump.h"
+#include "harness/outline/outline_test.h"
+#include "outline/attributes.h"
+#include "outline/blob_store.h"
+#include "outline/item_data.h"
+#include "outline/navigation.h"
+#include "outline/storage/state.h"
+#include "outline/strings.h"
+#include "outline/tree.h"
+#include "platform/kernel/profile.h"
+#include "services/non_local_exit.h"
+
+namespace parlotte {
+namespace {
+
+using enum ItemType;
+
+constexpr OutlineSlot kNoSlot = OutlineSlot::kNone;
+
+class AppFile : public OutlineTest {
+ protected:
+  AppFile() {
+    LoadOutline(R"(
+      Form Window: frmMain
+        Title: Orders
+        Automatically Created at Runtime? Yes
+        Contents
+          ! A secret remark
+          Pushbutton: pbSecret
+            Title: Go
+            Message Actions
+              On VEM_Click
+                Set nSecret = 1
+      Dialog Box: dlgOther
+    )");
+    form_ = ItemNamed("frmMain");
+    ItemSetBlob(form_, kIconFile, "", BlobKind::kIcon, AsBytes("an icon"));
+    StrResetHeaps();
+    literal_ = StrFromText("a literal");
+    StrHeapsStoreInApp();
+  }
+
+  static std::string Contents() { return FileContents(ScratchPath("drive_c/a.run")); }
+  static void Put(std::string_view contents) { PutFile(ScratchPath("drive_c/a.run"), contents); }
+  static void Compress(std::string_view setting) {
+    WriteProfileString("Tessaline", "CompressSegments", setting);
+  }
+  static std::string RunOnlyFile() { return AppFileWrite("a.run", true) ? Contents() : ""; }
+
+  HITEM form_;
+  HSTRING literal_;
+};
+
+TEST_F(AppFile, ComesBackTheSameUnderEachCompression) {
+  const OutlineSlot source = OutCurrentSlot();
+  for (const std::string_view setting : {"0", "1", "2"}) {
+    Compress(setting);
+    OutMakeCurrent(source);
+    ASSERT_TRUE(AppFileSave("a.app"));
+    const std::string tree = DumpItems(OutRoot());
+    const std::string file = RunOnlyFile();
+    EXPECT_EQ(file.substr(0, 6), "MGDR\xA6\x01");
+    EXPECT_EQ(file.substr(10, 4), "RUNO");
+    EXPECT_EQ(file.find("ecret"), std::string::npos);
+    EXPECT_EQ(DumpItems(OutRoot()), tree);
+
+    OutMakeCurrent(AppOutlineLoadFile("a.app"));
+    EXPECT_EQ(DumpItems(OutRoot()), tree);
+
+    ASSERT_NE(AppFileRead("a.run"), kNoSlot);
+    EXPECT_EQ(AttrGetText(form_, kTitle).text, "Orders");
+    EXPECT_EQ(StrText(literal_), "a literal");
+    EXPECT_EQ(AppFileStartupWindows(), std::vector{form_});
+    EXPECT_EQ(RunOnlyFile(), file);
+  }
+}
+
+TEST_F(AppFile, ReadsASegmentWhenItIsFirstTouched) {
+  const HITEM dialog = ItemNamed("dlgOther");
+  RunOnlyFile();
+  AppFileRead("a.run");
+  EXPECT_EQ(ItemGetType(form_), kFormWindow);
+  EXPECT_FALSE(store::state.current->IsInMemory(dialog.segment()));
+}
+
+TEST_F(AppFile, RefusesOtherFilesWithTheReason) {
+  const std::string good = RunOnlyFile();
+  const auto patched = [&](size_t offset, std::string_view bytes) {
+    return std::string(good).replace(offset, bytes.size(), bytes);
+  };
+  const std::string notRuntime = "Parlotte may only be used to edit runtime files.";
+  using Case = std::pair<std::string, std::string>;
+  for (const auto& [contents, message] :
+       {Case{"MGDR\xA6", "Cannot read file."}, Case{good.substr(0, 300), "Cannot read file."},
+        Case{good.substr(0, 600), "Cannot read file."},
+        Case{"MZ" + std::string(5118 + 512 * 10, ' ') + good, "Cannot read file."},
+        Case{"Application Description: text", notRuntime}, Case{patched(10, "    "), notRuntime},
+        Case{patched(4, "\xA5"), "Incorrect outline file version."},
+        Case{patched(8, "\x06"), "Outline file is not editable."}}) {
+    const OutlineSlot current = OutCurrentSlot();
+    Put(contents);
+    EXPECT_EQ(AppFileRead("a.run"), kNoSlot);
+    EXPECT_EQ(boxes_.Take(), Texts{message});
+    EXPECT_EQ(OutCurrentSlot(), current);
+    EXPECT_FALSE(OutIsLoaded(OutlineSlot{12}));
+  }
+}
+
+TEST_F(AppFile, KeepsWhatLiesBeforeTheHeader) {
+  using Case = std::pair<std::string, uint32_t>;
+  for (const auto& [prefix, baseOffset] : {Case{"MZ" + Noise(5630), 0}, Case{Noise(77), 77}}) {
+    store::state.current->origin().prefix = AsBytes(prefix).ToVector();
+    const std::string file = RunOnlyFile();
+    ASSERT_TRUE(file.starts_with(prefix));
+    ASSERT_NE(AppFileRead("a.run", {.baseOffset = baseOffset}), kNoSlot);
+    EXPECT_EQ(AppFileIsExecutable(), baseOffset == 0);
+    EXPECT_TRUE(AppFileProbe("a.run")->isEmbedded);
+
+    // A further outline has no bearing on how this one is saved.
+    ASSERT_TRUE(AppFileSave("a.app"));
+    ASSERT_NE(AppOutlineLoadFile("a.app"), kNoSlot);
+    EXPECT_EQ(RunOnlyFile(), file);
+  }
+}
+
+TEST_F(AppFile, IsToldFromTextByTheProbe) {
+  ASSERT_TRUE(OutSaveToFile(OutCurrentSlot(), "a.apt", OutlineFileForm::kText));
+  const AppFileInfo text = *AppFileProbe("a.apt");
+  EXPECT_TRUE(text.isApplication && text.isCurrentVersion && !text.isBinary);
+  RunOnlyFile();
+  const AppFileInfo binary = *AppFileProbe("a.run");
+  EXPECT_TRUE(binary.isBinary && binary.isRunOnly && !binary.isEmbedded && binary.version == 422);
+  Put("Dear Sir");
+  EXPECT_FALSE(AppFileProbe("a.run")->isApplication);
+  EXPECT_FALSE(AppFileProbe("missing"));
+}
+
+TEST_F(AppFile, StaysWholeWhenAStepOfASaveFails) {
+  namespace fs = std::filesystem;
+  const auto fileCount = [] {
+    return std::distance(fs::directory_iterator(ScratchPath("drive_c")), {});
+  };
+  const std::string old = RunOnlyFile();
+  const auto files = fileCount();
+  AttrSetText(form_, kTitle, "Changed");
+  using Step = AtomicFile::Step;
+  for (const Step failing : {Step::kCreate, Step::kWrite, Step::kSync, Step::kRename}) {
+    const ScopedValue inject(AtomicFile::FaultInjector(),
+                             [&](Step step) { return step == failing; });
+    EXPECT_FALSE(AppFileWrite("a.run", true));
+    EXPECT_EQ(boxes_.Take(), Texts{"Cannot write file - Check for free disk space."});
+    EXPECT_FALSE(OutSaveToFile(OutCurrentSlot(), "a.run", OutlineFileForm::kBinary));
+    EXPECT_FALSE(OutSaveToFile(OutCurrentSlot(), "a.run", OutlineFileForm::kText));
+    boxes_.Take();
+  }
+  fs::permissions(ScratchPath("drive_c/a.run"), fs::perms::owner_read);
+  EXPECT_FALSE(OutSaveToFile(OutCurrentSlot(), "a.run", OutlineFileForm::kBinary));
+  EXPECT_EQ(Contents(), old);
+  EXPECT_EQ(fileCount(), files);
+}
+
+// A changed byte either does no harm or is reported, and then the file is not saved over.
+TEST_F(AppFile, SurvivesDamageAnywhere) {
+  Compress("0");
+  const std::string good = RunOnlyFile();
+  int reported = 0;
+  for (size_t offset = 0; offset < good.size(); offset += 1 + Below(9)) {
+    std::string damaged = good;
+    damaged[offset] = static_cast<char>(damaged[offset] ^ 1 << Below(8));
+    Put(damaged);
+    OutShutDown();
+    if (AppFileRead("a.run") == kNoSlot) continue;
+    boxes_.Take();
+    if (!ExcCatch([&] { DumpItems(OutRoot()).append(StrText(literal_)); })) continue;
+    ++reported;
+    EXPECT_EQ(boxes_.Take(), Texts{"Cannot read file."}) << offset;
+    EXPECT_FALSE(AppFileWrite("a.run", true));
+    EXPECT_EQ(Contents(), damaged);
+  }
+  EXPECT_GT(reported, 100);
+}
+
+TEST_F(AppFile, RefusesARingOfClones) {
+  // The clone of the form becomes one of the form's own descendants.
+  const store::RecordRef form = store::FindItem(form_);
+  const store::RecordRef inner =
+      store::TreeRecord(store::FindItem(ItemFindChild(ItemNamed("pbSecret"), kMessageActions)));
+  inner.record().SetCloneTarget(form_);
+  form.items().header().cloneItem().Set(inner.handle());
+  ASSERT_TRUE(AppFileSave("a.app"));
+  OutMakeCurrent(AppOutlineLoadFile("a.app"));
+  EXPECT_TRUE(ExcCatch([&] { ItemGetDepth(form_); }));
+}
+
+TEST_F(AppFile, StillSavesWithAFullSegment) {
+  const HITEM contents = ItemContents(form_);
+  HITEM last;
+  for (size_t size = 30000; size > 10; size /= 2) {
+    do {
+      const HITEM added = ItemInsert(contents, {}, kComment, {.quiet = true});
+      if (!added) break;
+      ItemSetText(last = added, "before");
+    } while (ItemSetText(last, Noise(size)));
+  }
+  EXPECT_EQ(store::FindItem(form_).items().size(), 262144u);
+  EXPECT_EQ(boxes_.Take().front(), "This section of the outline has reached the maximum size.");
+  const std::string tree = DumpItems(OutRoot());
+  EXPECT_FALSE(AttrSetText(form_, kTitle, Noise(1000)));
+  ASSERT_TRUE(AppFileSave("a.app"));
+  OutMakeCurrent(AppOutlineLoadFile("a.app"));
+  EXPECT_EQ(DumpItems(OutRoot()), tree);
+}
+
+}  // namespace
+}  // namespace parlotte

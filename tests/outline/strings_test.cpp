@@ -1,0 +1,86 @@
+#include "outline/strings.h"
+
+#include <map>
+
+#include "harness/outline/outline_test.h"
+
+namespace parlotte {
+namespace {
+
+using Strings = OutlineTest;
+
+TEST_F(Strings, HandlesWithoutStorageReadAsEmpty) {
+  EXPECT_EQ(StrGetLength({}), 1u);
+  EXPECT_EQ(StrGetLength(StrNewEmpty()), 10u);
+  const HSTRING dead = StrFromText("gone");
+  StrAddRef(dead);
+  EXPECT_FALSE(StrRelease(dead));
+  for (const HSTRING string : {dead, HSTRING{0x000C0003}, HSTRING{0x00200002}, HSTRING{0x80000002},
+                               HSTRING{0x00030032}, HSTRING{0x001FFFFE}}) {
+    EXPECT_EQ(StrGetLength(string), 0u) << string.value;
+    EXPECT_EQ(StrText(string), "");
+    EXPECT_FALSE(StrSetText(string, "x"));
+  }
+}
+
+TEST_F(Strings, AreCountedAndMayBeGivenTheirOwnText) {
+  HSTRING variable;
+  StrHandleAssign(variable, StrFromText("one two"));
+  StrHandleAssign(variable, variable);
+  EXPECT_EQ(HSGetRef(variable), 1);
+
+  const HSTRING copy = StrDuplicate(variable);
+  ASSERT_TRUE(StrSetText(variable, StrText(variable).substr(4)));
+  EXPECT_EQ(StrLock(variable).Chars(), std::string_view("two\0", 4));
+  ASSERT_TRUE(StrSetLength(variable, 100000));
+  EXPECT_EQ(StrText(variable), "two");
+  EXPECT_EQ(StrText(copy), "one two");
+}
+
+TEST_F(Strings, OfACompileKeepTheirHandlesInTheOutline) {
+  const OutlineSlot application = OutCreateOutline();
+  StrResetHeaps();
+  EXPECT_FALSE(StrCreate(10232));
+  std::map<HSTRING, std::string> expected;
+  for (int step = 0; step < 3000; ++step) {
+    const std::string text = Noise(Below(300));
+    auto some = expected.lower_bound({static_cast<uint32_t>(Below(12 << 16))});
+    if (step % 3 != 0 || some == expected.end()) {
+      const HSTRING string = StrFromText(text);
+      StrAddRef(string);
+      ASSERT_TRUE(string && expected.emplace(string, text).second);
+    } else if (step % 2 == 0) {
+      ASSERT_TRUE(StrSetText(some->first, text));
+      some->second = text;
+    } else {
+      StrRelease(some->first);
+      expected.erase(some);
+    }
+  }
+  ASSERT_TRUE(StrHeapsStoreInApp());
+  StrAttachAppHeaps();
+
+  OutCreateOutline();  // Another current outline changes nothing.
+  for (const auto& [string, text] : expected) {
+    StrRelease(string);
+    ASSERT_EQ(StrText(string), text);
+    ASSERT_EQ(HSGetRef(string), -1);
+  }
+  EXPECT_GE(StrFromText("of the run").value >> 16, 12u);
+
+  OutMakeCurrent(application);
+  StrHeapsDetachFromApp();
+  EXPECT_EQ(StrText(expected.begin()->first), expected.begin()->second);
+  EXPECT_EQ(HSGetRef(expected.begin()->first), 1);
+}
+
+TEST_F(Strings, OfACompileFillTheirHeapsAndThenFail) {
+  OutCreateOutline();
+  StrResetHeaps();
+  int count = 0;
+  while (StrCreate(10000)) ++count;
+  EXPECT_EQ(count, 12 * 6);
+}
+
+}  // namespace
+}  // namespace parlotte
