@@ -18,7 +18,6 @@ namespace parlotte {
 namespace {
 
 constexpr int kPointsPerInch = 72;
-constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kScalableSizes[] = {2,  4,  6,  8,  9,  10, 11, 12, 14,
                                   16, 18, 20, 24, 30, 36, 40, 48, 72};
 
@@ -175,9 +174,7 @@ int WndPixelsToPoints(HDC dc, int pixels) {
 SIZE WndMeasureDcCell(HDC dc) {
   const TEXTMETRIC metrics = GetTextMetrics(dc);
   const bool proportional = metrics.tmPitchAndFamily & TMPF_FIXED_PITCH;
-  const int width = proportional
-                        ? GetTextExtent(dc, kLetters).cx / static_cast<int>(kLetters.size())
-                        : metrics.tmAveCharWidth;
+  const int width = proportional ? GetAverageCharSize(dc).cx : metrics.tmAveCharWidth;
   return {std::max(width, 1), std::max(metrics.tmHeight + metrics.tmHeight % 2, 2)};
 }
 

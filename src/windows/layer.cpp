@@ -2,23 +2,12 @@
 
 #include "outline/hooks.h"
 #include "windows/classes.h"
+#include "windows/create/item_link.h"
 #include "windows/destruction.h"
 #include "windows/fonts.h"
-#include "windows/identity.h"
 #include "windows/layer_state.h"
-#include "windows/window_data.h"
 
 namespace parlotte {
-namespace {
-
-bool RebindWindow(HWND window, HITEM item) {
-  if (!WndIsItemWindow(window)) return false;
-  WndFindData(window)->item = item;
-  WndFindData(WndOuterWindow(window))->item = item;
-  return true;
-}
-
-}  // namespace
 
 LayerState& Layer() {
   static LayerState state;
@@ -31,7 +20,7 @@ AppWindowState& WndAppState() { return Layer().app; }
 
 bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
-  OutHooks().rebindWindow = RebindWindow;
+  OutHooks().rebindWindow = WndRebindWindow;
   return WndRegisterClasses();
 }
 

@@ -126,8 +126,6 @@ struct WindowData {
   HWND tabOrderDialog{};   // Attached to a design container.
   uint16_t sqlHandle = 0;  // That fills a table.
 
-  bool counted = false;     // It is one of the application's open windows.
-  bool linked = false;      // Its item knows of it.
   bool stayHidden = false;  // Its VEM_Create action has hidden it.
   bool tornDown = false;    // Its destruction has begun.
 

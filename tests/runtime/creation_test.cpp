@@ -5,6 +5,7 @@
 
 #include "harness/appfile/text_outline_fixture.h"
 #include "harness/runtime/item_windows.h"
+#include "harness/services/message_boxes.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
 #include "platform/controls/controls.h"
@@ -207,6 +208,24 @@ TEST(Creation, FoldsAWindowThatWouldLieOffTheScreen) {
   EXPECT_EQ(GetWindowRect(app.Open("dlgPlain")), RECT::At(50, 60, 400, 200));
 }
 
+TEST(Creation, GivesAFormTheFrameAndTheStateThatItAsksFor) {
+  ItemWindows app(R"(
+    Form Window: frmBare
+      System Menu? No
+      Resizable? No
+    Form Window: frmLarge
+      Initial State: Maximized
+    MDI Window: mdiSmall
+      Initial State: Minimized
+  )");
+  const HWND bare = app.Open("frmBare");
+  EXPECT_EQ(GetClientRect(bare).height(), GetWindowRect(bare).height() - 2);
+  app.desktop.Press("Alt+F4");
+  EXPECT_TRUE(IsWindow(bare));
+  EXPECT_TRUE(IsZoomed(app.Open("frmLarge")));
+  EXPECT_TRUE(IsIconic(app.Open("mdiSmall")));
+}
+
 constexpr std::string_view kFormWithToolBar = R"(
   Form Window: frmMain
     Accesories Enabled? Yes
@@ -260,6 +279,7 @@ TEST(LifeCycle, AFormHiddenByItsCreateActionStaysHidden) {
 // Every message that any item gets in a short session is, in turn, the one whose action does harm.
 void HarmAtEachMessage(const std::function<void(ItemWindows&)>& harm) {
   ItemWindows app(kEveryControl);
+  const MessageBoxes boxes;
   static int countdown;
   static std::function<void()> strike;
   strike = [&] { harm(app); };

@@ -160,7 +160,7 @@ TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {
 TEST(Labels, AHiddenOnePaintsNothing) {
   ItemWindows app(Column({"Background Text: Name|Background Color: Red", "Data Field: dfName"}));
   const HWND form = app.Open("frmMain");
-  const POINT corner = ClientToScreen(form, POINT{80, 1});
+  const POINT corner = ClientToScreen(form, POINT{75, 1});
   EXPECT_EQ(app.desktop.ColorAt(corner), RGB(255, 0, 0));
   WndShowItemLabel(app["dfName"], false);
   app.desktop.Pump();
@@ -214,7 +214,7 @@ TEST(ScrollBars, ReportTheirNewPositionAndTheirEnds) {
   const RECT bar = GetWindowRect(app["sb"]);
   app.desktop.Click(bar.center());
   app.desktop.Click(POINT{bar.right - 4, bar.center().y});
-  app.desktop.Press("Prior Prior");
+  app.desktop.Press("PageUp PageUp");
   EXPECT_EQ(reports,
             (decltype(reports){{SB_PAGEDOWN, 10}, {SB_LINEDOWN, 11}, {SB_PAGEUP, 1}, {SB_TOP, 0}}));
 }

@@ -8,6 +8,7 @@
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "windows/create/appliers.h"
+#include "windows/create/item_link.h"
 #include "windows/create/placement.h"
 #include "windows/create/setup.h"
 #include "windows/create/table_setup.h"
@@ -43,6 +44,15 @@ bool CanGoWithoutWindow(ItemType type) {
   return type == ItemType::kBackgroundText || type == ItemType::kFrame || type == ItemType::kLine;
 }
 
+// The system gives every overlapped window one.
+void RemoveCaption(HWND window) {
+  const uint32_t style = GetWindowStyle(window);
+  if (!(style & WS_DLGFRAME)) return;
+  SetWindowStyle(window, style & ~WS_DLGFRAME);
+  SetWindowPos(window, {}, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Makes one window of an item class. An MDI child's parent is the MDI client.
 HWND MakeWindow(const ItemCreateRecord& record, CREATESTRUCT create) {
   const bool threeD = WndTestFormFlag(create.parent, FormFlag::k3dLook);
@@ -67,8 +77,10 @@ HWND MakeWindow(const ItemCreateRecord& record, CREATESTRUCT create) {
     window = CreateWindow(create);
   }
 
+  if (!(create.style & WS_DLGFRAME)) RemoveCaption(window);
   if (!window) {
-    ErrorBox(StringId::kNoResourcesForWindow);
+    const bool parentClosed = create.parent && !IsWindow(create.parent);
+    if (!parentClosed) ErrorBox(StringId::kNoResourcesForWindow);
   } else if (table && !WndConnectTable(window, record)) {
     WndDestroyItemWindow(std::exchange(window, HWND{}));
   }
@@ -258,12 +270,14 @@ class TopLevelBuilder {
   }
 
   bool Furnish() {
+    if (!IsWindow(window_)) return false;
     WindowData& data = *WndFindData(window_);
     if (options_.storeParameters) options_.storeParameters(data.instanceVars);
     if (type_ == ItemType::kDialogBox && WndIsMdiChild(WndOuterWindow(parent_))) {
       data.dialog.mdiOwner = WndOuterWindow(parent_);
     }
     WndSetUpItemWindow(window_, {});
+    if (!IsWindow(window_)) return false;
     if (!WndIsChildStyle(outer_) && !WndBuildMenuBar(window_)) {
       return ErrorBox(StringId::kNoMemoryForWindowMenu);
     }
@@ -300,10 +314,7 @@ class TopLevelBuilder {
   }
 
   void Announce() const {
-    if (!mdiChild_) {
-      WndFindData(window_)->counted = true;
-      ++Layer().appWindowCount;
-    }
+    if (!mdiChild_) WndCountAppWindow(window_);
     if (!isMdiWindow()) WndSendAppMessageTree(window_, VEM_Create);
     WndSendToFrameChildren(window_, VEM_Create);
   }

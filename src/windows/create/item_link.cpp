@@ -27,46 +27,69 @@ const ItemCreateRecord* CreateRecordOf(const MSG& message) {
   return (mdi ? mdi->lParam : create->param).Get<const ItemCreateRecord>();
 }
 
+// What a window holds outside itself. A halt may cost a window its last messages, so the attachment
+// lets go by itself if it has not been told to.
+class ItemLink {
+ public:
+  explicit ItemLink(HWND window) : window_(window), item_(ItemAttributes::Of(window)) {}
+  ~ItemLink() { Release(); }
+  ItemLink(const ItemLink&) = delete;
+  ItemLink& operator=(const ItemLink&) = delete;
+
+  // Of several live instances of a container, the item knows none.
+  void TellItem() {
+    const OutlineScope outline(item_.slot());
+    isInstance_ = WndIsLive(window_) && WndIsContainer(window_);
+    const int others = isInstance_ ? ItemGetInstanceCount(item_.item()) : 0;
+    if (isInstance_) ItemSetInstanceCount(item_.item(), others + 1);
+    ItemSetHwnd(item_.item(), others == 0 ? window_ : HWND{});
+  }
+
+  void Rebind(HITEM item) { item_ = {item_.slot(), item}; }
+  void Own(FarPtr variables) { variables_ = variables; }
+
+  void Count() {
+    if (!std::exchange(counted_, true)) ++Layer().appWindowCount;
+  }
+
+  void Release() {
+    if (std::exchange(counted_, false)) --Layer().appWindowCount;
+    if (const ItemAttributes item = std::exchange(item_, {})) LeaveItem(item);
+    if (const FarPtr block = std::exchange(variables_, {}))
+      WndHooks().runtime.releaseInstanceVars(block);
+  }
+
+ private:
+  void LeaveItem(const ItemAttributes& link) const {
+    const OutlineScope outline(link.slot());
+    const HITEM item = link.item();
+    if (isInstance_) ItemSetInstanceCount(item, std::max(ItemGetInstanceCount(item) - 1, 0));
+    if (ItemGetHwnd(item) == window_) ItemSetHwnd(item, {});
+  }
+
+  HWND window_;
+  ItemAttributes item_;
+  bool isInstance_ = false;
+  bool counted_ = false;
+  FarPtr variables_{};
+};
+
 // A live child is found through its container, of which there may be many instances.
 bool IsKnownToItem(HWND window) {
   return !WndIsLive(window) || WndIsContainer(window) || WndIsColumn(window);
 }
 
-bool CountsInstances(HWND window) { return WndIsLive(window) && WndIsContainer(window); }
-
-bool OwnsVariables(const WindowData& data) {
-  return data.isLive() && WndIsTopLevelType(data.type) && data.type != ItemType::kAccessoryFrame;
-}
-
-void TellItem(HWND window) {
-  WindowData& data = *WndFindData(window);
-  if (!IsKnownToItem(window) || std::exchange(data.linked, true)) return;
-  const OutlineScope outline(data.slot);
-  int others = 0;
-  if (CountsInstances(window)) {
-    others = ItemGetInstanceCount(data.item);
-    ItemSetInstanceCount(data.item, others + 1);
-  }
-  ItemSetHwnd(data.item, others == 0 ? window : HWND{});
-}
-
-void ForgetWindow(HWND window, const WindowData& data) {
-  const OutlineScope outline(data.slot);
-  if (CountsInstances(window)) {
-    ItemSetInstanceCount(data.item, std::max(ItemGetInstanceCount(data.item) - 1, 0));
-  }
-  if (ItemGetHwnd(data.item) == window) ItemSetHwnd(data.item, {});
-}
-
-bool GiveVariables(HWND window) {
+bool GiveVariables(HWND window, ItemLink& link) {
   WindowData& data = *WndFindData(window);
   if (data.type == ItemType::kChildTable)
     data.instanceVars = WndGetInstanceVars(WndGetParentWindow(window));
-  if (!OwnsVariables(data) || data.instanceVars) return true;
+  if (!data.isLive() || !WndIsTopLevelType(data.type)) return true;
 
+  const OutlineScope outline(data.slot);
   const std::optional<FarPtr> block = WndHooks().runtime.createInstanceVars(data.item);
   if (!block) return ErrorBox(StringId::kNoMemoryForWindowVariables);
   data.instanceVars = *block;
+  link.Own(*block);
   return true;
 }
 
@@ -101,8 +124,11 @@ bool WndAdoptNewWindow(const MSG& message) {
 
 bool WndSetupRuntimeData(HWND window) {
   if (!WndHasItem(window) || WndGetItemType(window) == ItemType::kAccessoryFrame) return true;
-  if (!GiveVariables(window)) return false;
-  TellItem(window);
+  if (IsKnownToItem(window)) {
+    ItemLink& link = *AttachToWindow<ItemLink>(window, window);
+    if (!GiveVariables(window, link)) return false;
+    link.TellItem();
+  }
   ReadDataSettings(window);
   return true;
 }
@@ -121,13 +147,23 @@ void WndTeardownRuntimeData(HWND window) {
   WndSendToFrameChildren(window, VEM_Destroy);
 }
 
+void WndCountAppWindow(HWND window) {
+  if (ItemLink* link = WindowAttachment<ItemLink>(window)) link->Count();
+}
+
+bool WndRebindWindow(HWND window, HITEM item) {
+  if (!WndIsItemWindow(window)) return false;
+  WndFindData(window)->item = item;
+  WndFindData(WndOuterWindow(window))->item = item;
+  if (ItemLink* link = WindowAttachment<ItemLink>(window)) link->Rebind(item);
+  return true;
+}
+
 void WndUnlinkItem(HWND window) {
   WindowData* data = WndFindData(window);
   if (!data) return;
-  if (std::exchange(data->counted, false)) --Layer().appWindowCount;
-  if (std::exchange(data->linked, false) && OutIsLoaded(data->slot)) ForgetWindow(window, *data);
-  const FarPtr variables = std::exchange(data->instanceVars, {});
-  if (variables && OwnsVariables(*data)) WndHooks().runtime.releaseInstanceVars(variables);
+  data->instanceVars = {};
+  if (ItemLink* link = WindowAttachment<ItemLink>(window)) link->Release();
   if (!data->isLive()) WndHooks().design.windowDestroyed(window);
 }
 
