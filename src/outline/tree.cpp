@@ -232,6 +232,16 @@ HITEM OutInsertChildAt(HITEM parent, int index, ItemType type, InsertOptions opt
   return ItemInsert(parent, after, type, options);
 }
 
+bool OutMoveItemAfter(HITEM after, HITEM item) {
+  const HITEM parent = ItemParent(item);
+  if (!parent || (after && ItemParent(after) != parent)) return false;
+  if (after == item) return true;
+  const RecordRef moved = TreeRecord(FindItem(item));
+  moved.items().Unlink(moved.unit());
+  moved.items().Link(moved.unit(), parent.unit(), after ? TreeRecord(FindItem(after)).unit() : 0);
+  return true;
+}
+
 bool ItemDelete(HITEM item) {
   const HITEM parent = ItemParent(item);
   if (!parent) return false;

@@ -23,6 +23,9 @@ HITEM ItemInsertAfter(HITEM sibling, ItemType type, InsertOptions options = {});
 // As the child of that index, or as the last.
 HITEM OutInsertChildAt(HITEM parent, int index, ItemType type, InsertOptions options = {});
 
+// Moves an item behind one of its siblings, or to the front if `after` is null.
+bool OutMoveItemAfter(HITEM after, HITEM item);
+
 // Deletes an item and its subtree. False for the null item and the root.
 bool ItemDelete(HITEM item);
 

@@ -82,12 +82,15 @@ void LoadRemainingFiles() {
 void StoreIconFile(HITEM window) {
   if (!AttrFindCarrier(window, ItemType::kIconFile)) return;
   const std::string name(Trim(AttrGetText(window, ItemType::kIconFile).text));
-  ItemClearBlob(window, ItemType::kIconFile);
-  if (name.empty()) return;
+  if (name.empty()) {
+    ItemClearBlob(window, ItemType::kIconFile);
+    return;
+  }
 
   const std::optional<ByteVector> icon = ReadFile(name);
   if (!icon) FailOn(window, StringId::kCannotOpenIconFile);
   if (icon->empty()) FailOn(window, StringId::kImproperIconFile);
+  ItemClearBlob(window, ItemType::kIconFile);
   StoreUnnamed(window, ItemType::kIconFile, BlobKind::kIcon, *icon);
 }
 
