@@ -119,18 +119,10 @@ class Bucket {
     return {bytes_.From(bytes_.U16(OffsetPlace(position))), SymIndexMake(number_, position)};
   }
 
-  // The position of the first entry whose name is not below the given one.
-  size_t LowerBound(std::string_view name) const {
-    size_t low = 0;
-    for (size_t high = size(); low < high;) {
-      const size_t middle = (low + high) / 2;
-      if ((*this)[middle].name() < name) {
-        low = middle + 1;
-      } else {
-        high = middle;
-      }
-    }
-    return low;
+  // The position of the first entry whose name is not below the given one, and of the first above.
+  std::pair<size_t, size_t> RangeOf(std::string_view name) const {
+    return {CountWhile([name](std::string_view other) { return other < name; }),
+            CountWhile([name](std::string_view other) { return other <= name; })};
   }
 
   static ByteVector Encode(const std::vector<ByteVector>& entries) {
@@ -146,6 +138,21 @@ class Bucket {
  private:
   static size_t OffsetPlace(size_t position) { return (1 + position) * sizeof(uint16_t); }
 
+  // How many of the sorted names pass a test that holds only for those at the front.
+  template <typename Test>
+  size_t CountWhile(const Test& test) const {
+    size_t low = 0;
+    for (size_t high = size(); low < high;) {
+      const size_t middle = (low + high) / 2;
+      if (test((*this)[middle].name())) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    return low;
+  }
+
   size_t number_;
   Bytes bytes_;
 };
@@ -158,10 +165,8 @@ EntryRecord EntryAt(SymbolIndex index) {
 template <typename Test>
 std::optional<EntryRecord> FindEntry(std::string_view name, const Test& test) {
   const Bucket bucket(SymHash(name));
-  for (size_t position = bucket.LowerBound(name); position < bucket.size(); ++position) {
-    const EntryRecord entry = bucket[position];
-    if (entry.name() != name) break;
-    if (test(entry)) return entry;
+  for (auto [position, end] = bucket.RangeOf(name); position < end; ++position) {
+    if (const EntryRecord entry = bucket[position]; test(entry)) return entry;
   }
   return std::nullopt;
 }

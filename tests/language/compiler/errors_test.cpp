@@ -351,6 +351,9 @@ TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
       {external + "/>>Function: f", "Library name is not specified."},
       {takes + "struct", "Empty struct parameter in an external function."},
       {takes + "struct/>>>>>String: char[256]", "greater than 0 and less than 256."},
+      {"Form Window: frm/>Contents/>>Picture: pic/>>>Storage: Internal", "No picture is defined"},
+      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.gif", "of unknown type"},
+      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.bmp", "Cannot read file."},
       {"Form Window: frm/>Icon File: absent.ico", "Cannot open icon file."},
   };
   for (const auto& [program, message] : cases) {
@@ -358,6 +361,12 @@ TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
     EXPECT_FALSE(app.loaded()) << program.substr(0, 200);
     EXPECT_THAT(app.errors(), HasSubstr(std::string(message))) << program.substr(0, 200);
   }
+}
+
+TEST(VexDeclarationErrors, AConstantCannotDivideByZero) {
+  const VexApp app("Constants\n  User\n    Number: A = 1 / 0");
+  EXPECT_FALSE(app.loaded());
+  EXPECT_THAT(app.errors(), HasSubstr("Division by zero"));
 }
 
 TEST(VexDeclarationErrors, ALongCycleTakesSeveralReports) {

@@ -4,6 +4,8 @@
 #include "appfile/text_outline.h"
 #include "base/format.h"
 #include "base/words.h"
+#include "harness/base/test_files.h"
+#include "outline/blob_store.h"
 #include "harness/language/vex_app.h"
 #include "language/compiler/compiler.h"
 #include "language/compiler/make_application.h"
@@ -184,6 +186,37 @@ TEST(ChildNumbers, AnInheritedColumnCannotChangeItsPlace) {
       Class: Two
   )");
   EXPECT_THAT(app.errors(), HasSubstr("Column's number conflicts with another."));
+}
+
+TEST(StoredFiles, TravelInTheApplication) {
+  for (const char* name : {"logo.bmp", "hand.cur", "form.ico", "ok.bmp"}) {
+    PutFile(ScratchPath(std::string("drive_c/") + name), name);
+  }
+  const VexApp app(R"(
+    Resources
+      Bitmap: logo
+        File Name: logo.bmp
+      Cursor: hand
+        File Name: hand.cur
+      Icon: lost
+        File Name: lost.ico
+    Form Window: frm
+      Icon File: form.ico
+      Contents
+        Pushbutton: ok
+          Picture File Name: ok.bmp
+  )");
+  ASSERT_TRUE(app.loaded()) << app.errors();
+  EXPECT_THAT(app.errors(), HasSubstr("Cannot open resource file"));
+
+  const auto contents = [](HITEM item, ItemType attribute) {
+    const ByteVector data = BlobGetData(ItemGetBlobId(item, attribute)).value_or(ByteVector());
+    return std::string(data.begin(), data.end());
+  };
+  EXPECT_EQ(contents(ItemFirstChild(app.ItemNamed("logo")), ItemType::kSelf), "logo.bmp");
+  EXPECT_EQ(contents(ItemFirstChild(app.ItemNamed("hand")), ItemType::kSelf), "hand.cur");
+  EXPECT_EQ(contents(app.ItemNamed("frm"), ItemType::kIconFile), "form.ico");
+  EXPECT_EQ(contents(app.ItemNamed("ok"), ItemType::kButtonPictureFileName), "ok.bmp");
 }
 
 class Recompiling : public testing::Test, public CompileListener {

@@ -31,6 +31,8 @@ struct Parse {
 }
 
 %code {
+#include <utility>
+
 // Room for 101 states. The stacks never move to the heap, so an action may throw.
 #define YYINITDEPTH 102
 #define YYMAXDEPTH YYINITDEPTH
