@@ -15,6 +15,7 @@ using BuiltinDispatchTable = std::array<BuiltinEntry, kHighestBuiltinNumber + 1>
 
 // clang-format off
 constexpr BuiltinFamily (*kFamilies[])() = {
+    ClassMessageBuiltins,
     DateBuiltins,
     DirectoryBuiltins,
     FileBuiltins,

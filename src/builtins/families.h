@@ -16,6 +16,7 @@ struct BuiltinBinding {
 using BuiltinFamily = std::vector<BuiltinBinding>;
 
 // Each is defined in the file of its subject, and listed in dispatch.cpp.
+BuiltinFamily ClassMessageBuiltins();
 BuiltinFamily DateBuiltins();
 BuiltinFamily DirectoryBuiltins();
 BuiltinFamily FileBuiltins();

@@ -50,9 +50,6 @@ void WndPaintShape(HWND, HDC) { Unbuilt("shapes"); }
 void WndDrawOwnerButton(const DRAWITEMSTRUCT&) { Unbuilt("owner-drawn buttons"); }
 
 // Pictures.
-PictureKind WndPictureKindFromName(std::string_view, bool) {
-  return Unbuilt<PictureKind>("pictures");
-}
 bool WndSetPictureFile(HWND, std::string_view, bool) { return Unbuilt("pictures"); }
 bool WndSetPictureImage(HWND, PictureKind, ConstBytes, bool) { return Unbuilt("pictures"); }
 void WndSetPictureFit(HWND, PictureFit, SIZE, bool) { Unbuilt("pictures"); }

@@ -134,7 +134,7 @@ bool CmpCompileApplication(CompileListener& listener) {
   });
   try {
     Compilation compilation(listener, OutHasFlag(OutlineFlag::kDeclarationsCompiled));
-    // A constant can raise a run-time error.
+    // An exit comes from a part of the outline that cannot be read, and has been reported.
     if (ExcCatch([&] { RunPhases(compilation); })) return false;
   } catch (const CompileError& error) {
     listener.Report(error);

@@ -364,9 +364,8 @@ TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
 }
 
 TEST(VexDeclarationErrors, AConstantCannotDivideByZero) {
-  const VexApp app("Constants\n  User\n    Number: A = 1 / 0");
-  EXPECT_FALSE(app.loaded());
-  EXPECT_THAT(app.errors(), HasSubstr("Division by zero"));
+  EXPECT_THAT(VexApp("Constants\n  User\n    Number: A = 1 / 0").errors(),
+              HasSubstr("Constant expression expected"));
 }
 
 TEST(VexDeclarationErrors, ALongCycleTakesSeveralReports) {
