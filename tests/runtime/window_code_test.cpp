@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "base/text.h"
-#include "harness/language/vex_app.h"
-#include "language/interpreter/dispatch.h"
 #include "builtins/dispatch.h"
+#include "harness/language/vex_app.h"
 #include "harness/runtime/item_windows.h"
+#include "language/interpreter/dispatch.h"
 #include "language/interpreter/hooks.h"
 #include "language/interpreter/run.h"
 #include "outline/outlines.h"
@@ -70,7 +70,8 @@ TEST_F(WindowCode, AFieldIsAVariableByAnyOfItsNames) {
               Return MyValue
   )")) << app_->errors();
   EXPECT_EQ(Send("dfNumber"), 28);
-  app_->ExpectValues({{"Set h = frm"}, {"Set h.dfNumber = h.frm.dfNumber + 1"}, {"dfNumber", "29"}});
+  app_->ExpectValues(
+      {{"Set h = frm"}, {"Set h.dfNumber = h.frm.dfNumber + 1"}, {"dfNumber", "29"}});
 }
 
 TEST_F(WindowCode, ReachesTheVariablesAndFunctionsOfOtherWindows) {

@@ -15,8 +15,9 @@ std::vector<HITEM> WindowsIn(HITEM parent) {
   for (HITEM item : ItemChildren(parent)) {
     if (!TypeIsTopOrMdi(ItemGetType(item))) continue;
     windows.push_back(item);
-    if (ItemIsMdiWindow(item))
+    if (ItemIsMdiWindow(item)) {
       Append(windows, WindowsIn(ItemFindChild(item, ItemType::kMdiContents)));
+    }
   }
   return windows;
 }

@@ -171,8 +171,9 @@ bool CmpLoadIconFile(HITEM window) {
 
 void CmpDiscardCompiled() {
   // A file without source could never make them again.
-  if (OutHasFlag(OutlineFlag::kDeclarationsCompiled) && !AppFileIsRunOnly())
+  if (OutHasFlag(OutlineFlag::kDeclarationsCompiled) && !AppFileIsRunOnly()) {
     compiler::DiscardDeclarations();
+  }
 }
 
 }  // namespace parlotte

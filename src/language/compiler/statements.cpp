@@ -31,8 +31,9 @@ void CmpCheckBreak(HITEM item) {
 
 void CheckFollowsIf(HITEM item) {
   const ItemType previous = ItemGetType(ItemPrevSibling(item));
-  if (previous != ItemType::kIf && previous != ItemType::kElseIf)
+  if (previous != ItemType::kIf && previous != ItemType::kElseIf) {
     FailOn(item, StringId::kElseWithoutIf);
+  }
 }
 
 // Nothing for an item whose text is no code.

@@ -51,8 +51,9 @@ class VariableWalk {
   bool Part(ClassPart part, size_t depth) const {
     if (depth > kDeepestInheritance) ThrowDamagedData();
     for (const ClassPart& base : ClsBases(part.classItem)) {
-      if (!Part({base.classItem, static_cast<uint16_t>(part.offset + base.offset)}, depth + 1))
+      if (!Part({base.classItem, static_cast<uint16_t>(part.offset + base.offset)}, depth + 1)) {
         return false;
+      }
     }
     return Section(ItemFindChild(part.classItem, ItemType::kInstanceVariables), part.offset) &&
            Objects(part.classItem, part.offset, depth);

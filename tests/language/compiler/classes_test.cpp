@@ -44,6 +44,13 @@ constexpr std::string_view kShapes = R"(
         Function: Area
           Actions
             Return Shape.Area() * height
+    Functional Class: Dot
+      Derived From
+        Class: Shape
+      Functions
+        Function: Area
+          Actions
+            Return 100
     Functional Class: Tagged
       Instance Variables
         Number: tags[2]
@@ -63,6 +70,8 @@ constexpr std::string_view kShapes = R"(
       Class: Shape
     Object: crate
       Class: Crate
+    Object: dots[1]
+      Class: Dot
     Object: crates[*]
       Class: Crate
   Internal Functions
@@ -93,6 +102,12 @@ constexpr std::string_view kShapes = R"(
         Set fresh.side = fresh.side + 2
         Set fresh.height = kept.tags[1]
         Return fresh.Late()
+    Function: FirstArea
+      Parameters
+        Object: list[*]
+          Class: Shape
+      Actions
+        Return list[0].Late() + Measure(list[0])
     Function: Increment
       Parameters
         Receive Number: n
@@ -148,6 +163,8 @@ TEST_F(VexClasses, ElementsOfArraysAreObjectsOfTheirOwn) {
       {"Call crates[40].lid.Rename('last')"},
       {"Forward(crates[40])", "3"},
       {"crates[1].Late()", "2"},
+      {"FirstArea(dots)", "200"},
+      {"FirstArea(crates)", "error 3113"},
       {"crates[40].name || crates[40].lid.name || crates[1].name", "forwardedlast"},
       {"crates[40].tags[1] + crates[1].tags[1]", "8"},
   });

@@ -352,8 +352,10 @@ TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
       {takes + "struct", "Empty struct parameter in an external function."},
       {takes + "struct/>>>>>String: char[256]", "greater than 0 and less than 256."},
       {"Form Window: frm/>Contents/>>Picture: pic/>>>Storage: Internal", "No picture is defined"},
-      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.gif", "of unknown type"},
-      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.bmp", "Cannot read file."},
+      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.gif",
+       "of unknown type"},
+      {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.bmp",
+       "Cannot read file."},
       {"Form Window: frm/>Icon File: absent.ico", "Cannot open icon file."},
   };
   for (const auto& [program, message] : cases) {

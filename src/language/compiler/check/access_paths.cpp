@@ -80,8 +80,9 @@ CodePtr RealClassOf(const CheckContext& context, const Reference& object) {
 
 AccessPath AccessPath::Plus(uint16_t bytes) const {
   if (bytes == 0) return *this;
-  if (lookedUpOffset)
+  if (lookedUpOffset) {
     return {VariableKind::kAddress, Apply(Opcode::kVariableAddress, kLongSize), bytes};
+  }
   AccessPath path = *this;
   path.offset += bytes;
   return path;
@@ -112,8 +113,9 @@ CodePtr AccessPath::Apply(Opcode opcode, size_t valueSize, const CodePtr& last) 
 AccessPath CmpRefPath(const CheckContext& context, const Reference& variable) {
   const Symbol& symbol = variable.symbol;
   const uint16_t offset = LowWord(symbol.value);
-  if (variable.form == Reference::Form::kSqlSlot)
+  if (variable.form == Reference::Form::kSqlSlot) {
     return {VariableKind::kSqlBuffer, nullptr, offset};
+  }
   if (variable.form == Reference::Form::kSemiQualified) {
     return {VariableKind::kWindow, variable.handle, 0, LookUpInWindow(symbol, variable.handle)};
   }
@@ -140,6 +142,7 @@ AccessPath ObjectPath(const CheckContext& context, const Reference& object) {
 
 CodePtr ObjectReferenceTo(const CheckContext& context, const Reference& object,
                           uint16_t partOffset) {
+  if (object.index && partOffset == 0) return ObjectPath(context, object).anchor;
   if (object.symbol.flags.Has(SymbolFlag::kObjectParameter) && partOffset == 0) {
     return CmpRefPath(context, object).Apply(Opcode::kReadObjectReference, ObjectReference::kSize);
   }

@@ -57,12 +57,14 @@ CodePtr EnterObject(const CheckContext& context, const Reference& callee, const 
   const Reference& object = *callee.qualifier;
   const AccessPath path = ObjectPath(context, object).Plus(callee.homeOffset);
   const CodePtr item = ItemLeaf(object.symbol.item);
-  if (path.isInElement()) {
+  // The elements of an array that was passed in may be of a derived class, which only they know.
+  if (path.isInElement() && !(object.index && ItemIsWindowParameter(object.symbol.item))) {
     return BaseSwitch(Opcode::kEnterElement, {function, path.anchor, WordLeaf(path.offset), item});
   }
   const std::optional<ScopeSwitch> kind = SwitchToBase(path.kind);
-  if (kind && !path.lookedUpOffset)
+  if (kind && !path.lookedUpOffset) {
     return ScopeChange{*kind, path.anchor, path.offset, item}.Around(function);
+  }
   return BaseSwitch(Opcode::kEnterObject,
                     {function, ObjectReferenceTo(context, object, 0), WordLeaf(callee.homeOffset)});
 }

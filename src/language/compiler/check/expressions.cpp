@@ -126,8 +126,9 @@ Operand CheckLiteral(CheckContext& context, const Token& token, size_t position)
 Place TargetOf(const CheckContext& context, const Reference& target) {
   const size_t position = target.position;
   if (target.isWholeArray()) FailAt(position, StringId::kAssignmentToArray);
-  if (target.namesObjectVariable())
+  if (target.namesObjectVariable()) {
     FailAt(position, StringId::kObjectHasNoValue, target.symbol.name);
+  }
   if (target.symbol.flags.Has(SymbolFlag::kConstant)) FailAt(position, StringId::kNotAssignable);
   std::optional<Place> place = PlaceOf(context, target);
   if (!place || !place->store) FailAt(position, StringId::kAssignmentMismatch);
@@ -168,8 +169,9 @@ Operand CheckReturn(CheckContext& context, const Syntax& node) {
 
 Operand CmpCheckValue(CheckContext& context, const Syntax& written) {
   const Syntax& node = WithoutParentheses(written);
-  if (const auto* literal = node.As<Literal>())
+  if (const auto* literal = node.As<Literal>()) {
     return CheckLiteral(context, literal->token, node.position);
+  }
   if (const auto* unary = node.As<Unary>()) return CheckUnary(context, *unary, node.position);
   if (const auto* binary = node.As<Binary>()) {
     const bool isLogical =

@@ -118,8 +118,9 @@ CodePtr PredefinedValue(const Reference& constant) {
 CodePtr DeclaredValue(const Reference& constant) {
   const HITEM item = constant.symbol.item;
   const std::optional<ConstBytes> value = ItemFindData(item, DataCode::kStruct);
-  if (!value || ItemGetInt(item) == 0)
+  if (!value || ItemGetInt(item) == 0) {
     FailAt(constant.position, StringId::kConstantExpressionExpected);
+  }
   return Leaf(value->First(ValueSize(constant.symbol.valueClass)).ToVector());
 }
 
@@ -192,8 +193,9 @@ Operand CmpCompileRead(const CheckContext& context, const Reference& reference) 
             .isLongString = place->isLongString};
   }
   const Symbol& symbol = reference.symbol;
-  if (symbol.flags.Has(SymbolFlag::kPredefined))
+  if (symbol.flags.Has(SymbolFlag::kPredefined)) {
     return {PredefinedValue(reference), symbol.valueClass};
+  }
   if (symbol.flags.Has(SymbolFlag::kConstant)) return {DeclaredValue(reference), symbol.valueClass};
   if (reference.isWholeArray()) {
     return {ArrayNumber(context, reference), ValueClass::kHandle, symbol.valueClass};

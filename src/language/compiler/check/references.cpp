@@ -40,8 +40,9 @@ std::vector<Symbol> WindowMembersNamed(std::string_view name) {
 
 bool HaveSameType(const Symbol& a, const Symbol& b) {
   if (a.type != b.type) return false;
-  if (!ItemTypeIsVariable(a.type))
+  if (!ItemTypeIsVariable(a.type)) {
     return WindowValueOf(a.item).valueClass == WindowValueOf(b.item).valueClass;
+  }
   const VarDesc first = DescribeVariable(a.item);
   const VarDesc second = DescribeVariable(b.item);
   return first.bounds == second.bounds && first.classItem == second.classItem;
@@ -274,10 +275,12 @@ Reference ResolveColumn(CheckContext& context, const ColumnNumber& column, size_
 
 Reference Resolve(CheckContext& context, const Syntax& written, Use use) {
   const Syntax& node = WithoutParentheses(written);
-  if (const auto* element = node.As<Element>())
+  if (const auto* element = node.As<Element>()) {
     return ResolveElement(context, *element, node.position);
-  if (const auto* column = node.As<ColumnNumber>())
+  }
+  if (const auto* column = node.As<ColumnNumber>()) {
     return ResolveColumn(context, *column, node.position);
+  }
   return NameResolver(context, *node.As<Name>(), node.position, use).Result();
 }
 

@@ -76,8 +76,9 @@ ChildLocator LocateChild(const CheckContext& context, const Reference& child) {
 }
 
 CodePtr CmpWindowHandleOf(const CheckContext& context, const Reference& window) {
-  if (window.handle && window.form == Reference::Form::kPlain)
+  if (window.handle && window.form == Reference::Form::kPlain) {
     return CheckedHandle(context, window);
+  }
   if (window.namesChildWindow()) return Handle(LocateChild(context, window));
   if (window.followsHandle()) {
     FailAt(window.position, StringId::kMdiChildThroughMdiHandle, window.symbol.name);

@@ -19,8 +19,9 @@ bool IsEmptyOrComment(std::string_view text) {
 
 std::optional<int32_t> ReadBound(std::string_view text) {
   const std::optional<int64_t> bound = ParseInteger(Trim(text));
-  if (!bound || !std::in_range<int32_t>(*bound) || *bound == ArrayBounds::kDynamic)
+  if (!bound || !std::in_range<int32_t>(*bound) || *bound == ArrayBounds::kDynamic) {
     return std::nullopt;
+  }
   return static_cast<int32_t>(*bound);
 }
 
@@ -59,13 +60,15 @@ std::optional<ArrayBounds> CmpParseArrayBounds(std::string_view text) {
 
   const std::optional<int32_t> first = ReadBound(parts.front());
   if (!first) return std::nullopt;
-  if (parts.size() == 1)
+  if (parts.size() == 1) {
     return *first > 0 ? std::optional(ArrayBounds{0, *first - 1}) : std::nullopt;
+  }
   if (Trim(parts.back()) == kAnyLength) return ArrayBounds{*first};
 
   const std::optional<int32_t> last = ReadBound(parts.back());
-  if (!last || *last < *first || !std::in_range<int32_t>(int64_t{*last} - *first + 1))
+  if (!last || *last < *first || !std::in_range<int32_t>(int64_t{*last} - *first + 1)) {
     return std::nullopt;
+  }
   return ArrayBounds{*first, *last};
 }
 

@@ -51,8 +51,9 @@ std::vector<HITEM> MembersOf(HITEM parameter) {
 uint8_t TextLengthOf(HITEM member) {
   if (TypeOf(member).external != ExternalType::kCharArray) return 0;
   const int length = ItemGetInt(member);
-  if (length < 1 || length > std::numeric_limits<uint8_t>::max())
+  if (length < 1 || length > std::numeric_limits<uint8_t>::max()) {
     FailOn(member, StringId::kBadMemberLength);
+  }
   return static_cast<uint8_t>(length);
 }
 
@@ -65,8 +66,9 @@ void StoreParameterLayout(HITEM function) {
   std::vector<ParameterSlot> layout;
   for (HITEM parameter : parameters) {
     const size_t first = layout.size();
-    for (HITEM member : MembersOf(parameter))
+    for (HITEM member : MembersOf(parameter)) {
       layout.push_back({.textLength = TextLengthOf(member)});
+    }
     if (!ItemIsStructType(parameter)) continue;
     layout[first].opensStructurePointer = ItemGetType(parameter) == ItemType::kStructPointer;
     layout[first].opensStructure = !layout[first].opensStructurePointer;
@@ -130,8 +132,9 @@ uint16_t OrdinalOf(HITEM function) {
 
 std::vector<HITEM> ExternalFunctions() {
   std::vector<HITEM> functions;
-  for (HITEM library : Libraries())
+  for (HITEM library : Libraries()) {
     std::ranges::copy(FunctionsOfLibrary(library), std::back_inserter(functions));
+  }
   return functions;
 }
 

@@ -18,8 +18,9 @@ bool KeepsTable(HITEM item) { return ItemIsClass(item) || ItemHasChildWindows(it
 
 // What differs between two signatures; empty if nothing.
 std::string DescribeMismatch(const FunctionSignature& a, const FunctionSignature& b) {
-  if (a.returnClass != b.returnClass)
+  if (a.returnClass != b.returnClass) {
     return std::string(LoadString(StringId::kMismatchInReturnType));
+  }
   const auto [first, second] = std::ranges::mismatch(a.parameterTypes, b.parameterTypes);
   if (first != a.parameterTypes.end() && second != b.parameterTypes.end()) {
     return Format(LoadString(StringId::kMismatchInParameter), first - a.parameterTypes.begin() + 1);
@@ -96,8 +97,9 @@ void VirtFunDropTables() {
 
 std::optional<LateBinding> VirtFunLookupForCall(HITEM item, SymbolIndex key) {
   VirtFunTable table = VirtFunRead(item);
-  if (const auto known = std::ranges::find(table, key, &LateBinding::key); known != table.end())
+  if (const auto known = std::ranges::find(table, key, &LateBinding::key); known != table.end()) {
     return *known;
+  }
 
   std::optional<Inherited> inherited;
   for (const InheritanceSource& source : VirtFunSources(item)) {

@@ -68,8 +68,9 @@ ClassMsgTable ClsEnsureMsgTable(HITEM classItem) {
 void ClsBuildChildMsgTable(HITEM child) {
   ClassMsgTable table;
   const auto inherit = [&](const InheritedHandler& entry) {
-    if (OwnHandler(child, entry.message) == HITEM{} && !Find(table, entry.message))
+    if (OwnHandler(child, entry.message) == HITEM{} && !Find(table, entry.message)) {
       table.push_back(entry);
+    }
   };
   const uint16_t lastHome = ClsWindowBases(child).classPart;
   for (const Origin& origin : ClsOrigins(child)) {
