@@ -14,8 +14,8 @@
 namespace parlotte {
 namespace {
 
-// A repeat that would be longer than this fails as if memory had run out.
-constexpr size_t kLongestRepeat = size_t{1} << 28;
+// Asking for a string longer than this fails as if memory had run out.
+constexpr size_t kLongestString = size_t{1} << 28;
 
 // A count or position within a text; a negative one is 0.
 size_t Within(std::string_view text, int count) {
@@ -52,7 +52,7 @@ std::string VexStrProperX(std::string_view text) {
 
 std::string VexStrRepeatX(std::string_view text, int count) {
   std::string repeated;
-  if (count < 0 || text.size() * count > kLongestRepeat) return repeated;
+  if (count < 0 || text.size() * count > kLongestString) return repeated;
   while (count-- > 0) repeated += text;
   return repeated;
 }
@@ -136,19 +136,15 @@ int VexStrScan(std::string_view text, std::string_view wanted) {
 
 // Works on the whole buffer, so that binary data can be taken apart, up to its terminator.
 int VexStrLop(StringRef& string) {
-  if (string.handle() == HSTRING{}) return -1;
-  const std::string_view contents = string.contents();
-  if (contents.empty()) {
-    string = StringRef();
-    return 0;
-  }
-  const auto first = static_cast<uint8_t>(contents.front());
-  string = StringRef(contents.substr(1));
+  if (!string.handle() || string.bytes().empty()) return -1;
+  const ConstBytes bytes = string.bytes();
+  const int first = bytes.U8(0);
+  string = bytes.size() == 1 ? StringRef() : StringRef::FromBytes(bytes.From(1));
   return first;
 }
 
 bool VexStrFirstC(StringRef& string, int& code) {
-  if (string.handle() == HSTRING{}) return false;
+  if (!string.handle()) return false;
   code = VexStrLop(string);
   return true;
 }
@@ -156,13 +152,13 @@ bool VexStrFirstC(StringRef& string, int& code) {
 size_t VexStrGetBufferLength(const StringRef& string) { return string.contents().size() + 1; }
 
 bool VexStrSetBufferLength(StringRef& string, int length) {
-  if (length < 0 || static_cast<size_t>(length) > kLongestRepeat) {
+  if (length < 0 || static_cast<size_t>(length) > kLongestString) {
     string = StringRef();
     return false;
   }
   std::string contents(string.contents());
   contents.resize(std::max(length - 1, 0));
-  string = StringRef(contents);
+  string = StringRef::FromBytes(AsBytes(contents + '\0'));
   return true;
 }
 

@@ -237,6 +237,7 @@ bool OutMoveItemAfter(HITEM after, HITEM item) {
   if (!parent || (after && ItemParent(after) != parent)) return false;
   if (after == item) return true;
   const RecordRef moved = TreeRecord(FindItem(item));
+  NoteChange();
   moved.items().Unlink(moved.unit());
   moved.items().Link(moved.unit(), parent.unit(), after ? TreeRecord(FindItem(after)).unit() : 0);
   return true;

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "base/format.h"
+#include "harness/builtins/windowless_app.h"
+#include "harness/support/postgres_server.h"
+#include "sql/statement_parser.h"
+
+namespace parlotte {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char kProgram[] = R"(
+  Variables
+    Sql Handle: h
+    Sql Handle: never
+    Number: id
+    Number: fetched
+    Number: heard
+    Number: position
+    Boolean: exists
+    String: name
+    Long String: essay
+    Date/Time: born
+  Internal Functions
+    Function: Insert
+      Returns
+        Boolean:
+      Parameters
+        Number: n
+        String: text
+      Actions
+        Return SqlPrepareAndExecute(h, 'INSERT INTO people VALUES (:n, :text, :born, :essay)')
+    Function: Guarded
+      Returns
+        Number:
+      Actions
+        When SqlError
+          Return 7
+        Return SqlPrepare(h, 'SELECT oops FROM people')
+    Function: ManyImmediates
+      Returns
+        Number:
+      Local variables
+        Number: i
+      Actions
+        While i < 200 AND SqlImmediate('SELECT count(*) INTO :id FROM people')
+          Set i = i + 1
+        Return i
+  Application Actions
+    On VEM_SqlError
+      Call SqlExtractArgs(wParam, lParam, never, heard, position)
+      Return FALSE
+)";
+
+class SqlBuiltins : public testing::TestWithParam<std::string> {
+ protected:
+  SqlBuiltins() {
+    if (GetParam() == "server") server_.emplace();
+    Start();
+    app_->ExpectValues({
+        {"SqlImmediate('CREATE TABLE people (id INTEGER, name TEXT, born DATE, essay TEXT)')", "1"},
+        {"Set born = 1994-05-31"},
+        {"Set essay = VexStrRepeatX('0123456789', 5000)"},
+        {"Insert(1, 'Ann') + Insert(2, 'O\\'Neil') + Insert(3, essay) + SqlCommit(h)", "4"},
+    });
+  }
+
+  void Start() {
+    app_.emplace(kProgram);
+    app_->Evaluate(Format("Set SqlDatabase = '%s'", GetParam()));
+    app_->Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
+    app_->Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+    app_->ExpectValues({{"SqlConnect(h)", "1"}});
+  }
+
+  std::optional<PostgresServer> server_;
+  std::optional<WindowlessApp> app_;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothDrivers, SqlBuiltins, testing::Values("shop", "server"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
+  Start();
+  app_->ExpectValues({
+      {"SqlPrepareAndExecute(h, 'SELECT id, name, born, essay FROM people ORDER BY id "
+       "INTO :id, :name, :born, :essay')",
+       "1"},
+      {"SqlFetchNext(h, fetched) * SqlFetchPrevious(h, fetched) * 10 + fetched", "1"},
+      {"name = 'Ann' AND born = 1994-05-31 AND VexStrLength(essay) = 50000", "1"},
+      {"SqlFetchNext(h, fetched) + SqlFetchNext(h, fetched) + fetched", "2"},
+      {"VexStrLength(name)", "255"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "1"},
+      {"SqlExecute(h) * SqlFetchRow(h, 2, fetched) * id", "3"},
+      {"SqlFetchPrevious(h, fetched) * SqlGetResultSetCount(h, id) * id", "3"},
+      {"name", "O'Neil"},
+      {"SqlExists('SELECT id FROM people WHERE name = :name', exists) * exists", "1"},
+      {"SqlImmediate('SELECT max(id) INTO :id FROM people WHERE id > 9') AND id = NUMBER_Null",
+       "1"},
+      {"ManyImmediates()", "200"},
+  });
+}
+
+TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
+  app_->ExpectValues({
+      {"Guarded() * 10 + heard", "70"},
+      {"SqlPrepare(h, 'SELECT oops FROM people')", "0"},
+      {"heard > 20000 AND heard = SqlError(h)", "1"},
+      {"VexStrScan(SqlGetErrorTextX(heard), 'oops') > 0", "1"},
+      {"SqlFetchNext(h, fetched)", "0"},
+      {"SqlGetErrorTextX(heard)", "No compiled command"},
+      {"SqlGetErrorTextX(-9)", "SQL Error 9, not found in ERROR.SQL file."},
+      {"Set SqlDatabase = 'no name'"},
+      {"SqlConnect(h) * 1000 + heard", "401"},
+      {"SqlCommit(h)", "1"},
+  });
+}
+
+TEST_P(SqlBuiltins, CommitAtTheEndOfARunUnlessItEndsInAnError) {
+  app_->ExpectValues({{"Insert(4, 'kept')", "1"}});
+  Start();
+  app_->ExpectValues({{"Insert(5, 'dropped')", "1"}});
+  app_->Evaluate("id / 0");
+  Start();
+  app_->ExpectValues({{"SqlImmediate('SELECT max(id) INTO :id FROM people') * id", "4"}});
+}
+
+TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
+  WindowlessApp app(kProgram);
+  EXPECT_EQ(app.Evaluate("SqlFetchNext(never, fetched)"), "halted");
+  EXPECT_THAT(app.TakeBoxes(), HasSubstr("SQL Error:\r\nInvalid cursor.\r\n\r\nHalt application?"));
+}
+
+TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
+  const ParsedStatement query =
+      SqlParseText("SELECT a, ' into :no' INTO :x, :frm.y FROM t WHERE b = :z::text");
+  EXPECT_EQ(query.text, "SELECT a, ' into :no'                 FROM t WHERE b = :1::text");
+  EXPECT_THAT(query.intoNames, ElementsAre("x", "frm.y"));
+  EXPECT_THAT(query.bindNames, ElementsAre("z"));
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"INSERT INTO t VALUES (:name, 12:30)", "INSERT INTO t VALUES (:1   , 12:30)"},
+      {"CREATE TRIGGER t :new", "CREATE TRIGGER t :new"},
+      {"X :a :a :a :a :a :a :a :a :a :a,", "X :1 :2 :3 :4 :5 :6 :7 :8 :9 :10,"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(SqlParseText(text).text, expected);
+}
+
+}  // namespace
+}  // namespace parlotte

@@ -1,0 +1,150 @@
+// The built-ins for strings, numbers, dates and files.
+
+#include <gtest/gtest.h>
+
+#include "harness/base/test_files.h"
+#include "harness/builtins/windowless_app.h"
+
+namespace parlotte {
+namespace {
+
+constexpr char kVariables[] = R"(
+  Variables
+    String: s
+    String: other
+    String: words[*]
+    Number: n
+    Number: m
+    Number: values[*]
+    Date/Time: moment
+    File Handle: file
+    File Handle: stale
+)";
+
+TEST(StringBuiltins, CutAndCombine) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexStrLeft('abc', 10, s)", "3"},
+          {"VexStrLeftX('abc', -1)", ""},
+          {"VexStrRightX('abcdef', 2)", "ef"},
+          {"VexStrMidX('abcdef', 2, 3) || VexStrMidX('abc', 4, 1)", "cde"},
+          {"VexStrReplaceX('abcdef', 1, 3, '--')", "a--ef"},
+          {"VexStrRepeat('ab', 3, s)", "6"},
+          {"VexStrMid(s, 1, 2, s)", "2"},
+          {"s", "ba"},
+          {"VexStrProperX('mARY o\\'neil-smith')", "Mary O'neil-Smith"},
+          {"VexStrUpperX('caf\xE9') || VexStrTrimX('  a  b ')",
+           "CAF\xC9"
+           "a  b"},
+          {"VexStrScan('hello', 'll') * 10 + VexStrScan('hello', 'L')", "19"},
+          {"VexStrTokenize('a, b,,c', ' ', ',', words)", "4"},
+          {"words[1] || '/' || words[2] || '/' || words[3]", "b//c"},
+      });
+}
+
+TEST(StringBuiltins, ChangeOnlyTheVariableThatTheyAreGiven) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"Set s = 'A'"},
+          {"Set other = s"},
+          {"VexStrLop(s)", "65"},
+          {"VexStrLop(s)", "0"},
+          {"VexStrLop(s)", "-1"},
+          {"Set s = other"},
+          {"VexStrSetBufferLength(s, 50)", "1"},
+          {"VexStrGetBufferLength(s) * 100 + VexStrGetBufferLength(other)", "5002"},
+          {"Set n = VexHStringToNumber('kept ' || other)"},
+          {"VexNumberToHString(n) || VexNumberToHString(123457)", "kept A"},
+      });
+}
+
+TEST(StringBuiltins, ConvertValues) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexNumberToStrX(0, 2) || VexNumberToStrX(NUMBER_Null, 2)", "0.00"},
+          {"VexNumberToStrX(-2.345, 2)", "-2.35"},
+          {"VexStrToNumber('12.5') + VexStrToNumber('$1')", "13.5"},
+          {"VexStrToNumber('abc') = NUMBER_Null", "1"},
+          {"VexDateToStr(1994-05-31-14.30.00, s)", "26"},
+          {"VexStrToDate(s) = 1994-05-31-14.30.00", "1"},
+          {"VexDateYear(VexStrToDate('10:15')) + VexStrIsValidDateTime('13/13/13')", "1899"},
+      });
+}
+
+TEST(NumberBuiltins, RoundTruncateAndAggregate) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexNumberRound(2.5)", "3"},
+          {"VexNumberRound(-2.5)", "-2"},
+          {"VexNumberRound(-2.6)", "-3"},
+          {"VexNumberTruncate(123.456, 2, 2)", "123"},
+          {"VexNumberTruncate(123.456, 5, 4)", "123.45"},
+          {"VexNumberMod(-7, 3)", "-1"},
+          {"VexNumberPower(2, 10) + VexNumberHypot(3, 4)", "1029"},
+          {"VexNumberSqrt(-1) = NUMBER_Null", "1"},
+          {"VexNumberHigh(0x12345678)", "4660"},
+          {"VexNumberRandInit(1) * VexNumberRandom()", "41"},
+          {"VexArrayAvg(values) = NUMBER_Null AND VexArrayMax(values) = 0", "1"},
+          {"Set values[0] = 4"},
+          {"Set values[2] = -1"},
+          {"VexArrayAvg(values) * 100 + VexArrayMax(values) * 10 + VexArrayMin(values)", "139"},
+          {"VexQueryArrayBounds(values, n, m) * 10 + m", "32"},
+      });
+}
+
+TEST(DateBuiltins, KnowTheCalendar) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"Set moment = VexDateConstruct(1994, 8, 20, 13, 5, 9)"},
+          {"VexDateQuarter(moment) * 10 + VexDateWeekday(moment)", "30"},
+          {"VexDateQuarterBegin(moment) = 1994-07-01", "1"},
+          {"VexDateYearBegin(moment) = 1994-01-01", "1"},
+          {"VexDateWeekBegin(moment) = 1994-08-15-13.05.09", "1"},
+          {"VexDateMonth(DATETIME_Null)", "-1"},
+          {"VexDateConstruct(1994, 2, 30, 0, 0, 0) = DATETIME_Null", "1"},
+      });
+}
+
+TEST(FileBuiltins, WriteCopyAndReadLines) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexFileOpen(file, ' notes.txt ', OF_Write)", "1"},
+          {"VexFilePutStr(file, 'abcdefg') + VexFilePutStr(file, 'two')", "2"},
+          {"Set stale = file"},
+          {"VexFileClose(file) * 10 + VexFilePutStr(stale, 'lost')", "10"},
+          {"VexFileCopy('notes.txt', 'copy.txt', FALSE)", "0"},
+          {"VexFileCopy('notes.txt', 'copy.txt', FALSE)", "3"},
+          {"VexFileCopy('notes.txt', 'NOTES.TXT', TRUE)", "2"},
+          {"VexFileOpen(file, 'copy.txt', OF_ReadAppend) * VexFileTell(file)", "14"},
+          {"VexFileSeek(file, 0, FILE_SeekBegin) * VexFileGetStr(file, s, 5)", "1"},
+          {"VexFileGetStr(file, other, 5) * VexFileTell(file)", "9"},
+          {"s || '/' || other", "abcd/efg"},
+          {"VexFileWrite(file, 'xyz', 100)", "4"},
+          {"VexFileGetStr(file, s, 80)", "0"},
+          {"VexFileOpen(file, 'missing', OF_Append) + VexFileOpen(file, 'notes.txt', 5)", "0"},
+      });
+  EXPECT_EQ(FileContents(ScratchPath("drive_c/notes.txt")), "abcdefg\r\ntwo\r\n");
+  EXPECT_EQ(FileContents(ScratchPath("drive_c/copy.txt")),
+            std::string("abcdefg\r\ntwo\r\nxyz\0", 18));
+}
+
+TEST(FileBuiltins, KeepBinaryDataAndReopenFromElsewhere) {
+  PutFile(ScratchPath("drive_c/data.bin"), std::string("a\0\r\nb", 5));
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexFileOpenExt(file, 'data.bin', OF_Exist, other)", "1"},
+          {"VexFileCreateDirectory('C:\\\\a\\\\b') * VexFileSetCurrentDirectory('a/b')", "1"},
+          {"VexFileOpenExt(file, '', OF_Reopen | OF_Binary, other)", "1"},
+          {"VexFileRead(file, s, 100)", "5"},
+          {"VexFileOpen(file, 'copy.bin', OF_Write) * VexFileWrite(file, s, 5)", "5"},
+          {"VexFileSetDateTime('copy.bin', 1994-05-31-14.30.07) * VexFileGetDateTime('copy.bin', "
+           "moment)",
+           "1"},
+          {"moment = 1994-05-31-14.30.06", "1"},
+          {"VexFileRemoveDirectory('C:\\\\a\\\\b')", "0"},
+      });
+  EXPECT_EQ(FileContents(ScratchPath("drive_c/a/b/copy.bin")), std::string("a\0\r\nb", 5));
+}
+
+}  // namespace
+}  // namespace parlotte
