@@ -102,8 +102,8 @@ void ExecPublishSysVars() {
   places.hWndForm.SetU16(0, vm.context.hWndForm);
   places.hWndMDI.SetU16(0, vm.context.hWndMDI);
   places.hWndItem.SetU16(0, vm.context.hWndItem);
-  StoreNumber(places.wParam, NumFromInteger(vm.context.wParam));
-  StoreNumber(places.lParam, NumFromInteger(static_cast<int32_t>(vm.context.lParam)));
+  NumberPieces::Of(vm.context.wParam).Store(places.wParam.data());
+  NumberPieces::Of(static_cast<int32_t>(vm.context.lParam)).Store(places.lParam.data());
 }
 
 HITEM ExecBindContext() { return vm.bindContext; }

@@ -50,7 +50,7 @@ constexpr Message kUninterrupted[] = {
 
 // Runs the statements under an item, one level deeper.
 Answer RunForAnswer(HITEM item) {
-  CallLevel level(NumFromInteger(kNoMessageResult));
+  CallLevel level(kNoMessageResult);
   if (!Routine::Of(item)->Run()) return std::nullopt;
   return NumToLong(level.returned().number);
 }

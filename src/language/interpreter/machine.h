@@ -16,6 +16,7 @@
 #include "language/model/classes.h"
 #include "platform/user/queue.h"
 #include "services/non_local_exit.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 class ExternalLibrary;
@@ -94,7 +95,7 @@ struct Machine {
   RunOptions options;
 
   bool isRunning = false;
-  uint32_t runNumber = 0;
+  uint32_t runNumber = 0;  // moves on whenever the variables and caches of a run go
   bool rejectsMultipleInstances = false;
   bool keepsMask = false;
   bool stopRequested = false;
@@ -135,7 +136,7 @@ extern Machine vm;
 
 // Finds what has been made of an item, or makes it.
 template <typename T, typename Make>
-std::shared_ptr<T> Cached(Caches::ByItem<T>& cache, HITEM item, Make make) {
+const std::shared_ptr<T>& Cached(Caches::ByItem<T>& cache, HITEM item, Make make) {
   if (const auto found = cache.find(item); found != cache.end()) return found->second;
   std::shared_ptr<T> made = make(item);
   return cache[item] = made;
@@ -161,8 +162,8 @@ auto HaltOnDamage(Body&& body) {
 // One level of message actions and function calls, with the place for its Return.
 class CallLevel {
  public:
-  explicit CallLevel(const NumberValue& defaultNumber)
-      : returned_{.number = defaultNumber}, outer_(vm.returnValue) {
+  explicit CallLevel(int32_t defaultNumber) : outer_(vm.returnValue) {
+    NumberPieces::Of(defaultNumber).Store(returned_.number.bytes().data());
     if (vm.callDepth == kMaxNesting) FailTooDeep();
     ++vm.callDepth;
     vm.returnValue = &returned_;
@@ -197,7 +198,15 @@ ExecContext ContextOfMenu(HWND window, HITEM item);
 std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
 void ArrFreeAll();
 
-// pump.cpp: takes the next message that a nested loop may handle. WM_QUIT stays in the queue for
+// pump.cpp
+void RunPumpPass();
+
+inline void CallPump() {
+  constexpr int kCallsPerPass = 17;
+  if (++vm.pump.calls >= kCallsPerPass) RunPumpPass();
+}
+
+// Takes the next message that a nested loop may handle. WM_QUIT stays in the queue for
 // the main loop, and stops the run.
 std::optional<MSG> TakeMessage(const MessageRange& range);
 void DispatchAsMainLoop(MSG& message);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/machine.h"
@@ -55,6 +56,7 @@ class Program::Linker {
     }
     if (node.operands.size() < OperandsNeeded(node)) ThrowDamagedData();
     Place(node);
+    node.shortcut = MakeShortcut(node, program_.shortcuts_);
     return tree;
   }
 
@@ -77,6 +79,21 @@ Program::Program(ConstBytes block) : bytes_(CodeBlock(block).bytes().ToVector())
   frameSize_ = copy.frameSize();
   if (frameSize_ >= kEvalFrameSize) ThrowDamagedData();
   root_ = Linker(*this, copy).Link(copy.rootOffset(), 0).node;
+  KeepOutermostShortcuts();
+}
+
+// When a shortcut has given up, those inside it need not be tried. And a shortcut leaves the
+// temporaries inside it empty, so there can be none where a record shares the place of another.
+void Program::KeepOutermostShortcuts() {
+  const bool sharesPlaces = std::ranges::count(nodes_, Opcode::kSharedValue, &Node::opcode) > 0;
+  shortcut_ = root_->shortcut;
+  std::unordered_set<const Node*> inner{root_};
+  for (const Node& node : nodes_) {
+    if (node.shortcut) inner.insert(node.operands.begin(), node.operands.end());
+  }
+  for (Node& node : nodes_) {
+    if (sharesPlaces || node.isLeaf() || inner.contains(&node)) node.shortcut = nullptr;
+  }
 }
 
 bool Program::IsConstant() const {

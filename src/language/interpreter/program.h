@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "language/interpreter/shortcut.h"
 #include "language/interpreter/value.h"
 #include "language/model/code_block.h"
 
@@ -22,6 +23,13 @@ struct Node;
 
 using Handler = void (*)(const Node& node, Frame& frame);
 
+// The function that a call reached last, which is nearly always the one that it reaches next.
+struct LastCallee {
+  HITEM item{};
+  uint32_t runNumber = 0;
+  const std::shared_ptr<const Function>* function = nullptr;  // in the caches of that run
+};
+
 struct Node {
   Handler handler = nullptr;
   Opcode opcode = Opcode::kLeaf;
@@ -30,6 +38,9 @@ struct Node {
   ConstBytes literal;                 // of a leaf: the block from its value on
   std::vector<const Node*> operands;  // null for an absent copy-back
   std::vector<const Node*> computed;  // the operands that run before the handler does
+
+  const Shortcut* shortcut = nullptr;
+  mutable LastCallee lastCallee;
 
   bool isLeaf() const { return opcode == Opcode::kLeaf; }
   const Node& operator[](size_t index) const { return *operands[index]; }
@@ -50,11 +61,20 @@ class Program {
 
   bool IsConstant() const;
 
+  // Runs the whole program without a frame if it can, and gives its value; else kNotSmall.
+  int64_t TryShortcut() const {
+    return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kNotSmall;
+  }
+
  private:
   class Linker;
 
+  void KeepOutermostShortcuts();
+
   ByteVector bytes_;
   std::deque<Node> nodes_;
+  std::deque<Shortcut> shortcuts_;
+  const Shortcut* shortcut_ = nullptr;
   const Node* root_ = nullptr;
   size_t frameSize_ = 0;
   std::vector<uint16_t> stringPlaces_;
@@ -71,6 +91,7 @@ class Frame {
 
   // Leaves the node's value in its place.
   void Run(const Node& node) {
+    if (node.shortcut && SetSmall(node, node.shortcut->Run())) return;
     for (const Node* operand : node.computed) Run(*operand);
     node.handler(node, *this);
   }
@@ -82,13 +103,21 @@ class Frame {
   Bytes Out(const Node& node) { return {&temporaries_[node.resultOffset], kPlaceSize}; }
 
   NumberValue Number(const Node& node) const { return LoadNumber(In(node)); }
-  bool IsTrue(const Node& node) const { return NumIsTrue(Number(node)); }
+  int64_t Small(const Node& node) const { return NumberPieces::Load(In(node).data()).SmallInteger(); }
+  bool IsTrue(const Node& node) const {
+    return Small(node) == kNotSmall ? NumIsTrue(Number(node)) : Small(node) != 0;
+  }
   uint16_t Word(const Node& node) const { return In(node).U16(0); }
   uint32_t Long(const Node& node) const { return In(node).U32(0); }
   HITEM Item(const Node& node) const { return HITEM{Long(node)}; }
 
   void SetNumber(const Node& node, const NumberValue& value) { StoreNumber(Out(node), value); }
-  void SetTruth(const Node& node, bool value) { SetNumber(node, NumFromBool(value)); }
+  // False, with nothing set, for kNotSmall.
+  bool SetSmall(const Node& node, int64_t value) {
+    if (value != kNotSmall) NumberPieces::Of(value).Store(Out(node).data());
+    return value != kNotSmall;
+  }
+  void SetTruth(const Node& node, bool value) { SetSmall(node, value); }
 
   // Moves a string out of a temporary, or shares that of a literal.
   StringRef TakeString(const Node& node);

@@ -13,7 +13,7 @@ using namespace exec;
 
 namespace {
 
-constexpr int kCallsPerPass = 17;
+
 
 bool IsStopping() { return vm.stopRequested || !vm.isRunning; }
 
@@ -50,11 +50,7 @@ void Pass() {
 
 }  // namespace
 
-void ExecPumpMessages() {
-  if (IsStopping() || vm.options.neverPump || ++vm.pump.calls < kCallsPerPass) return;
-  vm.pump.calls = 0;
-  if (!IsTooSoon()) Pass();
-}
+void ExecPumpMessages() { CallPump(); }
 
 bool YieldIsPumping() { return vm.pump.isPumping; }
 
@@ -67,6 +63,11 @@ std::optional<HWND> YieldGetMessageWindow() { return vm.pump.window; }
 void YieldSetMessageWindow(std::optional<HWND> window) { vm.pump.window = window; }
 
 namespace exec {
+
+void RunPumpPass() {
+  vm.pump.calls = 0;
+  if (!IsStopping() && !vm.options.neverPump && !IsTooSoon()) Pass();
+}
 
 std::optional<MSG> TakeMessage(const MessageRange& range) {
   const auto message = PeekMessage(PM_REMOVE, range);

@@ -100,6 +100,7 @@ void ReleaseAll() {
   vm.retiredBlocks.clear();
   ArrFreeAll();
   vm.caches = {};
+  ++vm.runNumber;
 }
 
 void SetGlobalNumber(std::string_view name, size_t number) {
@@ -144,7 +145,6 @@ bool ExecPrepareRun() {
 
 void ExecRunStart(std::span<const std::string> arguments) {
   vm.isRunning = true;
-  ++vm.runNumber;
   vm.pump.isEnabled = true;
   FmtResetDefaultProfile();
   SetCursor(LoadCursor(IDC_ARROW));

@@ -1,7 +1,7 @@
 #include "language/interpreter/statements.h"
 
 #include "language/interpreter/machine.h"
-#include "language/interpreter/pump.h"
+
 #include "outline/item_data.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"
@@ -27,7 +27,8 @@ NumberValue Evaluate(const Program& code) {
 }
 
 void Execute(const Statement& statement) {
-  if (statement.code) Frame(*statement.code).Run(statement.code->root());
+  const Program* code = statement.code.get();
+  if (code && code->TryShortcut() == kNotSmall) Frame(*code).Run(code->root());
 }
 
 bool Holds(const Statement& statement) {
@@ -102,7 +103,10 @@ std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
   return code ? std::make_unique<const Program>(*code) : nullptr;
 }
 
-bool IsConditionTrue(const Program& condition) { return NumIsTrue(Evaluate(condition)); }
+bool IsConditionTrue(const Program& condition) {
+  const int64_t value = condition.TryShortcut();
+  return value == kNotSmall ? NumIsTrue(Evaluate(condition)) : value != 0;
+}
 
 std::shared_ptr<Routine> Routine::Of(HITEM item) {
   return Cached(vm.caches.routines, item,
@@ -148,7 +152,7 @@ bool Routine::Run() const {
   for (Statement* statement = first_; statement && MayRunStatements();) {
     vm.context.statement = statement->item;
     const bool stepsOver = OfferToDebugger(*statement);
-    if (vm.pump.isEnabled) ExecPumpMessages();
+    if (vm.pump.isEnabled) CallPump();
     Statement* next = Step(*statement);
     if (stepsOver) MarkStep(next);
     if (statement->type == ItemType::kReturn) return true;

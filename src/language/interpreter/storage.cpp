@@ -111,11 +111,13 @@ void FreeRetiredBlocks() {
   });
 }
 
-LocalArea::LocalArea(size_t localsSize, size_t parametersSize) : localsSize_(localsSize) {
+LocalArea::LocalArea(size_t localsSize, size_t parametersSize) {
   const size_t size = localsSize + parametersSize;
   if (size > small_.size()) large_.resize(size);
-  bytes_ = {large_.empty() ? small_.data() : large_.data(), size};
-  parameters().Fill(0);
+  const Bytes bytes(large_.empty() ? small_.data() : large_.data(), size);
+  locals_ = bytes.First(localsSize);
+  parameters_ = bytes.From(localsSize);
+  parameters_.Fill(0);
 }
 
 }  // namespace parlotte::exec

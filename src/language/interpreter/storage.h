@@ -77,17 +77,17 @@ class LocalArea {
   LocalArea(const LocalArea&) = delete;
   LocalArea& operator=(const LocalArea&) = delete;
 
-  Bytes locals() const { return {bytes_.data(), localsSize_}; }
-  Bytes parameters() const { return {bytes_.data() + localsSize_, bytes_.size() - localsSize_}; }
+  Bytes locals() const { return locals_; }
+  Bytes parameters() const { return parameters_; }
 
-  FarPtr LocalsAddress() { return address_.AddressOf(bytes_); }
-  FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(localsSize_); }
+  FarPtr LocalsAddress() { return address_.AddressOf({locals_.data(), locals_.size() + parameters_.size()}); }
+  FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(locals_.size()); }
 
  private:
   std::array<uint8_t, 256> small_;  // spares most calls an allocation
   ByteVector large_;
-  Bytes bytes_;
-  size_t localsSize_;
+  Bytes locals_;
+  Bytes parameters_;
   Addressable address_;
 };
 

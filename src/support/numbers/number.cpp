@@ -1,16 +1,17 @@
 #include "support/numbers/number.h"
 
 #include <algorithm>
-#include <bit>
+
 #include <utility>
 
 #include "support/numbers/decimal.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace numbers {
 namespace {
 
-static_assert(std::endian::native == std::endian::little);
+
 
 // A number has at most this many digits before the point, or zeros after it.
 constexpr int kMaxScale = 308;
@@ -46,16 +47,7 @@ NumberValue Encode(Wide coefficient, int exponent) {
   return value;
 }
 
-// Most numbers of an application are counters and indexes; they skip the wide arithmetic.
-bool IsSmallInteger(const NumberValue& value) {
-  const Wide coefficient = Coefficient(value);
-  return !NumIsNull(value) && Exponent(value) == 0 &&
-         coefficient == static_cast<int64_t>(coefficient);
-}
-
-int64_t SmallInteger(const NumberValue& value) {
-  return Load<int64_t>(value, NumberValue::kCoefficientOffset);
-}
+int64_t Small(const NumberValue& value) { return NumberPieces::Load(value.bytes().data()).SmallInteger(); }
 
 void DropDigits(Decimal& decimal, int count) {
   decimal.magnitude = count > kMagnitudeDigits ? 0 : decimal.magnitude / PowerOfTen(count);
@@ -198,23 +190,17 @@ int NumCompare(const NumberValue& a, const NumberValue& b) {
 }
 
 NumberValue NumAdd(const NumberValue& a, const NumberValue& b) {
-  if (IsSmallInteger(a) && IsSmallInteger(b)) {
-    return Encode(Wide{SmallInteger(a)} + SmallInteger(b), 0);
-  }
+  if (const int64_t sum = SmallSum(Small(a), Small(b)); sum != kNotSmall) return NumFromInteger(sum);
   if (NumIsNull(a) || NumIsNull(b)) return {};
   return Pack(Add(Unpack(a), Unpack(b)));
 }
 
 NumberValue NumSubtract(const NumberValue& a, const NumberValue& b) {
-  if (IsSmallInteger(a) && IsSmallInteger(b)) {
-    return Encode(Wide{SmallInteger(a)} - SmallInteger(b), 0);
-  }
   return NumAdd(a, NumNegate(b));
 }
 
 NumberValue NumMultiply(const NumberValue& a, const NumberValue& b) {
-  if (int64_t product = 0; IsSmallInteger(a) && IsSmallInteger(b) &&
-                           !__builtin_mul_overflow(SmallInteger(a), SmallInteger(b), &product)) {
+  if (const int64_t product = SmallProduct(Small(a), Small(b)); product != kNotSmall) {
     return NumFromInteger(product);
   }
   if (NumIsNull(a) || NumIsNull(b)) return {};
@@ -259,7 +245,7 @@ NumberValue NumFromInteger(int64_t value) { return Encode(value, 0); }
 
 int64_t NumToInteger(const NumberValue& value) {
   if (NumIsNull(value)) return 0;
-  if (Exponent(value) == 0) return SmallInteger(value);
+  if (Exponent(value) == 0) return Load<int64_t>(value, NumberValue::kCoefficientOffset);
   Decimal decimal = Unpack(value);
   if (decimal.exponent < 0) DropDigits(decimal, -decimal.exponent);
   auto wrapped = static_cast<uint64_t>(decimal.magnitude);

@@ -46,6 +46,39 @@ TEST(Statements, EmptyBlocksEndAtOnceAndACaseThatReachesDefaultEndsTheAction) {
   EXPECT_EQ(app.Evaluate("n"), "10");
 }
 
+TEST(Operators, GiveTheSameWhenNumbersOutgrowMachineIntegers) {
+  VexApp app(R"(
+    Variables
+      Number: n
+      Number: a[*]
+    Internal Functions
+      Function: Repeat
+        Parameters
+          Number: start
+          Number: factor
+        Local variables
+          Number: i
+        Actions
+          Set a[0] = start
+          While i < 3
+            Set a[i + 1] = a[i] * factor + a[i] - 1
+            Set i = i + 1
+          Set n = a[i]
+          If n > 0
+            Return n + n
+          Return 0 - n
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Repeat(2, 1)", "18"},
+      {"Repeat(2, 0.5)", "4"},
+      {"Repeat(4611686018427387904, 1)", "73786976294838206450"},
+      {"Repeat(-9223372036854775805, 0)", "9223372036854775808"},
+      {"Repeat(3, 9999999)", "5999999799999979999998"},
+      {"Repeat(NUMBER_Null, 1)", ""},
+  });
+}
+
 TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
   VexApp app(R"(
     Variables

@@ -2,6 +2,7 @@
 #include "base/scope.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/instructions/transfer.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/statements.h"
 #include "language/interpreter/storage.h"
@@ -44,6 +45,14 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
   return std::make_shared<const Function>(std::move(function));
 }
 
+const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item) {
+  LastCallee& last = call.lastCallee;
+  if (!last.function || last.item != item || last.runNumber != vm.runNumber) {
+    last = {item, vm.runNumber, &Cached(vm.caches.functions, item, LoadFunction)};
+  }
+  return *last.function;
+}
+
 // The variables of one call, from the passing of its arguments to their copying back.
 class Activation {
  public:
@@ -71,7 +80,7 @@ class Activation {
         const StringRef string = frame.TakeString(argument);
         PutStringIn(PlaceOf(parameter), parameter.isReceive ? string : string.Duplicate());
       } else {
-        PlaceOf(parameter).Put(0, frame.In(argument).First(ValueSize(parameter.held)));
+        CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
       }
     }
   }
@@ -103,8 +112,8 @@ class Activation {
 
 void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
   switch (valueClass) {
-    case ValueClass::kNumber: return StoreNumber(place, returned.number);
-    case ValueClass::kDateTime: return StoreNumber(place, returned.date);
+    case ValueClass::kNumber: return CopyValue(place, returned.number.bytes(), valueClass);
+    case ValueClass::kDateTime: return CopyValue(place, returned.date.bytes(), valueClass);
     case ValueClass::kHandle: return place.SetU16(0, returned.handle);
     case ValueClass::kString: return PutStringIn(place, std::move(returned.string));
     default: return;
@@ -117,11 +126,10 @@ void CallFunction(const Node& call, Frame& frame) {
   frame.Run(call[0]);  // It may move the bases to the callee's window or object.
   const auto callee = FunctionReference::Read(frame.In(call[0]));
   if (callee.nothingToRun) return;
-  ExecPublishSysVars();
 
-  Activation activation(Cached(vm.caches.functions, callee.function, LoadFunction));
+  Activation activation(FindFunction(call, callee.function));
   activation.TakeArguments(call, frame);
-  CallLevel level(NumFromInteger(0));
+  CallLevel level(0);
   activation.RunActions(callee.function);
   calleeContext.reset();
   activation.CopyBack(call, frame);
@@ -133,7 +141,7 @@ ReturnValue& Returned() {
   return *vm.returnValue;
 }
 
-void ReturnNumber(const Node& node, Frame& frame) { Returned().number = frame.Number(node[0]); }
+void ReturnNumber(const Node& node, Frame& frame) { StoreFrom(node[0], frame, ValueClass::kNumber, Returned().number.bytes()); }
 void ReturnDate(const Node& node, Frame& frame) { Returned().date = frame.Number(node[0]); }
 void ReturnHandle(const Node& node, Frame& frame) { Returned().handle = frame.Word(node[0]); }
 void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.TakeString(node[0]); }

@@ -24,6 +24,7 @@ void Enter(HWND window) {
   entered.wParam = vm.context.wParam;
   entered.lParam = vm.context.lParam;
   vm.context = entered;
+  ExecPublishSysVars();
 }
 
 // A switch gives the function in its first operand as its own value.

@@ -16,6 +16,13 @@ void Compute(const Node& node, Frame& frame) {
   frame.SetNumber(node, Operation(frame.Number(node[0]), frame.Number(node[1])));
 }
 
+template <int64_t (*SmallOperation)(int64_t, int64_t),
+          NumberValue (*Operation)(const NumberValue&, const NumberValue&)>
+void ComputeSmallFirst(const Node& node, Frame& frame) {
+  if (frame.SetSmall(node, SmallOperation(frame.Small(node[0]), frame.Small(node[1])))) return;
+  Compute<Operation>(node, frame);
+}
+
 void Divide(const Node& node, Frame& frame) {
   if (!frame.IsTrue(node[1])) ExecRecoverableError(StringId::kDivisionByZero);
   Compute<NumDivide>(node, frame);
@@ -108,9 +115,9 @@ void TestIsSet(const Node& node, Frame& frame) {
 }  // namespace
 
 void DefineOperators(InstructionSet& set) {
-  set[kAdd] = {Compute<NumAdd>, 2};
-  set[kSubtract] = {Compute<NumSubtract>, 2};
-  set[kMultiply] = {Compute<NumMultiply>, 2};
+  set[kAdd] = {ComputeSmallFirst<SmallSum, NumAdd>, 2};
+  set[kSubtract] = {ComputeSmallFirst<SmallDifference, NumSubtract>, 2};
+  set[kMultiply] = {ComputeSmallFirst<SmallProduct, NumMultiply>, 2};
   set[kDivide] = {Divide, 2};
   set[kNegate] = {Negate, 1};
   set[kBitAnd] = {Compute<CombineBits<std::bit_and<>>>, 2};

@@ -6,11 +6,20 @@
 
 namespace parlotte::exec {
 
+// Not for a String.
+inline void CopyValue(Bytes to, ConstBytes from, ValueClass valueClass) {
+  if (ValueSize(valueClass) == NumberValue::kSize) {
+    NumberPieces::Load(from.First(NumberValue::kSize).data()).Store(to.First(NumberValue::kSize).data());
+  } else {
+    to.Put(0, from.First(ValueSize(valueClass)));
+  }
+}
+
 inline void ReadInto(const Node& node, Frame& frame, ValueClass valueClass, ConstBytes variable) {
   if (valueClass == ValueClass::kString) {
     frame.SetString(node, StringRef(HSTRING{variable.U32(0)}));
   } else {
-    frame.Out(node).Put(0, variable.First(ValueSize(valueClass)));
+    CopyValue(frame.Out(node), variable, valueClass);
   }
 }
 
@@ -18,7 +27,7 @@ inline void StoreFrom(const Node& node, Frame& frame, ValueClass valueClass, Byt
   if (valueClass == ValueClass::kString) {
     PutStringIn(variable, frame.TakeString(node));
   } else {
-    variable.Put(0, frame.In(node).First(ValueSize(valueClass)));
+    CopyValue(variable, frame.In(node), valueClass);
   }
 }
 

@@ -1,0 +1,48 @@
+// A second form of the code that computes with small integers, which needs no frame and no decimal
+// arithmetic. A shortcut gives up with kNotSmall as soon as it meets any other value, or anything to
+// report. It has changed nothing by then, so the nodes can run in its place.
+#pragma once
+
+#include <deque>
+
+#include "language/interpreter/machine.h"
+#include "language/interpreter/storage.h"
+#include "language/model/opcode.h"
+#include "support/numbers/small_integer.h"
+
+namespace parlotte::exec {
+
+struct Node;
+
+struct Shortcut {
+  // Null for a constant or a variable, which are too quick to be worth a call.
+  int64_t (*compute)(const Shortcut&) = nullptr;
+  const Shortcut* left = nullptr;
+  const Shortcut* right = nullptr;
+  int64_t constant = 0;
+  VariableKind kind{};  // of the variable that is read or stored, or that holds the array
+  uint16_t offset = 0;
+
+  // Null when the variable is not there.
+  uint8_t* Variable(size_t size) const {
+    if (kind > VariableKind::kParameter) return VariableInBlock(size);
+    if (!vm.locals) return nullptr;
+    const Bytes area = kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
+    return offset + size <= area.size() ? area.data() + offset : nullptr;
+  }
+
+  int64_t Run() const {
+    if (compute) return compute(*this);
+    if (kind == VariableKind{}) return constant;
+    const uint8_t* variable = Variable(NumberValue::kSize);
+    return variable ? NumberPieces::Load(variable).SmallInteger() : kNotSmall;
+  }
+
+ private:
+  uint8_t* VariableInBlock(size_t size) const;
+};
+
+// Makes the shortcut of a node, if it has one; those of its operands must have been made before.
+const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);
+
+}  // namespace parlotte::exec
