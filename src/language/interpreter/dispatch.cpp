@@ -151,7 +151,7 @@ Answer DispatchMenuCommand(const Delivery& delivery) {
   }
   const bool isOfPopup = id >= kFirstPopupCommand && id <= kLastPopupCommand;
   const HITEM menuItem = WndFindMenuItemById(delivery.window, id, 0, isOfPopup);
-  if (!menuItem) return std::nullopt;
+  if (!menuItem) return DispatchToActions(delivery);
   const HITEM actions = ItemFindChild(menuItem, ItemType::kMenuActions);
   const ExecContext context = ContextOfMenu(delivery.window, menuItem);
   if (HighWord(delivery.lParam) != kFromAccelerator) return Deliver(actions, context, delivery);

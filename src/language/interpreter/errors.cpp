@@ -15,7 +15,7 @@ namespace {
 // Gives the user's answer; nothing when the run has had its one box already, or is over.
 std::optional<int> Report(StringId error, uint16_t buttons) {
   if (vm.errorsAreSilent) ExcThrow(kExitHalt);
-  if (std::exchange(vm.inErrorState, true)) return std::nullopt;
+  if (!vm.isRunning || std::exchange(vm.inErrorState, true)) return std::nullopt;
   return MessageBoxId(error, buttons | MB_ICONEXCLAMATION);
 }
 

@@ -103,7 +103,9 @@ class Frame {
   Bytes Out(const Node& node) { return {&temporaries_[node.resultOffset], kPlaceSize}; }
 
   NumberValue Number(const Node& node) const { return LoadNumber(In(node)); }
-  int64_t Small(const Node& node) const { return NumberPieces::Load(In(node).data()).SmallInteger(); }
+  int64_t Small(const Node& node) const {
+    return NumberPieces::Load(In(node).data()).SmallInteger();
+  }
   bool IsTrue(const Node& node) const {
     return Small(node) == kNotSmall ? NumIsTrue(Number(node)) : Small(node) != 0;
   }

@@ -13,8 +13,6 @@ using namespace exec;
 
 namespace {
 
-
-
 bool IsStopping() { return vm.stopRequested || !vm.isRunning; }
 
 // Asking the host for input costs as much as hundreds of statements, and the user needs no answer

@@ -22,26 +22,16 @@ int64_t Relate(int64_t a, int64_t b) {
 
 Compute OperatorOf(Opcode opcode) {
   switch (opcode) {
-    case kAdd:
-      return Apply<SmallSum>;
-    case kSubtract:
-      return Apply<SmallDifference>;
-    case kMultiply:
-      return Apply<SmallProduct>;
-    case kNumberLess:
-      return Apply<Relate<std::less<>>>;
-    case kNumberGreater:
-      return Apply<Relate<std::greater<>>>;
-    case kNumberEqual:
-      return Apply<Relate<std::equal_to<>>>;
-    case kNumberLessOrEqual:
-      return Apply<Relate<std::less_equal<>>>;
-    case kNumberGreaterOrEqual:
-      return Apply<Relate<std::greater_equal<>>>;
-    case kNumberNotEqual:
-      return Apply<Relate<std::not_equal_to<>>>;
-    default:
-      return nullptr;
+    case kAdd: return Apply<SmallSum>;
+    case kSubtract: return Apply<SmallDifference>;
+    case kMultiply: return Apply<SmallProduct>;
+    case kNumberLess: return Apply<Relate<std::less<>>>;
+    case kNumberGreater: return Apply<Relate<std::greater<>>>;
+    case kNumberEqual: return Apply<Relate<std::equal_to<>>>;
+    case kNumberLessOrEqual: return Apply<Relate<std::less_equal<>>>;
+    case kNumberGreaterOrEqual: return Apply<Relate<std::greater_equal<>>>;
+    case kNumberNotEqual: return Apply<Relate<std::not_equal_to<>>>;
+    default: return nullptr;
   }
 }
 
@@ -83,16 +73,11 @@ int64_t Return(const Shortcut& shortcut) {
 
 const FarPtr* BaseOf(VariableKind kind) {
   switch (kind) {
-    case VariableKind::kGlobal:
-      return &vm.globals;
-    case VariableKind::kForm:
-      return &vm.context.formBase;
-    case VariableKind::kObject:
-      return &vm.context.objectBase;
-    case VariableKind::kClass:
-      return &vm.context.classBase;
-    default:
-      return nullptr;
+    case VariableKind::kGlobal: return &vm.globals;
+    case VariableKind::kForm: return &vm.context.formBase;
+    case VariableKind::kObject: return &vm.context.objectBase;
+    case VariableKind::kClass: return &vm.context.classBase;
+    default: return nullptr;
   }
 }
 
@@ -130,8 +115,8 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (node.opcode == kReadNumber) return OnVariable(node, {});
   if (node.opcode == kReadNumberElement) return OnElement(node, ReadElement, nullptr);
 
-  const Shortcut* value = node.operands.empty() || !node.operands.back() ? nullptr
-                                                                         : ValueOf(node.last());
+  const Shortcut* value =
+      node.operands.empty() || !node.operands.back() ? nullptr : ValueOf(node.last());
   if (!value) return std::nullopt;
   if (node.opcode == kStoreNumber) return OnVariable(node, {StoreVariable, nullptr, value});
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);

@@ -1,6 +1,6 @@
 // A second form of the code that computes with small integers, which needs no frame and no decimal
-// arithmetic. A shortcut gives up with kNotSmall as soon as it meets any other value, or anything to
-// report. It has changed nothing by then, so the nodes can run in its place.
+// arithmetic. A shortcut gives up with kNotSmall as soon as it meets any other value, or anything
+// to report. It has changed nothing by then, so the nodes can run in its place.
 #pragma once
 
 #include <deque>
@@ -27,7 +27,8 @@ struct Shortcut {
   uint8_t* Variable(size_t size) const {
     if (kind > VariableKind::kParameter) return VariableInBlock(size);
     if (!vm.locals) return nullptr;
-    const Bytes area = kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
+    const Bytes area =
+        kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
     return offset + size <= area.size() ? area.data() + offset : nullptr;
   }
 

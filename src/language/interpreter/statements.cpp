@@ -1,7 +1,6 @@
 #include "language/interpreter/statements.h"
 
 #include "language/interpreter/machine.h"
-
 #include "outline/item_data.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"

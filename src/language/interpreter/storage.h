@@ -80,7 +80,9 @@ class LocalArea {
   Bytes locals() const { return locals_; }
   Bytes parameters() const { return parameters_; }
 
-  FarPtr LocalsAddress() { return address_.AddressOf({locals_.data(), locals_.size() + parameters_.size()}); }
+  FarPtr LocalsAddress() {
+    return address_.AddressOf({locals_.data(), locals_.size() + parameters_.size()});
+  }
   FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(locals_.size()); }
 
  private:

@@ -1,7 +1,6 @@
 #include "support/numbers/number.h"
 
 #include <algorithm>
-
 #include <utility>
 
 #include "support/numbers/decimal.h"
@@ -10,8 +9,6 @@
 namespace parlotte {
 namespace numbers {
 namespace {
-
-
 
 // A number has at most this many digits before the point, or zeros after it.
 constexpr int kMaxScale = 308;
@@ -47,7 +44,9 @@ NumberValue Encode(Wide coefficient, int exponent) {
   return value;
 }
 
-int64_t Small(const NumberValue& value) { return NumberPieces::Load(value.bytes().data()).SmallInteger(); }
+int64_t Small(const NumberValue& value) {
+  return NumberPieces::Load(value.bytes().data()).SmallInteger();
+}
 
 void DropDigits(Decimal& decimal, int count) {
   decimal.magnitude = count > kMagnitudeDigits ? 0 : decimal.magnitude / PowerOfTen(count);
@@ -190,7 +189,8 @@ int NumCompare(const NumberValue& a, const NumberValue& b) {
 }
 
 NumberValue NumAdd(const NumberValue& a, const NumberValue& b) {
-  if (const int64_t sum = SmallSum(Small(a), Small(b)); sum != kNotSmall) return NumFromInteger(sum);
+  if (const int64_t sum = SmallSum(Small(a), Small(b)); sum != kNotSmall)
+    return NumFromInteger(sum);
   if (NumIsNull(a) || NumIsNull(b)) return {};
   return Pack(Add(Unpack(a), Unpack(b)));
 }

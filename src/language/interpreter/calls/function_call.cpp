@@ -141,7 +141,9 @@ ReturnValue& Returned() {
   return *vm.returnValue;
 }
 
-void ReturnNumber(const Node& node, Frame& frame) { StoreFrom(node[0], frame, ValueClass::kNumber, Returned().number.bytes()); }
+void ReturnNumber(const Node& node, Frame& frame) {
+  StoreFrom(node[0], frame, ValueClass::kNumber, Returned().number.bytes());
+}
 void ReturnDate(const Node& node, Frame& frame) { Returned().date = frame.Number(node[0]); }
 void ReturnHandle(const Node& node, Frame& frame) { Returned().handle = frame.Word(node[0]); }
 void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.TakeString(node[0]); }

@@ -9,7 +9,8 @@ namespace parlotte::exec {
 // Not for a String.
 inline void CopyValue(Bytes to, ConstBytes from, ValueClass valueClass) {
   if (ValueSize(valueClass) == NumberValue::kSize) {
-    NumberPieces::Load(from.First(NumberValue::kSize).data()).Store(to.First(NumberValue::kSize).data());
+    NumberPieces::Load(from.First(NumberValue::kSize).data())
+        .Store(to.First(NumberValue::kSize).data());
   } else {
     to.Put(0, from.First(ValueSize(valueClass)));
   }
