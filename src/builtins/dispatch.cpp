@@ -22,6 +22,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     NumberBuiltins,
     SqlBuiltins,
     StringBuiltins,
+    WindowCreationBuiltins,
 };
 // clang-format on
 

@@ -23,6 +23,7 @@ BuiltinFamily FileBuiltins();
 BuiltinFamily NumberBuiltins();
 BuiltinFamily SqlBuiltins();
 BuiltinFamily StringBuiltins();
+BuiltinFamily WindowCreationBuiltins();
 
 // How a Value holds an argument or result of a type.
 enum class ValueForm { kInteger, kNumber, kString };

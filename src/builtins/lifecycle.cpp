@@ -2,6 +2,7 @@
 
 #include "builtins/dispatch.h"
 #include "builtins/files.h"
+#include "builtins/windows/creation.h"
 #include "language/interpreter/hooks.h"
 #include "sql/connections.h"
 
@@ -17,6 +18,9 @@ void ReleaseRunResources() {
 
 void BuiltinsStartup() {
   ExecHooks().findBuiltin = FindBuiltinEntry;
+  ExecHooks().createWindow = [](HITEM item, HWND owner) {
+    return VexCreateWindow(item, owner, {});
+  };
   ExecHooks().runEnded = ReleaseRunResources;
   SqlApiStartup();
 }

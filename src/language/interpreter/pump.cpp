@@ -50,6 +50,16 @@ void Pass() {
 
 void ExecPumpMessages() { CallPump(); }
 
+void ExecServeMessagesUntil(const std::function<bool()>& isDone) {
+  while (!IsStopping() && !isDone()) {
+    if (auto message = TakeMessage({})) {
+      DispatchAsMainLoop(*message);
+    } else if (!IsStopping()) {
+      WaitMessage();
+    }
+  }
+}
+
 bool YieldIsPumping() { return vm.pump.isPumping; }
 
 bool YieldIsEnabled() { return vm.pump.isEnabled; }

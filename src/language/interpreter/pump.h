@@ -2,6 +2,7 @@
 // that the editor stays usable and the user can stop the run.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/user/handles.h"
@@ -10,6 +11,9 @@ namespace parlotte {
 
 // Every 17th call dispatches what is waiting. If that stops the run, it leaves by kExitHalt.
 void ExecPumpMessages();
+
+// Dispatches all messages as the main loop does, until `isDone` or the run is to stop.
+void ExecServeMessagesUntil(const std::function<bool()>& isDone);
 
 bool YieldIsPumping();
 

@@ -1,0 +1,38 @@
+// A Vex program that runs on a test desktop, with the window layer and the built-ins.
+//
+//   WindowedApp app(R"(
+//     Form Window: frmMain
+//       Contents
+//         Data Field: dfName
+//   )");
+//   ASSERT_TRUE(app.Run()) << app.errors();
+//   app.ExpectValues({{"VexSetWindowText(frmMain.dfName, 'Ann')", "1"}});
+//   app.desktop.Click(app["dfName"]);
+#pragma once
+
+#include "harness/language/vex_app.h"
+#include "harness/runtime/item_windows.h"
+
+namespace parlotte {
+
+// Connects the built-ins to the interpreter for as long as it lives.
+class WithBuiltins {
+ public:
+  WithBuiltins();
+  ~WithBuiltins();
+  WithBuiltins(const WithBuiltins&) = delete;
+  WithBuiltins& operator=(const WithBuiltins&) = delete;
+};
+
+class WindowedApp : public WindowLayer, private WithBuiltins, public VexApp {
+ public:
+  explicit WindowedApp(std::string_view program) : VexApp(program) {}
+  ~WindowedApp() { Stop(); }
+
+  // Starts the run and lets its windows settle.
+  bool Run();
+  // Ends it as the main loop would.
+  void Stop();
+};
+
+}  // namespace parlotte
