@@ -18,8 +18,8 @@ bool IsTopmost(HWND handle) {
 // Brings a window to the front with all that it owns, and its owners right behind.
 void RaiseFamily(Order& order, const Window& window) {
   if (const Window* owner = Find(window.owner)) RaiseFamily(order, *owner);
-  std::ranges::stable_partition(order,
-                                [&](HWND each) { return IsOwnedWithin(window.handle, each); });
+  std::stable_partition(order.begin(), order.end(),
+                        [&](HWND each) { return IsOwnedWithin(window.handle, each); });
 }
 
 void KeepRules(Order& order) {
@@ -28,7 +28,7 @@ void KeepRules(Order& order) {
     if (owner != place) std::rotate(owner, place, place + 1);
     ++place;
   }
-  std::ranges::stable_partition(order, IsTopmost);
+  std::stable_partition(order.begin(), order.end(), IsTopmost);
 }
 
 void Relink(Window& parent, const Order& order) {

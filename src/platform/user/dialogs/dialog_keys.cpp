@@ -31,7 +31,7 @@ HWND ControlAround(HWND dialog, HWND window) {
 std::vector<HWND> GoingRound(std::vector<HWND> controls, HWND from, bool backwards) {
   if (backwards) std::ranges::reverse(controls);
   const auto start = std::ranges::find(controls, from);
-  if (start != controls.end()) std::ranges::rotate(controls, start + 1);
+  if (start != controls.end()) std::rotate(controls.begin(), start + 1, controls.end());
   return controls;
 }
 
