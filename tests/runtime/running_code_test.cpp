@@ -1,8 +1,7 @@
 // Vex code that runs for live windows: their values and variables, the pump and the debugger.
 #include <gmock/gmock.h>
 
-#include "harness/language/vex_app.h"
-#include "harness/runtime/item_windows.h"
+#include "harness/runtime/windowed_app.h"
 #include "language/interpreter/debugger.h"
 #include "language/interpreter/dispatch.h"
 #include "language/interpreter/errors.h"
@@ -10,64 +9,25 @@
 #include "language/interpreter/pump.h"
 #include "language/interpreter/run.h"
 #include "language/interpreter/variables.h"
-#include "language/model/catalogue.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"
-#include "outline/outlines.h"
-#include "windows/create/creation.h"
-#include "windows/destruction.h"
 
 namespace parlotte {
 namespace {
 
 using testing::HasSubstr;
 
-HWND Create(HITEM window, HWND owner, std::span<const Value> parameters) {
-  const auto store = [&](FarPtr block) { ExecCopyWindowParameters(block, window, parameters); };
-  return WndCreateItemWindow(OutCurrentSlot(), window, owner, WindowMode::kRun,
-                             {.storeParameters = store});
-}
-
-HWND WindowIn(const Value& value) { return static_cast<HWND>(value.integer()); }
-
-// Stand-ins for the built-ins, which are tested on their own.
-BuiltinEntry FindStandIn(uint16_t number) {
-  switch (BuiltinId{number}) {
-    case BuiltinId::VexCreateWindow:
-      return [](BuiltinArguments arguments) {
-        const HITEM window{static_cast<uint32_t>(arguments[0].integer())};
-        return Value(Create(window, WindowIn(arguments[1]), arguments.subspan(2)));
-      };
-    case BuiltinId::VexDestroyWindow:
-      return [](BuiltinArguments arguments) {
-        return Value(WndDestroyItemWindow(WindowIn(arguments[0])));
-      };
-    default: return nullptr;
-  }
-}
-
 class RunningCode : public testing::Test {
  protected:
-  RunningCode() {
-    ExecHooks().findBuiltin = FindStandIn;
-    ExecHooks().createWindow = [](HITEM window, HWND owner) { return Create(window, owner, {}); };
-  }
-  ~RunningCode() override {
-    ExecRunStop();
-    WndDestroyAppWindows();
-  }
-
   bool Start(std::string_view program) {
     app_.emplace(program);
     EXPECT_EQ(app_->errors(), "");
     return app_->Run();
   }
 
-  std::string TextOf(std::string_view name) { return GetWindowText(windows_[name]); }
+  HWND Window(std::string_view name) { return (*app_)[name]; }
 
-  WindowLayer windows_;
-  ScopedValue<InterpreterHooks> hooks_{ExecHooks()};
-  std::optional<VexApp> app_;
+  std::optional<WindowedApp> app_;
 };
 
 TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
@@ -90,6 +50,7 @@ TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
         Check Box: cb
         Horizontal Scroll Bar: sb
         Pushbutton: pb
+          Left: 2.0"
           Message Actions
             On VEM_Click
               If dfNumber = NUMBER_Null AND NOT dfDate AND dfText = ''
@@ -98,9 +59,9 @@ TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
                 Set cb = 7
                 Set dfText = 'set'
   )"));
-  ExecDispatchMessage(windows_["pb"], VEM_Click, 0, 0);
-  EXPECT_EQ(TextOf("dfNumber"), "14");
-  EXPECT_EQ(TextOf("dfDate"), "1994-03-26-00.00.00.000000");
+  app_->desktop.Click(Window("pb"));
+  EXPECT_EQ(GetWindowText(Window("dfNumber")), "14");
+  EXPECT_EQ(GetWindowText(Window("dfDate")), "1994-03-26-00.00.00.000000");
   app_->ExpectValues({{"order", "application, form"},
                       {"frm.dfText || '!'", "set!"},
                       {"frm.dfDate - 1994-03-01 + frm.cb + frm.sb", "26"}});
@@ -143,7 +104,8 @@ class WindowVariables : public RunningCode {
   void SetUp() override { ASSERT_TRUE(Start(kInstances)); }
 
   static void Send(std::string_view variable, Message message, WParam wParam = 0) {
-    ExecDispatchMessage(WindowIn(ExecFindGlobal(variable)->Get()), message, wParam, 0);
+    const auto window = static_cast<HWND>(ExecFindGlobal(variable)->Get().integer());
+    ExecDispatchMessage(window, message, wParam, 0);
   }
 };
 
@@ -195,7 +157,7 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
   )"));
   RegisterClass({"Main", StopOnCommand});
   const HWND main = CreateWindow({.className = "Main"});
-  ExecHooks().mainWindow = [main] { return main; };
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
   PostMessage(main, WM_COMMAND);
   ExecDispatchMessage({}, VEM_User, 0, 0);
   EXPECT_TRUE(ExecStopRequested());
@@ -235,10 +197,10 @@ class Debugger : public RunningCode {
   std::string TraceWith(std::initializer_list<DebugCommand> commands) {
     app_->Evaluate("Set trace = ''");
     for (const DebugCommand command : commands) {
-      windows_.desktop.Later([this, command] {
-        EXPECT_FALSE(IsWindowEnabled(windows_["frm"]));
-        PostMessage(windows_["frm"], VEM_User);
-        PostMessage(windows_["DebugDialog"], VEM_DebugBreak, Raw(command));
+      app_->desktop.Later([this, command] {
+        EXPECT_FALSE(IsWindowEnabled(Window("frm")));
+        PostMessage(Window("frm"), VEM_User);
+        PostMessage(Window("DebugDialog"), VEM_DebugBreak, Raw(command));
       });
     }
     app_->Evaluate("Call Outer()");
@@ -251,14 +213,14 @@ TEST_F(Debugger, GoesOnAsItsDialogCommands) {
   EXPECT_EQ(TraceWith({kGo}), "|iio");
   EXPECT_EQ(TraceWith({kStepOver, kStep, kStep, kGo}), "|i||i|o");
   EXPECT_EQ(TraceWith({kStepOver, kStopRun}), "|i|");
-  EXPECT_TRUE(IsWindowEnabled(windows_["frm"]));
+  EXPECT_TRUE(IsWindowEnabled(Window("frm")));
 
   const ScopedValue ignoring(ExecRunOptions().ignoreBreakPoints, true);
   EXPECT_EQ(TraceWith({}), "iio");
 }
 
 TEST_F(Debugger, WithoutItsDialogSaysSoAndGoesOn) {
-  ExecHooks().createWindow = {};
+  const ScopedValue hook(ExecHooks().createWindow, nullptr);
   EXPECT_EQ(TraceWith({}), "iio");
   EXPECT_EQ(app_->TakeBoxes(), "Not enough System Resources to create dialog box.");
 }

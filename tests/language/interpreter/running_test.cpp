@@ -127,7 +127,7 @@ BuiltinEntry FindStandIn(uint16_t number) {
   }
 }
 
-class WithBuiltins : public testing::Test {
+class BuiltinCalls : public testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(app_.Run()) << app_.errors(); }
 
@@ -160,17 +160,17 @@ class WithBuiltins : public testing::Test {
   )"};
 };
 
-TEST_F(WithBuiltins, ArgumentsAndResultsAreNarrowedAndNestedMessagesKeepTheirParameters) {
+TEST_F(BuiltinCalls, ArgumentsAndResultsAreNarrowedAndNestedMessagesKeepTheirParameters) {
   EXPECT_EQ(ExecDispatchMessage({}, VEM_User, 100, 0), 65535 - 2 + 100);
   app_.ExpectValues({{"VexStrUpper('x', list[4])", "5"}, {"list[4]", "UPPER"}});
 }
 
-TEST_F(WithBuiltins, AMissingOneIsFatal) {
+TEST_F(BuiltinCalls, AMissingOneIsFatal) {
   EXPECT_EQ(app_.Evaluate("VexNumberRandom()"), "halted");
   EXPECT_TRUE(app_.TakeBoxes().starts_with("Unrecoverable Error: This External Function can't"));
 }
 
-TEST_F(WithBuiltins, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
+TEST_F(BuiltinCalls, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
   app_.Evaluate("Set s = 'a' || 'b'");
   const StringRef string = ExecFindGlobal("s")->Get().string();
   const int references = HSGetRef(string.handle());
@@ -181,7 +181,7 @@ TEST_F(WithBuiltins, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
   }
 }
 
-TEST_F(WithBuiltins, OnlyAContextOfThisRunIsTakenBack) {
+TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {
   ExecDispatchMessage({}, VEM_Click, 7, 0);
   ByteVector bytes = ExecFindGlobal("s")->Get().string().bytes().ToVector();
   ASSERT_EQ(bytes.size(), ExecContext::kSize);
