@@ -127,6 +127,7 @@ void RunDamaged(ConstBytes input) {
   static VexApp& app = *new VexApp(kProgram);
   if (!app.loaded()) std::abort();
   static const std::vector<Target> targets = FindTargets();
+  ExecRunOptions().maxArrayBytes = 100'000;  // Filling a vast array is slow, and shows nothing.
 
   constexpr size_t kChangeSize = 5;  // target, offset, new byte
   std::map<const Target*, ByteVector> damaged;

@@ -273,7 +273,8 @@ HWND WndFindChildByName(HWND parent, std::string_view name) {
 
 bool WndEnumItemWindows(HWND parent, const std::function<bool(HWND)>& visit) {
   std::vector<HWND> windows = parent ? ChildWindows(parent) : TopLevelWindows();
-  std::ranges::stable_partition(windows, [](HWND w) { return IsOfType(w, {ItemType::kToolBar}); });
+  std::stable_partition(windows.begin(), windows.end(),
+                        [](HWND w) { return IsOfType(w, {ItemType::kToolBar}); });
   return VisitItemWindows(windows, visit);
 }
 

@@ -51,6 +51,9 @@ TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
         Horizontal Scroll Bar: sb
         Pushbutton: pb
           Left: 2.0"
+          Top: 0.5"
+          Width: 1.0"
+          Height: 0.3"
           Message Actions
             On VEM_Click
               If dfNumber = NUMBER_Null AND NOT dfDate AND dfText = ''

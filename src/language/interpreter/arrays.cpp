@@ -11,9 +11,6 @@ namespace parlotte {
 namespace exec {
 namespace {
 
-// All the arrays of a run together may take this much. A stray index then fails as one out of
-// bounds, where it would otherwise use up the machine's memory.
-constexpr size_t kMaxArrayBytes = size_t{512} << 20;
 // Objects hold arrays of objects no deeper than this.
 constexpr int kMaxArrayNesting = 100;
 // The most that a far address can span.
@@ -95,7 +92,7 @@ class Array {
     const int64_t upper = lower + std::max<int64_t>(count, 1) - 1;
     const size_t growth = std::max<int64_t>(count - info_.count, 0) * layout_->size();
     if (upper > std::numeric_limits<int32_t>::max()) return false;
-    if (vm.arrayBytes + growth > kMaxArrayBytes) return false;
+    if (vm.arrayBytes + growth > vm.options.maxArrayBytes) return false;
 
     const uint32_t oldCount = info_.count;
     while (info_.count < count) {

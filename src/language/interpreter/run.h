@@ -26,10 +26,13 @@ bool ExecIsRunning();
 // The application's "Reject Multiple Window Instances?" setting, as it was when the run began.
 bool ExecRejectsMultipleInstances();
 
-// What the command line can change about running.
+// What can be changed about running.
 struct RunOptions {
   bool ignoreBreakPoints = false;
   bool neverPump = false;
+  // For all arrays together. A stray index then fails as one out of bounds, where it would
+  // otherwise use up the machine's memory.
+  size_t maxArrayBytes = size_t{512} << 20;
 };
 
 RunOptions& ExecRunOptions();

@@ -65,7 +65,8 @@ void VisitInPaintOrder(HWND handle, const std::function<void(Window&)>& visit) {
   visit(*window);
   PassUpdateToChildren(*window);
   std::vector<HWND> children = ChildWindows(handle);
-  std::ranges::stable_partition(children, [](HWND child) { return !Find(child)->isTransparent(); });
+  std::stable_partition(children.begin(), children.end(),
+                        [](HWND child) { return !Find(child)->isTransparent(); });
   for (HWND child : children) VisitInPaintOrder(child, visit);
 }
 
