@@ -121,7 +121,7 @@ std::optional<LResult> FilterDesignMessage(const MSG& message) {
 
 std::optional<LResult> WndTopLevelFilter(const MSG& message) {
   const HWND window = message.hwnd;
-  if (message.message == WM_MENUSELECT && WndIsFrameWindow(window)) WndMenuHelpText(message);
+  if (message.message == WM_MENUSELECT) WndMenuHelpText(message);
   if (message.message == WM_MDIACTIVATE) FollowActiveChild(message);
   if (const auto result =
           WndIsLive(window) ? FilterLiveMessage(message) : FilterDesignMessage(message)) {

@@ -1,6 +1,7 @@
 #include "runtime/window_hooks.h"
 
 #include "language/interpreter/dispatch.h"
+#include "language/interpreter/evaluator.h"
 #include "language/interpreter/pump.h"
 #include "language/interpreter/run.h"
 #include "language/interpreter/variables.h"
@@ -55,6 +56,7 @@ void WndRuntimeStartup() {
   hooks.editChildMessage = WndRtEditChildMessage;
   hooks.isRunning = ExecIsRunning;
   hooks.runActions = RunActions;
+  hooks.evaluateCondition = ExecEvalItemCondition;
   hooks.createInstanceVars = CreateInstanceVars;
   hooks.releaseInstanceVars = ExecReleaseWindowVariables;
   hooks.staticsAsWindows = StaticsAsWindows;

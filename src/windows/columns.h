@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/user/handles.h"
+#include "support/formats/value_conversion.h"
 
 namespace parlotte {
 
@@ -12,6 +13,8 @@ bool ColumnIsVisible(HWND column);
 void SetColumnVisible(HWND column, bool visible);
 bool ColumnIsEnabled(HWND column);
 void SetColumnEnabled(HWND column, bool enabled);
+// Only Invisible, Uppercase and Lowercase concern the table.
+void SetColumnFormat(HWND column, FormatCode code);
 
 // These concern its cell in the table's context row.
 bool ColumnIsEdited(HWND column);

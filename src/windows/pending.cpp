@@ -31,6 +31,7 @@ bool SetColumnText(HWND, std::string_view) { return Unbuilt("tables"); }
 bool ColumnHasFocus(HWND) { return Unbuilt("tables"); }
 void ScrollToColumn(HWND) { Unbuilt("tables"); }
 void WndFocusWaitingCell(HWND) { Unbuilt("tables"); }
+void SetColumnFormat(HWND, FormatCode) { Unbuilt("tables"); }
 bool TableShowsAsForm(HWND) { return Unbuilt("tables"); }
 
 // Shapes.
@@ -61,29 +62,5 @@ bool WndPictureCanDo(HWND, Message) { return Unbuilt("pictures"); }
 bool WndPictureCommand(HWND, Message) { return Unbuilt("pictures"); }
 std::optional<LResult> WndPictureMessage(const MSG&) { return std::nullopt; }
 HICON WndLoadIconImage(ConstBytes) { return Unbuilt<HICON>("icon files"); }
-
-// Menus.
-bool WndBuildMenuBar(HWND, MenuSource) { return !Unbuilt("menus"); }
-bool WndDrawMenuBar(HWND) { return Unbuilt("menus"); }
-int WndMenuFirstPosition(HWND) { return Unbuilt<int>("menus"); }
-HITEM WndFindMenuItemById(HWND, uint16_t, uint16_t, bool) { return Unbuilt<HITEM>("menus"); }
-void WndUpdateMenuStates(HWND, HMENU, int, bool) { Unbuilt("menus"); }
-std::string WndMenuStatusText(HWND, uint16_t, uint16_t) { return Unbuilt<std::string>("menus"); }
-bool WndTranslateMenuAccel(const MSG&) { return Unbuilt("menus"); }
-bool WndMenuMnemonic(const MSG&) { return Unbuilt("menus"); }
-
-// The status bar.
-bool StbRegisterClass() { return RegisterClass({std::string(kStatusBarClass), DefWindowProc}); }
-HWND WndCreateStatusBar(HWND frame) {
-  Unbuilt("the status bar");
-  return CreateWindow(
-      {.className = kStatusBarClass, .style = WS_CHILD, .parent = frame, .id = kStatusBarId});
-}
-bool WndStatusSetText(HWND, std::string_view) { return Unbuilt("the status bar"); }
-
-// Field formats.
-void FmtInitFieldWindow(HWND) { Unbuilt("field formats"); }
-FieldFormat FmtGetFieldFormat(HWND) { return {}; }
-bool FmtValidateField(HWND, bool) { return !Unbuilt("field formats"); }
 
 }  // namespace parlotte

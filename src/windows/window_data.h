@@ -121,7 +121,6 @@ struct WindowData {
 
   HITEM messageActions{};  // The first "On" of a live window.
   FarPtr instanceVars{};   // Of a live top-level window, which its child tables share.
-  HITEM menuItem{};        // The "Menu" that the window shows.
   HWND menuWindow{};       // The MDI child whose menu an MDI window shows.
   HWND tabOrderDialog{};   // Attached to a design container.
   uint16_t sqlHandle = 0;  // That fills a table.

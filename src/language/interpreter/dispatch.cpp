@@ -167,8 +167,7 @@ Answer DispatchMenuCommand(const Delivery& delivery) {
 Answer Dispatch(const Delivery& delivery) {
   if (IsMenuCommand(delivery)) return DispatchMenuCommand(delivery);
   if (delivery.message != WM_INITMENUPOPUP) return DispatchToActions(delivery);
-  WndUpdateMenuStates(delivery.window, HMENU{delivery.wParam}, LowWord(delivery.lParam),
-                      HighWord(delivery.lParam) != 0);
+  WndUpdateMenuStates(delivery.window, HMENU{delivery.wParam});
   return std::nullopt;
 }
 

@@ -78,7 +78,7 @@ void WndApplyItemColors(HWND window, bool repaint) {
   const ItemAttributes item = ItemAttributes::Of(window);
   if (!item) return;
   ColorPair colors = item.Colors();
-  // A multiline edit control cannot show stars, so it shows nothing.
+  // An invisible field that is centred or right-justified shows not even stars.
   if (WndIsLive(window) && WndIsEditClass(window) && (GetWindowStyle(window) & ES_MULTILINE) &&
       item.Choice(ItemType::kFormat) == choice::kInvisible) {
     colors.text = COLOR_SameAsBackground;

@@ -4,7 +4,6 @@
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
 #include "platform/user/user.h"
-#include "support/formats/input_mask.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
 #include "windows/design_state.h"
@@ -33,16 +32,8 @@ void SetUpForm(HWND form, const ItemAttributes& item) {
   state.grid = design.grid;
 }
 
-// The literals of a number's mask do not count against its length.
-int TextLimit(HWND field) {
-  const int length = WndGetMaxDataLength(field);
-  if (length == 0 || WndData(field).field.dataType != FieldDataType::kNumber) return length;
-  const std::optional<InputMask> mask = InputMask::Parse(FmtGetFieldFormat(field).mask);
-  return length + (mask ? static_cast<int>(mask->LiteralCount()) : 0);
-}
-
 void SetUpField(HWND field) {
-  SendMessage(field, EM_LIMITTEXT, TextLimit(field));
+  FmtApplyTextLimit(field);
   const WindowData& data = WndData(field);
   if (data.isLive() && data.type != ItemType::kMultilineField && !data.field.editable) {
     EnableWindow(field, false);
@@ -107,7 +98,7 @@ void SetUpByType(HWND window, const ItemAttributes& item, const RECT& rect) {
       WndPlaceItem(window, rect, false);  // It has trimmed itself to the lines of another font.
       return WndFillListFromOutline(window);
     case ItemType::kComboBox:
-      SendMessage(window, CB_LIMITTEXT, WndGetMaxDataLength(window));
+      FmtApplyTextLimit(window);
       SendMessage(WndGetComboEdit(window), EM_SETREADONLY, !WndData(window).field.editable);
       return WndFillListFromOutline(window);
     case ItemType::kCustomControl:

@@ -23,20 +23,13 @@ bool Holds(HWND container, HWND window) {
 
 uint16_t DialogCode(HWND control) { return SendMessage(control, WM_GETDLGCODE).low(); }
 
-// Only the first "&" counts.
-bool HasMnemonic(std::string_view text, char key) {
-  const size_t mark = text.find('&');
-  return mark != std::string_view::npos && mark + 1 < text.size() &&
-         ToUpper(text[mark + 1]) == ToUpper(key);
-}
-
 bool LabelAnswers(const WindowlessItem& item, char key) {
-  return item.isText() && item.isVisible() && item.isEnabled() && HasMnemonic(item.text, key);
+  return item.isText() && item.isVisible() && item.isEnabled() && TextHasMnemonic(item.text, key);
 }
 
 bool ControlAnswers(HWND control, char key) {
   return IsWindowVisible(control) && IsWindowEnabled(control) &&
-         !(DialogCode(control) & DLGC_WANTCHARS) && HasMnemonic(GetWindowText(control), key);
+         !(DialogCode(control) & DLGC_WANTCHARS) && TextHasMnemonic(GetWindowText(control), key);
 }
 
 bool WndHasMnemonic(HWND form, char key) {
@@ -143,6 +136,12 @@ bool ListensTo(HWND container, HWND window) {
 }
 
 }  // namespace
+
+bool TextHasMnemonic(std::string_view text, char key) {
+  const size_t mark = text.find('&');
+  return mark != std::string_view::npos && mark + 1 < text.size() &&
+         ToUpper(text[mark + 1]) == ToUpper(key);
+}
 
 bool WndTranslateFormKeys(HWND container, const MSG& message) {
   if (!WndIsItemWindow(container)) return false;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "outline/handles.h"
 #include "platform/user/messages.h"
@@ -16,15 +17,20 @@ enum class MenuSource { kActiveChild, kOwn };
 bool WndBuildMenuBar(HWND window, MenuSource source = MenuSource::kActiveChild);
 // Evaluates the conditions of the bar's own entries and redraws it.
 bool WndDrawMenuBar(HWND window);
-// The position of the application's first entry in the bar, after those that the system adds.
-int WndMenuFirstPosition(HWND window);
+// After a menu of an outline has been edited: its design windows show the change.
+void WndRefreshItemMenus(OutlineSlot slot);
+
+// A menu under the "Named Menus" that the window can see.
+HITEM WndFindNamedMenu(HWND window, std::string_view name);
+// For TrackPopupMenu; the caller destroys it. Its commands reach the actions of its items.
+HMENU WndBuildPopupMenu(HWND window, HITEM namedMenu);
 
 // The item behind a command id or, with MF_POPUP in `menuFlags`, behind a popup's handle.
 // `popupMenu` looks in the menu that the application has opened itself instead of in the bar.
 HITEM WndFindMenuItemById(HWND window, uint16_t id, uint16_t menuFlags, bool popupMenu);
 
 // At WM_INITMENUPOPUP of a running application: greys and checks the entries by their conditions.
-void WndUpdateMenuStates(HWND window, HMENU popup, int position, bool systemMenu);
+void WndUpdateMenuStates(HWND window, HMENU popup);
 
 // The "Status Text:" of the entry that WM_MENUSELECT names; empty if it has none.
 std::string WndMenuStatusText(HWND window, uint16_t id, uint16_t menuFlags);
