@@ -19,6 +19,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     DateBuiltins,
     DirectoryBuiltins,
     FileBuiltins,
+    FormatBuiltins,
     NumberBuiltins,
     SqlBuiltins,
     StringBuiltins,

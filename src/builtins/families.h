@@ -20,6 +20,7 @@ BuiltinFamily ClassMessageBuiltins();
 BuiltinFamily DateBuiltins();
 BuiltinFamily DirectoryBuiltins();
 BuiltinFamily FileBuiltins();
+BuiltinFamily FormatBuiltins();
 BuiltinFamily NumberBuiltins();
 BuiltinFamily SqlBuiltins();
 BuiltinFamily StringBuiltins();

@@ -20,7 +20,9 @@ enum class FormParameter { kWidth = 1, kHeight = 2, kPages = 3 };
 constexpr int kInchDecimals = 3;
 
 bool IsField(HWND window) { return FmtGetFieldSettings(window).has_value(); }
-TextForm FormFor(bool formatted) { return formatted ? TextForm::kFormatted : TextForm::kUnformatted; }
+TextForm FormFor(bool formatted) {
+  return formatted ? TextForm::kFormatted : TextForm::kUnformatted;
+}
 
 bool Receive(StringRef& variable, const std::optional<std::string>& text) {
   if (text) variable = StringRef(*text);
@@ -45,7 +47,9 @@ bool VexFmtGetPicture(HWND field, StringRef& picture) {
 }
 constexpr auto VexFmtSetPicture = FmtSetPicture;
 
-int VexFmtGetProfile(HWND field) { return FmtGetFieldSettings(field).value_or(FieldSettings{}).profile; }
+int VexFmtGetProfile(HWND field) {
+  return FmtGetFieldSettings(field).value_or(FieldSettings{}).profile;
+}
 constexpr auto VexFmtSetProfile = FmtSetProfile;
 
 bool VexFmtCopyProfile(HWND field, int profile) {
@@ -64,15 +68,18 @@ bool VexFmtGetParmInt(HWND field, ProfileParameter parameter, int& value) {
 }
 
 bool VexFmtSetParmInt(HWND field, ProfileParameter parameter, int value) {
-  return ChangeOwnProfile(field, [&](CountryProfile& own) { return SetProfileNumber(own, parameter, value); });
+  return ChangeOwnProfile(
+      field, [&](CountryProfile& own) { return SetProfileNumber(own, parameter, value); });
 }
 
 bool VexFmtGetParmStr(HWND field, ProfileParameter parameter, StringRef& value) {
-  return IsField(field) && Receive(value, GetProfileText(FmtGetFieldFormat(field).profile, parameter));
+  return IsField(field) &&
+         Receive(value, GetProfileText(FmtGetFieldFormat(field).profile, parameter));
 }
 
 bool VexFmtSetParmStr(HWND field, ProfileParameter parameter, std::string_view value) {
-  return ChangeOwnProfile(field, [&](CountryProfile& own) { return SetProfileText(own, parameter, value); });
+  return ChangeOwnProfile(
+      field, [&](CountryProfile& own) { return SetProfileText(own, parameter, value); });
 }
 
 bool VexFmtIsValidField(HWND field) {
@@ -117,12 +124,14 @@ bool VexFmtIsValidPicture(std::string_view picture, FormatKind kind) {
 }
 
 std::string VexFmtFormatNumber(const NumberValue& number, std::string_view picture) {
-  const auto text = picture.empty() ? std::nullopt : FormatNumberPicture(number, picture, FmtDefaultProfile());
+  const auto text =
+      picture.empty() ? std::nullopt : FormatNumberPicture(number, picture, FmtDefaultProfile());
   return text ? *text : NumberToText(number, {}).value;
 }
 
 std::string VexFmtFormatDateTime(const NumberValue& date, std::string_view picture) {
-  const auto text = picture.empty() ? std::nullopt : FormatDatePicture(date, picture, FmtDefaultProfile());
+  const auto text =
+      picture.empty() ? std::nullopt : FormatDatePicture(date, picture, FmtDefaultProfile());
   return text ? *text : DateToText(date, {}).value;
 }
 
@@ -139,11 +148,14 @@ bool VexStrIsValidCurrency(std::string_view text, int precision, int scale) {
 }
 
 bool VexFormGetParmNum(HWND form, FormParameter parameter, NumberValue& value) {
-  if (!WndIsTableClass(form) && (!WndIsFormClass(form) || WndGetItemType(form) == ItemType::kToolBar)) {
+  if (!WndIsTableClass(form) &&
+      (!WndIsFormClass(form) || WndGetItemType(form) == ItemType::kToolBar)) {
     return false;
   }
   const PageLayout layout = WndGetPageLayout(form);
-  const auto inches = [](int thousandths) { return NumShift(NumFromInteger(thousandths), -kInchDecimals); };
+  const auto inches = [](int thousandths) {
+    return NumShift(NumFromInteger(thousandths), -kInchDecimals);
+  };
   switch (parameter) {
     case FormParameter::kWidth: value = inches(layout.size.cx); return true;
     case FormParameter::kHeight: value = inches(layout.size.cy); return true;
@@ -156,32 +168,19 @@ bool VexFormGetParmNum(HWND form, FormParameter parameter, NumberValue& value) {
 
 BuiltinFamily FormatBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexFmtCopyProfile),
-      PARLOTTE_BUILTIN(VexFmtFieldToStr),
-      PARLOTTE_BUILTIN(VexFmtFormatDateTime),
-      PARLOTTE_BUILTIN(VexFmtFormatNumber),
-      PARLOTTE_BUILTIN(VexFmtGetFormat),
-      PARLOTTE_BUILTIN(VexFmtGetInputMask),
-      PARLOTTE_BUILTIN(VexFmtGetParmInt),
-      PARLOTTE_BUILTIN(VexFmtGetParmStr),
-      PARLOTTE_BUILTIN(VexFmtGetPicture),
-      PARLOTTE_BUILTIN(VexFmtGetProfile),
-      PARLOTTE_BUILTIN(VexFmtIsValidField),
-      PARLOTTE_BUILTIN(VexFmtIsValidInputMask),
-      PARLOTTE_BUILTIN(VexFmtIsValidPicture),
-      PARLOTTE_BUILTIN(VexFmtKeepMask),
-      PARLOTTE_BUILTIN(VexFmtSetFormat),
-      PARLOTTE_BUILTIN(VexFmtSetInputMask),
-      PARLOTTE_BUILTIN(VexFmtSetParmInt),
-      PARLOTTE_BUILTIN(VexFmtSetParmStr),
-      PARLOTTE_BUILTIN(VexFmtSetPicture),
-      PARLOTTE_BUILTIN(VexFmtSetProfile),
-      PARLOTTE_BUILTIN(VexFmtStrToField),
-      PARLOTTE_BUILTIN(VexFmtUnmaskInput),
-      PARLOTTE_BUILTIN(VexFmtValidateField),
-      PARLOTTE_BUILTIN(VexFormGetParmNum),
-      PARLOTTE_BUILTIN(VexStrIsValidCurrency),
-      PARLOTTE_BUILTIN(VexStrIsValidDecimal),
+      PARLOTTE_BUILTIN(VexFmtCopyProfile),     PARLOTTE_BUILTIN(VexFmtFieldToStr),
+      PARLOTTE_BUILTIN(VexFmtFormatDateTime),  PARLOTTE_BUILTIN(VexFmtFormatNumber),
+      PARLOTTE_BUILTIN(VexFmtGetFormat),       PARLOTTE_BUILTIN(VexFmtGetInputMask),
+      PARLOTTE_BUILTIN(VexFmtGetParmInt),      PARLOTTE_BUILTIN(VexFmtGetParmStr),
+      PARLOTTE_BUILTIN(VexFmtGetPicture),      PARLOTTE_BUILTIN(VexFmtGetProfile),
+      PARLOTTE_BUILTIN(VexFmtIsValidField),    PARLOTTE_BUILTIN(VexFmtIsValidInputMask),
+      PARLOTTE_BUILTIN(VexFmtIsValidPicture),  PARLOTTE_BUILTIN(VexFmtKeepMask),
+      PARLOTTE_BUILTIN(VexFmtSetFormat),       PARLOTTE_BUILTIN(VexFmtSetInputMask),
+      PARLOTTE_BUILTIN(VexFmtSetParmInt),      PARLOTTE_BUILTIN(VexFmtSetParmStr),
+      PARLOTTE_BUILTIN(VexFmtSetPicture),      PARLOTTE_BUILTIN(VexFmtSetProfile),
+      PARLOTTE_BUILTIN(VexFmtStrToField),      PARLOTTE_BUILTIN(VexFmtUnmaskInput),
+      PARLOTTE_BUILTIN(VexFmtValidateField),   PARLOTTE_BUILTIN(VexFormGetParmNum),
+      PARLOTTE_BUILTIN(VexStrIsValidCurrency), PARLOTTE_BUILTIN(VexStrIsValidDecimal),
   };
 }
 

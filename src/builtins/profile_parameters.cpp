@@ -43,7 +43,8 @@ bool SetDateOrder(CountryProfile& profile, int order) {
 
 void SetDateSeparator(CountryProfile& profile, char separator) {
   if (profile.dateSeparator) {
-    profile.shortDate = ReplaceAll(profile.shortDate, AsText(profile.dateSeparator), AsText(separator));
+    profile.shortDate =
+        ReplaceAll(profile.shortDate, AsText(profile.dateSeparator), AsText(separator));
   }
   profile.dateSeparator = separator;
   profile.dateType = DateType::kShortGregorian;
@@ -67,7 +68,8 @@ std::optional<int> GetProfileNumber(const CountryProfile& profile, ProfileParame
   }
 }
 
-std::optional<std::string> GetProfileText(const CountryProfile& profile, ProfileParameter parameter) {
+std::optional<std::string> GetProfileText(const CountryProfile& profile,
+                                          ProfileParameter parameter) {
   switch (parameter) {
     case kMorning: return profile.morning;
     case kAfternoon: return profile.afternoon;

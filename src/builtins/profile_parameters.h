@@ -34,7 +34,8 @@ enum class ProfileParameter {
 
 // Nothing for a parameter of the other kind.
 std::optional<int> GetProfileNumber(const CountryProfile& profile, ProfileParameter parameter);
-std::optional<std::string> GetProfileText(const CountryProfile& profile, ProfileParameter parameter);
+std::optional<std::string> GetProfileText(const CountryProfile& profile,
+                                          ProfileParameter parameter);
 
 // False for a value that is out of range or too long. A parameter of the other kind is ignored, and
 // so is a date picture that is not valid.

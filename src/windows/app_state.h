@@ -13,7 +13,7 @@ struct DroppedFiles {
 };
 
 struct AppWindowState {
-  bool waitCursor = false;             // The hourglass shows over its windows.
+  bool waitCursor = false;  // The hourglass shows over its windows.
   bool enterIsTab = false;
   std::optional<DroppedFiles> drop{};  // While a VEM_DropFiles action runs.
 };

@@ -45,7 +45,8 @@ struct RuntimeHooks {
   std::optional<int32_t> (*runActions)(const MSG& message) =
       [](const MSG&) -> std::optional<int32_t> { return std::nullopt; };
   // The truth of an "Enabled when:" or "Checked when:" in a menu of the window.
-  bool (*evaluateCondition)(HWND window, HITEM condition, bool fallback) = [](HWND, HITEM, bool fallback) { return fallback; };
+  bool (*evaluateCondition)(HWND window, HITEM condition,
+                            bool fallback) = [](HWND, HITEM, bool fallback) { return fallback; };
   // The variables of a live top-level window; nothing if memory is short.
   std::optional<FarPtr> (*createInstanceVars)(HITEM window) = [](HITEM) {
     return std::optional(FarPtr{});

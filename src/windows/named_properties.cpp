@@ -18,7 +18,8 @@ using Pairs = std::vector<std::string>;
 
 Pairs ReadPairs(HITEM item) {
   const ConstBytes stored = ItemFindData(item, DataCode::kClassProperties).value_or(ConstBytes{});
-  const size_t size = std::min<size_t>(stored.size(), ItemGetNumber(item, DataCode::kClassPropertiesSize));
+  const size_t size =
+      std::min<size_t>(stored.size(), ItemGetNumber(item, DataCode::kClassPropertiesSize));
   const std::string list(stored.data(), stored.data() + size);
   Pairs pairs;
   for (std::string_view pair : Split(list, '\0')) {
@@ -29,7 +30,8 @@ Pairs ReadPairs(HITEM item) {
 
 bool WritePairs(HITEM item, const Pairs& pairs) {
   ByteVector list;
-  for (const std::string& pair : pairs) list.insert(list.end(), pair.c_str(), pair.c_str() + pair.size() + 1);
+  for (const std::string& pair : pairs)
+    list.insert(list.end(), pair.c_str(), pair.c_str() + pair.size() + 1);
   return ItemWriteData(item, DataCode::kClassProperties, list) &&
          ItemSetNumber(item, DataCode::kClassPropertiesSize, list.size());
 }

@@ -25,7 +25,8 @@ struct Indicator {
 };
 
 // From right to left.
-constexpr Indicator kIndicators[] = {{"SCRL", VK_SCROLL}, {"NUM", VK_NUMLOCK}, {"CAPS", VK_CAPITAL}};
+constexpr Indicator kIndicators[] = {
+    {"SCRL", VK_SCROLL}, {"NUM", VK_NUMLOCK}, {"CAPS", VK_CAPITAL}};
 
 using KeyStates = std::array<bool, std::size(kIndicators)>;
 
@@ -101,8 +102,10 @@ class StatusBar {
       const SIZE label = GetTextExtent(dc, kIndicators[i].label);
       const int right = room.right - kIndicatorGap;
       room.right = right - label.cx - 2;
-      const RECT box = RECT{room.right, room.top, right, room.bottom}.Centered({label.cx + 2, label.cy + 2});
-      const RECT inside = DrawEdge(dc, IntersectRect(box, {box.left, room.top, right, room.bottom}), Edge::kThinSunken);
+      const RECT box =
+          RECT{room.right, room.top, right, room.bottom}.Centered({label.cx + 2, label.cy + 2});
+      const RECT inside = DrawEdge(dc, IntersectRect(box, {box.left, room.top, right, room.bottom}),
+                                   Edge::kThinSunken);
       if (shown_[i]) DrawText(dc, kIndicators[i].label, inside, DT_SINGLELINE | DT_VCENTER);
     }
     room.right -= kIndicatorGap + 1;

@@ -73,6 +73,10 @@ NumberValue NumTruncate(const NumberValue& value, int decimals);
 // Keeps at most `scale` decimals and `precision` digits in all (0 for any number), but never drops
 // a digit before the point. NULL when either is negative.
 NumberValue NumTruncateToPrecision(const NumberValue& value, int precision, int scale);
+// Whether that truncation leaves the value as it is.
+inline bool NumFitsPrecisionScale(const NumberValue& value, int precision, int scale) {
+  return NumCompare(NumTruncateToPrecision(value, precision, scale), value) == 0;
+}
 // Rounds to the given number of decimals, half away from zero.
 NumberValue NumRound(const NumberValue& value, int decimals);
 

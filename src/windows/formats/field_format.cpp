@@ -27,7 +27,8 @@ constexpr size_t kMaxStringTextLength = 900;
 FieldDataType DataTypeOf(HWND field) { return WndData(field).field.dataType; }
 
 bool HoldsValue(HWND field) {
-  return DataTypeOf(field) == FieldDataType::kNumber || DataTypeOf(field) == FieldDataType::kDateTime;
+  return DataTypeOf(field) == FieldDataType::kNumber ||
+         DataTypeOf(field) == FieldDataType::kDateTime;
 }
 
 int16_t ReadFormatNumber(const ItemAttributes& item, ItemType attribute) {
@@ -231,8 +232,8 @@ bool FieldSetValueText(HWND field, std::string_view text, TextForm form, bool re
   if (text.empty() || !HoldsValue(field)) return WndSetItemText(field, text);
 
   const FieldFormat format = FmtGetFieldFormat(field);
-  const auto result =
-      Reformat(DataTypeOf(field), text, form == TextForm::kFormatted ? format : FieldFormat{}, format);
+  const auto result = Reformat(DataTypeOf(field), text,
+                               form == TextForm::kFormatted ? format : FieldFormat{}, format);
   if (result) {
     ShowIfDifferent(field, result.value);
   } else if (report) {

@@ -67,8 +67,10 @@ HWND FindButtonForKey(HWND form, uint16_t code) {
   if (!WndIsFormClass(form)) return found;
   for (HWND child : ChildWindows(form)) {
     if (WndGetItemType(child) != ItemType::kPushbutton) continue;
-    if (code == VK_RETURN && (SendMessage(child, WM_GETDLGCODE).low() & DLGC_DEFPUSHBUTTON)) return child;
-    if (!found && ItemAttributes::Of(child).Choice(ItemType::kButtonAccelerator) == code) found = child;
+    if (code == VK_RETURN && (SendMessage(child, WM_GETDLGCODE).low() & DLGC_DEFPUSHBUTTON))
+      return child;
+    if (!found && ItemAttributes::Of(child).Choice(ItemType::kButtonAccelerator) == code)
+      found = child;
   }
   return found;
 }
@@ -111,7 +113,9 @@ bool WndMenuMnemonic(const MSG& message) {
   if (!WndData(active).isLive()) return false;
   const HMENU bar = GetMenu(active);
   for (int position = 0; position < GetMenuItemCount(bar); ++position) {
-    if (!TextHasMnemonic(GetMenuString(bar, position, MF_BYPOSITION), static_cast<char>(message.wParam))) continue;
+    if (!TextHasMnemonic(GetMenuString(bar, position, MF_BYPOSITION),
+                         static_cast<char>(message.wParam)))
+      continue;
     DefWindowProc(active, WM_SYSCHAR, message.wParam, message.lParam);
     return true;
   }
