@@ -34,33 +34,4 @@ void WndFocusWaitingCell(HWND) { Unbuilt("tables"); }
 void SetColumnFormat(HWND, FormatCode) { Unbuilt("tables"); }
 bool TableShowsAsForm(HWND) { return Unbuilt("tables"); }
 
-// Shapes.
-bool WndRegisterShapeClasses() {
-  return RegisterClass({std::string(kRealFrameClass), DefWindowProc}) &&
-         RegisterClass({std::string(kRealLineClass), DefWindowProc});
-}
-int WndShapeBorderWidth(uint32_t) { return Unbuilt<int>("shapes"); }
-void WndDrawFrame(HDC, const RECT&, uint32_t, HBRUSH) { Unbuilt("shapes"); }
-void WndDrawLine(HDC, POINT, POINT, uint32_t) { Unbuilt("shapes"); }
-uint32_t WndGetShapeStyle(HWND) { return Unbuilt<uint32_t>("shapes"); }
-void WndSetShapeStyle(HWND, uint32_t, bool) { Unbuilt("shapes"); }
-RECT WndGetShapeRect(HWND) { return Unbuilt<RECT>("shapes"); }
-void WndPlaceShape(HWND, const RECT&, bool) { Unbuilt("shapes"); }
-bool WndShapeContains(HWND, POINT, bool) { return Unbuilt("shapes"); }
-void WndPaintShape(HWND, HDC) { Unbuilt("shapes"); }
-void WndDrawOwnerButton(const DRAWITEMSTRUCT&) { Unbuilt("owner-drawn buttons"); }
-
-// Pictures.
-bool WndSetPictureFile(HWND, std::string_view, bool) { return Unbuilt("pictures"); }
-bool WndSetPictureImage(HWND, PictureKind, ConstBytes, bool) { return Unbuilt("pictures"); }
-void WndSetPictureFit(HWND, PictureFit, SIZE, bool) { Unbuilt("pictures"); }
-void WndSetTransparentColor(HWND, COLORREF, bool) { Unbuilt("pictures"); }
-void WndSetImageCount(HWND, int, bool) { Unbuilt("pictures"); }
-bool WndShowsPicture(HWND) { return false; }
-POINT WndPictureClickPoint(HWND) { return Unbuilt<POINT>("pictures"); }
-bool WndPictureCanDo(HWND, Message) { return Unbuilt("pictures"); }
-bool WndPictureCommand(HWND, Message) { return Unbuilt("pictures"); }
-std::optional<LResult> WndPictureMessage(const MSG&) { return std::nullopt; }
-HICON WndLoadIconImage(ConstBytes) { return Unbuilt<HICON>("icon files"); }
-
 }  // namespace parlotte

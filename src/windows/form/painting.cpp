@@ -156,7 +156,11 @@ void WndPaintForm(HWND form, HDC dc, const RECT& area) {
   painter.PaintShapes();
   painter.PaintTexts();
   Restore3dBorders(form, area);
-  if (inDesign) design.drawSelection(form, dc);
+  if (!inDesign) return;
+  for (HWND child : ChildWindows(form)) {
+    if (WndIsShapeItem(child) && WndData(child).marks.selected) design.drawSelection(child, {});
+  }
+  design.drawSelection(form, dc);
 }
 
 void WndRepaintShapeArea(HWND shape, const RECT& area) {

@@ -1,12 +1,34 @@
-// Reading bitmaps, icons and cursors, from files and from the same bytes in memory.
+// Reading bitmap, icon and cursor files, which may also have been stored in an application.
+// Each reader checks every size and offset, and gives nothing for bytes that do not hold together.
 #pragma once
 
+#include <optional>
+
 #include "base/bytes.h"
+#include "platform/gdi/image.h"
 #include "platform/user/handles.h"
 
 namespace parlotte {
 
-// The image of an icon file that suits the display best. Null if the bytes are damaged.
+struct DibObject {
+  Image image{};
+  // The same as a .BMP file with a 40-byte info header and no gap before the bits.
+  ByteVector file{};
+};
+
+// The bytes may also begin with the info header.
+std::optional<DibObject> WndReadDibImage(ConstBytes file);
+
+struct IconImage {
+  Image image{};
+  POINT hotSpot{};  // The middle, for an icon.
+};
+
+// The image of an icon or cursor file that suits the display best.
+std::optional<IconImage> WndReadIconImage(ConstBytes file);
+
+// The caller destroys these. A cursor can be made from an icon file too.
 HICON WndLoadIconImage(ConstBytes file);
+HCURSOR WndLoadCursorImage(ConstBytes file);
 
 }  // namespace parlotte

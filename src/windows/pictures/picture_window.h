@@ -11,6 +11,8 @@
 
 namespace parlotte {
 
+struct PictureDesc;
+
 // What a picture tells its form by WM_COMMAND.
 enum : uint16_t { PN_Click = 0x401, PN_DoubleClick = 0x402, PN_Changed = 0x403 };
 
@@ -34,8 +36,16 @@ void WndSetImageCount(HWND window, int count, bool repaint);
 
 // Whether the window has been given a picture.
 bool WndShowsPicture(HWND window);
-// Where a picture item was last clicked, from the corner of what it draws on.
-POINT WndPictureClickPoint(HWND picture);
+PictureKind WndGetPictureKind(HWND window);
+// COLOR_None if nothing is transparent.
+COLORREF WndGetTransparentColor(HWND window);
+// A bitmap as a .BMP file; nothing for other contents. Valid until the picture changes.
+ConstBytes WndPictureDataBytes(HWND window);
+// Null for a window that has not been given a picture.
+PictureDesc* WndFindPicture(HWND window);
+
+// Draws on a background that has been filled.
+void WndDrawPicture(HWND window, HDC dc, const RECT& room);
 
 // The edit commands WM_CUT to WM_UNDO, and the object commands that follow them.
 bool WndPictureCanDo(HWND picture, Message command);

@@ -10,6 +10,7 @@
 #include "windows/layer_state.h"
 #include "windows/messaging.h"
 #include "windows/pictures/picture_window.h"
+#include "windows/shapes/shape_window.h"
 #include "windows/window_data.h"
 
 namespace parlotte {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/gdi/handles.h"
+#include "platform/gdi/region.h"
 #include "platform/geometry.h"
 
 namespace parlotte {
@@ -23,6 +24,14 @@ inline constexpr uint32_t kShapeRaised = 0x20000;
 // The width of a border or line in pixels; 0 for none.
 int WndShapeBorderWidth(uint32_t style);
 
+// The ellipse whose quarters round the corners of a frame.
+SIZE WndCornerSize(const RECT& rect);
+// All that a frame covers, and what its border encloses.
+Region WndFrameRegion(const RECT& rect, uint32_t style);
+Region WndFrameInside(const RECT& rect, uint32_t style);
+Region WndLineRegion(POINT from, POINT to, int width);
+
+void WndDrawShapeBorder(HDC dc, const RECT& rect, uint32_t style);
 // The border is in the context's text colour, and the inside is filled with `background`.
 void WndDrawFrame(HDC dc, const RECT& rect, uint32_t style, HBRUSH background);
 // In the context's text colour.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gdi/handles.h"
+#include "platform/gdi/region.h"
 #include "platform/geometry.h"
 #include "platform/user/handles.h"
 
@@ -29,7 +30,13 @@ void WndPlaceShape(HWND shape, const RECT& rect, bool redraw);
 // Whether a screen point lies on the part of the shape that no other shape hides.
 bool WndShapeContains(HWND shape, POINT point, bool borderOnly);
 
-// Paints the shape, with its selection marks in design mode, on a context of its parent.
+// A line one pixel wide around the shape, or along it, in its parent.
+Region WndShapeOutline(HWND shape);
+
+// Where a picture was last clicked, from the corner of what its border encloses.
+POINT WndPictureClickPoint(HWND picture);
+
+// Paints the shape on a context of its parent.
 void WndPaintShape(HWND shape, HDC parentDc);
 
 }  // namespace parlotte

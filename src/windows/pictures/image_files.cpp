@@ -1,0 +1,184 @@
+#include "windows/pictures/image_files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <tuple>
+
+#include "base/words.h"
+#include "platform/gdi/bitmap.h"
+#include "platform/user/cursor.h"
+#include "platform/user/metrics.h"
+
+namespace parlotte {
+namespace {
+
+constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
+constexpr size_t kFileHeaderSize = 14;
+constexpr size_t kBitsOffsetField = 10;
+constexpr size_t kCoreHeaderSize = 12;
+constexpr size_t kInfoHeaderSize = 40;
+constexpr size_t kColorSize = 4;
+constexpr size_t kCoreColorSize = 3;
+constexpr size_t kMaxIndexedBits = 8;
+
+// Either kind of header, and the colour table after it.
+struct BitmapInfo {
+  int32_t width = 0;
+  int32_t height = 0;
+  uint16_t bitCount = 0;
+  uint32_t compression = 0;
+  uint32_t sizeImage = 0;
+  uint32_t resolution[2] = {};
+  uint32_t colorsImportant = 0;
+  ByteVector colors{};
+};
+
+size_t ColorCount(uint16_t bitCount, uint32_t colorsUsed) {
+  if (colorsUsed != 0) return colorsUsed;
+  return bitCount <= kMaxIndexedBits ? size_t{1} << bitCount : 0;
+}
+
+BitmapInfo ReadCoreInfo(ByteReader& reader) {
+  BitmapInfo info{.width = reader.U16(), .height = reader.U16()};
+  reader.U16();  // The planes.
+  info.bitCount = reader.U16();
+  for (size_t i = 0; i < ColorCount(info.bitCount, 0); ++i) {
+    AppendBytes(info.colors, reader.Take(kCoreColorSize));
+    info.colors.push_back(0);
+  }
+  return info;
+}
+
+// Later headers begin as the first did.
+BitmapInfo ReadInfo(ByteReader& reader) {
+  const uint32_t size = reader.U32();
+  if (size == kCoreHeaderSize) return ReadCoreInfo(reader);
+  if (size < kInfoHeaderSize) ThrowDamagedData();
+
+  BitmapInfo info{.width = static_cast<int32_t>(reader.U32()),
+                  .height = static_cast<int32_t>(reader.U32())};
+  reader.U16();  // The planes.
+  info.bitCount = reader.U16();
+  info.compression = reader.U32();
+  info.sizeImage = reader.U32();
+  for (uint32_t& resolution : info.resolution) resolution = reader.U32();
+  const size_t colors = ColorCount(info.bitCount, reader.U32());
+  info.colorsImportant = reader.U32();
+  reader.Take(size - kInfoHeaderSize);
+  info.colors = reader.Take(colors * kColorSize).ToVector();
+  return info;
+}
+
+// All that the rows need or, when they are coded, as much as the header says.
+ConstBytes TakeBits(const BitmapInfo& info, ConstBytes rest) {
+  if (info.compression != 0) return info.sizeImage ? rest.First(info.sizeImage) : rest;
+  const uint64_t rowSize =
+      (uint64_t{static_cast<uint32_t>(info.width)} * info.bitCount + 31) / 32 * 4;
+  if (rowSize > rest.size()) ThrowDamagedData();
+  return rest.First(rowSize * std::abs(int64_t{info.height}));
+}
+
+ByteVector WriteBitmapFile(const BitmapInfo& info, ConstBytes bits) {
+  const size_t bitsOffset = kFileHeaderSize + kInfoHeaderSize + info.colors.size();
+  ByteVector file;
+  AppendU16(file, kBitmapSignature);
+  for (size_t field : {bitsOffset + bits.size(), size_t{0}, bitsOffset, kInfoHeaderSize})
+    AppendU32(file, field);
+  AppendU32(file, info.width);
+  AppendU32(file, info.height);
+  AppendU16(file, 1);
+  AppendU16(file, info.bitCount);
+  AppendU32(file, info.compression);
+  AppendU32(file, bits.size());
+  for (uint32_t resolution : info.resolution) AppendU32(file, resolution);
+  AppendU32(file, info.colors.size() / kColorSize);
+  AppendU32(file, info.colorsImportant);
+  AppendBytes(file, info.colors);
+  AppendBytes(file, bits);
+  return file;
+}
+
+std::optional<DibObject> ReadBitmap(ConstBytes bytes) {
+  const bool hasFileHeader = bytes.U16(0) == kBitmapSignature;
+  const uint32_t bitsOffset = hasFileHeader ? bytes.U32(kBitsOffsetField) : 0;
+  ByteReader reader(bytes.From(hasFileHeader ? kFileHeaderSize : 0));
+  const BitmapInfo info = ReadInfo(reader);
+  ByteVector file =
+      WriteBitmapFile(info, TakeBits(info, bitsOffset ? bytes.From(bitsOffset) : reader.rest()));
+
+  const ConstBytes written(file);
+  std::optional<Image> image =
+      DecodeDib(written.From(kFileHeaderSize), written.From(written.U32(kBitsOffsetField)));
+  if (!image) return std::nullopt;
+  return DibObject{std::move(*image), std::move(file)};
+}
+
+enum class IconFileType : uint16_t { kIcon = 1, kCursor = 2 };
+
+// One entry of the directory of an icon or cursor file.
+struct IconEntry {
+  explicit IconEntry(ByteReader& reader)
+      : size{reader.U8(), reader.U8()},
+        colors(LowByte(reader.U16())),
+        hotSpot{reader.U16(), reader.U16()},
+        length(reader.U32()),
+        offset(reader.U32()) {}
+
+  // The nearer to the standard size, and then the more colours, the lower. No colours means many.
+  auto rank() const {
+    const int distance = std::abs(size.cx - GetSystemMetrics(SM_CXICON)) +
+                         std::abs(size.cy - GetSystemMetrics(SM_CYICON));
+    return std::tuple(distance, colors != 0, -colors);
+  }
+
+  SIZE size;
+  int colors;
+  POINT hotSpot;  // Of a cursor.
+  uint32_t length;
+  uint32_t offset;
+};
+
+std::optional<IconImage> ReadIcon(ConstBytes file) {
+  ByteReader reader(file);
+  reader.U16();
+  const IconFileType type{reader.U16()};
+  if (type != IconFileType::kIcon && type != IconFileType::kCursor) return std::nullopt;
+  std::vector<IconEntry> entries;
+  for (int count = reader.U16(); count > 0; --count) entries.emplace_back(reader);
+  if (entries.empty()) return std::nullopt;
+
+  const IconEntry& best = *std::ranges::min_element(entries, {}, &IconEntry::rank);
+  std::optional<Image> image = DecodeIconDib(file.Sub(best.offset, best.length));
+  if (!image) return std::nullopt;
+  const POINT middle = RECT::At({}, image->size).center();
+  return IconImage{std::move(*image), type == IconFileType::kCursor ? best.hotSpot : middle};
+}
+
+template <typename Result>
+std::optional<Result> UnlessDamaged(std::optional<Result> (*read)(ConstBytes), ConstBytes bytes) {
+  try {
+    return read(bytes);
+  } catch (const DamagedData&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::optional<DibObject> WndReadDibImage(ConstBytes file) {
+  return UnlessDamaged(ReadBitmap, file);
+}
+
+std::optional<IconImage> WndReadIconImage(ConstBytes file) { return UnlessDamaged(ReadIcon, file); }
+
+HICON WndLoadIconImage(ConstBytes file) {
+  std::optional<IconImage> icon = WndReadIconImage(file);
+  return icon ? CreateIcon(std::move(icon->image)) : HICON{};
+}
+
+HCURSOR WndLoadCursorImage(ConstBytes file) {
+  std::optional<IconImage> cursor = WndReadIconImage(file);
+  return cursor ? CreateCursor(std::move(cursor->image), cursor->hotSpot) : HCURSOR{};
+}
+
+}  // namespace parlotte
