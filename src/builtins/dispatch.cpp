@@ -15,15 +15,33 @@ using BuiltinDispatchTable = std::array<BuiltinEntry, kHighestBuiltinNumber + 1>
 
 // clang-format off
 constexpr BuiltinFamily (*kFamilies[])() = {
+    AppearanceBuiltins,
+    ApplicationBuiltins,
     ClassMessageBuiltins,
+    CommonDialogBuiltins,
+    DataQueryBuiltins,
     DateBuiltins,
     DirectoryBuiltins,
+    EvaluationBuiltins,
+    FieldBuiltins,
     FileBuiltins,
     FormatBuiltins,
+    FocusBuiltins,
+    ListBuiltins,
+    LogBuiltins,
+    MenuBuiltins,
+    MessageBuiltins,
     NumberBuiltins,
+    ProfileBuiltins,
+    ProgramBuiltins,
+    RunControlBuiltins,
     SqlBuiltins,
     StringBuiltins,
     WindowCreationBuiltins,
+    WindowGeometryBuiltins,
+    WindowHierarchyBuiltins,
+    WindowTextBuiltins,
+    WindowVisibilityBuiltins,
 };
 // clang-format on
 

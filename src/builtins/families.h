@@ -16,15 +16,33 @@ struct BuiltinBinding {
 using BuiltinFamily = std::vector<BuiltinBinding>;
 
 // Each is defined in the file of its subject, and listed in dispatch.cpp.
+BuiltinFamily AppearanceBuiltins();
+BuiltinFamily ApplicationBuiltins();
 BuiltinFamily ClassMessageBuiltins();
+BuiltinFamily CommonDialogBuiltins();
+BuiltinFamily DataQueryBuiltins();
 BuiltinFamily DateBuiltins();
 BuiltinFamily DirectoryBuiltins();
+BuiltinFamily EvaluationBuiltins();
+BuiltinFamily FieldBuiltins();
 BuiltinFamily FileBuiltins();
 BuiltinFamily FormatBuiltins();
+BuiltinFamily FocusBuiltins();
+BuiltinFamily ListBuiltins();
+BuiltinFamily LogBuiltins();
+BuiltinFamily MenuBuiltins();
+BuiltinFamily MessageBuiltins();
 BuiltinFamily NumberBuiltins();
+BuiltinFamily ProfileBuiltins();
+BuiltinFamily ProgramBuiltins();
+BuiltinFamily RunControlBuiltins();
 BuiltinFamily SqlBuiltins();
 BuiltinFamily StringBuiltins();
 BuiltinFamily WindowCreationBuiltins();
+BuiltinFamily WindowGeometryBuiltins();
+BuiltinFamily WindowHierarchyBuiltins();
+BuiltinFamily WindowTextBuiltins();
+BuiltinFamily WindowVisibilityBuiltins();
 
 // How a Value holds an argument or result of a type.
 enum class ValueForm { kInteger, kNumber, kString };

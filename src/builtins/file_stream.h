@@ -26,6 +26,7 @@ class FileStream {
   // At most that many characters, without the line's end. Nothing at the end of the file.
   std::optional<std::string> ReadLine(size_t maxLength);
 
+  bool WriteText(std::string_view text) { return Write(Translate(text)); }
   // Ends the line with one CR LF in both modes.
   bool WriteLine(std::string_view line);
 

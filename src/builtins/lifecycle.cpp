@@ -2,6 +2,7 @@
 
 #include "builtins/dispatch.h"
 #include "builtins/files.h"
+#include "builtins/run_state.h"
 #include "builtins/windows/creation.h"
 #include "language/interpreter/hooks.h"
 #include "sql/connections.h"
@@ -10,6 +11,7 @@ namespace parlotte {
 namespace {
 
 void ReleaseRunResources() {
+  ResetRunState();
   FileCloseAll();
   SqlCurDisconnectAll();
 }

@@ -15,6 +15,11 @@ bool ArrStoreStrings(HARRAY array, std::span<const std::string> texts) {
   return true;
 }
 
+bool ArrFillWithStrings(HARRAY array, std::span<const std::string> texts) {
+  return IsStringArray(array) && ArrSetBounds(array, 0, static_cast<int32_t>(texts.size()) - 1) &&
+         ArrStoreStrings(array, texts);
+}
+
 bool ArrAssignStrings(HARRAY array, std::span<const std::string> texts) {
   return IsStringArray(array) && ArrSetBounds(array, 0, ArrayBounds::kDynamic) &&
          ArrSetBounds(array, 0, -1) && ArrStoreStrings(array, texts);

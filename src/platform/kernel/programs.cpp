@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -80,6 +82,14 @@ std::optional<Program> Program::Start(std::string_view commandLine) {
 
   const std::optional<pid_t> process = Spawn(std::move(words));
   return process ? std::optional(Program(*process)) : std::nullopt;
+}
+
+void DebugBreak() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    std::string_view tracer = line;
+    if (ConsumePrefix(tracer, "TracerPid:\t") && tracer != "0") raise(SIGTRAP);
+  }
 }
 
 Program::Program(Program&& other) noexcept

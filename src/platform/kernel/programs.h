@@ -11,6 +11,9 @@ namespace parlotte {
 // The words of a command line. Double quotes keep blanks inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// Stops this process in the debugger that is attached to it. Without one it does nothing.
+void DebugBreak();
+
 // A program that was started. It runs on when this object is gone.
 class Program {
  public:

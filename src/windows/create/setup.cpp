@@ -4,6 +4,7 @@
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
 #include "platform/user/user.h"
+#include "table/table.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
 #include "windows/design_state.h"

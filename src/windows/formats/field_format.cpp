@@ -10,6 +10,7 @@
 #include "support/formats/date_format.h"
 #include "support/formats/input_mask.h"
 #include "support/formats/number_format.h"
+#include "table/table.h"
 #include "windows/colors.h"
 #include "windows/columns.h"
 #include "windows/formats/field_conversion.h"
@@ -213,7 +214,11 @@ void FmtApplyTextLimit(HWND field) {
     const std::optional<InputMask> mask = InputMask::Parse(FmtGetFieldFormat(field).mask);
     limit += mask ? static_cast<int>(mask->LiteralCount()) : 0;
   }
-  SendMessage(WndIsEditClass(field) ? field : WndGetComboEdit(field), EM_LIMITTEXT, limit);
+  if (WndIsColumn(field)) {
+    SendMessage(field, TBM_SetColumnMaxLength, 0, limit);
+  } else {
+    SendMessage(WndIsEditClass(field) ? field : WndGetComboEdit(field), EM_LIMITTEXT, limit);
+  }
 }
 
 std::optional<std::string> FieldGetValueText(HWND field, TextForm form) {

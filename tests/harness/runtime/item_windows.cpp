@@ -18,6 +18,7 @@
 #include "windows/hooks.h"
 #include "windows/identity.h"
 #include "windows/layer.h"
+#include "windows/menus/menus.h"
 
 namespace parlotte {
 namespace {
@@ -52,12 +53,14 @@ void NumberControls() {
   }
 }
 
-bool TranslateKeys(const MSG& message) {
+}  // namespace
+
+bool WindowLayer::TranslateKeys(const MSG& message) {
+  const bool isKeyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+  if (isKeyDown && WndTranslateMenuAccel(message)) return true;
   return std::ranges::any_of(AppModelessDialogs(),
                              [&](HWND form) { return WndTranslateFormKeys(form, message); });
 }
-
-}  // namespace
 
 WindowLayer::WindowLayer() {
   Register3dControls();

@@ -34,6 +34,9 @@ class WindowLayer {
   // The uppermost window whose item has that name or text; null if there is none.
   HWND operator[](std::string_view name) const;
 
+  // What the main loop does with the keys of live windows. True if it has used the message.
+  static bool TranslateKeys(const MSG& message);
+
   TestDesktop desktop;
 };
 

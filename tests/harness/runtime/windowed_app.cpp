@@ -1,12 +1,9 @@
 #include "harness/runtime/windowed_app.h"
 
-#include "builtins/lifecycle.h"
 #include "language/interpreter/hooks.h"
 #include "language/interpreter/run.h"
 #include "platform/user/user.h"
-#include "services/dialogs.h"
 #include "windows/destruction.h"
-#include "windows/form/keyboard.h"
 #include "windows/messaging.h"
 
 namespace parlotte {
@@ -18,22 +15,17 @@ void Dispatch(MSG& message) {
     WndSendAppMessage(HWND{}, message.message, message.wParam, message.lParam);
     return;
   }
-  for (HWND form : AppModelessDialogs()) {
-    if (WndTranslateFormKeys(form, message)) return;
-  }
+  if (WindowLayer::TranslateKeys(message)) return;
   TranslateMessage(message);
   DispatchMessage(message);
 }
 
 }  // namespace
 
-WithBuiltins::WithBuiltins() {
-  BuiltinsStartup();
+WindowedApp::WindowedApp(std::string_view program) : VexApp(program) {
   ExecHooks().dispatchMessage = Dispatch;
   Services().hooks.isApplicationRunning = ExecIsRunning;
 }
-
-WithBuiltins::~WithBuiltins() { BuiltinsShutdown(); }
 
 bool WindowedApp::Run() {
   if (!VexApp::Run()) return false;

@@ -10,23 +10,14 @@
 //   app.desktop.Click(app["dfName"]);
 #pragma once
 
-#include "harness/language/vex_app.h"
+#include "harness/builtins/windowless_app.h"
 #include "harness/runtime/item_windows.h"
 
 namespace parlotte {
 
-// Connects the built-ins to the interpreter for as long as it lives.
-class WithBuiltins {
+class WindowedApp : public WindowLayer, private BuiltinsSession, public VexApp {
  public:
-  WithBuiltins();
-  ~WithBuiltins();
-  WithBuiltins(const WithBuiltins&) = delete;
-  WithBuiltins& operator=(const WithBuiltins&) = delete;
-};
-
-class WindowedApp : public WindowLayer, private WithBuiltins, public VexApp {
- public:
-  explicit WindowedApp(std::string_view program) : VexApp(program) {}
+  explicit WindowedApp(std::string_view program);
   ~WindowedApp() { Stop(); }
 
   // Starts the run and lets its windows settle.

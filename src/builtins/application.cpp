@@ -1,0 +1,85 @@
+// The built-ins that concern the application as a whole: its message boxes, help, version and
+// resources.
+
+#include "builtins/binding.h"
+#include "builtins/run_state.h"
+#include "outline/blob_store.h"
+#include "outline/item_text.h"
+#include "outline/navigation.h"
+#include "platform/kernel/programs.h"
+#include "platform/user/input.h"
+#include "platform/user/window.h"
+#include "resources/string_id.h"
+#include "services/message_box.h"
+
+namespace parlotte {
+namespace {
+
+bool VexAppDisable() {
+  if (RunState().disabledWindows) return false;
+  RunState().disabledWindows.emplace();
+  return true;
+}
+
+bool VexAppEnable() {
+  if (!RunState().disabledWindows) return false;
+  RunState().disabledWindows.reset();
+  return true;
+}
+
+int VexMessageBox(std::string_view text, std::string_view caption, uint16_t style) {
+  if (GetSysModalWindow()) style |= MB_SYSTEMMODAL;
+  const HWND active = GetActiveWindow();
+  return AppMessageBox(active ? active : kNoOwner, std::string(text), std::string(caption), style);
+}
+
+bool VexMessageBeep(uint16_t /*kind*/) {
+  MessageBeep();
+  return true;
+}
+
+bool VexWinHelp(HWND window, std::string_view file, uint16_t command, uint32_t /*topic*/,
+                std::string_view /*keyword*/) {
+  return IsWindow(window) && WinHelp(window, file, command);
+}
+
+bool VexWinDebugBreak() {
+  DebugBreak();
+  return true;
+}
+
+uint16_t VexGetVersion() {
+  std::string digits(LoadString(StringId::kVersionNumber));
+  std::erase(digits, '.');
+  return NumToWord(NumFromText(digits));
+}
+
+HITEM VexResId(std::string_view name) {
+  if (name.empty()) return {};
+  for (const HITEM resource : ItemChildren(OutGlobalSection(ItemType::kResources))) {
+    if (ItemValueText(resource) == name) return resource;
+  }
+  return {};
+}
+
+bool VexResLoad(HITEM resource, StringRef& contents) {
+  const HITEM file = ItemFindChild(resource, ItemType::kResourceFileName);
+  const std::optional<ByteVector> data = BlobGetData(ItemGetBlobId(file, ItemType::kSelf));
+  if (!data || data->empty()) return false;
+  contents = StringRef::FromBytes(*data);
+  return true;
+}
+
+}  // namespace
+
+BuiltinFamily ApplicationBuiltins() {
+  return {
+      PARLOTTE_BUILTIN(VexAppDisable), PARLOTTE_BUILTIN(VexAppEnable),
+      PARLOTTE_BUILTIN(VexMessageBox), PARLOTTE_BUILTIN(VexMessageBeep),
+      PARLOTTE_BUILTIN(VexWinHelp),    PARLOTTE_BUILTIN(VexWinDebugBreak),
+      PARLOTTE_BUILTIN(VexGetVersion), PARLOTTE_BUILTIN(VexResId),
+      PARLOTTE_BUILTIN(VexResLoad),
+  };
+}
+
+}  // namespace parlotte

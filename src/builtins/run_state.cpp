@@ -1,0 +1,23 @@
+#include "builtins/run_state.h"
+
+#include "language/interpreter/pump.h"
+#include "platform/user/cursor.h"
+#include "windows/app_state.h"
+#include "windows/focus.h"
+
+namespace parlotte {
+
+BuiltinRunState& RunState() {
+  static BuiltinRunState state;
+  return state;
+}
+
+void ResetRunState() {
+  RunState().disabledWindows.reset();
+  if (WndAppState().waitCursor) SetCursor(RunState().cursorBeforeWait);
+  WndAppState() = {};
+  WndClearFocusOwner();
+  YieldSetMessageWindow(std::nullopt);
+}
+
+}  // namespace parlotte
