@@ -23,7 +23,7 @@
 namespace parlotte {
 namespace {
 
-constexpr size_t kLongestFileSpecification = 199;
+constexpr size_t kLongestPath = 199;
 constexpr int kDialogUnitsPerCharacter = 4;
 
 // What both kinds of list can do, each under a message of its own.
@@ -158,14 +158,14 @@ bool VexListSetTabs(HWND list, HARRAY positions) {
   return true;
 }
 
-// The directory becomes the current one, and only the pattern is left of the specification.
-bool VexListFiles(HWND list, HWND directoryField, StringRef& specification, uint16_t kinds) {
+// The directory becomes the current one, and only the pattern is left of the path.
+bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kinds) {
   if (list ? !WndIsListOrCombo(list) : !IsWindow(directoryField)) return false;
   const std::optional<std::string> pattern =
-      DlgDirList(list, specification.text().substr(0, kLongestFileSpecification), kinds);
+      DlgDirList(list, path.text().substr(0, kLongestPath), kinds);
   if (!pattern) return false;
   WndSetItemText(directoryField, ToLower(GetCurrentDirectory()));
-  specification = StringRef(*pattern);
+  path = StringRef(*pattern);
   return true;
 }
 
