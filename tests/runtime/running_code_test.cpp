@@ -70,6 +70,35 @@ TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
                       {"frm.dfDate - 1994-03-01 + frm.cb + frm.sb", "26"}});
 }
 
+TEST_F(RunningCode, AnInheritedMenuRunsOverItsOwnClassPartAndOnlyWhenEnabled) {
+  ASSERT_TRUE(Start(R"(
+    Class Definitions
+      Functional Class: Padding
+        Instance Variables
+          Number: untouched
+      Form Window Class: Counter
+        Instance Variables
+          Number: count
+        Menu
+          Popup Menu: &Tools
+            Menu Item: &Count
+              Keyboard Accelerator: F5
+              Enabled when: count < 2
+              Menu Actions
+                Set count = count + 1
+      Form Window Class: Padded
+        Derived From
+          Class: Padding
+          Class: Counter
+    Form Window: frm
+      Class: Padded
+  )"));
+  app_->desktop.Press("Alt+T C");
+  app_->ExpectValues({{"frm.count", "1"}});
+  app_->desktop.Press("F5 F5");
+  app_->ExpectValues({{"frm.count", "2"}, {"frm.untouched", "0"}});
+}
+
 constexpr std::string_view kInstances = R"(
   Variables
     Window Handle: first
