@@ -35,6 +35,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     ProfileBuiltins,
     ProgramBuiltins,
     RunControlBuiltins,
+    OutlineBuiltins,
     SqlBuiltins,
     StringBuiltins,
     WindowCreationBuiltins,

@@ -36,6 +36,7 @@ BuiltinFamily NumberBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();
 BuiltinFamily RunControlBuiltins();
+BuiltinFamily OutlineBuiltins();
 BuiltinFamily SqlBuiltins();
 BuiltinFamily StringBuiltins();
 BuiltinFamily WindowCreationBuiltins();
