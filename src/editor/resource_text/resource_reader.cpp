@@ -63,7 +63,7 @@ std::string AsRead(std::string_view value) {
 
 // A format or mask that is not one of the standard ones must be a picture that the field can use.
 bool SuitsField(Target target, std::string_view picture) {
-  if (target.type == ItemType::kInputMask) return MASKVALID;
+  if (target.type == ItemType::kInputMask) return InputMask::Parse(picture).has_value();
   const bool isDate = AttrGetList(target.item, ItemType::kDataType) == choice::kDateTime;
   return isDate ? IsValidDatePicture(picture) : IsValidNumberPicture(picture);
 }
