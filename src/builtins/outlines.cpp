@@ -21,7 +21,8 @@ namespace parlotte {
 namespace {
 
 // The bits by which application code names the two flags that are its own.
-constexpr std::pair<uint16_t, ItemFlag> kUserFlags[] = {{1, ItemFlag::kUser1}, {2, ItemFlag::kUser2}};
+constexpr std::pair<uint16_t, ItemFlag> kUserFlags[] = {{1, ItemFlag::kUser1},
+                                                        {2, ItemFlag::kUser2}};
 
 // A built-in that only asks the store about an item of an outline.
 template <auto kOperation>
@@ -56,7 +57,8 @@ bool VexOutlineUnload(OutlineSlot slot) {
   std::vector<HWND> windows;
   {
     const OutlineScope scope(slot);
-    for (const HITEM item : ItemChildren(OutApplicationItem())) windows.push_back(ItemGetHwnd(item));
+    for (const HITEM item : ItemChildren(OutApplicationItem()))
+      windows.push_back(ItemGetHwnd(item));
   }
   for (const HWND window : windows) {
     if (IsWindow(window)) DestroyWindow(window);
@@ -69,7 +71,8 @@ bool VexOutlineSave(OutlineSlot slot, std::string_view path) {
 }
 
 bool VexOutlineSaveAsText(OutlineSlot slot, std::string_view path, bool indented) {
-  return OutSaveToFile(slot, path, indented ? OutlineFileForm::kIndentedText : OutlineFileForm::kText);
+  return OutSaveToFile(slot, path,
+                       indented ? OutlineFileForm::kIndentedText : OutlineFileForm::kText);
 }
 
 bool VexOutlineInfo(std::string_view path, bool& isApplication, bool& isBinary, bool& isRunOnly,
@@ -114,7 +117,8 @@ ItemType AttributeOrSelf(ItemType attribute) {
 std::string ValueText(OutlineSlot slot, HITEM item, ItemType attribute, bool orPlaceholder) {
   const OutlineScope scope(slot);
   if (!ItemExists(item)) return {};
-  return orPlaceholder ? ItemValueTextOrPlaceholder(item, attribute) : ItemValueText(item, attribute);
+  return orPlaceholder ? ItemValueTextOrPlaceholder(item, attribute)
+                       : ItemValueText(item, attribute);
 }
 
 std::string VexOutlineItemTextX(OutlineSlot slot, HITEM item, bool orPlaceholder) {
@@ -143,7 +147,8 @@ bool VexOutlineSetData(OutlineSlot slot, HITEM item, std::string_view text, int 
 }
 
 DataCode CheckedCode(int code) {
-  return code > 0 && code < static_cast<int>(kDataCodeCount) ? static_cast<DataCode>(code) : DataCode::kNull;
+  return code > 0 && code < static_cast<int>(kDataCodeCount) ? static_cast<DataCode>(code)
+                                                             : DataCode::kNull;
 }
 
 bool VexOutlineGetDTData(OutlineSlot slot, HITEM item, int code, int32_t& value) {
@@ -200,7 +205,8 @@ HITEM VexOutlineNextLikeItem(OutlineSlot slot, HITEM parent, HITEM after, std::s
   const OutlineScope scope(slot);
   const HITEM first = after ? ItemNextSiblingRaw(after) : ItemFirstChildRaw(parent);
   for (const HITEM item : ItemRange<ItemNextSiblingRaw>(first)) {
-    if (HasUserFlags(item, required, excluded) && ItemValueText(item).find(text) != std::string::npos) {
+    if (HasUserFlags(item, required, excluded) &&
+        ItemValueText(item).find(text) != std::string::npos) {
       return item;
     }
   }
@@ -209,8 +215,8 @@ HITEM VexOutlineNextLikeItem(OutlineSlot slot, HITEM parent, HITEM after, std::s
 
 HITEM VexOutlineInsertItem(OutlineSlot slot, HITEM parent, HITEM after, ItemType type) {
   const OutlineScope scope(slot);
-  const bool isMissingSection =
-      ItemTypeIsDefaultChild(ItemGetType(parent), type) && !TypeIsSkipped(type) && !ItemFindChild(parent, type);
+  const bool isMissingSection = ItemTypeIsDefaultChild(ItemGetType(parent), type) &&
+                                !TypeIsSkipped(type) && !ItemFindChild(parent, type);
   if (!isMissingSection && !ItemCanTakeChild(parent, type, false)) return {};
   const HITEM item = ItemInsert(parent, after, type);
   if (item) ItemRecountChildLines(parent, Recount::kShowOneLevel);
@@ -237,36 +243,21 @@ int VexOutlineGetAttributes(OutlineSlot slot, HITEM item, HARRAY array) {
 
 // These drive the full design environment. This program is none, and gives each a fixed answer.
 constexpr BuiltinId kDesignTimeBuiltins[] = {
-    BuiltinId::VexOutlineCreateDesignWindow,
-    BuiltinId::VexOutlineSetFormFlags,
-    BuiltinId::VexOutlineGetFormFlags,
-    BuiltinId::VexOutlineSetDrawTool,
-    BuiltinId::VexOutlineGetDrawTool,
-    BuiltinId::VexOutlineCanAlignWindows,
-    BuiltinId::VexOutlineAlignWindows,
-    BuiltinId::VexOutlineCanMoveToFront,
-    BuiltinId::VexOutlineCanMoveToBack,
-    BuiltinId::VexOutlineMoveToFront,
-    BuiltinId::VexOutlineMoveToBack,
-    BuiltinId::VexOutlineOrderTabs,
-    BuiltinId::VexOutlineDontCustomizeType,
-    BuiltinId::VexOutlineSetCustomCmd,
-    BuiltinId::VexOutlineClearCustomCmds,
-    BuiltinId::VexOutlineItemOfWindow,
-    BuiltinId::VexOutlineOutlineOfWindow,
-    BuiltinId::VexOutlineWindowOfItem,
-    BuiltinId::VexOutlineLockDrawTool,
-    BuiltinId::VexOutlineIsWindowItem,
-    BuiltinId::VexOutlineIsItemMarked,
-    BuiltinId::VexOutlineChangeSelect,
-    BuiltinId::VexOutlineIsDrawToolLocked,
-    BuiltinId::VexOutlineCustomizeItem,
-    BuiltinId::VexOutlineItemChangeUpdate,
-    BuiltinId::VexOutlineWindowItemOfItem,
-    BuiltinId::VexOutlineCreateItem,
-    BuiltinId::VexOutlineFirstMarked,
-    BuiltinId::VexOutlineNextMarked,
-    BuiltinId::VexOutlineIsClassChildRef,
+    BuiltinId::VexOutlineCreateDesignWindow, BuiltinId::VexOutlineSetFormFlags,
+    BuiltinId::VexOutlineGetFormFlags,       BuiltinId::VexOutlineSetDrawTool,
+    BuiltinId::VexOutlineGetDrawTool,        BuiltinId::VexOutlineCanAlignWindows,
+    BuiltinId::VexOutlineAlignWindows,       BuiltinId::VexOutlineCanMoveToFront,
+    BuiltinId::VexOutlineCanMoveToBack,      BuiltinId::VexOutlineMoveToFront,
+    BuiltinId::VexOutlineMoveToBack,         BuiltinId::VexOutlineOrderTabs,
+    BuiltinId::VexOutlineDontCustomizeType,  BuiltinId::VexOutlineSetCustomCmd,
+    BuiltinId::VexOutlineClearCustomCmds,    BuiltinId::VexOutlineItemOfWindow,
+    BuiltinId::VexOutlineOutlineOfWindow,    BuiltinId::VexOutlineWindowOfItem,
+    BuiltinId::VexOutlineLockDrawTool,       BuiltinId::VexOutlineIsWindowItem,
+    BuiltinId::VexOutlineIsItemMarked,       BuiltinId::VexOutlineChangeSelect,
+    BuiltinId::VexOutlineIsDrawToolLocked,   BuiltinId::VexOutlineCustomizeItem,
+    BuiltinId::VexOutlineItemChangeUpdate,   BuiltinId::VexOutlineWindowItemOfItem,
+    BuiltinId::VexOutlineCreateItem,         BuiltinId::VexOutlineFirstMarked,
+    BuiltinId::VexOutlineNextMarked,         BuiltinId::VexOutlineIsClassChildRef,
     BuiltinId::VexOutlineRefreshInclude,
 };
 

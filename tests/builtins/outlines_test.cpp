@@ -75,17 +75,20 @@ TEST_F(OutlineBuiltins, ChangeSaveAndLoadAgain) {
       {"VexOutlineInfo('new.apt', isApplication, isBinary, b, n, b, version)", "1"},
       {"isApplication AND NOT isBinary AND version = 4022", "1"},
       {"Set h = VexOutlineLoad('new.app')"},
-      {"VexOutlineItemTextX(h, VexOutlineNextLikeItem(h, contents, 0, 'df', 0, 0), FALSE)", "dfNew"},
+      {"VexOutlineItemTextX(h, VexOutlineNextLikeItem(h, contents, 0, 'df', 0, 0), FALSE)",
+       "dfNew"},
       {"VexOutlineUnload(h)", "1"},
   });
-  EXPECT_NE(FileContents(ScratchPath("drive_c/new.apt")).find("\tData Field: dfNew\r\n"), std::string::npos);
+  EXPECT_NE(FileContents(ScratchPath("drive_c/new.apt")).find("\tData Field: dfNew\r\n"),
+            std::string::npos);
 }
 
 TEST_F(OutlineBuiltins, RefuseWhatNamesNothing) {
   app_.ExpectValues({
       {"VexOutlineUnload(VexOutlineCurrent())", "0"},
       {"VexOutlineLoad('missing.apt') = hWndNULL", "1"},
-      {"VexOutlineTop(hWndNULL) + VexOutlineItemType(h, form + 1) + VexOutlineItemLevel(h, 7)", "0"},
+      {"VexOutlineTop(hWndNULL) + VexOutlineItemType(h, form + 1) + VexOutlineItemLevel(h, 7)",
+       "0"},
       {"VexOutlineInsertItem(h, contents, 0, 1) + VexOutlineInsertItem(h, contents, 0, 456)", "0"},
       {"VexOutlineSetDTData(h, form, 0, 1) OR VexOutlineSetDTData(h, form, 259, 1)", "0"},
       {"VexOutlineSetDTData(h, form, 20, 1) OR VexOutlineDeleteItem(h, VexOutlineTop(h))", "0"},

@@ -71,8 +71,8 @@ TEST_F(ResourceText, CarriesAnyTextOutAndIn) {
     AttrSetText(app_.ItemNamed("colPrice"), kColumnTitle, text);
   };
   for (const std::string& text : std::vector<std::string>{
-           "", "d\xE9j\xE0 'vu'", "C:\\", "a\\'b", "one\r\n\r\n  ! two \r\n+three\r\nEnd", "x'\r\nEnd",
-           "\r\n#", "a\nb", std::string(3000, 'x')}) {
+           "", "d\xE9j\xE0 'vu'", "C:\\", "a\\'b", "one\r\n\r\n  ! two \r\n+three\r\nEnd",
+           "x'\r\nEnd", "\r\n#", "a\nb", std::string(3000, 'x')}) {
     setAll(text);
     const std::string exported = ResTextWrite();
     const std::string tree = DumpItems(OutRoot());
@@ -107,9 +107,12 @@ TEST_F(ResourceText, ChangesValuesAndStringsThatOutliveASave) {
 TEST_F(ResourceText, SetsListsAndTheTabOrder) {
   const HITEM list = app_.ItemNamed("lbSizes");
   const auto importList = [&](const std::string& lines) {
-    EXPECT_EQ(Import(InContents("List Box: lbSizes\nBegin\nList Initialization\nBegin\n" + lines + "End\nEnd")), 0);
+    EXPECT_EQ(Import(InContents("List Box: lbSizes\nBegin\nList Initialization\nBegin\n" + lines +
+                                "End\nEnd")),
+              0);
     std::string texts;
-    for (const HITEM line : ItemChildren(ItemFindChild(list, kListInitialization))) texts += ItemGetText(line);
+    for (const HITEM line : ItemChildren(ItemFindChild(list, kListInitialization)))
+      texts += ItemGetText(line);
     return texts;
   };
   EXPECT_EQ(importList("Text: S\nText: M\nText: L\n"), "SML");
@@ -126,19 +129,20 @@ TEST_F(ResourceText, StopsAtTheFirstLineThatDoesNotApply) {
   const std::string id = std::to_string(ItemGetResourceId(label()));
   const std::string strings = "String Table\nBegin\n";
   const auto format = [](const std::string& picture) {
-    return InContents("Data Field: dfName\nBegin\nDisplay Settings\nBegin\nFormat: " + picture + "\nEnd\nEnd");
+    return InContents("Data Field: dfName\nBegin\nDisplay Settings\nBegin\nFormat: " + picture +
+                      "\nEnd\nEnd");
   };
   using Case = std::pair<std::string, int>;
   for (const auto& [text, line] :
        {Case{"! remark\n\n# another\nNonsense", 4}, Case{"Form Window: frmOther", 1},
         Case{"Begin\nForm Window: frmMain", 2}, Case{InForm("Title: x") + "End", 5},
-        Case{InForm("Display Settings\nBegin\nForm Size\nBegin\nWhatever\nEnd\nText Color: Plaid"), 9},
+        Case{InForm("Display Settings\nBegin\nForm Size\nBegin\nWhatever\nEnd\nText Color: Plaid"),
+             9},
         Case{InContents("Background Text: Nom\nResource Id: " + id), 0},
         Case{InContents("Background Text: Nom\nData Field: dfName"), 6},
-        Case{InContents("Data Field: dfName\nData Field: dfName"), 6},
-        Case{format("#,##0.00"), 0}, Case{format("Currency"), 0}, Case{format("0;0;0;0;0;0"), 9},
-        Case{strings + "LIMIT='4'", 3}, Case{strings + "GREETING='a' b", 3},
-        Case{strings + "GREETING='open\nEnd", 4},
+        Case{InContents("Data Field: dfName\nData Field: dfName"), 6}, Case{format("#,##0.00"), 0},
+        Case{format("Currency"), 0}, Case{format("0;0;0;0;0;0"), 9}, Case{strings + "LIMIT='4'", 3},
+        Case{strings + "GREETING='a' b", 3}, Case{strings + "GREETING='open\nEnd", 4},
         Case{strings + "GREETING='" + std::string(70000, 'x') + "'", 3}}) {
     EXPECT_EQ(Import(text), line) << text.substr(0, 200);
   }

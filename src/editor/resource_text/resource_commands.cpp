@@ -1,6 +1,7 @@
 // Export Resources and Import Resources.
 
 #include "base/format.h"
+#include "base/host_file.h"
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/edited_window.h"
 #include "editor/preferences.h"
@@ -13,7 +14,6 @@
 #include "services/common_dialogs.h"
 #include "services/dialogs.h"
 #include "services/message_box.h"
-#include "base/host_file.h"
 
 namespace parlotte {
 namespace {
@@ -52,7 +52,8 @@ void EdcExportResources() {
 }
 
 bool EdcImportResources() {
-  const std::optional<FileAnswer> answer = FileOpenDialog(AskForResourceFile(StringId::kImportResourcesTitle));
+  const std::optional<FileAnswer> answer =
+      FileOpenDialog(AskForResourceFile(StringId::kImportResourcesTitle));
   if (!answer) return false;
   const std::optional<ByteVector> text = ReadFile(answer->path);
   if (!text) return ErrorBox(Editor().mainWindow, StringId::kCannotReadFile);

@@ -18,10 +18,14 @@ bool IsRemarkOrEmpty(std::string_view line) {
   return line.empty() || line.starts_with('!') || line.starts_with('#');
 }
 
-size_t IndentOf(std::string_view line) { return std::min(line.find_first_not_of('\t'), line.size()); }
+size_t IndentOf(std::string_view line) {
+  return std::min(line.find_first_not_of('\t'), line.size());
+}
 
 // What follows the "=" of a string line.
-std::string_view AfterName(std::string_view line) { return TrimStart(line.substr(line.find('=') + 1)); }
+std::string_view AfterName(std::string_view line) {
+  return TrimStart(line.substr(line.find('=') + 1));
+}
 
 size_t FindClosingQuote(std::string_view text) {
   size_t quote = text.find(kQuote);
@@ -107,7 +111,8 @@ std::optional<std::string> Lines::TakeString() {
 
 // The further lines of a text are not indented, while the lines of an indented table are.
 bool Lines::NextLineFollowsAString(bool isIndented) const {
-  const auto next = std::find_if_not(lines_.begin() + static_cast<ptrdiff_t>(taken_), lines_.end(), IsRemarkOrEmpty);
+  const auto next = std::find_if_not(lines_.begin() + static_cast<ptrdiff_t>(taken_), lines_.end(),
+                                     IsRemarkOrEmpty);
   if (next == lines_.end() || (isIndented && TrimStart(*next) == *next)) return false;
   if (EqualsIgnoringCase(Trim(*next), LoadString(StringId::kEnd))) return true;
   return !SymLookup(StringNameOf(*next)).empty() && AfterName(*next).starts_with(kQuote);

@@ -43,7 +43,9 @@ struct Block {
   size_t tabItemsRead = 0;
 };
 
-bool IsWord(std::string_view line, StringId word) { return EqualsIgnoringCase(line, LoadString(word)); }
+bool IsWord(std::string_view line, StringId word) {
+  return EqualsIgnoringCase(line, LoadString(word));
+}
 
 std::optional<KeywordMatch> MatchKeyword(std::string_view line, Target owner) {
   const ItemTypeInfo& info = DescribeItemType(owner.type);
@@ -109,12 +111,14 @@ class Importer {
     const Target owner = blocks_.back().owner;
     if (owner.type == ItemType::kUserConstants) return ApplyString(StringNameOf(line));
     const std::optional<KeywordMatch> match = MatchKeyword(line, owner);
-    return match && ApplyValue(match->type, std::string(match->value) + lines_.TakeContinuation(match->type));
+    return match && ApplyValue(match->type,
+                               std::string(match->value) + lines_.TakeContinuation(match->type));
   }
 
   bool Begin(Target owner) {
     Block block{blocks_.size() < kMaxBlocks ? owner : Target()};
-    if (owner.type == ItemType::kListInitialization) block.nextListText = ItemFirstChild(owner.item);
+    if (owner.type == ItemType::kListInitialization)
+      block.nextListText = ItemFirstChild(owner.item);
     if (owner.type == ItemType::kContents && !TypeIsToolBar(ItemGetType(ItemParent(owner.item)))) {
       block.tabOrder = FedTabItems(ItemParent(owner.item));
     }
@@ -186,9 +190,11 @@ class Importer {
 
   HITEM FindChild(ItemType type) {
     Block& block = blocks_.back();
-    if (ItemTypeHasFlag(type, TypeFlag::kResourceId)) return FindByResourceId(block.owner.item, type);
+    if (ItemTypeHasFlag(type, TypeFlag::kResourceId))
+      return FindByResourceId(block.owner.item, type);
     if (type != ItemType::kListText) return ItemFindChild(block.owner.item, type);
-    if (block.nextListText) return std::exchange(block.nextListText, ItemNextSibling(block.nextListText));
+    if (block.nextListText)
+      return std::exchange(block.nextListText, ItemNextSibling(block.nextListText));
     AppMarkModified();
     return ItemAppendChild(block.owner.item, type);
   }
@@ -221,6 +227,8 @@ class Importer {
 
 }  // namespace
 
-std::optional<ResourceLine> ResourceImportApply(std::string_view text) { return Importer(text).Run(); }
+std::optional<ResourceLine> ResourceImportApply(std::string_view text) {
+  return Importer(text).Run();
+}
 
 }  // namespace parlotte

@@ -28,7 +28,8 @@ std::string Values::Of(HITEM item, ItemType attribute) const {
     if (ItemHasTypeFlag(item, TypeFlag::kSourceText)) return NameOf(item);
     attribute = ItemGetType(item);
   }
-  if (DescribeItemType(attribute).display == DisplayClass::kText) return ItemValueText(item, attribute);
+  if (DescribeItemType(attribute).display == DisplayClass::kText)
+    return ItemValueText(item, attribute);
   return ItemGetDisplayValue(item, attribute).text;
 }
 

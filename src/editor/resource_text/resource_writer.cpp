@@ -18,7 +18,8 @@ constexpr int kTopLevel = 1;
 
 bool IsExported(HITEM item) {
   using enum ItemType;
-  const bool isSection = TypeIsOneOf(ItemGetType(item), kContents, kMdiContents, kTableContents, kMenu);
+  const bool isSection =
+      TypeIsOneOf(ItemGetType(item), kContents, kMdiContents, kTableContents, kMenu);
   return ItemHasTypeFlag(item, TypeFlag::kExportable) && (!isSection || ItemFirstListedChild(item));
 }
 
@@ -32,7 +33,8 @@ class Writer {
 
  private:
   void GoTo(int level) {
-    for (; level_ < level; ++level_) ResTextWriteLine(out_, level_, LoadString(StringId::kBegin), {});
+    for (; level_ < level; ++level_)
+      ResTextWriteLine(out_, level_, LoadString(StringId::kBegin), {});
     while (level_ > level) ResTextWriteLine(out_, --level_, LoadString(StringId::kEnd), {});
   }
 

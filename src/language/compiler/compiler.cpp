@@ -13,6 +13,7 @@
 #include "language/compiler/declarations/symbol_pass.h"
 #include "language/compiler/declarations/variable_layout.h"
 #include "language/compiler/statements.h"
+#include "outline/blob_store.h"
 #include "outline/outlines.h"
 #include "services/message_box.h"
 #include "services/non_local_exit.h"
@@ -159,14 +160,25 @@ bool CmpCompileApplication() {
   return CmpCompileApplication(listener);
 }
 
-bool CmpLoadIconFile(HITEM window) {
+namespace {
+
+bool StoreOrReport(void (*store)(HITEM), HITEM item) {
   try {
-    compiler::StoreIconFile(window);
+    store(item);
     return true;
   } catch (const CompileError& error) {
     CmpReportError(error);
     return false;
   }
+}
+
+}  // namespace
+
+bool CmpLoadIconFile(HITEM window) { return StoreOrReport(compiler::StoreIconFile, window); }
+
+bool CmpLoadPictureFile(HITEM item, ItemType attribute) {
+  ItemClearBlob(item, attribute);
+  return StoreOrReport(compiler::StorePictureFile, item);
 }
 
 void CmpDiscardCompiled() {

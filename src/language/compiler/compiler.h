@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "language/compiler/compile_error.h"
+#include "resources/item_type.h"
 
 namespace parlotte {
 
@@ -33,5 +34,8 @@ void CmpDiscardCompiled();
 
 // Reads the file that a window's "Icon File:" names into the application. False after an error box.
 bool CmpLoadIconFile(HITEM window);
+
+// The same for the attribute that names the picture of a button, or of a picture that is stored.
+bool CmpLoadPictureFile(HITEM item, ItemType attribute);
 
 }  // namespace parlotte
