@@ -56,9 +56,8 @@ void CmpCompileConstants(Compilation& compilation) {
   DiscardConstantValues();
   std::set<HSTRING> strings;
   for (HITEM constant : ConstantItems()) {
-    compilation.ForItem(constant, [constant](CheckContext& context) {
-      CompileConstant(context, constant, strings);
-    });
+    compilation.ForItem(
+        constant, [&](CheckContext& context) { CompileConstant(context, constant, strings); });
   }
 }
 
