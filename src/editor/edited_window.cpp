@@ -10,6 +10,7 @@
 #include "outline/navigation.h"
 #include "outline/outlines.h"
 #include "outline/predicates.h"
+#include "platform/user/mdi.h"
 #include "platform/user/menu.h"
 #include "platform/user/user.h"
 #include "resources/string_id.h"
@@ -30,14 +31,33 @@ auto KeepModifiedFlag() {
   });
 }
 
+HWND OpenInDesignMode(HITEM item, HWND parent) {
+  return WndCreateItemWindow(OutApplicationSlot(), item, parent, WindowMode::kDesign,
+                             {.activate = true});
+}
+
+// The MDI window may have opened the child along with itself.
+HWND OpenMdiChild(HITEM child) {
+  const HWND frame = OpenInDesignMode(ItemEnclosingMdiWindow(child), {});
+  if (!frame) return {};
+  HWND window = AedWindowOfItem(child);
+  if (!window) window = OpenInDesignMode(child, frame);
+  if (window) {
+    SendMessage(WndGetClientChild(frame), WM_MDIACTIVATE, WndOuterWindow(window));
+  } else {
+    WndDestroyItemWindow(frame);
+  }
+  return window;
+}
+
 void CreateDesignWindow() {
   const AppWaitCursor hourglass;
   const auto keep = KeepModifiedFlag();
-  const HWND window = WndCreateItemWindow(OutApplicationSlot(), Editor().editedWindow, HWND{},
-                                          WindowMode::kDesign, {.activate = true});
+  const HITEM item = Editor().editedWindow;
+  const HWND window = ItemIsMdiChildWindow(item) ? OpenMdiChild(item) : OpenInDesignMode(item, {});
   if (!window) Editor().editedWindow = {};
   UpdateWindow(window);
-  EdcSetToolDialogOwner(WndGetTopLevel(window));
+  EdcSetToolDialogOwner(GetTopLevelWindow(window));
 }
 
 }  // namespace
@@ -77,7 +97,7 @@ void EdcCloseEditedWindow() {
   const auto keep = KeepModifiedFlag();
   EdcSetToolDialogOwner(HWND{});
   EdcClearMarks();
-  WndDestroyItemWindow(window);
+  WndDestroyItemWindow(WndInnerWindow(GetTopLevelWindow(window)));
 }
 
 void EdcReopenEditedWindow() {

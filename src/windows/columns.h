@@ -31,4 +31,11 @@ void WndFocusWaitingCell(HWND table);
 // Whether a table shows one row as fields, and not many as a list.
 bool TableShowsAsForm(HWND table);
 
+// For tables in design mode.
+void SetColumnSelected(HWND column, bool selected);
+// Shows the text in the column's cell of the sample row, which is added if the table has none.
+void SetColumnSampleText(HWND column, std::string_view text);
+int TableHeaderHeight(HWND table);
+void TableShowDesignScrollBars(HWND table, bool show);
+
 }  // namespace parlotte

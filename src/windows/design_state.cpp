@@ -18,7 +18,7 @@ void CommitLabel(HWND editor, HWND item) {
   const std::string text = GetWindowText(editor);
   if (!text.empty() && !SendMessage(editor, EM_GETMODIFY)) return;
   const int lines = 1 + static_cast<int>(std::ranges::count(text, '\r'));
-  if (!WndHooks().design.commitLabel(item, text, lines)) SetWindowText(item, text);
+  WndHooks().design.commitLabel(item, text, lines);
 }
 
 bool TakesFocus(HWND item) {

@@ -92,16 +92,14 @@ struct DesignHooks {
   MessageHook childGesture = IgnoreMessage;
   // A left button-down on a child of a form is about to be handled; true swallows it.
   bool (*preClick)(HWND item) = [](HWND) { return false; };
-  // Sets the cursor for a point of an item and gives its hit code, which is the cursor's id.
-  int (*hitTestItem)(HWND item, uint16_t keys, POINT point) = [](HWND, uint16_t, POINT) {
-    return 0;
-  };
+  // Sets the cursor for a point of an item, in its client coordinates.
+  void (*setItemCursor)(HWND item, POINT point) = [](HWND, POINT) {};
 
   // Ends any edit in progress; false stops the design action that asked.
   bool (*commitPendingEdit)() = [] { return true; };
-  // Stores the text of an in-place edit; false leaves it to the layer to show it.
-  bool (*commitLabel)(HWND item, std::string_view text, int lines) = [](HWND, std::string_view,
-                                                                        int) { return false; };
+  // Stores the text of an in-place edit, and shows it.
+  void (*commitLabel)(HWND item, std::string_view text, int lines) = [](HWND, std::string_view,
+                                                                        int) {};
 
   void (*setSelected)(HWND window, bool selected, SelectionChange why) = [](HWND, bool,
                                                                             SelectionChange) {};

@@ -33,5 +33,9 @@ void ScrollToColumn(HWND) { Unbuilt("tables"); }
 void WndFocusWaitingCell(HWND) { Unbuilt("tables"); }
 void SetColumnFormat(HWND, FormatCode) { Unbuilt("tables"); }
 bool TableShowsAsForm(HWND) { return Unbuilt("tables"); }
+void SetColumnSelected(HWND, bool) { Unbuilt("tables"); }
+void SetColumnSampleText(HWND, std::string_view) { Unbuilt("tables"); }
+int TableHeaderHeight(HWND) { return Unbuilt<int>("tables"); }
+void TableShowDesignScrollBars(HWND, bool) { Unbuilt("tables"); }
 
 }  // namespace parlotte

@@ -18,6 +18,8 @@ void EdcSetDesignFlags();
 
 bool FedShowsSampleText();
 void FedShowSampleText(bool show);
+// While sample text is shown: works it out again for a window and all inside it.
+void FedApplySampleText(HWND window);
 
 // What can be done to the selected items together.
 enum class Arrangement {
@@ -52,5 +54,8 @@ HWND AedWindowOfItem(HITEM item);
 
 // Makes the design windows show a changed attribute, or with kSelf the item's changed value.
 void AedApplyItemChange(HITEM item, ItemType attribute);
+
+// Replaces a design window after a change that it cannot follow, and gives the new one.
+HWND AedRecreateWindow(HWND window);
 
 }  // namespace parlotte

@@ -86,7 +86,7 @@ void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenCorner 
     }
     return procedure(window, message, wParam, lParam);
   };
-  const HWND designWindow = WndGetTopLevel(EdcEditedWindowHandle());
+  const HWND designWindow = GetTopLevelWindow(EdcEditedWindowHandle());
   if (!CreateDialog(dialog, designWindow ? designWindow : Editor().mainWindow, lifecycle)) {
     ErrorBox(StringId::kNoResourcesForDialog);
   }

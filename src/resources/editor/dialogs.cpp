@@ -90,6 +90,17 @@ constexpr DialogControl kChangeControls[] = {
 };
 }  // namespace search
 
+namespace tab_order {
+using namespace tab_order_ids;
+constexpr DialogControl kControls[] = {
+    {kLabel, "tab position assigned to the next selected object", kNote, {6, 5, 110, 18}},
+    {kEdit, "", kNumber, {6, 28, 28, 14}, kField},
+    {kLabel, "", kUp, {35, 28, 11, 7}},
+    {kLabel, "", kDown, {35, 35, 11, 7}},
+    {kButton, "Reset", kReset, {74, 28, 42, 14}, WS_TABSTOP},
+};
+}  // namespace tab_order
+
 constexpr DialogControl kAboutControls[] = {
     {kLabel, "Parlotte", kNoControlId, {0, 14, 196, 8}, SS_CENTER},
     {"Static", "", about_ids::kIcon, {16, 14, 22, 20}, SS_ICON},
@@ -136,6 +147,14 @@ constinit const DialogTemplate kChangeDialog{
     .style = kToolWindow,
     .className = kDialog,
     .controls = search::kChangeControls,
+};
+
+constinit const DialogTemplate kTabOrderDialog{
+    .caption = "Tessaline - Tab Order",
+    .box = {0, 0, 122, 48},
+    .style = kToolWindow,
+    .className = kDialog,
+    .controls = tab_order::kControls,
 };
 
 constinit const DialogTemplate kAboutDialog{

@@ -60,6 +60,10 @@ enum : uint16_t {
 };
 }  // namespace search_ids
 
+namespace tab_order_ids {
+enum : uint16_t { kNote = 11001, kNumber, kUp, kDown, kReset };
+}
+
 namespace about_ids {
 enum : uint16_t { kIcon = 102 };
 }
@@ -69,6 +73,7 @@ extern const DialogTemplate kMenuItemDialog;
 extern const DialogTemplate kHiddenItemsDialog;
 extern const DialogTemplate kFindDialog;
 extern const DialogTemplate kChangeDialog;
+extern const DialogTemplate kTabOrderDialog;
 extern const DialogTemplate kAboutDialog;
 
 }  // namespace parlotte

@@ -130,7 +130,7 @@ class DesignChild {
   }
 
   LResult SetHitCursor() const {
-    design_.hitTestItem(item_, 0, ScreenToClient(item_, GetCursorPos()));
+    design_.setItemCursor(item_, ScreenToClient(item_, GetCursorPos()));
     return true;
   }
 

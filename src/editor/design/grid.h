@@ -1,0 +1,21 @@
+// The grid of a form in design mode. Its points lie one pixel before each multiple of its step.
+#pragma once
+
+#include "platform/gdi/handles.h"
+#include "platform/geometry.h"
+#include "platform/user/handles.h"
+
+namespace parlotte {
+
+enum class Snap { kIfGridIsUsed, kAlways };
+
+// The nearest grid point.
+POINT FedSnapPoint(HWND form, POINT point, Snap snap);
+
+// Moves an item's top left corner onto the grid. Text without a border goes a little lower, where
+// it lines up with the text of a field that has one.
+void FedSnapItemToGrid(HWND item, Snap snap);
+
+void FedDrawGridDots(HWND form, HDC dc, const RECT& area);
+
+}  // namespace parlotte

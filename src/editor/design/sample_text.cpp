@@ -1,0 +1,78 @@
+// Sample text shows the designer how wide the values of fields and columns will come out.
+#include "editor/design/design.h"
+#include "editor/design/state.h"
+#include "platform/user/user.h"
+#include "resources/choice_list.h"
+#include "support/formats/value_conversion.h"
+#include "support/numbers/date.h"
+#include "windows/columns.h"
+#include "windows/identity.h"
+#include "windows/item_attributes.h"
+
+namespace parlotte {
+namespace {
+
+constexpr int kMaxLetters = 100;
+constexpr int kZerosWithoutLimit = 50;
+constexpr DateParts kSampleDate{.year = 1900};
+
+std::string SampleOf(const ItemAttributes& item) {
+  using enum ItemType;
+  for (ItemType picture : {kInputMask, kFormat}) {
+    if (item.Has(picture) && item.Choice(picture) >= choice::kPictureText)
+      return item.Text(picture);
+  }
+  FieldFormat format;
+  if (item.Has(kFormat)) format.code = static_cast<FormatCode>(item.Choice(kFormat));
+  const int length = item.Number(kMaximumDataLength).value_or(0);
+
+  switch (item.Choice(item.type() == kMultilineField ? kStringType : kDataType)) {
+    case choice::kDateTime:
+      return DateToText(DateWithKind(DateFromParts(kSampleDate), DateKind::kDateOnly), format)
+          .value;
+    case choice::kNumber: {
+      const int zeros = length > 0 ? length - 1 : kZerosWithoutLimit;
+      return NumberToText(NumShift(NumFromInteger(1), zeros), format, LargeNumbers::kWithExponent)
+          .value;
+    }
+    default: return std::string(length > 0 && length < kMaxLetters ? length : kMaxLetters, 'A');
+  }
+}
+
+void ShowSample(HWND window) {
+  using enum ItemType;
+  const ItemType type = WndGetItemType(window);
+  if (WndIsLive(window) || (type != kDataField && type != kMultilineField && type != kColumn)) {
+    return;
+  }
+  const std::string text = FedShowsSampleText() ? SampleOf(ItemAttributes::Of(window)) : "";
+  if (type == kColumn) {
+    SetColumnSampleText(window, text);
+  } else {
+    SetWindowText(window, text);
+  }
+}
+
+// In all design windows for null.
+void ShowSamplesIn(HWND window) {
+  ShowSample(window);
+  WndEnumItemWindows(window, [](HWND child) {
+    ShowSample(child);
+    return true;
+  });
+}
+
+}  // namespace
+
+bool FedShowsSampleText() { return Designer().showsSampleText; }
+
+void FedShowSampleText(bool show) {
+  Designer().showsSampleText = show;
+  ShowSamplesIn({});
+}
+
+void FedApplySampleText(HWND window) {
+  if (FedShowsSampleText() && window) ShowSamplesIn(window);
+}
+
+}  // namespace parlotte
