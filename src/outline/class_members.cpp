@@ -11,6 +11,7 @@
 #include "outline/hooks.h"
 #include "outline/inheritance.h"
 #include "outline/item_data.h"
+#include "outline/line_counts.h"
 #include "outline/marks.h"
 #include "outline/predicates.h"
 #include "outline/tree.h"
@@ -22,6 +23,12 @@ namespace {
 void RemoveClassChild(HITEM child) {
   OutHooks().removingClassChild(child);
   ItemDelete(child);
+}
+
+HITEM AppendWithoutExpanding(HITEM parent, ItemType type) {
+  const HITEM item = ItemAppendChild(parent, type, {.quiet = true});
+  if (ItemIsShown(item)) ItemAddLinesToAncestors(item, ItemGetLineCount(item));
+  return item;
 }
 
 // The class children that one class gives to one object or derived class.
@@ -70,12 +77,12 @@ class MemberMerge {
     }
     const HITEM owner = Counterpart(ItemParent(part));
     const HITEM section = ItemFindChild(owner, ItemGetType(part));
-    return section ? section : ItemAppendChild(owner, ItemGetType(part));
+    return section ? section : AppendWithoutExpanding(owner, ItemGetType(part));
   }
 
   bool AddChildFor(HITEM member) {
     const HITEM place = Counterpart(ItemParent(member));
-    const HITEM child = ItemAppendChild(place, ItemGetType(member));
+    const HITEM child = AppendWithoutExpanding(place, ItemGetType(member));
     if (!child) return false;
     if (!TieToMember(child, member)) {
       ItemDelete(child);

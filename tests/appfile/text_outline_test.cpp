@@ -90,7 +90,7 @@ TEST_F(TextOutlineTest, WritesBothFormsAndReadsThemBack) {
   const HITEM label = ItemFindChild(ItemContents(ItemNamed("frm")), kBackgroundText);
   EXPECT_TRUE(ItemIsClassChild(label));
   EXPECT_EQ(ItemValueText(label), "Label");
-  EXPECT_EQ(ItemValueText(label, kLeft), "2\"");
+  EXPECT_EQ(ItemValueText(label, kLeft), "2.0\"");
 }
 
 // One of each child that a type takes, and so on down, for the types not met before.

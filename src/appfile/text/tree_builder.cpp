@@ -167,7 +167,10 @@ bool TreeBuilder::SetValue(std::string_view text, int lines) {
     open_.back().type = quoted ? quoted->type : ItemType::kNone;
   }
   if (IsClassDefaultText(type, text)) {
-    if (!ClassAttrIsInherited(item, attribute)) return text.empty() || inCommentedAttributes();
+    if (!ClassAttrIsInherited(item, attribute)) {
+      // The position of a class starts as "Class Default" too, though it follows nothing.
+      return text.empty() || inCommentedAttributes() || AttrIsClassDefaultValue(item, attribute);
+    }
     AttrSetUsesClassDefault(item, attribute, true);
     return true;
   }
