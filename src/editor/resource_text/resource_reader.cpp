@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "editor/design/tab_items.h"
+#include "editor/design/tab_order.h"
 #include "editor/resource_text/resource_file.h"
 #include "editor/resource_text/resource_lines.h"
 #include "editor/resource_text/resource_values.h"
@@ -120,7 +120,7 @@ class Importer {
     if (owner.type == ItemType::kListInitialization)
       block.nextListText = ItemFirstChild(owner.item);
     if (owner.type == ItemType::kContents && !TypeIsToolBar(ItemGetType(ItemParent(owner.item)))) {
-      block.tabOrder = FedTabItems(ItemParent(owner.item));
+      block.tabOrder = FedTabOrderList(ItemParent(owner.item));
     }
     blocks_.push_back(std::move(block));
     return true;
