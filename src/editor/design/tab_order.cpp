@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/design/design.h"
+#include "editor/design/handles.h"
 #include "outline/attributes.h"
 #include "outline/item_text.h"
 #include "outline/outlines.h"
@@ -44,14 +45,16 @@ void FedMoveTabItem(HITEM item, HITEM after) {
   OutMoveItemAfter(after, item);
 }
 
+// In design mode each item lies above those before it.
 void RestackByOutline(HITEM window) {
   const HWND form = AedWindowOfItem(window);
   if (!WndIsFormClass(form)) return;
   for (HITEM item : ItemChildren(ItemContents(window))) {
-    SetWindowPos(AedWindowOfItem(item), HWND_BOTTOM, 0, 0, 0, 0,
+    SetWindowPos(AedWindowOfItem(item), HWND_TOP, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   WndRestackChildren(form);
+  FedPlaceHandles(form);
 }
 
 }  // namespace

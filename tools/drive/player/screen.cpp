@@ -101,6 +101,7 @@ void Describe(HWND window, int depth, std::string& out) {
 
 bool Says(std::string_view label, std::string_view wanted) {
   if (label == wanted) return true;
+  ConsumePrefix(label, "\t");  // An indent, where any later tab starts a shortcut.
   const std::string shown = StripPrefixes(label.substr(0, label.find('\t')));
   const std::string_view trimmed = Trim(shown, " \b");
   return trimmed == wanted || (!wanted.empty() && TrimEnd(trimmed, ".:! ") == wanted);
@@ -139,7 +140,10 @@ HWND OpenPopupMenu() {
 
 std::optional<int> MenuPosition(HMENU menu, std::string_view label) {
   for (int position = 0; position < GetMenuItemCount(menu); ++position) {
-    if (Says(GetMenuString(menu, position, MF_BYPOSITION), label)) return position;
+    if (Says(GetMenuString(menu, position, MF_BYPOSITION), label) ||
+        label == Format("#%u", GetMenuItemID(menu, position))) {
+      return position;
+    }
   }
   return std::nullopt;
 }
