@@ -175,12 +175,8 @@ void FedRubberBandSelect(HWND form, const RECT& band, bool add) {
 
 }  // namespace
 
-void FedDragSelection(HWND grabbed, POINT start) {
-  const HWND form = GetParent(grabbed);
-  const auto offsetAt = [=](POINT point) {
-    return FedSnapPoint(form, ScreenToClient(grabbed, point), Snap::kIfGridIsUsed) -
-           FedSnapPoint(form, ScreenToClient(grabbed, start), Snap::kIfGridIsUsed);
-  };
+void FedDragSelection(HWND form, POINT start) {
+  const auto offsetAt = [=](POINT point) { return FedSnapDistance(form, point - start); };
   Region outline;
   for (HWND item : MovableSelection(form)) outline |= OutlineOf(item, FedGetItemRect(item));
 

@@ -8,8 +8,8 @@
 
 namespace parlotte {
 
-// Moves all the selected items of the grabbed item's form, by whole steps if the grid is used.
-void FedDragSelection(HWND grabbed, POINT start);
+// Moves all the selected items of a form, by whole steps if the grid is used.
+void FedDragSelection(HWND form, POINT start);
 
 // Moves some sides of an item, to the pixel. The ends of a line are its top left and bottom right.
 void FedDragSize(HWND item, Sides sides, POINT start);

@@ -27,7 +27,16 @@ SIZE GridStep(HWND form) {
           std::max(grid.cy * cell.cy / kGridUnitsPerCell.cy, 1)};
 }
 
-int SnapTo(int step, int value) { return (value + step / 2) / step * step - 1; }
+bool UsesGrid(HWND form) { return WndTestFormFlag(form, FormFlag::kUseGrid); }
+
+int RoundTo(int step, int value) { return (value + (value < 0 ? -step : step) / 2) / step * step; }
+
+POINT InWholeSteps(HWND form, POINT distance) {
+  const SIZE step = GridStep(form);
+  return {RoundTo(step.cx, distance.x), RoundTo(step.cy, distance.y)};
+}
+
+POINT NearestGridPoint(HWND form, POINT point) { return InWholeSteps(form, point) - POINT{1, 1}; }
 
 // How far below its top a data field of the form starts its text.
 int TextTopOfField(HWND form, bool bordered) {
@@ -63,20 +72,20 @@ void ApplyDesignFlags(HWND window) {
 
 }  // namespace
 
-POINT FedSnapPoint(HWND form, POINT point, Snap snap) {
-  if (snap != Snap::kAlways && !WndTestFormFlag(form, FormFlag::kUseGrid)) return point;
-  const SIZE step = GridStep(form);
-  return {SnapTo(step.cx, point.x), SnapTo(step.cy, point.y)};
+POINT FedSnapDistance(HWND form, POINT distance) {
+  return UsesGrid(form) ? InWholeSteps(form, distance) : distance;
 }
 
 void FedSnapItemToGrid(HWND item, Snap snap) {
+  const HWND form = GetParent(item);
+  if (snap != Snap::kAlways && !UsesGrid(form)) return;
   const POINT corner = FedGetItemRect(item).topLeft() - POINT{0, TextAlignmentOffset(item)};
-  FedOffsetItem(item, FedSnapPoint(GetParent(item), corner, snap) - corner);
+  FedOffsetItem(item, NearestGridPoint(form, corner) - corner);
 }
 
 void FedDrawGridDots(HWND form, HDC dc, const RECT& area) {
   const SIZE step = GridStep(form);
-  const POINT first = FedSnapPoint(form, area.topLeft(), Snap::kAlways);
+  const POINT first = NearestGridPoint(form, area.topLeft());
   const bool threeD = WndTestFormFlag(form, FormFlag::k3dLook);
   const COLORREF color = threeD ? GetSysColor(COLOR_BTNHIGHLIGHT) : WndGetItemColors(form).text;
   for (int y = first.y; y < area.bottom; y += step.cy) {

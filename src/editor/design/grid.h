@@ -9,8 +9,8 @@ namespace parlotte {
 
 enum class Snap { kIfGridIsUsed, kAlways };
 
-// The nearest grid point.
-POINT FedSnapPoint(HWND form, POINT point, Snap snap);
+// The distance in whole steps of the grid, if the form uses that.
+POINT FedSnapDistance(HWND form, POINT distance);
 
 // Moves an item's top left corner onto the grid. Text without a border goes a little lower, where
 // it lines up with the text of a field that has one.
