@@ -51,10 +51,17 @@ void DrawCaptionButton(HDC dc, const Window& window, const FrameLayout& layout, 
 }
 
 // The text, cut short with dots if it is too wide.
-std::string Shortened(HDC dc, std::string text, int width) {
+std::string Shortened(HDC dc, const std::string& text, int width) {
+  constexpr std::string_view kDots = "...";
   if (GetTextExtent(dc, text).cx <= width) return text;
-  while (!text.empty() && GetTextExtent(dc, text + "...").cx > width) text.pop_back();
-  return text + "...";
+  int room = width - GetTextExtent(dc, kDots).cx;
+  std::string start;
+  for (const char& character : text) {
+    room -= GetTextExtent(dc, {&character, 1}).cx;
+    if (room < 0) break;
+    start += character;
+  }
+  return start.append(kDots);
 }
 
 void DrawTitle(HDC dc, const RECT& rect, const std::string& title, SystemColor color) {
