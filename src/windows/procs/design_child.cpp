@@ -42,6 +42,14 @@ int HitTestEdge(HWND item, POINT point, int captionHeight) {
   return inside.Contains(point) ? HTTRANSPARENT : HTCLIENT;
 }
 
+// A background item does not clip its siblings, so it paints over those that cross its edge.
+void RestoreWindowsAbove(HWND item) {
+  const RECT rect = GetWindowRect(item);
+  for (HWND above = item; (above = GetWindow(above, GW_HWNDPREV));) {
+    if (!WndIsBackgroundItem(above) && rect.Intersects(GetWindowRect(above))) RedrawWindow(above);
+  }
+}
+
 class DesignChild {
  public:
   DesignChild(HWND item, WNDPROC baseProc, const MSG& message)
@@ -126,6 +134,7 @@ class DesignChild {
     if (WndIsShapeType(type_)) return result;  // The form has painted it, with its marks.
     design_.drawSelection(item_, {});
     if (WndIsFormInTabOrder(item_)) design_.drawTabNumber(item_);
+    if (WndIsBackgroundItem(item_)) RestoreWindowsAbove(item_);
     return result;
   }
 
