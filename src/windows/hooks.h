@@ -114,7 +114,8 @@ struct DesignHooks {
   // `cause` is WM_LBUTTONDBLCLK or WM_RBUTTONDOWN.
   void (*showPropertyMenu)(HWND window, Message cause) = [](HWND, Message) {};
 
-  // Draws the window's selection marks, if they show; a null context means the window's own.
+  // Draws the window's selection marks, if they show; a shape's on its form's context.
+  // For any other window, a null context means its own.
   void (*drawSelection)(HWND window, HDC dc) = [](HWND, HDC) {};
   void (*drawGridDots)(HWND form, HDC dc, const RECT& area) = [](HWND, HDC, const RECT&) {};
   // A child has painted itself while a tab-order dialog is attached to its form.

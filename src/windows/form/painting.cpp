@@ -158,7 +158,7 @@ void WndPaintForm(HWND form, HDC dc, const RECT& area) {
   Restore3dBorders(form, area);
   if (!inDesign) return;
   for (HWND child : ChildWindows(form)) {
-    if (WndIsShapeItem(child) && WndData(child).marks.selected) design.drawSelection(child, {});
+    if (WndIsShapeItem(child) && WndData(child).marks.selected) design.drawSelection(child, dc);
   }
   design.drawSelection(form, dc);
 }
