@@ -40,7 +40,7 @@ class ComboBox : public controls::Control {
     if (TakesKey(message, wParam)) return 0;
     switch (message) {
       case WM_NCCREATE: TakeListStyles(); break;
-      case WM_CREATE: return Create() ? 0 : -1;
+      case WM_CREATE: return list_ || Create() ? 0 : -1;
       case WM_DESTROY: DestroyWindow(list_); return 0;
       case WM_PAINT: Paint(); return 0;
       case WM_WINDOWPOSCHANGING: KeepFieldHeight(lParam.Get<WINDOWPOS>()); break;
