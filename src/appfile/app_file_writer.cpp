@@ -126,7 +126,6 @@ std::vector<HITEM> AppFileStartupWindows() {
 
 bool AppFileWrite(std::string_view path, bool editable) {
   if (!state.current) return false;
-  state.hooks.flush();
   if (editable && !WhileSound([] { OutAssignResourceIds(OutApplicationItem()); })) return false;
   if (!SaveCopy(path, [&] { return BuildRunOnlyFile(editable); })) return false;
   state.current->origin().startupWindows = FindStartupWindows();
@@ -135,7 +134,6 @@ bool AppFileWrite(std::string_view path, bool editable) {
 
 bool AppFileSave(std::string_view path) {
   if (!state.current) return false;
-  state.hooks.flush();
   return SaveCopy(path, BuildDesignTimeFile);
 }
 
@@ -144,7 +142,6 @@ bool OutSaveToFile(OutlineSlot slot, std::string_view path, OutlineFileForm form
   if (!OutIsLoaded(slot) || (target && target->isReadOnly)) return false;
   const OutlineScope scope(slot);
   if (form == OutlineFileForm::kBinary) return AppFileSave(path);
-  state.hooks.flush();
   const TextOutlineForm lines =
       form == OutlineFileForm::kText ? TextOutlineForm::kHead : TextOutlineForm::kIndented;
   return SaveCopy(path, [&] { return AsBytes(OutTextWrite(lines)).ToVector(); });

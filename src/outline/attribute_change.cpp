@@ -39,7 +39,7 @@ bool Store(HITEM item, ItemType attribute, DataCode code, ConstBytes value) {
 bool OthersMayFollow(HITEM item, ItemType attribute) {
   if (!ClassFindAttrSupplier(item, attribute)) return false;
   const HITEM owner = ItemIsInheritedToolBar(item) ? ItemParent(item) : item;
-  return ItemIsClass(owner) || (ItemIsObjectInClass(owner) && !OutHooks().isPlacingItem());
+  return ItemIsClass(owner) || ItemIsObjectInClass(owner);
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ struct OutlineHooks {
   // The character cell of the system font.
   std::function<SIZE()> screenCell = [] { return SIZE{8, 16}; };
 
-  // The current outline is about to be saved, or freed.
-  std::function<void()> flush = [] {};
-  std::function<void()> closing = [] {};
-
   // Finishes the in-place edit, if it is of this attribute. False when the edit stays open.
   std::function<bool(HITEM, ItemType attribute)> commitPendingEdit = [](HITEM, ItemType) {
     return true;
@@ -26,8 +22,6 @@ struct OutlineHooks {
   // AttrSetIfChanged has changed an attribute while no application runs.
   std::function<void(HITEM, ItemType attribute, bool notify)> attributeChanged = [](HITEM, ItemType,
                                                                                     bool) {};
-  // Whether the design tools are in the middle of placing a new item.
-  std::function<bool()> isPlacingItem = [] { return false; };
 
   // An item has taken the changed value of its class; a window that shows it must follow.
   std::function<void(HITEM, ItemType attribute)> inheritedValueChanged = [](HITEM, ItemType) {};

@@ -45,10 +45,6 @@ OutlineSlot OutCreateOutline() {
 
 bool OutFreeOutline(OutlineSlot slot) {
   if (!OutIsLoaded(slot)) return false;
-  if (!FindOutline(slot)->isDamaged()) {
-    const OutlineScope scope(slot);
-    state.hooks.closing();
-  }
   DiscardOutline(slot);
   return true;
 }

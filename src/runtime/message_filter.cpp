@@ -114,7 +114,6 @@ std::optional<LResult> FilterDesignMessage(const MSG& message) {
       return IsDesignMenuCommand(message) ? design.menuCommand(message) : std::nullopt;
     case WM_MENUSELECT:
     case WM_SYSCOMMAND: return design.menuCommand(message);
-    case kMsgShowHelp: design.showHelp(); return 0;
     default: return std::nullopt;
   }
 }

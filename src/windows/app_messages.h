@@ -72,7 +72,6 @@ enum : Message {
   kMsgInquire = 0x2040,       // wParam: an Inquiry; lParam: its record (see inquiry.h).
   kMsgSetFocus = 0x3007,      // Posted while a field is validated. wParam: the window to focus.
   kMsgSetFocusCell = 0x300E,  // Likewise. wParam: the table; the cell waits in its WindowData.
-  kMsgShowHelp = 0x83FF,      // To a design window.
 };
 
 // The messages of dynamic data exchange.

@@ -77,11 +77,11 @@ struct RuntimeHooks {
 };
 
 // Why a window's selection is set.
-enum class SelectionChange { kShownChanged, kPlaceHandles, kFlagOnly, kDestroyed, kNormal };
+enum class SelectionChange { kFlagOnly, kDestroyed, kNormal };
 
 struct DesignHooks {
   // Input, sizing and the like of a form, dialog box, tool bar or frame window, before the layer's
-  // own handling. It also sees WM_NCCREATE, and may refuse the window.
+  // own handling.
   MessageHook formMessage = IgnoreMessage;
   // After the layer's own handling of a top-level window, table windows included: WM_MOVE, WM_SIZE,
   // WM_ACTIVATE, WM_MDIACTIVATE, WM_SETTEXT, WM_NCPAINT, WM_NCACTIVATE, keys, WM_INITMENUPOPUP.
@@ -133,9 +133,6 @@ struct DesignHooks {
   void (*applySampleText)(HWND window) = [](HWND) {};
   // `replacement` stands for `old`, which has been destroyed.
   void (*windowRecreated)(HWND old, HWND replacement) = [](HWND, HWND) {};
-  void (*windowDestroyed)(HWND window) = [](HWND) {};
-  // Shows the index of the program's help.
-  void (*showHelp)() = [] {};
   // New top-level windows go just below this one.
   HWND (*mainWindow)() = [] { return HWND{}; };
 };

@@ -58,12 +58,6 @@ void WndSetFormFlag(HWND form, Flags<FormFlag> flags, bool on) {
   if (changed.Has(FormFlag::kNoScrollBars)) WndSetFormScrollRanges(form);
 }
 
-void WndSetGridSize(HWND form, SIZE grid) {
-  if (!WndIsFormClass(form)) return;
-  WndFindData(form)->form.grid = {std::max(grid.cx, 1), std::max(grid.cy, 1)};
-  if (WndTestFormFlag(form, FormFlag::kShowGrid)) InvalidateRect(form);
-}
-
 bool WndGetFieldEdited(HWND field) {
   return WndIsColumn(field) ? ColumnIsEdited(field) : WndData(field).field.edited;
 }

@@ -65,9 +65,8 @@ struct FieldState {
 
 struct DesignMarks {
   bool selected = false;
-  bool shown = false;        // The designer has seen it become visible.
-  bool anchor = false;       // The other selected items are aligned and sized by this one.
-  bool movePending = false;  // A drag has moved it and the outline does not know yet.
+  bool shown = false;   // The designer has seen it become visible.
+  bool anchor = false;  // The other selected items are aligned and sized by this one.
 };
 
 // Forms, dialog boxes and tool bars.
@@ -152,7 +151,6 @@ inline bool WndTestFormFlag(HWND form, Flags<FormFlag> flags) {
 }
 // Repaints the form or lays its scroll bars out again where the change shows.
 void WndSetFormFlag(HWND form, Flags<FormFlag> flags, bool on);
-void WndSetGridSize(HWND form, SIZE grid);
 
 // A column's edited flag is kept by its table.
 bool WndGetFieldEdited(HWND field);

@@ -4,7 +4,6 @@
 #include "appfile/text_outline.h"
 #include "base/format.h"
 #include "base/text.h"
-#include "outline/hooks.h"
 #include "outline/item_data.h"
 #include "outline/item_line.h"
 #include "outline/item_text.h"
@@ -93,10 +92,7 @@ class Writer {
 }  // namespace
 }  // namespace text_outline
 
-std::string OutTextWrite(TextOutlineForm form) {
-  OutHooks().flush();
-  return text_outline::Writer(form).Write();
-}
+std::string OutTextWrite(TextOutlineForm form) { return text_outline::Writer(form).Write(); }
 
 void ResTextWriteLine(std::string& out, int level, std::string_view keyword,
                       std::string_view value) {

@@ -44,10 +44,14 @@ void ApplyVisibility(HWND window) {
 }
 
 void ApplyInitialState(HWND window) {
+  const HWND outer = WndOuterWindow(window);
   switch (ItemAttributes::Of(window).Choice(kInitialState)) {
-    case choice::kMaximized: ShowWindow(WndOuterWindow(window), SW_SHOWMAXIMIZED); break;
-    case choice::kMinimized: ShowWindow(WndOuterWindow(window), SW_SHOWMINNOACTIVE); break;
-    default: ShowWindow(WndOuterWindow(window), SW_SHOWNOACTIVATE); break;
+    case choice::kMaximized: ShowWindow(outer, SW_SHOWMAXIMIZED); break;
+    case choice::kMinimized: ShowWindow(outer, SW_SHOWMINNOACTIVE); break;
+    default:
+      if (IsIconic(outer)) ShowWindow(outer, SW_SHOWNOACTIVATE);  // It may come back maximised.
+      ShowWindow(outer, SW_SHOWNOACTIVATE);
+      break;
   }
 }
 

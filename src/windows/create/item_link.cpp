@@ -164,7 +164,6 @@ void WndUnlinkItem(HWND window) {
   if (!data) return;
   data->instanceVars = {};
   if (ItemLink* link = WindowAttachment<ItemLink>(window)) link->Release();
-  if (!data->isLive()) WndHooks().design.windowDestroyed(window);
 }
 
 }  // namespace parlotte
