@@ -1,10 +1,7 @@
 #include "windows/destruction.h"
 
-#include <algorithm>
-
 #include "platform/user/user.h"
 #include "services/dialogs.h"
-#include "windows/create/create_params.h"
 #include "windows/focus.h"
 #include "windows/identity.h"
 #include "windows/layer_state.h"
@@ -58,14 +55,6 @@ void WndDestroyAppWindows() {
     const bool busy = WndData(WndInnerWindow(window)).tornDown;
     if (WndIsItemWindow(window) && !busy) WndDestroyItemWindow(window);
   }
-}
-
-bool WndModalDialogOpen() {
-  return std::ranges::any_of(TopLevelWindows(), [](HWND window) {
-    const WindowData& data = WndData(WndInnerWindow(window));
-    return data.type == ItemType::kDialogBox && data.isLive() &&
-           WndGetDialogKind(data.slot, data.item) == DialogKind::kModal;
-  });
 }
 
 int WndAppWindowCount() { return Layer().appWindowCount; }

@@ -16,8 +16,6 @@ void WndDestroyAppWindows();
 // Ends a modal dialog box. False if it has been ended before, or if its loop has not begun; the
 // value is then kept for the loop.
 bool WndEndDialog(HWND dialog, int16_t value);
-// Whether a live modal dialog box exists.
-bool WndModalDialogOpen();
 
 // How many top-level windows the running application has open.
 int WndAppWindowCount();

@@ -35,8 +35,6 @@ void ReturnFocusTo(HWND field) {
   if (IsWindow(field) && !HoldsFocus(field)) SetFocus(field);
 }
 
-bool IsPushButton(HWND window) { return WndGetItemType(window) == ItemType::kPushbutton; }
-
 HWND ContainerOf(HWND window) { return WndSplitItemRef(window).value_or(ItemRef{}).container; }
 
 }  // namespace
@@ -117,7 +115,7 @@ HWND WndSetAppFocus(HWND window) {
 
   WndBringToTop(ContainerOf(window));
   const HWND form = GetParent(window);
-  if (IsPushButton(window) || (IsPushButton(previous) && GetParent(previous) == form)) {
+  if (WndIsPushButton(window) || (WndIsPushButton(previous) && GetParent(previous) == form)) {
     SendMessage(form, WM_NEXTDLGCTL, window, true);  // The default button's frame follows.
   } else {
     SetFocus(window);

@@ -142,6 +142,8 @@ bool WndIsTableClass(HWND window) {
   return IsOfType(window, {ItemType::kTableWindow, ItemType::kChildTable});
 }
 
+bool WndIsPushButton(HWND window) { return WndGetItemType(window) == ItemType::kPushbutton; }
+
 bool WndIsColumn(HWND window) { return WndGetItemType(window) == ItemType::kColumn; }
 
 bool WndIsFrameWindow(HWND window) { return WndIsFrameType(WndGetItemType(window)); }

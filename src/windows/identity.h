@@ -45,6 +45,7 @@ bool WndIsChildStyle(HWND window);
 bool WndIsFormClass(HWND window);
 bool WndIsTableClass(HWND window);
 bool WndIsColumn(HWND window);
+bool WndIsPushButton(HWND window);
 bool WndIsFrameWindow(HWND window);
 // A form, a table or a frame window: something that holds items.
 bool WndIsContainer(HWND window);

@@ -28,8 +28,6 @@ HWND VexGetFocus() {
   return cell.column ? cell.column : table;
 }
 
-bool IsPushButton(HWND window) { return WndGetItemType(window) == ItemType::kPushbutton; }
-
 HWND VexGetDefButton(HWND form) {
   if (!WndIsFormClass(form)) return {};
   const LResult answer = SendMessage(form, DM_GETDEFID);
@@ -38,10 +36,10 @@ HWND VexGetDefButton(HWND form) {
 }
 
 bool VexSetDefButton(HWND button) {
-  if (!IsPushButton(button)) return false;
+  if (!WndIsPushButton(button)) return false;
   const HWND focus = GetFocus();
   // A push button that has the focus is the default one for the time being.
-  if (IsPushButton(focus) && focus != button) {
+  if (WndIsPushButton(focus) && focus != button) {
     SetFocus(button);
     SendMessage(focus, BM_SETSTYLE, BS_PUSHBUTTON, true);
   }

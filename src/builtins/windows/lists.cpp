@@ -1,4 +1,4 @@
-#include "builtins/windows/lists.h"
+// The built-ins that fill and read list boxes and combo boxes. Each serves both.
 
 #include <set>
 
@@ -45,13 +45,17 @@ constexpr Request kGetCount{LB_GETCOUNT, CB_GETCOUNT};
 
 bool IsListBox(HWND window) { return WndGetItemType(window) == ItemType::kListBox; }
 
+bool IsList(HWND window) {
+  return IsListBox(window) || WndGetItemType(window) == ItemType::kComboBox;
+}
+
 bool IsMultiSelect(HWND list) {
   return IsListBox(list) && (GetWindowStyle(list) & LBS_MULTIPLESEL);
 }
 
 // LB_ERR for a window that is no list.
 int ListSend(HWND list, Request request, int index = 0, LParam lParam = {}) {
-  if (!WndIsListOrCombo(list)) return LB_ERR;
+  if (!IsList(list)) return LB_ERR;
   const Message message = IsListBox(list) ? request.toListBox : request.toComboBox;
   return SendMessage(list, message, static_cast<WParam>(index), lParam).number();
 }
@@ -67,6 +71,18 @@ void WidenScrollRange(HWND list, std::string_view text) {
   if (width > SendMessage(LinesOf(list), LB_GETHORIZONTALEXTENT).number()) {
     SendMessage(LinesOf(list), LB_SETHORIZONTALEXTENT, width);
   }
+}
+
+// Gives the new line's index, or LB_ERR or LB_ERRSPACE.
+int VexListAdd(HWND list, std::string_view text) {
+  const int index = ListSend(list, kAdd, 0, text);
+  if (index >= 0) WidenScrollRange(list, text);
+  return index;
+}
+
+bool VexListClear(HWND list) {
+  ListSend(list, kClear);
+  return IsList(list);
 }
 
 int VexListQueryCount(HWND list) { return ListSend(list, kGetCount); }
@@ -160,7 +176,7 @@ bool VexListSetTabs(HWND list, HARRAY positions) {
 
 // The directory becomes the current one, and only the pattern is left of the path.
 bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kinds) {
-  if (list ? !WndIsListOrCombo(list) : !IsWindow(directoryField)) return false;
+  if (list ? !IsList(list) : !IsWindow(directoryField)) return false;
   const std::optional<std::string> pattern =
       DlgDirList(list, path.text().substr(0, kLongestPath), kinds);
   if (!pattern) return false;
@@ -171,28 +187,13 @@ bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kind
 
 // True for a directory or a drive. A file's name is delivered too.
 bool VexListQueryFile(HWND list, StringRef& name) {
-  const auto selection = WndIsListOrCombo(list) ? DlgDirSelect(list) : std::nullopt;
+  const auto selection = IsList(list) ? DlgDirSelect(list) : std::nullopt;
   if (!selection) return false;
   name = StringRef(selection->name);
   return selection->isDirectoryOrDrive;
 }
 
 }  // namespace
-
-bool WndIsListOrCombo(HWND window) {
-  return IsListBox(window) || WndGetItemType(window) == ItemType::kComboBox;
-}
-
-int VexListAdd(HWND list, std::string_view text) {
-  const int index = ListSend(list, kAdd, 0, text);
-  if (index >= 0) WidenScrollRange(list, text);
-  return index;
-}
-
-bool VexListClear(HWND list) {
-  ListSend(list, kClear);
-  return WndIsListOrCombo(list);
-}
 
 BuiltinFamily ListBuiltins() {
   return {

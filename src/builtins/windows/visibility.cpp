@@ -46,13 +46,11 @@ WindowState VexGetWindowState(HWND window) {
   return IsIconic(outer) ? WindowState::kMinimized : WindowState::kNormal;
 }
 
-bool IsPushButton(HWND window) { return WndGetItemType(window) == ItemType::kPushbutton; }
-
 // To the next push button if one follows, else back to the control before it.
 void PassFocusOn(HWND button) {
   const HWND form = GetParent(button);
   const HWND next = GetNextDlgTabItem(form, button);
-  SetFocus(IsPushButton(next) ? next : GetNextDlgTabItem(form, button, /*previous=*/true));
+  SetFocus(WndIsPushButton(next) ? next : GetNextDlgTabItem(form, button, /*previous=*/true));
 }
 
 // A column's title is its label.
@@ -62,7 +60,7 @@ void GrayTitle(HWND window, bool gray) {
 
 bool Enable(HWND window, bool enable) {
   const HWND outer = WndOuterWindow(window);
-  if (!enable && IsPushButton(outer) && GetFocus() == outer) PassFocusOn(outer);
+  if (!enable && WndIsPushButton(outer) && GetFocus() == outer) PassFocusOn(outer);
   WndEnableItemWindow(outer, enable);
   if (!enable) GrayTitle(outer, true);
   return IsWindow(outer);

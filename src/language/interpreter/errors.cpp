@@ -54,11 +54,9 @@ void ExecClearHalt() {
 
 bool VexQuit() {
   ExecSetStopFlag();
-  if (ExcActive() && !vm.quitIsDeferred) ExcThrow(kExitHalt);
+  if (ExcActive()) ExcThrow(kExitHalt);
   return true;
 }
-
-ScopedValue<bool> ExecDeferQuit() { return {vm.quitIsDeferred, true}; }
 
 ScopedValue<bool> ExecSilenceErrors(bool silent) { return {vm.errorsAreSilent, silent}; }
 

@@ -30,9 +30,6 @@ void ExecClearHalt();
 // Sets the stop flag and abandons the running code, if there is any. True when it returns.
 bool VexQuit();
 
-// While the result lives, VexQuit only sets the stop flag, so that windows can be taken down.
-ScopedValue<bool> ExecDeferQuit();
-
 // While the result lives, errors show nothing if `silent`, and only abandon the running code.
 ScopedValue<bool> ExecSilenceErrors(bool silent);
 bool ExecErrorsAreSilent();

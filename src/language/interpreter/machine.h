@@ -101,7 +101,6 @@ struct Machine {
   bool stopRequested = false;
   bool inErrorState = false;
   bool errorsAreSilent = false;
-  bool quitIsDeferred = false;
 
   ExecContext context;
   std::vector<ExecContext> savedContexts;

@@ -43,7 +43,7 @@ void Pass() {
   const std::optional<HWND> served = vm.pump.window;
   if (served && (!*served || IsWindow(*served))) Serve({*served}, DispatchAsMainLoop);
   Serve({.first = WM_MOUSEMOVE, .last = WM_MOUSEMOVE}, Discard);
-  if (IsStopping() && !vm.quitIsDeferred) ExcThrow(kExitHalt);
+  if (IsStopping()) ExcThrow(kExitHalt);
 }
 
 }  // namespace
