@@ -30,6 +30,7 @@ bool VexAppEnable() {
 int VexMessageBox(std::string_view text, std::string_view caption, uint16_t style) {
   if (GetSysModalWindow()) style |= MB_SYSTEMMODAL;
   const HWND active = GetActiveWindow();
+  const TopWindowsDisabled others(active);
   return AppMessageBox(active ? active : kNoOwner, std::string(text), std::string(caption), style);
 }
 

@@ -161,8 +161,6 @@ TEST_F(RunBuiltins, ReachSettingsAndPrograms) {
       {"VexLoadApp('true', VexStrRepeatX('x', 250))", "1"},
       {"VexLoadApp('true', VexStrRepeatX('x', 251)) OR VexLoadApp('no-such-program', '')", "0"},
   });
-  EXPECT_EQ(app.Evaluate("VexMessageBox('Sure?', 'Shop', MB_YesNo) = IDYES"), "1");
-  EXPECT_EQ(app.TakeBoxes(), "Sure?");
 }
 
 TEST(ResourceBuiltins, LoadTheDataOfAResourceByName) {

@@ -278,6 +278,18 @@ TEST_F(WindowBuiltins, SetColorsAndFonts) {
   EXPECT_EQ(app.desktop.ColorAt({field.right - 8, field.top + 8}), RGB(255, 128, 1));
 }
 
+TEST_F(WindowBuiltins, AMessageBoxShutsOutEveryWindow) {
+  const ScopedValue onScreen(Services().boxRoute, nullptr);
+  app.desktop.Later([&] {
+    EXPECT_EQ(app.desktop.BoxText(), "Sure?");
+    EXPECT_FALSE(IsWindowEnabled(GetParent(app["frm"])) || IsWindowEnabled(app["frmShy"]));
+    app.desktop.Press("Alt+N");
+  });
+  app.ExpectValues({{"VexMessageBox('Sure?', 'Shop', MB_YesNo) = IDNO", "1"},
+                    {"VexIsWindowEnabled(frm) AND VexIsWindowEnabled(frmShy)", "1"},
+                    {"NameOf(VexGetFocus())", "dfName"}});
+}
+
 TEST_F(WindowBuiltins, TrackANamedMenu) {
   app.desktop.Later([&] { app.desktop.Press("f"); });
   app.ExpectValues({{"VexTrackPopupMenu(frm, 'mnuNone', 0, 0, 0)", "0"},
