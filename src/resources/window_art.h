@@ -1,4 +1,4 @@
-// The icons of minimised application windows, and the cursors of a drag.
+// The icons of minimised application windows, the marks of table rows, and the cursors of a drag.
 #pragma once
 
 #include "platform/user/cursor.h"
@@ -108,6 +108,42 @@ inline constexpr TextArt kMdiWindowIcon{R"(
   ................................
   ................................
   ................................
+)"};
+
+inline constexpr TextArt kDeletedRowMark{R"(
+  ##.....##
+  ###...###
+  .###.###.
+  ..#####..
+  ...###...
+  ..#####..
+  .###.###.
+  ###...###
+  ##.....##
+)"};
+
+inline constexpr TextArt kNewRowMark{R"(
+  ......#....
+  ......##...
+  ......###..
+  ##########.
+  ###########
+  ##########.
+  ......###..
+  ......##...
+  ......#....
+)"};
+
+inline constexpr TextArt kEditedRowMark{R"(
+  .........##
+  ........###
+  .......###.
+  ......###..
+  ##...###...
+  ###.###....
+  .#####.....
+  ..###......
+  ...#.......
 )"};
 
 inline constexpr CursorArt kDropAllowedCursor{{0, 0}, {R"(

@@ -7,6 +7,8 @@
 
 namespace parlotte {
 
+void WndConnectTableCallbacks(HWND table);
+
 // The part of the message filter that only tables have.
 std::optional<LResult> WndTableLiveFilter(const MSG& message);
 

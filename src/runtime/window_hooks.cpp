@@ -10,6 +10,7 @@
 #include "runtime/drag_events.h"
 #include "runtime/message_filter.h"
 #include "runtime/message_offer.h"
+#include "runtime/table_callbacks.h"
 #include "runtime/validation.h"
 #include "windows/app_state.h"
 #include "windows/hooks.h"
@@ -64,6 +65,7 @@ void WndRuntimeStartup() {
   hooks.validateField = WndRtValidate;
   hooks.validateRow = WndRtRowValidate;
   hooks.dragDrop = WndRtDragDrop;
+  hooks.connectTable = WndConnectTableCallbacks;
   hooks.waitCursor = WndRtWaitCursor;
 }
 

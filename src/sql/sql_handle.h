@@ -12,6 +12,6 @@ enum class SqlHandle : uint16_t { kFirst = 1, kLast = 99, kNoneFree = 100, kNone
 using SqlResult = int32_t;
 
 // The FETCH_ constants.
-enum class FetchResult : int16_t { kOk = 0, kEndOfFile = 1 };
+enum class SqlFetchResult : int16_t { kOk = 0, kEndOfFile = 1 };
 
 }  // namespace parlotte

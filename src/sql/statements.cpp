@@ -79,17 +79,17 @@ void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
   for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
 }
 
-bool SqlCurFetchInto(SqlCursor& cursor, FetchResult& result) {
+bool SqlCurFetchInto(SqlCursor& cursor, SqlFetchResult& result) {
   const std::span<const DbValue> row = cursor.library.Fetch();
   if (cursor.nextRow && *cursor.nextRow < INT32_MAX) ++*cursor.nextRow;
-  result = row.empty() ? FetchResult::kEndOfFile : FetchResult::kOk;
+  result = row.empty() ? SqlFetchResult::kEndOfFile : SqlFetchResult::kOk;
   if (!row.empty()) SqlCurAssignInto(cursor, row);
   return !row.empty();
 }
 
-bool FetchAt(SqlCursor& cursor, int32_t row, FetchResult& result) {
+bool FetchAt(SqlCursor& cursor, int32_t row, SqlFetchResult& result) {
   if (row < 0) {
-    result = FetchResult::kEndOfFile;
+    result = SqlFetchResult::kEndOfFile;
     return false;
   }
   cursor.library.Position(row);
@@ -111,7 +111,7 @@ ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<Exec
     const ScopedValue inContext(cursor.context, context);
     if (!SqlCurPrepare(cursor, text)) return false;
     SqlCurExecute(cursor);
-    FetchResult fetched{};
+    SqlFetchResult fetched{};
     outcome.foundRow = cursor.library.IsQuery() && SqlCurFetchInto(cursor, fetched);
     cursor.library.Release();  // Nobody can fetch the other rows, so their locks can go.
     return true;
@@ -144,17 +144,17 @@ SqlResult SqlRetrieve(SqlHandle handle, std::string_view name, std::string_view 
   });
 }
 
-SqlResult SqlFetchNext(SqlHandle handle, FetchResult& result) {
+SqlResult SqlFetchNext(SqlHandle handle, SqlFetchResult& result) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return SqlCurFetchInto(cursor, result); });
 }
 
-SqlResult SqlFetchPrevious(SqlHandle handle, FetchResult& result) {
+SqlResult SqlFetchPrevious(SqlHandle handle, SqlFetchResult& result) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
     return FetchAt(cursor, cursor.nextRow.value_or(0) - 2, result);
   });
 }
 
-SqlResult SqlFetchRow(SqlHandle handle, int32_t row, FetchResult& result) {
+SqlResult SqlFetchRow(SqlHandle handle, int32_t row, SqlFetchResult& result) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return FetchAt(cursor, row, result); });
 }
 

@@ -16,9 +16,9 @@ SqlResult SqlRetrieve(SqlHandle handle, std::string_view name, std::string_view 
                       std::string_view intoList);
 
 // These assign the INTO variables. The last two need result-set mode; rows count from 0.
-SqlResult SqlFetchNext(SqlHandle handle, FetchResult& result);
-SqlResult SqlFetchPrevious(SqlHandle handle, FetchResult& result);
-SqlResult SqlFetchRow(SqlHandle handle, int32_t row, FetchResult& result);
+SqlResult SqlFetchNext(SqlHandle handle, SqlFetchResult& result);
+SqlResult SqlFetchPrevious(SqlHandle handle, SqlFetchResult& result);
+SqlResult SqlFetchRow(SqlHandle handle, int32_t row, SqlFetchResult& result);
 
 // Immediate SQL: prepares and executes on the internal cursor, and fetches a query's first row.
 SqlResult SqlImmediate(std::string_view text);

@@ -71,7 +71,7 @@ enum : Message {
   kMsgExecuteQuery = 0x2036,  // To a query table.
   kMsgInquire = 0x2040,       // wParam: an Inquiry; lParam: its record (see inquiry.h).
   kMsgSetFocus = 0x3007,      // Posted while a field is validated. wParam: the window to focus.
-  kMsgSetFocusCell = 0x300E,  // Likewise. wParam: the table; the cell waits in its WindowData.
+  kMsgSetFocusCell = 0x300E,  // Likewise. wParam: the table (see columns.h).
 };
 
 // The messages of dynamic data exchange.

@@ -6,7 +6,7 @@
 #include "platform/user/mdi.h"
 #include "platform/user/user.h"
 #include "support/controls3d/controls3d.h"
-#include "windows/create/table_setup.h"
+#include "table/table.h"
 #include "windows/procs/procedures.h"
 #include "windows/shapes/shape_window.h"
 #include "windows/status_bar.h"
@@ -78,9 +78,9 @@ std::string_view WndGetClassNameByType(ItemType type, bool threeD) {
 }
 
 bool WndRegisterClasses() {
-  return WndRegisterTableClasses() && WndRegisterShapeClasses() && StbRegisterClass() &&
+  return WndRegisterShapeClasses() && StbRegisterClass() &&
          std::ranges::all_of(kClasses, [](const ClassRecord& record) {
-           return !record.procedure || WndRegisterItemClass(record);
+           return record.procedure ? WndRegisterItemClass(record) : TblRegisterClasses(record.name);
          });
 }
 

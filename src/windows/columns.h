@@ -9,11 +9,14 @@
 
 namespace parlotte {
 
+struct TableFocus;
+
 bool ColumnIsVisible(HWND column);
 void SetColumnVisible(HWND column, bool visible);
 bool ColumnIsEnabled(HWND column);
 void SetColumnEnabled(HWND column, bool enabled);
 // Only Invisible, Uppercase and Lowercase concern the table.
+uint32_t ColumnFlagsForFormat(FormatCode code);
 void SetColumnFormat(HWND column, FormatCode code);
 
 // These concern its cell in the table's context row.
@@ -25,7 +28,10 @@ bool SetColumnText(HWND column, std::string_view text);
 // Whether the table's focus cell lies in the column.
 bool ColumnHasFocus(HWND column);
 void ScrollToColumn(HWND column);
-// At kMsgSetFocusCell.
+
+// Moves the focus to a cell as application code asks for it. During a validation that is put off
+// until kMsgSetFocusCell arrives.
+bool WndSetAppFocusCell(HWND table, TableFocus cell);
 void WndFocusWaitingCell(HWND table);
 
 // Whether a table shows one row as fields, and not many as a list.

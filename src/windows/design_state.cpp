@@ -40,6 +40,23 @@ bool WndIsFormInTabOrder(HWND window) {
   return false;
 }
 
+void WndFollowVisibility(HWND window) {
+  const WindowData* data = WndFindData(window);
+  const bool visible = GetWindowStyle(window) & WS_VISIBLE;
+  if (data && data->marks.shown != visible) WndHooks().design.setShownFlag(window, visible);
+}
+
+bool WndClickContainer(HWND window, uint16_t keys) {
+  const DesignHooks& design = WndHooks().design;
+  if (WndDesignState().tabOrderMode || !design.commitPendingEdit()) return false;
+  if (!(keys & MK_SHIFT) && WndData(window).marks.selected) {
+    design.clickOnSelected(window);
+  } else {
+    design.clickSelect(window, /*toggle=*/keys & MK_SHIFT);
+  }
+  return true;
+}
+
 void WndEndLabelEdit() {
   // Storing the text is a design action of its own, which must find no edit open.
   const HWND editor = std::exchange(WndDesignState().labelEditor, HWND{});

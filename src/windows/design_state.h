@@ -32,6 +32,13 @@ bool WndIsApplyingAttributes();
 // Whether a tab-order dialog is attached to the window, or to a container around it.
 bool WndIsFormInTabOrder(HWND window);
 
+// Tells the editor if a design window has been shown or hidden since it last heard.
+void WndFollowVisibility(HWND window);
+
+// A click on the face of an MDI window or table window selects it. False if a pending edit or the
+// tab-order mode prevents that.
+bool WndClickContainer(HWND window, uint16_t keys);
+
 // Stores the text of the in-place edit, if one is open, closes it and selects its item.
 void WndEndLabelEdit();
 

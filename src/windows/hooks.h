@@ -123,6 +123,10 @@ struct DesignHooks {
   // A form's children have moved, so its page may have changed.
   void (*updatePageMarks)(HWND form) = [](HWND) {};
 
+  // The designer has dragged the edge or the title of a table's column.
+  void (*columnSized)(HWND column) = [](HWND) {};
+  void (*columnMoved)(HWND column) = [](HWND) {};
+
   // Keeps a combo box's list under it.
   void (*placeComboList)(HWND combo) = [](HWND) {};
   void (*showComboList)(HWND combo, bool show) = [](HWND, bool) {};

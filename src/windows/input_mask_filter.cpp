@@ -64,6 +64,11 @@ void ShowEdit(HWND edit, const MaskEdit& result) {
 
 }  // namespace
 
+std::string WndApplyInputMask(HWND field, std::string_view text) {
+  const std::optional<InputMask> mask = InputMask::Parse(FmtGetFieldFormat(field).mask);
+  return (mask ? mask->Apply(text) : std::nullopt).value_or(std::string(text));
+}
+
 std::optional<LResult> WndInputMaskFilter(HWND field, const MSG& message) {
   const HWND edit = message.hwnd;
   if (!MayChangeText(message) || !WndData(field).isLive() || WindowAttachment<MaskApplied>(edit)) {
@@ -72,12 +77,9 @@ std::optional<LResult> WndInputMaskFilter(HWND field, const MSG& message) {
   const std::optional<InputMask> mask = InputMask::Parse(FmtGetFieldFormat(field).mask);
   if (!mask) return std::nullopt;
 
-  // A text from the program that does not suit the mask is shown as it is, and not lost.
   if (message.message == WM_SETTEXT) {
-    const std::optional<std::string> masked = mask->Apply(message.lParam.Text().value_or(""));
-    return masked ? std::optional(SendUnfiltered(edit, WM_SETTEXT, *masked)) : std::nullopt;
+    return SendUnfiltered(edit, WM_SETTEXT, WndApplyInputMask(field, message.lParam.Text().value_or("")));
   }
-
   if (message.message == WM_CUT) SendMessage(edit, WM_COPY);
   if (const std::optional<MaskEdit> result = EditedText(*mask, message)) {
     ShowEdit(edit, *result);

@@ -2,10 +2,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/user/messages.h"
 
 namespace parlotte {
+
+// The text with the literals of the field's mask. One that does not suit the mask stays as it is.
+std::string WndApplyInputMask(HWND field, std::string_view text);
 
 // `message` is to an edit control: the field itself, or the editor of a combo box or column. Gives
 // nothing for a field without a mask, and for a message that does not change the text.

@@ -219,6 +219,11 @@ bool ItemAttributes::IsEmbeddedDialog() const {
   return ItemGetType(item_) == kDialogBox && ItemIsNotListed(item_) && !ItemIsClassObject(item_);
 }
 
+bool ItemAttributes::IsClassChild() const {
+  const OutlineScope outline(slot_);
+  return ItemIsClassChild(item_);
+}
+
 bool ItemAttributes::IsMarked() const {
   const OutlineScope outline(slot_);
   return ItemIsMarked(item_) && ItemParent(item_) == OutMarkParent();

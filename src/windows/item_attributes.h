@@ -76,6 +76,8 @@ class ItemAttributes {
   uint16_t ControlId() const;
   // A dialog box of no class that the outline does not list is a panel inside another window.
   bool IsEmbeddedDialog() const;
+  // Whether it stands for a member of its container's class.
+  bool IsClassChild() const;
   // Whether the editor has it among its marked items.
   bool IsMarked() const;
 

@@ -58,15 +58,15 @@ HWND MakeWindow(const ItemCreateRecord& record, CREATESTRUCT create) {
   const bool threeD = WndTestFormFlag(create.parent, FormFlag::k3dLook);
   const bool isTable =
       record.type == ItemType::kTableWindow || record.type == ItemType::kChildTable;
-  std::optional<TableBlock> table;
-  if (isTable) table.emplace(ItemAttributes(record.slot, record.item), record.mode);
+  std::optional<TableCreateParams> table;
+  if (isTable) table = WndBuildTableCreateBlock({record.slot, record.item}, record.mode);
   create.className = WndGetClassNameByType(record.type, threeD);
-  create.param = table ? table->param() : LParam(&record);
+  create.param = table ? LParam(&*table) : LParam(&record);
 
   HWND window{};
   if (WndIsMdiClientClass(create.parent) && (create.style & WS_CHILD)) {
     MDICREATESTRUCT mdi{.className = create.className,
-                        .style = (create.style & ~WS_MAXIMIZE) | (table ? kMdiTableStyle : 0),
+                        .style = (create.style & ~WS_MAXIMIZE) | (table ? TBS_MDICHILD : 0),
                         .x = create.x,
                         .y = create.y,
                         .cx = create.cx,

@@ -174,17 +174,11 @@ class DesignChild {
   const MSG& message_;
 };
 
-void FollowVisibility(HWND item) {
-  const WindowData* data = WndFindData(item);
-  const bool visible = GetWindowStyle(item) & WS_VISIBLE;
-  if (data && data->marks.shown != visible) WndHooks().design.setShownFlag(item, visible);
-}
-
 }  // namespace
 
 LResult WndChildCommonProc(HWND item, WNDPROC baseProc, const MSG& message) {
   const LResult result = DesignChild(item, baseProc ? baseProc : DefWindowProc, message).Handle();
-  if (message.hwnd == item && message.message != WM_NCDESTROY) FollowVisibility(item);
+  if (message.hwnd == item && message.message != WM_NCDESTROY) WndFollowVisibility(item);
   return result;
 }
 

@@ -69,17 +69,6 @@ bool WndMdiCloseBoxHit(HWND frame, const MSG& message) {
   return IsZoomed(WndGetActiveMdiChild(frame)) && box.Contains(message.lParam.point());
 }
 
-// With a pending edit that refuses to end, the click does nothing.
-void SelectMdiWindow(HWND frame, uint16_t keys) {
-  const DesignHooks& design = WndHooks().design;
-  if (WndDesignState().tabOrderMode || !design.commitPendingEdit()) return;
-  if (!(keys & MK_SHIFT) && WndData(frame).marks.selected) {
-    design.clickOnSelected(frame);
-  } else {
-    design.clickSelect(frame, /*toggle=*/keys & MK_SHIFT);
-  }
-}
-
 void InvalidateSelectionBand(HWND client) {
   if (!WndData(GetParent(client)).marks.selected) return;
   InvalidateRect(client);
@@ -91,7 +80,7 @@ LResult HandleDesignClientMessage(const MSG& message, WNDPROC baseProc) {
   const HWND frame = GetParent(client);
   const DesignHooks& design = WndHooks().design;
   switch (message.message) {
-    case WM_LBUTTONDOWN: SelectMdiWindow(frame, message.wParam); return 0;
+    case WM_LBUTTONDOWN: WndClickContainer(frame, message.wParam); return 0;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN: design.showPropertyMenu(frame, message.message); return 0;
     default: break;
