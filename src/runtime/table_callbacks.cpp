@@ -16,13 +16,15 @@ bool IsFilledBySql(HWND table) { return WndData(table).sqlHandle != 0; }
 
 // A table that nobody fills has as many empty rows as its range.
 FetchResult FetchUnaided(HWND table) {
-  return IsFilledBySql(table) ? Unbuilt<FetchResult>("filling a table from a Sql Handle") : FetchResult::kFetched;
+  return IsFilledBySql(table) ? Unbuilt<FetchResult>("filling a table from a Sql Handle")
+                              : FetchResult::kFetched;
 }
 
 FetchResult WndTableFetchCallback(HWND table, int32_t row) {
   const std::optional<int32_t> answer = WndSendAppMessage(table, VEM_FetchRow, 0, row);
   const FetchResult result = answer ? static_cast<FetchResult>(*answer) : FetchUnaided(table);
-  if (result == FetchResult::kFetched && IsWindow(table)) WndSendAppMessage(table, VEM_FetchRowDone, 0, row);
+  if (result == FetchResult::kFetched && IsWindow(table))
+    WndSendAppMessage(table, VEM_FetchRowDone, 0, row);
   return result;
 }
 

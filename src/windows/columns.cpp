@@ -20,7 +20,9 @@ bool HasFlag(HWND column, uint32_t flag) {
   return static_cast<bool>(SendMessage(column, TBM_QueryColumnFlags, 0, flag));
 }
 
-void SetFlags(HWND column, uint32_t flags, bool on) { SendMessage(column, TBM_SetColumnFlags, on, flags); }
+void SetFlags(HWND column, uint32_t flags, bool on) {
+  SendMessage(column, TBM_SetColumnFlags, on, flags);
+}
 
 }  // namespace
 
@@ -59,11 +61,13 @@ bool ColumnHasFocus(HWND column) {
 }
 
 void ScrollToColumn(HWND column) {
-  SendMessage(GetParent(column), TBM_Scroll, Raw(TableScrollMode::kAuto), MakeLong(kSameRow, column));
+  SendMessage(GetParent(column), TBM_Scroll, Raw(TableScrollMode::kAuto),
+              MakeLong(kSameRow, column));
 }
 
 bool WndSetAppFocusCell(HWND table, TableFocus cell) {
-  if (!WndMustDeferFocus()) return static_cast<bool>(SendMessage(table, TBM_SetFocusCell, 0, &cell));
+  if (!WndMustDeferFocus())
+    return static_cast<bool>(SendMessage(table, TBM_SetFocusCell, 0, &cell));
   AttachToWindow<WaitingCell>(table, WaitingCell{cell});
   return PostMessage(table, kMsgSetFocusCell, table);
 }

@@ -78,7 +78,8 @@ std::optional<LResult> WndInputMaskFilter(HWND field, const MSG& message) {
   if (!mask) return std::nullopt;
 
   if (message.message == WM_SETTEXT) {
-    return SendUnfiltered(edit, WM_SETTEXT, WndApplyInputMask(field, message.lParam.Text().value_or("")));
+    return SendUnfiltered(edit, WM_SETTEXT,
+                          WndApplyInputMask(field, message.lParam.Text().value_or("")));
   }
   if (message.message == WM_CUT) SendMessage(edit, WM_COPY);
   if (const std::optional<MaskEdit> result = EditedText(*mask, message)) {

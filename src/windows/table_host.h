@@ -1,5 +1,6 @@
-// Makes a table control an item window: its messages go through the layer's hooks, its notifications
-// become application messages or design gestures, and it takes part in validation and drags.
+// Makes a table control an item window: its messages go through the layer's hooks, its
+// notifications become application messages or design gestures, and it takes part in validation and
+// drags.
 #pragma once
 
 #include <cstdint>

@@ -31,7 +31,8 @@ void RaiseFocusEvent(HWND table, TableNotification code) {
 }
 
 void RaiseDoubleClick(HWND table, HWND column) {
-  if (!SendMessage(table, TBM_QueryClickOutsideRows)) return Raise(table, column, VEM_DoubleClick, column);
+  if (!SendMessage(table, TBM_QueryClickOutsideRows))
+    return Raise(table, column, VEM_DoubleClick, column);
   Raise(table, column, VEM_DoubleClick, column, kTblTempRow);
 }
 
@@ -80,7 +81,8 @@ void FedTableNotify(HWND table, TableNotification code, HWND column) {
   switch (code) {
     case TBN_DoubleClick: return design.showPropertyMenu(table, WM_LBUTTONDBLCLK);
     case TBN_CaptionDoubleClick:
-    case TBN_FieldDoubleClick: return design.showPropertyMenu(column ? column : table, WM_LBUTTONDBLCLK);
+    case TBN_FieldDoubleClick:
+      return design.showPropertyMenu(column ? column : table, WM_LBUTTONDBLCLK);
     case TBN_RightClick: column = {}; [[fallthrough]];
     case TBN_CaptionRightClick:
       if (plainClick) design.showPropertyMenu(column ? column : table, WM_RBUTTONDOWN);

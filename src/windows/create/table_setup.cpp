@@ -69,7 +69,8 @@ int ColumnLength(const ItemAttributes& column) {
 TableColumnDesc DescribeColumn(const ItemAttributes& column) {
   const SIZE cell = WndGetFontCell();
   const std::optional<int> inches = column.Inches(ItemType::kColumnWidth);
-  return {.width = inches ? WndInchesToPixels(*inches, Axis::kHorizontal, cell) : kDefaultColumnCells * cell.cx,
+  return {.width = inches ? WndInchesToPixels(*inches, Axis::kHorizontal, cell)
+                          : kDefaultColumnCells * cell.cx,
           .maxLength = ColumnLength(column),
           .flags = ColumnFlags(column),
           .title = column.ShownText(ItemType::kColumnTitle).substr(0, kMaxTitleLength)};
@@ -90,7 +91,8 @@ std::vector<NumberedColumn> NumberColumns(const ItemAttributes& table, WindowMod
     byOutline.push_back({item, byOutline.size()});
     byId.push_back({item, static_cast<uint16_t>(item.ControlId() - kTblFirstColumnId)});
   }
-  const bool numbered = std::ranges::is_permutation(byId, byOutline, {}, &NumberedColumn::index, &NumberedColumn::index);
+  const bool numbered = std::ranges::is_permutation(byId, byOutline, {}, &NumberedColumn::index,
+                                                    &NumberedColumn::index);
   return mode == WindowMode::kRun && numbered ? byId : byOutline;
 }
 
@@ -114,7 +116,9 @@ void WndConnectTableColumns(HWND table) {
 TableCreateParams WndBuildTableCreateBlock(const ItemAttributes& table, WindowMode mode) {
   const std::optional<int> rows = table.Number(ItemType::kMaximumRowsInMemory);
   TableCreateParams params{
-      .rowsInMemory = mode == WindowMode::kDesign ? kDesignRows : rows ? std::max(*rows, kFewestRows) : 0,
+      .rowsInMemory = mode == WindowMode::kDesign ? kDesignRows
+                      : rows                      ? std::max(*rows, kFewestRows)
+                                                  : 0,
       .view = ViewOf(table),
       .flags = TableFlags(table, mode),
       .rowHeaderFlags = TBL_RowHdr_Visible | TBL_RowHdr_MarkEdits,

@@ -1,4 +1,5 @@
-// Describes a table item to the table control, and ties the new table and its columns to their items.
+// Describes a table item to the table control, and ties the new table and its columns to their
+// items.
 #pragma once
 
 #include "table/table.h"

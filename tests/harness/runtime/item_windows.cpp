@@ -58,6 +58,7 @@ void NumberControls() {
 bool WindowLayer::TranslateKeys(const MSG& message) {
   const bool isKeyDown = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
   if (isKeyDown && WndTranslateMenuAccel(message)) return true;
+  if (message.message == WM_SYSCHAR && WndMenuMnemonic(message)) return true;
   return std::ranges::any_of(AppModelessDialogs(),
                              [&](HWND form) { return WndTranslateFormKeys(form, message); });
 }
