@@ -98,6 +98,16 @@ void SetColumnSampleText(HWND column, std::string_view text) {
   InvalidateRect(table);
 }
 
+int ColumnWidth(HWND column) { return SendMessage(column, TBM_QueryColumnWidth).number(); }
+
+HWND ColumnBefore(HWND column) {
+  const HWND table = GetParent(column);
+  const int position = SendMessage(column, TBM_QueryColumnPos).number();
+  if (position <= 0) return {};
+  const uint16_t index = SendMessage(table, TBM_GetColumnId, position - 1).low();
+  return HWND{SendMessage(table, TBM_GetColumnWindow, index).low()};
+}
+
 int TableHeaderHeight(HWND table) {
   TableMetrics metrics;
   SendMessage(table, TBM_QueryMetrics, 0, &metrics);

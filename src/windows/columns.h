@@ -41,6 +41,9 @@ bool TableShowsAsForm(HWND table);
 void SetColumnSelected(HWND column, bool selected);
 // Shows the text in the column's cell of the sample row, which is added if the table has none.
 void SetColumnSampleText(HWND column, std::string_view text);
+int ColumnWidth(HWND column);
+// The column that shows to the left of it; null for the first.
+HWND ColumnBefore(HWND column);
 int TableHeaderHeight(HWND table);
 void TableShowDesignScrollBars(HWND table, bool show);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "outline/class_lookup.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
 #include "outline/marks.h"
@@ -115,6 +116,12 @@ ItemType ItemAttributes::servedType() const {
 ItemAttributes ItemAttributes::Child(ItemType type) const {
   const OutlineScope outline(slot_);
   return {slot_, ItemFindChild(item_, type)};
+}
+
+ItemAttributes ItemAttributes::InheritedSection(ItemType type, WindowMode mode) const {
+  const OutlineScope outline(slot_);
+  const ClassLink link = mode == WindowMode::kRun ? ClassLink::kStored : ClassLink::kByName;
+  return {slot_, ItemFindInheritedChild(item_, type, link)};
 }
 
 std::vector<ItemAttributes> ItemAttributes::Children() const {

@@ -16,6 +16,8 @@
 
 namespace parlotte {
 
+enum class WindowMode;
+
 struct StoredImage {
   BlobKind kind{};
   ByteVector bytes{};
@@ -41,6 +43,8 @@ class ItemAttributes {
   ItemType servedType() const;
 
   ItemAttributes Child(ItemType type) const;
+  // The item's own section if that has entries, or else that of its class.
+  ItemAttributes InheritedSection(ItemType type, WindowMode mode) const;
   // Without comments and blank lines.
   std::vector<ItemAttributes> Children() const;
   // The items in the "Contents" of a container.

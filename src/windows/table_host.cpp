@@ -110,7 +110,7 @@ std::optional<LResult> SetDesignCursor(const MSG& message) {
   const HWND table = message.hwnd;
   const POINT point = ScreenToClient(table, GetCursorPos());
   if (message.lParam.low() != HTCLIENT || !IsForDesigner(table, point)) return std::nullopt;
-  WndHooks().design.hitTestItem(table, 0, point);
+  WndHooks().design.setItemCursor(table, point);
   return true;
 }
 

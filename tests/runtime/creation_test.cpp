@@ -18,6 +18,7 @@
 #include "windows/hooks.h"
 #include "windows/identity.h"
 #include "windows/item_state.h"
+#include "windows/named_properties.h"
 
 namespace parlotte {
 namespace {
@@ -312,6 +313,21 @@ TEST(LifeCycle, AnActionMayDestroyItsFormAtAnyMessage) {
 
 TEST(LifeCycle, AnActionMayHaltAtAnyMessage) {
   HarmAtEachMessage([](ItemWindows&) { ExcThrow(kExitHalt); });
+}
+
+TEST(NamedProperties, AreSetInDesignModeAndReadInBoth) {
+  ItemWindows app("Form Window: frmMain");
+  const HWND design = app.Open("frmMain", WindowMode::kDesign);
+  EXPECT_TRUE(WndSetNamedProperty(design, "table", "customer"));
+  EXPECT_TRUE(WndSetNamedProperty(design, "key", "id"));
+  EXPECT_TRUE(WndSetNamedProperty(design, "Table", "orders"));
+  EXPECT_FALSE(WndSetNamedProperty(design, "key", std::string(252, 'x')));
+
+  const HWND live = app.Open("frmMain");
+  EXPECT_FALSE(WndSetNamedProperty(live, "key", "name"));
+  EXPECT_EQ(WndGetNamedProperty(live, "TABLE"), "orders");
+  EXPECT_EQ(WndGetNamedProperty(live, "key"), "id");
+  EXPECT_EQ(WndGetNamedProperty(live, "tab"), std::nullopt);
 }
 
 }  // namespace

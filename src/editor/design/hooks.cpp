@@ -85,6 +85,8 @@ void InstallWindowHooks() {
   hooks.drawGridDots = FedDrawGridDots;
   hooks.drawTabNumber = FedDrawTabNumber;
   hooks.updatePageMarks = FedUpdatePageMarks;
+  hooks.columnSized = FedWriteColumnWidth;
+  hooks.columnMoved = FedWriteColumnPlace;
   hooks.placeComboList = FedPlaceComboList;
   hooks.showComboList = FedShowComboList;
   hooks.extendSystemMenu = EdcAddViewMainItem;

@@ -5,8 +5,12 @@
 #include "outline/form_units.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"
+#include "outline/outlines.h"
+#include "outline/tree.h"
 #include "platform/user/user.h"
 #include "resources/choice_list.h"
+#include "windows/columns.h"
+#include "windows/create/appliers.h"
 #include "windows/fonts.h"
 #include "windows/form/scrolling.h"
 #include "windows/geometry.h"
@@ -98,6 +102,21 @@ void FedWriteWindowState(HWND window, WParam sizeKind) {
     Store(WndGetItem(window), ItemType::kInitialState, DataCode::kList, *state);
   }
   DesignGeometryWriteBack(window);
+}
+
+void FedWriteColumnWidth(HWND column) {
+  const HWND table = GetParent(column);
+  const CoordWriter writer{WndGetItem(column), WndGetFontCell(WndGetWindowFont(table))};
+  if (!writer.item) return;
+  if (!FedMayChange(writer.item, ItemType::kColumnWidth)) return void(WndReapplyTemplate(table));
+  const int32_t stored = AttrGetCoord(writer.item, ItemType::kColumnWidth);
+  writer.Write(ItemType::kColumnWidth, Axis::kHorizontal, ColumnWidth(column),
+               WndInchesToPixels(stored, Axis::kHorizontal, writer.cell));
+}
+
+void FedWriteColumnPlace(HWND column) {
+  const HITEM item = WndGetItem(column);
+  if (item && OutMoveItemAfter(WndGetItem(ColumnBefore(column)), item)) AppMarkModified(item);
 }
 
 }  // namespace parlotte

@@ -12,4 +12,8 @@ void DesignGeometryWriteBack(HWND window);
 // At the WM_SIZE of a top-level window or MDI child: its "Initial State:", and then its place.
 void FedWriteWindowState(HWND window, WParam sizeKind);
 
+// After the edge or the title of a table's column has been dragged.
+void FedWriteColumnWidth(HWND column);
+void FedWriteColumnPlace(HWND column);
+
 }  // namespace parlotte
