@@ -56,6 +56,9 @@ void WndRuntimeStartup() {
   hooks.mdiClientMessage = WndRtMdiClientMessage;
   hooks.editChildMessage = WndRtEditChildMessage;
   hooks.isRunning = ExecIsRunning;
+  hooks.stopRun = [] {
+    if (ExecIsRunning()) ExecSetStopFlag();
+  };
   hooks.runActions = RunActions;
   hooks.evaluateCondition = ExecEvalItemCondition;
   hooks.createInstanceVars = CreateInstanceVars;

@@ -101,13 +101,4 @@ void WndDrawOwnerButton(const DRAWITEMSTRUCT& draw) {
   }
 }
 
-RECT WndMeasureButtonFace(HWND button) {
-  constexpr int kBevel = 2;
-  const std::string text = GetWindowText(button);
-  const ClientDC dc(button);
-  const Selected font(dc, WndGetWindowFont(button));
-  const RECT face = GetClientRect(button).Inflated(-kBevel, -kBevel);
-  return LayOut(button, face, TextSize(dc, text.empty() ? "X" : text)).text;
-}
-
 }  // namespace parlotte

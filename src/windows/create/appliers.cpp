@@ -32,8 +32,9 @@ std::string TitleOf(HWND window, const ItemAttributes& item) {
   const ItemType type = WndGetItemType(window);
   if (type == ItemType::kGroupBox || type == ItemType::kBackgroundText) return item.ShownText();
   if (type == ItemType::kCustomControl && !WndIsLive(window)) {
-    return Format(LoadString(StringId::kUnresolvedWindowClass),
-                  item.Text(ItemType::kWindowsClassName));
+    const std::string name = item.Text(ItemType::kWindowsClassName);
+    if (name.empty()) return std::string(LoadString(StringId::kUndefinedWindowClass));
+    return Format(LoadString(StringId::kUnresolvedWindowClass), name);
   }
   const bool speaksForItself = type == ItemType::kCustomControl || WndShowsPicture(window);
   return speaksForItself ? item.Text(ItemType::kTitle) : item.ShownText(ItemType::kTitle);

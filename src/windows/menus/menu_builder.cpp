@@ -202,12 +202,6 @@ bool WndBuildMenuBar(HWND window, MenuSource source) {
   return bar.has_value();
 }
 
-void WndRefreshItemMenus(OutlineSlot slot) {
-  for (HWND window : TopLevelWindows()) {
-    if (WndData(window).slot == slot && !WndIsLive(window)) WndBuildMenuBar(window);
-  }
-}
-
 HITEM WndFindNamedMenu(HWND window, std::string_view name) {
   const OutlineScope outline(WndData(window).slot);
   return FindNamedMenu(WndGetItem(window), name);

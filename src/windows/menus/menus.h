@@ -17,8 +17,6 @@ enum class MenuSource { kActiveChild, kOwn };
 bool WndBuildMenuBar(HWND window, MenuSource source = MenuSource::kActiveChild);
 // Evaluates the conditions of the bar's own entries and redraws it.
 bool WndDrawMenuBar(HWND window);
-// After a menu of an outline has been edited: its design windows show the change.
-void WndRefreshItemMenus(OutlineSlot slot);
 
 // A menu under the "Named Menus" that the window can see.
 HITEM WndFindNamedMenu(HWND window, std::string_view name);

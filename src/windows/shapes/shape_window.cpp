@@ -188,12 +188,6 @@ bool WndShapeContains(HWND shape, POINT point, bool borderOnly) {
   return HitRegion(shape, borderOnly).Contains(inParent) && !IsHiddenAt(shape, inParent);
 }
 
-Region WndShapeOutline(HWND shape) {
-  const RECT rect = WndGetShapeRect(shape);
-  if (IsLine(shape)) return WndLineRegion(rect.topLeft(), rect.bottomRight(), 1);
-  return WndFrameRegion(rect, WndGetShapeStyle(shape)).Frame({1, 1});
-}
-
 void WndPaintShape(HWND shape, HDC parentDc) {
   const RECT rect = WndGetShapeRect(shape);
   const uint32_t style = WndGetShapeStyle(shape);
