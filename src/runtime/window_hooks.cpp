@@ -1,6 +1,7 @@
 #include "runtime/window_hooks.h"
 
 #include "language/interpreter/dispatch.h"
+#include "language/interpreter/errors.h"
 #include "language/interpreter/evaluator.h"
 #include "language/interpreter/pump.h"
 #include "language/interpreter/run.h"

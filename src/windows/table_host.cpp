@@ -90,9 +90,11 @@ std::optional<LResult> HandleLiveMessage(const MSG& message) {
   return std::nullopt;
 }
 
-// The table keeps the mouse on its titles and their edges, where columns are chosen, moved and sized.
+// The table keeps the mouse on its titles and their edges, where columns are chosen, moved and
+// sized.
 bool IsForDesigner(HWND table, POINT point) {
-  return WndDesignState().dragRunning || WndIsFormInTabOrder(table) || !Claims(table, kDesignGrips, point);
+  return WndDesignState().dragRunning || WndIsFormInTabOrder(table) ||
+         !Claims(table, kDesignGrips, point);
 }
 
 std::optional<LResult> HandleDesignMouse(const MSG& message) {
@@ -156,7 +158,8 @@ std::optional<LResult> WndTableHostHook(const MSG& message) {
   const RuntimeHooks& runtime = WndHooks().runtime;
   if (const auto result = runtime.preMessage(message)) return result;
   if (!WndIsTableClass(window)) return std::nullopt;
-  if (const auto result = WndIsLive(window) ? HandleLiveMessage(message) : HandleDesignMessage(message)) {
+  if (const auto result =
+          WndIsLive(window) ? HandleLiveMessage(message) : HandleDesignMessage(message)) {
     return result;
   }
   if (const auto result = HandleAppearance(message)) return result;
@@ -171,7 +174,8 @@ std::optional<LResult> WndTableEditHook(HWND column, const MSG& toEditor) {
 }
 
 void WndTableCellHook(HWND editor, ColumnId column, int /*row*/) {
-  if (SendMessage(editor, EM_GETMODIFY)) SetValid(GetDlgItem(WndDropTargetOf(editor), column), false);
+  if (SendMessage(editor, EM_GETMODIFY))
+    SetValid(GetDlgItem(WndDropTargetOf(editor), column), false);
 }
 
 int32_t RowOfMove(int row) { return TblRowToLong(row == kOutsideTable ? kTblTempRow : row); }
@@ -191,7 +195,9 @@ ValidateResult ValidateMove(HWND table, const TableFocusMove& move) {
 
 void DrawRowMark(HWND /*table*/, HDC dc, int /*row*/, uint16_t flags, const RECT& cell) {
   if ((flags & ROW_HideMarks) || !(flags & (ROW_MarkDeleted | ROW_New | ROW_Edited))) return;
-  const TextArt& mark = flags & ROW_MarkDeleted ? kDeletedRowMark : flags & ROW_New ? kNewRowMark : kEditedRowMark;
+  const TextArt& mark = flags & ROW_MarkDeleted ? kDeletedRowMark
+                        : flags & ROW_New       ? kNewRowMark
+                                                : kEditedRowMark;
   const SavedDC saved(dc);
   IntersectClipRect(dc, cell);
   DrawGlyph(dc, cell, mark, GetTextColor(dc));

@@ -87,7 +87,9 @@ TEST_F(Menus, RunTheActionsOfTheirItems) {
 }
 
 TEST_F(Menus, ConditionsGovernItemsAndTheirAccelerators) {
-  const auto saveState = [&] { return *GetMenuState(Popup(0), 1, MF_BYPOSITION) & (MF_GRAYED | MF_CHECKED); };
+  const auto saveState = [&] {
+    return *GetMenuState(Popup(0), 1, MF_BYPOSITION) & (MF_GRAYED | MF_CHECKED);
+  };
   app.desktop.Press("Alt+F Esc Esc Ctrl+Shift+F5");
   EXPECT_EQ(saveState(), MF_GRAYED | MF_CHECKED);
   EXPECT_EQ(TakeLog(), "");
@@ -126,7 +128,8 @@ TEST_F(Menus, TheStatusBarFollowsTheLockKeys) {
   const RECT bar = GetWindowRect(GetDlgItem(WndOuterWindow(app["mdiMain"]), kStatusBarId));
   const auto blackPixels = [&] {
     int count = 0;
-    for (int x = bar.left; x < bar.right; ++x) count += app.desktop.ColorAt({x, bar.center().y}) == kRgbBlack;
+    for (int x = bar.left; x < bar.right; ++x)
+      count += app.desktop.ColorAt({x, bar.center().y}) == kRgbBlack;
     return count;
   };
   const int before = blackPixels();

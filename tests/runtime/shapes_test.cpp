@@ -53,7 +53,8 @@ TEST(Shapes, OverlapAndTakeClicksOnlyWhereTheyShow) {
 }
 
 TEST(PictureItems, ShowTheirFileOrSayWhyNot) {
-  PutFile(ScratchPath("drive_c/dots.bmp"), FileContents(SourcePath("fuzz/seeds/bitmap_file/4_bit.bmp")));
+  PutFile(ScratchPath("drive_c/dots.bmp"),
+          FileContents(SourcePath("fuzz/seeds/bitmap_file/4_bit.bmp")));
   ItemWindows app(R"(
     Form Window: frmMain
       Contents
@@ -78,7 +79,9 @@ TEST(PictureItems, ShowTheirFileOrSayWhyNot) {
   EXPECT_EQ(WndGetPictureKind(app["picMissing"]), PictureKind::kEmpty);
 
   const RECT inside = WndGetShapeRect(app["picDots"]).Inflated(-4, -4);
-  const auto colorAt = [&](POINT point) { return app.desktop.ColorAt(ClientToScreen(form, point)); };
+  const auto colorAt = [&](POINT point) {
+    return app.desktop.ColorAt(ClientToScreen(form, point));
+  };
   EXPECT_EQ(colorAt(inside.topLeft()), kRgbBlack);
   EXPECT_EQ(colorAt(inside.center()), RGB(0, 0, 255));
   EXPECT_EQ(colorAt(inside.bottomRight()), RGB(255, 0, 0));

@@ -55,10 +55,8 @@ TEST(Pictures, AreFittedIntoTheMiddleOfTheirPlace) {
       {PictureFit::kScale, {50, 200}, {60, 60}, RECT::At(5, 0, 50, 100)},
   };
   for (const auto& c : cases) {
-    const PictureDesc picture{.kind = PictureKind::kBitmap,
-                              .image = {{100, 50}, {}},
-                              .fit = c.fit,
-                              .percent = c.percent};
+    const PictureDesc picture{
+        .kind = PictureKind::kBitmap, .image = {{100, 50}, {}}, .fit = c.fit, .percent = c.percent};
     EXPECT_EQ(picture.Destination(RECT::At({}, c.room)), c.expected);
   }
 }

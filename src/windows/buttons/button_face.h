@@ -8,5 +8,4 @@ namespace parlotte {
 // For the form's WM_DRAWITEM.
 void WndDrawOwnerButton(const DRAWITEMSTRUCT& draw);
 
-
 }  // namespace parlotte

@@ -193,7 +193,8 @@ void WndFillListFromOutline(HWND list) {
   const bool combo = item.type() == ItemType::kComboBox;
   SendMessage(list, WM_SETREDRAW, false);
   SendMessage(list, combo ? Message{CB_RESETCONTENT} : Message{LB_RESETCONTENT});
-  const ItemAttributes lines = item.InheritedSection(ItemType::kListInitialization, WndData(list).mode);
+  const ItemAttributes lines =
+      item.InheritedSection(ItemType::kListInitialization, WndData(list).mode);
   for (const ItemAttributes& line : lines.Children()) {
     SendMessage(list, combo ? Message{CB_ADDSTRING} : Message{LB_ADDSTRING}, 0, line.Text());
   }

@@ -30,7 +30,6 @@ void WndPlaceShape(HWND shape, const RECT& rect, bool redraw);
 // Whether a screen point lies on the part of the shape that no other shape hides.
 bool WndShapeContains(HWND shape, POINT point, bool borderOnly);
 
-
 // Where a picture was last clicked, from the corner of what its border encloses.
 POINT WndPictureClickPoint(HWND picture);
 
