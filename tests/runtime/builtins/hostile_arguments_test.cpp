@@ -35,6 +35,9 @@ constexpr std::string_view kProgram = R"(
         Combo Box: cmb
         Horizontal Scroll Bar: sb
         Picture: pic
+        Child Table: tbl
+          Contents
+            Column: col
     MDI Window: mdi
       Contents
         Form Window: frmChild
