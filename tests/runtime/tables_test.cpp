@@ -33,6 +33,7 @@ class Tables : public testing::Test {
     Form Window: frm
       Contents
         Data Field: dfAfter
+          Left: 0.1"
           Top: 2.5"
         Child Table: tbl
           Left: 0.1"

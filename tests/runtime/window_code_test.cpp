@@ -275,5 +275,83 @@ TEST_F(WindowCode, ClassChildrenRunTheCodeOfEachOriginWithItsOwnData) {
   });
 }
 
+TEST_F(WindowCode, AChildTableInAClassHasFunctionsAndVariablesOfItsOwn) {
+  ASSERT_TRUE(Start(R"(
+    Variables
+      Window Handle: h
+    Class Definitions
+      Functional Class: Padded
+        Instance Variables
+          Number: padding
+      Child Table Class: Grid
+        Instance Variables
+          Number: cells
+        Functions
+          Function: Size
+            Actions
+              Return cells
+          Function: Ask
+            Actions
+              Return ..Size()
+      Form Window Class: Editor
+        Contents
+          Child Table: grid
+            Class: Grid
+            Functions
+              Function: Size
+                Actions
+                  Return Grid.Size() + extra + Scale()
+            Window Variables
+              Number: extra
+            Message Actions
+              On VEM_User
+                Return Size() + ..Size()
+        Instance Variables
+          Number: edits
+        Functions
+          Function: Scale
+            Actions
+              Return edits * 10
+        Message Actions
+          On VEM_User
+            Set edits = 2
+            Set grid.cells = 3
+            Set grid.extra = 4
+            Return grid.Ask() + grid.Size()
+      Form Window Class: Special
+        Derived From
+          Class: Padded
+          Class: Editor
+    Form Window: frm
+      Class: Special
+      Contents
+        Child Table: own
+          Class: Grid
+          Window Variables
+            Number: rows
+          Message Actions
+            On VEM_User
+              Set cells = 5
+              Set rows = Ask() + Outer()
+              Return rows
+      Functions
+        Function: Outer
+          Actions
+            Return Scale()
+  )")) << app_->errors();
+  EXPECT_EQ(Send("frm"), 54);
+  EXPECT_EQ(Send("frm.grid"), 54);
+  EXPECT_EQ(Send("own"), 25);
+  app_->ExpectValues({
+      {"frm.grid.Size() + frm.grid.extra + frm.padding", "31"},
+      {"Set h = frm"},
+      {"h.Editor.grid.Ask() + h.Editor.grid.extra", "31"},
+      {"Set h = frm.grid"},
+      {"h.Grid..Size() + h.Grid.cells", "30"},
+      {"Set h = own"},
+      {"h.rows + h.own.cells", "30"},
+  });
+}
+
 }  // namespace
 }  // namespace parlotte
