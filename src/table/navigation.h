@@ -6,6 +6,11 @@
 
 namespace parlotte::table {
 
+// Each scroll bar that comes or goes changes the room for the other.
+inline constexpr int kLayoutPasses = 3;
+// How far the view goes past a caret that has left it, in characters.
+inline constexpr int kCaretLead = 4;
+
 // Tab and Insert open the first editable cell of the focus row. False for other keys.
 bool HandleEditKey(TableInstance& table, WParam key);
 

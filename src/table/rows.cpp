@@ -142,6 +142,7 @@ bool TblDeleteRow(TableInstance& table, int row, bool keepNumbers, bool repaint)
 }
 
 bool SwapRows(TableInstance& table, int a, int b) {
+  if ((a == table.focusRow || b == table.focusRow) && !TblKillEdit(table)) return false;
   if (!table.pane(PaneOf(a)).Contains(a) || !table.pane(PaneOf(b)).Contains(b)) return false;
   table.rows.Swap(a, b);
   return true;

@@ -14,10 +14,6 @@ namespace {
 
 constexpr uint16_t kUpperScrollBarId = 256;
 constexpr uint16_t kLowerScrollBarId = 512;
-// Each scroll bar that comes or goes changes the room for the other.
-constexpr int kLayoutPasses = 3;
-// How far the view goes past a caret that has left it, in characters.
-constexpr int kCaretLead = 4;
 
 }  // namespace
 

@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "base/words.h"
+#include "harness/table/table_host.h"
+
+namespace parlotte {
+namespace {
+
+using testing::ElementsAre;
+
+class ListViewTest : public testing::Test, public TableHost {
+ protected:
+  int Width(int column) { return SendMessage(Column(column), TBM_QueryColumnWidth).number(); }
+};
+
+TEST_F(ListViewTest, TypingEditsCellsAndTabSkipsWhatIsNotEditable) {
+  Create();
+  Fill(3);
+  desktop.Click(CellPoint(1, 0));
+  desktop.Type("x\tOslo\tnext");
+  desktop.Shot("table-editing");
+  EXPECT_EQ(Focus().row, 2);
+  EXPECT_EQ(Focus().column, Column(0));
+  EXPECT_EQ(Text(2, 0), "next") << "read from the open editor";
+  desktop.Press("Escape");
+
+  EXPECT_EQ(Focus().column, HWND{});
+  EXPECT_THAT((std::vector{Text(1, 0), Text(1, 1), Text(1, 2), Text(2, 0)}),
+              ElementsAre("r1c0x", "r1c1", "Oslo", "next"));
+  EXPECT_THAT(RowsWith(ROW_Edited), ElementsAre(1, 2));
+  EXPECT_THAT(RowsWith(ROW_Selected), ElementsAre(2));
+  EXPECT_EQ(Count(TBN_CellChanged), 3);
+  EXPECT_EQ(Count(TBN_RowEdited), 2);
+}
+
+TEST_F(ListViewTest, ARefusedValidationKeepsTheEditorInItsCell) {
+  Create();
+  Fill(3);
+  desktop.Click(CellPoint(0, 0));
+  onValidate = [](const TableFocusMove&) { return ValidateResult::kRefuse; };
+  desktop.Press("Tab Down Escape");
+  desktop.Click(CellPoint(2, 2));
+  desktop.Click(CellPoint(2, 1));
+  EXPECT_FALSE(Send(TBM_Reset));
+  EXPECT_EQ(Focus().row, 0);
+  EXPECT_EQ(Focus().column, Column(0));
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kTblEditorId);
+}
+
+TEST_F(ListViewTest, TextSetIntoTheOpenEditorReachesTheRowWithoutMarkingIt) {
+  Create();
+  Fill(1);
+  desktop.Press("Tab");
+  SetText(0, 0, "set");
+  desktop.Press("Tab Tab");
+  EXPECT_EQ(Focus().column, HWND{}) << "Tab past the last cell ends editing";
+  EXPECT_EQ(Text(0, 0), "set");
+  EXPECT_FALSE(RowHas(0, ROW_Edited));
+}
+
+TEST_F(ListViewTest, ADoubleClickOnAClosedCellIsReportedOnce) {
+  Create();
+  Fill(3);
+  desktop.DoubleClick(CellPoint(1, 0));
+  EXPECT_EQ(Count(TBN_DoubleClick), 1);
+}
+
+TEST_F(ListViewTest, RowsAreSelectedWithMouseAndKeys) {
+  Create();
+  Fill(50);
+  desktop.Drag(CellPoint(1, 1), CellPoint(3, 1));
+  EXPECT_THAT(RowsWith(ROW_Selected), ElementsAre(1, 2, 3));
+  desktop.Shot("table-selection");
+  desktop.Press("Shift+Down Ctrl+Down Ctrl+Down Space");
+  EXPECT_THAT(RowsWith(ROW_Selected), ElementsAre(1, 2, 3, 4, 6));
+  desktop.Press("End");
+  EXPECT_THAT(RowsWith(ROW_Selected), ElementsAre(49));
+  desktop.Press("Shift+Home");
+  EXPECT_EQ(RowsWith(ROW_Selected).size(), 50u);
+  EXPECT_EQ(Scroll().topRow, 0);
+}
+
+TEST_F(ListViewTest, ADynamicRangeIsFetchedAsItIsReached) {
+  Create(ThreeColumns(TBL_Flag_Refetchable));
+  ServeRows(500);
+  Send(TBM_SetDynamicRange);
+  desktop.Pump();
+  EXPECT_LT(fetchedRows.size(), 20u);
+  desktop.Press("PageDown PageDown");
+  EXPECT_EQ(Focus().row, Scroll().topRow);
+  EXPECT_LT(fetchedRows.size(), 60u);
+  desktop.Press("End");
+  EXPECT_EQ(Focus().row, 499);
+  EXPECT_EQ(Scroll().maxRow, 499);
+  EXPECT_FALSE(Send(TBM_QueryDynamicRange));
+}
+
+TEST_F(ListViewTest, ColumnsAreSizedAndMovedByTheirTitles) {
+  Create(ThreeColumns(TBL_Flag_SizableCols | TBL_Flag_MovableCols));
+  Fill(3);
+  const int left = Send(TBM_QueryRowHeaderWidth);
+  const int grip = Metrics().headerHeight - 3;
+  desktop.Drag(At(left + 50, grip), At(left + 250, grip));
+  EXPECT_EQ(Send(TBM_QueryColumnPos, 0), 2);
+  desktop.Drag(At(left + 100, 5), At(left + 130, 5));
+  EXPECT_EQ(Width(1), 130);
+  desktop.Drag(At(left + 130, 5), At(0, 5));
+  EXPECT_EQ(Width(1), 2 * Metrics().charWidth);
+}
+
+TEST_F(ListViewTest, ALockedColumnStaysPut) {
+  TableCreateParams params = ThreeColumns(TBL_Flag_MovableCols | TBL_Flag_HScrollByCols);
+  params.columns.push_back({250, 20, COL_Visible | COL_Editable, CellType::kText, "Two\r\nlines"});
+  Create(params);
+  Fill(30);
+  Send(TBM_SetLockedColumns, 1);
+  desktop.Click(CellPoint(0, 2));
+  desktop.Press("Tab");
+  EXPECT_EQ(Scroll().horizontalPosition, 2);
+  desktop.Shot("table-locked");
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_EQ(Focus().column, Column(0));
+  EXPECT_FALSE(Send(TBM_HitTest, TBL_Hit_MovableTitle, POINT{60, Metrics().headerHeight - 2}));
+  EXPECT_FALSE(Send(TBM_SetColumnPos, 2, 0));
+}
+
+TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
+  Create(ThreeColumns(TBL_Flag_AdjustableSplit));
+  Fill(30);
+  Send(TBM_DefineSplitWindow, true, 3);
+  EXPECT_EQ(Send(TBM_QuerySplitWindow), 3);
+  EXPECT_EQ(Send(TBM_InsertRow, 0, kTblMinSplitRow), kTblMinSplitRow);
+  const TableMetrics metrics = Metrics();
+  desktop.Click(At(60, metrics.splitBarTop + 10));
+  desktop.Type("total");
+  desktop.Drag(At(60, metrics.splitBarTop + 1),
+               At(60, metrics.splitBarTop + 1 - metrics.rowHeight));
+  desktop.Shot("table-split");
+  EXPECT_EQ(Send(TBM_QuerySplitWindow), 4);
+  EXPECT_EQ(Text(kTblMinSplitRow, 0), "total");
+  Send(TBM_SwitchSplitFocus);
+  EXPECT_EQ(Focus().row, 0);
+}
+
+TEST_F(ListViewTest, PutOffFetchesAreMadeLater) {
+  static bool isBusy;
+  Create();
+  ServeRows(2);
+  isBusy = true;
+  hooks().deferFetch = [] { return isBusy; };
+  Send(TBM_SetRange, 0, POINT{0, 1});
+  UpdateWindow(table);
+  EXPECT_EQ(Text(1, 0), "");
+  isBusy = false;
+  desktop.Pump();
+  EXPECT_THAT(fetchedRows, ElementsAre(0, 1));
+}
+
+TEST_F(ListViewTest, ADesignTableShowsASampleRowAndSelectsColumns) {
+  TableCreateParams params = ThreeColumns(TBL_Flag_SelectableCols);
+  params.flags &= ~TBL_Flag_Live;
+  Create(params);
+  EXPECT_EQ(Send(TBM_InsertRow), kTblTempRow);
+  ASSERT_TRUE(Send(TBM_CreateRowStore));
+  EXPECT_EQ(Send(TBM_InsertRow), 0);
+  EXPECT_TRUE(Send(TBM_SetCellText, 1, "sample"));
+  desktop.Click(CellPoint(-1, 1));
+  EXPECT_TRUE(SendMessage(Column(1), TBM_QueryColumnFlags, 0, COL_Selected));
+  EXPECT_EQ(desktop.ColorAt(CellPoint(3, 1)), kRgbBlack);
+}
+
+}  // namespace
+}  // namespace parlotte
