@@ -1,5 +1,6 @@
 #include "builtins/run_state.h"
 
+#include "builtins/tables/background_fills.h"
 #include "language/interpreter/pump.h"
 #include "platform/user/cursor.h"
 #include "windows/app_state.h"
@@ -16,6 +17,7 @@ void ResetRunState() {
   RunState().disabledWindows.reset();
   if (WndAppState().waitCursor) SetCursor(RunState().cursorBeforeWait);
   WndAppState() = {};
+  TblCancelBackgroundFills();
   WndClearFocusOwner();
   YieldSetMessageWindow(std::nullopt);
 }

@@ -1,6 +1,7 @@
 // What application code has asked of the program as a whole, and may not have taken back.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "services/dialogs.h"
@@ -10,6 +11,8 @@ namespace parlotte {
 struct BuiltinRunState {
   std::optional<TopWindowsDisabled> disabledWindows;  // by VexAppDisable
   HCURSOR cursorBeforeWait{};
+  std::map<HWND, int> backgroundFills;  // The row that each of these tables fetches next.
+  std::optional<uint16_t> fillTimer;
 };
 
 BuiltinRunState& RunState();

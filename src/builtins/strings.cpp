@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "builtins/binding.h"
 #include "builtins/string_arrays.h"
+#include "builtins/strings.h"
 #include "support/formats/date_format.h"
 #include "support/formats/number_format.h"
 
@@ -174,12 +175,6 @@ size_t VexStrTokenize(std::string_view text, std::string_view startDelimiters,
   return ArrAssignStrings(array, tokens) ? tokens.size() : 0;
 }
 
-NumberValue VexStrToNumber(std::string_view text) {
-  const CountryProfile& profile = FmtDefaultProfile();
-  if (const std::optional<NumberValue> number = ParseDecimal(text, profile)) return *number;
-  return ParseCurrency(text, profile).value_or(NumberValue());
-}
-
 bool VexStrIsValidNumber(std::string_view text) {
   return ParseDecimal(text, FmtDefaultProfile()).has_value();
 }
@@ -206,6 +201,12 @@ uint32_t VexHStringToNumber(HSTRING string) {
 }
 
 }  // namespace
+
+NumberValue VexStrToNumber(std::string_view text) {
+  const CountryProfile& profile = FmtDefaultProfile();
+  if (const std::optional<NumberValue> number = ParseDecimal(text, profile)) return *number;
+  return ParseCurrency(text, profile).value_or(NumberValue());
+}
 
 BuiltinFamily StringBuiltins() {
   return {

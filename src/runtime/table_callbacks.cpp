@@ -1,28 +1,26 @@
 #include "runtime/table_callbacks.h"
 
-#include "base/unbuilt.h"
+#include "builtins/tables/clipboard.h"
+#include "builtins/tables/fills.h"
+#include "builtins/tables/rows.h"
 #include "platform/user/user.h"
 #include "table/table.h"
 #include "windows/messaging.h"
 #include "windows/table_host.h"
-#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
 
 constexpr int kUnknownRowCount = -1;
 
-bool IsFilledBySql(HWND table) { return WndData(table).sqlHandle != 0; }
-
 // A table that nobody fills has as many empty rows as its range.
-FetchResult FetchUnaided(HWND table) {
-  return IsFilledBySql(table) ? Unbuilt<FetchResult>("filling a table from a Sql Handle")
-                              : FetchResult::kFetched;
+FetchResult FetchUnaided(HWND table, int32_t row) {
+  return TblFetchFromSql(table, row).value_or(FetchResult::kFetched);
 }
 
 FetchResult WndTableFetchCallback(HWND table, int32_t row) {
   const std::optional<int32_t> answer = WndSendAppMessage(table, VEM_FetchRow, 0, row);
-  const FetchResult result = answer ? static_cast<FetchResult>(*answer) : FetchUnaided(table);
+  const FetchResult result = answer ? static_cast<FetchResult>(*answer) : FetchUnaided(table, row);
   if (result == FetchResult::kFetched && IsWindow(table))
     WndSendAppMessage(table, VEM_FetchRowDone, 0, row);
   return result;
@@ -30,13 +28,19 @@ FetchResult WndTableFetchCallback(HWND table, int32_t row) {
 
 int CountRows(HWND table) {
   if (const std::optional<int32_t> count = WndSendAppMessage(table, VEM_CountRows)) return *count;
-  if (IsFilledBySql(table)) Unbuilt("counting the rows of a table's Sql Handle");
-  return kUnknownRowCount;
+  return TblCountSqlRows(table).value_or(kUnknownRowCount);
 }
 
 bool TabPastLastRow(HWND table) {
   const int32_t row = TblRowToLong(SendMessage(table, TBM_QueryContext).number());
   return WndSendAppMessage(table, VEM_EndCellTab, 0, row).value_or(0) != 0;
+}
+
+bool CopySelectedRows(HWND table) { return VexTblCopyRows(table, ROW_Selected, 0); }
+
+// Deleting them for good is left to the application.
+bool MarkSelectedRowsDeleted(HWND table) {
+  return VexTblSetFlagsAnyRows(table, ROW_MarkDeleted, true, ROW_Selected, 0);
 }
 
 }  // namespace
@@ -49,8 +53,15 @@ void WndConnectTableCallbacks(HWND table) {
 }
 
 std::optional<LResult> WndTableLiveFilter(const MSG& message) {
-  if (message.message < WM_CUT || message.message > WM_CLEAR) return std::nullopt;
-  return Unbuilt("cutting, copying, pasting and clearing the rows of a table");
+  const HWND table = message.hwnd;
+  if (TblGetWindowKind(table) != TableWindowKind::kTable) return std::nullopt;
+  switch (message.message) {
+    case WM_COPY: return CopySelectedRows(table);
+    case WM_CUT: return CopySelectedRows(table) && MarkSelectedRowsDeleted(table);
+    case WM_CLEAR: return MarkSelectedRowsDeleted(table);
+    case WM_PASTE: return VexTblPasteRows(table);
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace parlotte

@@ -64,21 +64,6 @@ bool SqlCurExecute(SqlCursor& cursor) {
   return true;
 }
 
-// Assigning to a field runs application code, which may prepare the handle anew; so the whole row
-// is converted first.
-void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
-  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
-  if (!variables) return;
-  const std::vector<SqlVariable>& into = variables->into;
-  if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
-
-  std::vector<Value> values;
-  values.reserve(into.size());
-  for (size_t i = 0; i < into.size(); ++i) values.push_back(into[i].Convert(row[i]));
-  const VariableContext context(cursor);
-  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
-}
-
 bool SqlCurFetchInto(SqlCursor& cursor, SqlFetchResult& result) {
   const std::span<const DbValue> row = cursor.library.Fetch();
   if (cursor.nextRow && *cursor.nextRow < INT32_MAX) ++*cursor.nextRow;
@@ -121,8 +106,27 @@ ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<Exec
 
 }  // namespace
 
+// Assigning to a field runs application code, which may prepare the handle anew; so the whole row
+// is converted first.
+void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
+  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
+  if (!variables) return;
+  const std::vector<SqlVariable>& into = variables->into;
+  if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
+
+  std::vector<Value> values;
+  values.reserve(into.size());
+  for (size_t i = 0; i < into.size(); ++i) values.push_back(into[i].Convert(row[i]));
+  const VariableContext context(cursor);
+  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
+}
+
 SqlResult SqlPrepare(SqlHandle handle, std::string_view text) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) { return SqlCurPrepare(cursor, text); });
+}
+
+void SqlReleaseCommand(SqlHandle handle) {
+  SqlWithoutPolicy(handle, [](SqlCursor& cursor) { StartCommand(cursor, ""); });
 }
 
 SqlResult SqlExecute(SqlHandle handle) { return SqlWithPolicy(handle, SqlCurExecute); }

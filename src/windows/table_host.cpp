@@ -217,11 +217,9 @@ bool FedTableScrollHook(HWND table, POINT /*distance*/, const RECT& /*area*/) {
 }  // namespace
 
 int32_t TblRowToLong(int row) {
-  constexpr int32_t TBL_MaxRow = 0x7FFFFFF0;
-  constexpr int32_t TBL_TempRow = 0x7FFFFFF1;
   switch (static_cast<int16_t>(row)) {
     case kTblAfterRows: return TBL_MaxRow;
-    case kTblBeforeRows: return -TBL_MaxRow;
+    case kTblBeforeRows: return TBL_MinRow;
     case kTblTempRow: return TBL_TempRow;
     default: return static_cast<int16_t>(row);
   }

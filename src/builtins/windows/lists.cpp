@@ -1,4 +1,4 @@
-// The built-ins that fill and read list boxes and combo boxes. Each serves both.
+#include "builtins/windows/lists.h"
 
 #include <set>
 
@@ -24,7 +24,6 @@ namespace parlotte {
 namespace {
 
 constexpr size_t kLongestPath = 199;
-constexpr int kDialogUnitsPerCharacter = 4;
 
 // What both kinds of list can do, each under a message of its own.
 struct Request {
@@ -60,9 +59,6 @@ int ListSend(HWND list, Request request, int index = 0, LParam lParam = {}) {
   return SendMessage(list, message, static_cast<WParam>(index), lParam).number();
 }
 
-// The window that shows the lines; null for a window that is no list.
-HWND LinesOf(HWND list) { return IsListBox(list) ? list : WndGetComboList(list); }
-
 void WidenScrollRange(HWND list, std::string_view text) {
   if (!ItemAttributes::Of(list).IsYes(ItemType::kHorizontalScroll)) return;
   const ClientDC dc(list);
@@ -71,18 +67,6 @@ void WidenScrollRange(HWND list, std::string_view text) {
   if (width > SendMessage(LinesOf(list), LB_GETHORIZONTALEXTENT).number()) {
     SendMessage(LinesOf(list), LB_SETHORIZONTALEXTENT, width);
   }
-}
-
-// Gives the new line's index, or LB_ERR or LB_ERRSPACE.
-int VexListAdd(HWND list, std::string_view text) {
-  const int index = ListSend(list, kAdd, 0, text);
-  if (index >= 0) WidenScrollRange(list, text);
-  return index;
-}
-
-bool VexListClear(HWND list) {
-  ListSend(list, kClear);
-  return IsList(list);
 }
 
 int VexListQueryCount(HWND list) { return ListSend(list, kGetCount); }
@@ -144,17 +128,6 @@ bool VexListGetMultiSelect(HWND list, HARRAY array) {
   return !indexes.empty() && ArrFillWithIntegers(array, indexes);
 }
 
-bool VexListRedraw(HWND list, bool redraw) {
-  const HWND lines = LinesOf(list);
-  if (!lines) return false;
-  SendMessage(lines, WM_SETREDRAW, redraw);
-  if (redraw) {
-    InvalidateRect(lines);
-    UpdateWindow(lines);
-  }
-  return true;
-}
-
 int ToTabStop(const NumberValue& formUnits) {
   const int pixels = FormUnitsToPixels(formUnits, Axis::kHorizontal, WndGetFontCell());
   const int character = GetDialogBaseUnits().cx;
@@ -194,6 +167,30 @@ bool VexListQueryFile(HWND list, StringRef& name) {
 }
 
 }  // namespace
+
+HWND LinesOf(HWND list) { return IsListBox(list) ? list : WndGetComboList(list); }
+
+int VexListAdd(HWND list, std::string_view text) {
+  const int index = ListSend(list, kAdd, 0, text);
+  if (index >= 0) WidenScrollRange(list, text);
+  return index;
+}
+
+bool VexListClear(HWND list) {
+  ListSend(list, kClear);
+  return IsList(list);
+}
+
+bool VexListRedraw(HWND list, bool redraw) {
+  const HWND lines = LinesOf(list);
+  if (!lines) return false;
+  SendMessage(lines, WM_SETREDRAW, redraw);
+  if (redraw) {
+    InvalidateRect(lines);
+    UpdateWindow(lines);
+  }
+  return true;
+}
 
 BuiltinFamily ListBuiltins() {
   return {

@@ -14,6 +14,7 @@ constexpr std::string_view kEdit = "KDEdit21";
 constexpr std::string_view kListBox = "KDListBox21";
 constexpr std::string_view kCheckBox = "KDCheckBox21";
 constexpr std::string_view kButton = "Button";
+constexpr std::string_view kTable = "Corvat:Table";
 
 constexpr uint32_t kField = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr uint32_t kChoices = WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS;
@@ -101,6 +102,12 @@ constexpr DialogControl kControls[] = {
 };
 }  // namespace tab_order
 
+constexpr DialogControl kStringTableControls[] = {
+    {kTable, "", string_table_ids::kTable, {10, 10, 262, 118}, WS_BORDER | WS_TABSTOP},
+    {kButton, "OK", IDOK, {189, 144, 40, 14}, kDefaultButton},
+    {kButton, "Cancel", IDCANCEL, {234, 144, 40, 14}, WS_TABSTOP},
+};
+
 constexpr DialogControl kAboutControls[] = {
     {kLabel, "Parlotte", kNoControlId, {0, 14, 196, 8}, SS_CENTER},
     {"Static", "", about_ids::kIcon, {16, 14, 22, 20}, SS_ICON},
@@ -155,6 +162,13 @@ constinit const DialogTemplate kTabOrderDialog{
     .style = kToolWindow,
     .className = kDialog,
     .controls = tab_order::kControls,
+};
+
+constinit const DialogTemplate kStringTableDialog{
+    .caption = "Parlotte - String Table",
+    .box = {37, 78, 285, 166},
+    .className = kDialog,
+    .controls = kStringTableControls,
 };
 
 constinit const DialogTemplate kAboutDialog{

@@ -64,6 +64,10 @@ namespace tab_order_ids {
 enum : uint16_t { kNote = 11001, kNumber, kUp, kDown, kReset };
 }
 
+namespace string_table_ids {
+enum : uint16_t { kTable = 4601 };
+}
+
 namespace about_ids {
 enum : uint16_t { kIcon = 102 };
 }
@@ -74,6 +78,7 @@ extern const DialogTemplate kHiddenItemsDialog;
 extern const DialogTemplate kFindDialog;
 extern const DialogTemplate kChangeDialog;
 extern const DialogTemplate kTabOrderDialog;
+extern const DialogTemplate kStringTableDialog;
 extern const DialogTemplate kAboutDialog;
 
 }  // namespace parlotte
