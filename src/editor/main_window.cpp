@@ -6,6 +6,7 @@
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/edited_window.h"
 #include "editor/open_save.h"
+#include "editor/properties/property_menu.h"
 #include "editor/run_control.h"
 #include "language/interpreter/run.h"
 #include "outline/marks.h"
@@ -61,12 +62,18 @@ void PassFocusToPanel() {
   SetFocus(GetParent(editor.editedField) == editor.panel ? editor.editedField : editor.panel);
 }
 
+void ShowMenuItemProperties() {
+  if (Editor().menuItemDialog) PropMenuShowForItem(Editor().currentItem);
+}
+
 LResult OUTLINEWNDPROC(HWND window, Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_COMMAND:
       if (!Command::Unpack(wParam, lParam).control) EdcCommand(EditorCommand{wParam});
       return 0;
     case WM_INITMENU: EdcMenuInit(); return 0;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: ShowMenuItemProperties(); return 0;
     case WM_SETFOCUS: PassFocusToPanel(); return 0;
     case WM_CLOSE: Close(window); return 0;
     case WM_QUERYENDSESSION: return !EdcDeferUntilRunEnds({window, WM_CLOSE}) && EdcQuerySave();

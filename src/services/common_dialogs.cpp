@@ -57,7 +57,7 @@ class FileDialogHook {
     if (!question_.cancelText.empty()) SetDlgItemText(dialog, IDCANCEL, question_.cancelText);
     if (!question_.checkBoxText.empty()) {
       SetDlgItemText(dialog, kCheckBox, question_.checkBoxText);
-      CheckDlgButton(dialog, kCheckBox, true);
+      CheckDlgButton(dialog, kCheckBox, isChecked_);
       ShowWindow(GetDlgItem(dialog, kCheckBox), SW_SHOWNA);
     }
     // A name that did not open is left to the dialog, which says what is wrong with it.
@@ -82,7 +82,7 @@ class FileDialogHook {
   }
 
   const FileQuestion& question_;
-  bool isChecked_ = true;
+  bool isChecked_ = question_.startsChecked;
   bool choseEmptyName_ = false;
 };
 

@@ -26,7 +26,8 @@ struct FileQuestion {
   bool allowsEmptyName = false;
 
   std::string cancelText;    // In place of "Cancel".
-  std::string checkBoxText;  // Shows a check box, which starts checked.
+  std::string checkBoxText;  // Shows a check box.
+  bool startsChecked = true;
 
   // Shows the icon of the selected file. The dialog destroys the icons that this makes.
   std::function<HICON(const std::string& path)> loadPreviewIcon;

@@ -40,17 +40,6 @@ void ShowStoredText(HWND control, ItemText text) {
 
 void SelectAll(HWND control) { SendMessage(control, EM_SETSEL, 0, MakeLong(0, INT16_MAX)); }
 
-// A name whose file cannot be read leaves the old name and the old icon.
-bool StoreIconFile(HITEM window, const std::string& name) {
-  const std::string oldName = ItemValueText(window, ItemType::kIconFile);
-  if (!ItemSetValueNoClass(window, ItemType::kIconFile, name) || !CmpLoadIconFile(window)) {
-    ItemSetValueNoClass(window, ItemType::kIconFile, oldName);
-    return false;
-  }
-  AppMarkModified(window);
-  return true;
-}
-
 bool UserDropsValue(const std::string& typed) {
   ReleaseCapture();
   const TopWindowsDisabled disabled;
@@ -59,7 +48,7 @@ bool UserDropsValue(const std::string& typed) {
 }
 
 bool Store(ItemText text, const std::string& typed) {
-  if (text.attribute == ItemType::kIconFile) return StoreIconFile(text.item, typed);
+  if (text.attribute == ItemType::kIconFile) return AedStoreIconFile(text.item, typed);
   return ItemSetValueFromEditor(text.item, text.attribute, typed) || UserDropsValue(typed);
 }
 
@@ -81,6 +70,16 @@ LResult AEDEDITSUBCLASS(HWND control, Message message, WParam wParam, LParam lPa
 }
 
 }  // namespace
+
+bool AedStoreIconFile(HITEM window, const std::string& name) {
+  const std::string oldName = ItemValueText(window, ItemType::kIconFile);
+  if (!ItemSetValueNoClass(window, ItemType::kIconFile, name) || !CmpLoadIconFile(window)) {
+    ItemSetValueNoClass(window, ItemType::kIconFile, oldName);
+    return false;
+  }
+  AppMarkModified(window);
+  return true;
+}
 
 ItemText AedViewCarrier(HITEM item) {
   if (const HITEM title = ItemFindChild(item, ItemType::kMenuTitle))

@@ -5,6 +5,9 @@
 
 namespace parlotte {
 
+// A name whose file cannot be read leaves the old name and the old icon.
+bool AedStoreIconFile(HITEM window, const std::string& name);
+
 // Where the text that an item shows for itself is kept: a named menu has it in a child.
 ItemText AedViewCarrier(HITEM item);
 

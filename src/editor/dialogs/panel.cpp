@@ -78,6 +78,9 @@ void ChooseWindow(HWND list) {
 
 LResult AEDDLGFNEDITWINDOW(HWND panel, Message message, WParam wParam, LParam lParam) {
   if (message == WM_DESTROY) AppRemoveModelessDialog(panel);
+  // The panel covers the main window, whose clicks these are.
+  if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN)
+    SendMessage(GetParent(panel), message, wParam, lParam);
   if (message != WM_COMMAND || ExecIsRunning()) return false;
   const Command command = Command::Unpack(wParam, lParam);
   if (command.id == IDOK || command.id == IDCANCEL) AedCommitField();

@@ -36,5 +36,6 @@ std::optional<NumberValue> ParseNumberPicture(std::string_view text, std::string
 
 // Pictures are stored with "," and "."; the user sees them with the separators of a profile.
 std::string NumberPictureForDisplay(std::string_view picture, const CountryProfile& profile);
+std::string NumberPictureFromDisplay(std::string_view shown, const CountryProfile& profile);
 
 }  // namespace parlotte

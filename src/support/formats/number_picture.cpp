@@ -264,23 +264,44 @@ std::optional<NumberValue> ParseNumberPicture(std::string_view text, std::string
   return std::nullopt;
 }
 
-std::string NumberPictureForDisplay(std::string_view picture, const CountryProfile& profile) {
-  std::string shown;
+namespace {
+
+struct Separators {
+  char thousand;  // 0 for none, which leaves that separator as it is.
+  char decimal;
+};
+
+constexpr Separators kStoredSeparators = {',', '.'};
+
+std::string ReplaceSeparators(std::string_view picture, Separators from, Separators to) {
+  std::string result;
   while (!picture.empty()) {
     const std::string_view before = picture;
     if (StartsQuotedText(picture) && TakeQuotedText(picture)) {
-      shown += before.substr(0, before.size() - picture.size());
+      result += before.substr(0, before.size() - picture.size());
       continue;
     }
     const char symbol = picture.front();
     picture.remove_prefix(1);
-    if (symbol == ',' && profile.thousandSeparator) {
-      shown += profile.thousandSeparator;
+    if (symbol == from.thousand && to.thousand) {
+      result += to.thousand;
     } else {
-      shown += symbol == '.' ? profile.decimalSeparator : symbol;
+      result += symbol == from.decimal ? to.decimal : symbol;
     }
   }
-  return shown;
+  return result;
+}
+
+}  // namespace
+
+std::string NumberPictureForDisplay(std::string_view picture, const CountryProfile& profile) {
+  return ReplaceSeparators(picture, kStoredSeparators,
+                           {profile.thousandSeparator, profile.decimalSeparator});
+}
+
+std::string NumberPictureFromDisplay(std::string_view shown, const CountryProfile& profile) {
+  return ReplaceSeparators(shown, {profile.thousandSeparator, profile.decimalSeparator},
+                           kStoredSeparators);
 }
 
 }  // namespace parlotte

@@ -3,15 +3,9 @@
 #pragma once
 
 #include "platform/user/core/state.h"
+#include "platform/user/modal_loop.h"
 
 namespace parlotte::user {
-
-constexpr bool IsKeyMessage(Message message) {
-  return message >= WM_KEYFIRST && message <= WM_KEYLAST;
-}
-constexpr bool IsMouseMessage(Message message) {
-  return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-}
 
 bool Matches(const MessageRange& range, const MSG& message);
 
@@ -46,19 +40,5 @@ void DeliverDroppedFiles(POINT pointer, const std::vector<std::string>& hostPath
 std::optional<MSG> NextTrackingMessage(
     HWND window, MessageFilterCode code,
     const std::function<void(const MSG&)>& dispatch = DispatchMessage);
-
-// Holds the capture for a scope.
-class ScopedCapture {
- public:
-  explicit ScopedCapture(HWND window) : window_(window) { SetCapture(window); }
-  ~ScopedCapture() {
-    if (GetCapture() == window_) ReleaseCapture();
-  }
-  ScopedCapture(const ScopedCapture&) = delete;
-  ScopedCapture& operator=(const ScopedCapture&) = delete;
-
- private:
-  HWND window_;
-};
 
 }  // namespace parlotte::user

@@ -1,0 +1,62 @@
+#include "editor/properties/property_menu.h"
+
+#include "base/unbuilt.h"
+#include "editor/design/design.h"
+#include "editor/dialogs/menu_item.h"
+#include "editor/dialogs/tool_dialogs.h"
+#include "editor/properties/file_chooser.h"
+#include "editor/properties/tracking.h"
+#include "editor/properties/values.h"
+#include "editor/state.h"
+#include "outline/outlines.h"
+#include "platform/user/user.h"
+#include "windows/fonts.h"
+#include "windows/window_data.h"
+
+namespace parlotte {
+namespace {
+
+// This puts "Done" under the pointer.
+POINT PlaceAtCursor() {
+  const SIZE cell = WndGetFontCell();
+  const POINT cursor = GetCursorPos();
+  return {cursor.x - cell.cx / 2, cursor.y - cell.cy / 2};
+}
+
+void EditWindowMenu(HITEM menu) {
+  const HITEM entry = FirstMenuEntry(menu);
+  AedMarkItem(entry);
+  Editor().currentItem = entry;
+  EdcOpenMenuItemDialog();
+}
+
+void ChooseFile(const Property& property) {
+  if (const std::optional<std::string> name = ChoosePropertyFile(property)) {
+    AttrApplyText(property.carrier, property.attribute(), *name);
+  }
+}
+
+void RunMenu(HITEM item, POINT point) {
+  if (!AedCommitPendingEdit()) return;
+  AedMarkItem(item);
+  while (const std::optional<Property> command = PropMenuTrack(item, point)) {
+    switch (command->kind()) {
+      case RowKind::kWindowMenu: return EditWindowMenu(command->carrier);
+      case RowKind::kFile: ChooseFile(*command); break;
+      case RowKind::kObjectCommand: Unbuilt("OLE objects"); break;
+      default: Unbuilt("the property editors of custom controls and classes"); break;
+    }
+  }
+}
+
+}  // namespace
+
+void PropMenuShow(HWND window, PropMenuPlace place) {
+  if (!WndHasItem(window) || WndGetOutlineSlot(window) != OutApplicationSlot()) return;
+  const POINT middle = GetWindowRect(window).Centered({}).topLeft();
+  RunMenu(WndGetItem(window), place == PropMenuPlace::kAtCursor ? PlaceAtCursor() : middle);
+}
+
+void PropMenuShowForItem(HITEM item) { RunMenu(item, PlaceAtCursor()); }
+
+}  // namespace parlotte
