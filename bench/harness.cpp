@@ -14,6 +14,7 @@ constexpr char kPeer[] = "/peer";
 
 // A measurement that times itself reports its seconds in the counter of this name.
 constexpr char kOwnSeconds[] = "seconds";
+constexpr char kFigure[] = "figure";
 
 constexpr std::string_view kPythonTimer = R"(
 import time
@@ -38,6 +39,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.error_occurred) {
         failed_ = true;
+      } else if (const auto figure = run.counters.find(kFigure); figure != run.counters.end()) {
+        figures_[run.run_name.function_name] = figure->second;
       } else {
         seconds_[run.run_name.function_name] = SecondsOf(run);
       }
@@ -47,8 +50,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     for (const std::string& name : ComparisonNames()) {
       if (!seconds_.contains(name + kOurs) || !seconds_.contains(name + kPeer)) continue;
-      std::printf("ratio %s %.2f\n", name.c_str(), seconds_[name + kOurs] / seconds_[name + kPeer]);
+      figures_[name] = seconds_[name + kOurs] / seconds_[name + kPeer];
     }
+    for (const auto& [name, figure] : figures_) std::printf("ratio %s %.2f\n", name.c_str(), figure);
   }
 
  private:
@@ -59,6 +63,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> figures_;
   bool failed_ = false;
 };
 
@@ -84,6 +89,17 @@ Comparison::Comparison(const std::string& name, const Measurement& ours, const M
   ComparisonNames().push_back(name);
   Register(name + kOurs, ours);
   Register(name + kPeer, peer);
+}
+
+Figure::Figure(const std::string& name, const std::function<std::optional<double>()>& measure) {
+  const Measurement once = [measure](benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+      const std::optional<double> figure = measure();
+      if (!figure) return state.SkipWithError("nothing was measured");
+      state.counters[kFigure] = *figure;
+    }
+  };
+  benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 Measurement PythonPeer(std::string_view source) {

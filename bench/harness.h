@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,12 @@ using Measurement = std::function<void(benchmark::State&)>;
 class Comparison {
  public:
   Comparison(const std::string& name, const Measurement& ours, const Measurement& peer);
+};
+
+// A figure that is no time, printed on the same kind of line. Nothing means that it failed.
+class Figure {
+ public:
+  Figure(const std::string& name, const std::function<std::optional<double>()>& measure);
 };
 
 // A peer written in Python. The source defines run(); only that call is timed.
