@@ -52,7 +52,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (!seconds_.contains(name + kOurs) || !seconds_.contains(name + kPeer)) continue;
       figures_[name] = seconds_[name + kOurs] / seconds_[name + kPeer];
     }
-    for (const auto& [name, figure] : figures_) std::printf("ratio %s %.2f\n", name.c_str(), figure);
+    for (const auto& [name, figure] : figures_)
+      std::printf("ratio %s %.2f\n", name.c_str(), figure);
   }
 
  private:

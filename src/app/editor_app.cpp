@@ -68,15 +68,16 @@ class EditorApp : public CWinApp {
   }
 
  private:
-  bool InitInstance() override {
-    if (!AppStartEngine() || commandLine_.endsBeforeOpening) return false;
-    if (!EditorFileOpen(commandLine_.fileName, commandLine_.headerOffset)) return false;
-    if (commandLine_.endsAfterOpening) return false;
-    if (commandLine_.runs) PostMessage(Editor().mainWindow, WM_COMMAND, kCmdRun);
-    return true;
-  }
+  bool InitInstance() override { return AppStartEngine(); }
 
-  void Run() override { AppRun(); }
+  // To leave before the main loop, by an option or the "Exit" button, is no failure.
+  void Run() override {
+    if (commandLine_.endsBeforeOpening) return;
+    if (!EditorFileOpen(commandLine_.fileName, commandLine_.headerOffset)) return;
+    if (commandLine_.endsAfterOpening) return;
+    if (commandLine_.runs) PostMessage(Editor().mainWindow, WM_COMMAND, kCmdRun);
+    AppRun();
+  }
 
   bool AppStartEngine() {
     Services().hideProgressCancel = commandLine_.hidesCancel;

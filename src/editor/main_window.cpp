@@ -129,7 +129,10 @@ void EdcSetTitle() {
 bool EdcTranslateAccelerator(const MSG& message) {
   const HWND active = GetActiveWindow();
   const bool isDesignWindow = !ExecIsRunning() && WndIsItemWindow(active);
-  if (active != Editor().mainWindow && !isDesignWindow) return false;
+  // A search leaves the focus in a tool dialog when it finds a menu item, and must go on from
+  // there.
+  const bool repeatsFind = EdcIsToolDialog(active) && message.wParam == VK_F3;
+  if (active != Editor().mainWindow && !isDesignWindow && !repeatsFind) return false;
 
   const bool isTyping =
       message.hwnd == Editor().editedField || message.hwnd == WndDesignState().labelEditor;

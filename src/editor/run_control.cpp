@@ -20,6 +20,7 @@ namespace {
 
 void ReturnToEditor() {
   EdcReopenEditedWindow();
+  EdcShowToolDialogs(true);
   EdcNotifyToolWindows();
   EdcMenuInit();
   EnableWindow(Editor().mainWindow, true);
@@ -41,7 +42,7 @@ bool RunCompileAndStart() {
     return false;
   }
   Editor().directoryBeforeRun = GetCurrentDirectory();
-  EdcDestroyToolDialogs();
+  EdcShowToolDialogs(false);
   ExecRunStart(Editor().options.applicationArguments);
   return true;
 }

@@ -103,7 +103,7 @@ void EdcRefreshPanel() {
   ListWindows(Control(kList));
   const bool isShown = !ExecIsRunning() && SendMessage(Control(kList), LB_GETCOUNT);
   const HITEM window = isShown ? Editor().editedWindow : HITEM{};
-  if (!isShown && IsChild(Editor().panel, GetFocus())) SetFocus(Editor().panel);
+  if (!isShown && IsChild(Editor().panel, GetFocus())) SetFocus({});
 
   const bool hasCaption = window && HasCaption(window);
   Show({kListLabel, kList}, isShown);

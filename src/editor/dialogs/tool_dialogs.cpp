@@ -1,5 +1,6 @@
 #include "editor/dialogs/tool_dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "editor/dialogs/fields.h"
@@ -62,6 +63,12 @@ void EdcSetToolDialogOwner(HWND designWindow) {
   for (HWND dialog : ToolDialogs()) {
     SetWindowOwner(dialog, designWindow ? designWindow : Editor().mainWindow);
   }
+}
+
+bool EdcIsToolDialog(HWND window) { return window && std::ranges::count(ToolDialogs(), window); }
+
+void EdcShowToolDialogs(bool show) {
+  for (HWND dialog : ToolDialogs()) ShowWindow(dialog, show ? SW_SHOWNA : SW_HIDE);
 }
 
 void EdcDestroyToolDialogs() {

@@ -23,6 +23,8 @@ void EdcHookItemValueChanged(HITEM item, ItemType attribute);
 // with the null window they belong to the main window.
 void EdcSetToolDialogOwner(HWND designWindow);
 
+bool EdcIsToolDialog(HWND window);
+void EdcShowToolDialogs(bool show);
 void EdcDestroyToolDialogs();
 
 enum class ScreenCorner { kLowerLeft, kUpperRight };

@@ -61,6 +61,12 @@ void Write(Words& words) {
   }
 }
 
+void Protect(Words& words) {
+  constexpr auto kWriting =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  fs::permissions(Destination(words.Text()), kWriting, fs::perm_options::remove);
+}
+
 void ExpectFile(Words& words) {
   const std::string path = words.Text();
   const std::optional<ByteVector> bytes = ReadFile(path);
@@ -86,6 +92,8 @@ bool TryFileStatement(Words words, const Settings& settings) {
     Copy(words, settings);
   } else if (words.Accept("write")) {
     Write(words);
+  } else if (words.Accept("protect")) {
+    Protect(words);
   } else if (words.Accept("expect") && words.Accept("file")) {
     ExpectFile(words);
   } else {
