@@ -99,8 +99,8 @@ void EdcShowFoundItem(Place match) {
   if (ItemGetType(item) == ItemType::kMenuTitle) item = ItemParent(item);
   const HITEM window = ItemEnclosingTopLevelWindow(item);
   EdcSwitchEditedWindow(window);
-  if (item == window)
-    return SelectInField(GetDlgItem(Editor().panel, panel_ids::kTitle), match.offset);
+  const HWND title = GetDlgItem(Editor().panel, panel_ids::kTitle);  // Only with a caption.
+  if (item == window && IsWindowVisible(title)) return SelectInField(title, match.offset);
 
   AedMarkItem(item);
   if (!EdcIsMenuEntry(item)) return;
