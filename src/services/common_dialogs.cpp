@@ -13,6 +13,7 @@ namespace {
 
 using namespace file_dialog_ids;
 
+constexpr int kCheckBoxRow = 14;  // In dialog units.
 constexpr uint16_t kIconPreview = 3303;
 constexpr DialogControl kPreviewControls[] = {
     {"Static", "", kIconPreview, {238, 70, 22, 20}, SS_ICON}};
@@ -55,14 +56,21 @@ class FileDialogHook {
 
   void Start(HWND dialog) const {
     if (!question_.cancelText.empty()) SetDlgItemText(dialog, IDCANCEL, question_.cancelText);
-    if (!question_.checkBoxText.empty()) {
-      SetDlgItemText(dialog, kCheckBox, question_.checkBoxText);
-      CheckDlgButton(dialog, kCheckBox, isChecked_);
-      ShowWindow(GetDlgItem(dialog, kCheckBox), SW_SHOWNA);
-    }
+    if (!question_.checkBoxText.empty()) ShowCheckBox(dialog);
     // A name that did not open is left to the dialog, which says what is wrong with it.
     if (question_.triesNameFirst && !question_.initialName.empty())
       PostMessage(dialog, WM_COMMAND, IDOK);
+  }
+
+  // It lies below the other controls, so the dialog grows by a row.
+  void ShowCheckBox(HWND dialog) const {
+    const HWND checkBox = GetDlgItem(dialog, kCheckBox);
+    SetWindowText(checkBox, question_.checkBoxText);
+    CheckDlgButton(dialog, kCheckBox, isChecked_);
+    ShowWindow(checkBox, SW_SHOWNA);
+    RECT frame = GetWindowRect(dialog);
+    frame.bottom += MapDialogRect(dialog, {.height = kCheckBoxRow}).height();
+    MoveWindow(dialog, frame);
   }
 
   bool TakesCommand(HWND dialog, const Command& command) {

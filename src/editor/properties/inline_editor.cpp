@@ -99,8 +99,8 @@ int InlineEditorLines(const Property& property) {
   return 1 + (isLong ? kLongListLines : kShortListLines);
 }
 
-HWND InlineEditorCreate(HWND popup, const Property& property,
-                        std::function<void(std::string)> onChanged) {
+HWND InlineEditCreate(HWND popup, const Property& property,
+                      std::function<void(std::string)> onChanged) {
   const RECT place = GetClientRect(popup).Inflated(-kMargin, -kMargin);
   const HWND window = CreateWindow({.className = HasList(property) ? kComboBoxClass : kEditClass,
                                     .style = WS_CHILD | WS_VISIBLE | WS_BORDER | StyleFor(property),

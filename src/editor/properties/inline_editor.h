@@ -14,8 +14,8 @@ namespace parlotte {
 int InlineEditorLines(const Property& property);
 
 // `onChanged` is called as the editor is destroyed, if its text has been changed.
-HWND InlineEditorCreate(HWND popup, const Property& property,
-                        std::function<void(std::string text)> onChanged);
+HWND InlineEditCreate(HWND popup, const Property& property,
+                      std::function<void(std::string text)> onChanged);
 
 enum class EditorInput { kNotTaken, kTaken, kEndsEditing };
 

@@ -1,6 +1,7 @@
 #include "editor/properties/menu_lines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "editor/properties/inline_editor.h"

@@ -1,6 +1,6 @@
 #include "editor/properties/tracking.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "base/scope.h"
 #include "editor/properties/inline_editor.h"
@@ -102,7 +102,7 @@ class PropertyMenu {
     const HWND popup = PopupShowing(cascade);
     if (!popup) return;
     const Property property = *cascadeProperty_;
-    editor_ = InlineEditorCreate(popup, property, [this, property](std::string text) {
+    editor_ = InlineEditCreate(popup, property, [this, property](std::string text) {
       Queue({property, text});
     });
   }

@@ -58,7 +58,8 @@ std::vector<ValueLine> PropMenuValueCascade(const Property& property) {
          .isGrayed = lacksFieldView && text == ChoiceText(ChoiceList::kView, choice::kFieldView),
          .swatch = SwatchOf(ItemTypeChoiceClass(attribute), text)});
   }
-  std::ranges::stable_partition(lines, [](const ValueLine& line) { return !line.swatch; });
+  std::stable_partition(lines.begin(), lines.end(),
+                        [](const ValueLine& line) { return !line.swatch; });
   return lines;
 }
 

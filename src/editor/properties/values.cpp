@@ -176,9 +176,12 @@ std::string AttrShownText(HITEM item, ItemType attribute) {
 
 void AttrApplyText(HITEM item, ItemType attribute, std::string_view text) {
   const bool followedClass = ItemGetDisplayValue(item, attribute).isMarker;
+  const std::string before = ItemValueText(item, attribute);
   if (!Store(item, attribute, std::string(text))) return MessageBeep();
   // Taking over the class's value is a change, though the value stays.
   if (followedClass && !AttrUsesClassDefault(item, attribute)) AppMarkModified(item);
+  // The stored copy of a picture may be the only one, so it is not replaced without need.
+  if (ItemValueText(item, attribute) == before) return;
   KeepPictureFile(item, attribute);
   if (attribute == kFormat || attribute == kInputMask) RefreshSampleText(item);
 }

@@ -35,7 +35,7 @@ constexpr DialogControl kControls[] = {
     {"ComboBox", "", kDrives, {110, 114, 96, 60}, kChoice},
     {"Button", "OK", IDOK, {214, 6, 68, 14}, WS_TABSTOP | BS_DEFPUSHBUTTON},
     {"Button", "Cancel", IDCANCEL, {214, 24, 68, 14}, WS_TABSTOP},
-    {"Button", "", kCheckBox, {214, 46, 72, 12}, WS_TABSTOP | BS_AUTOCHECKBOX, /*isHidden=*/true},
+    {"Button", "", kCheckBox, {6, 132, 200, 12}, WS_TABSTOP | BS_AUTOCHECKBOX, /*isHidden=*/true},
 };
 
 // Keeps the end of a path that is too long for its label.
