@@ -44,7 +44,7 @@ int SqlDisplayWidth(const DbColumn& column) {
   return column.length;
 }
 
-std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row) {
+std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window) {
   if (!SqlCurIsValid(handle) || row < 0) return std::nullopt;
   std::optional<std::vector<DbValue>> values;
   SqlWithPolicy(handle, [&](SqlCursor& cursor) {
@@ -55,7 +55,10 @@ std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t 
     const std::span<const DbValue> fetched = cursor.library.Fetch();
     if (fetched.empty()) return false;
     std::vector<DbValue> copy(fetched.begin(), fetched.end());
-    SqlCurAssignInto(cursor, copy);
+    if (!cursor.isTableBound) {
+      const ExecContextScope inWindow(ExecContextOfWindow(window));
+      SqlCurAssignInto(cursor, copy);
+    }
     values = std::move(copy);
     return true;
   });

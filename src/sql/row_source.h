@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/user/handles.h"
 #include "sql/sql_handle.h"
 #include "support/database/driver.h"
 #include "support/database/errors.h"
@@ -25,9 +26,10 @@ std::vector<DbColumn> SqlBindToTable(SqlHandle handle);
 // The characters that it takes to show a value of the column.
 int SqlDisplayWidth(const DbColumn& column);
 
-// Fetches that row in result-set mode, else the next one, and assigns the INTO variables. Nothing
-// behind the last row, for a handle that is gone, and after an error, which goes to the policy.
-std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row);
+// Fetches that row in result-set mode, else the next one, and assigns the INTO variables as code
+// of `window` would. Nothing behind the last row, for a handle that is gone, and after an error,
+// which goes to the policy.
+std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window);
 
 // Known only in result-set mode.
 std::optional<int64_t> SqlCountSourceRows(SqlHandle handle);

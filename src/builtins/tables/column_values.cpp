@@ -88,10 +88,21 @@ std::optional<std::vector<SortKey>> ReadKeys(HWND table, HWND column) {
   return hasAll ? std::optional(std::move(keys)) : std::nullopt;
 }
 
+// That of the first row of the range. The numbers of deleted rows have no position.
+int FirstPosition(HWND table) {
+  TableScrollState range;
+  TblSend(table, TBM_QueryScroll, Raw(TablePane::kNormal), &range);
+  int position = 0;
+  for (int row = 0; row < range.minRow; ++row) {
+    if (VexTblFetchRow(table, row) != FetchResult::kDeleted) ++position;
+  }
+  return position;
+}
+
 // A Shell sort, in which the rows follow their keys.
 void SortByKeys(HWND table, std::vector<SortKey> keys, SortOrder order) {
   const int count = static_cast<int>(keys.size());
-  const int firstPosition = TblSend(table, TBM_CountRows).number() - count + 1;
+  const int firstPosition = FirstPosition(table);
   const auto isOutOfOrder = [&](int a, int b) {
     return order == TBL_SortDecreasing ? Compare(keys[a], keys[b]) < 0
                                        : Compare(keys[a], keys[b]) > 0;

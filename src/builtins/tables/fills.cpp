@@ -100,7 +100,7 @@ std::optional<FetchResult> TblFetchFromSql(HWND table, int32_t row) {
   // No message may be served meanwhile: the table is waiting for this row, perhaps to paint it.
   const ScopeExit resumeYielding([was = YieldIsEnabled()] { YieldSetEnabled(was); });
   YieldSetEnabled(false);
-  const std::optional<std::vector<DbValue>> values = SqlFetchSourceRow(handle, row);
+  const std::optional<std::vector<DbValue>> values = SqlFetchSourceRow(handle, row, table);
   if (!values) return FetchResult::kNoRow;
   if (SqlRowTargetOf(handle) == SqlRowTarget::kTable) StoreInContextRow(table, *values);
   return FetchResult::kFetched;
