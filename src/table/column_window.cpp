@@ -85,11 +85,14 @@ std::optional<LResult> HandleWindowMessage(TableInstance& table, Column& column,
 
 LResult COLUMNWNDPROC(HWND window, Message message, WParam wParam, LParam lParam) {
   const TablePtr table = FindTable(window);
-  const ColumnPtr column = table ? table->FindColumn(window) : nullptr;
-  if (!column) return DefWindowProc(window, message, wParam, lParam);
+  if (!table) return DefWindowProc(window, message, wParam, lParam);
   const MSG m{window, message, wParam, lParam};
-  std::optional<LResult> answer = OfferToFilter(*table, m);
-  if (!answer && table->isLive()) answer = HandleEditMessage(*table, *column, m);
+  if (const std::optional<LResult> filtered = OfferToFilter(*table, m)) return *filtered;
+
+  const ColumnPtr column = table->FindColumn(window);  // None while its window is being created.
+  if (!column) return DefWindowProc(window, message, wParam, lParam);
+  std::optional<LResult> answer;
+  if (table->isLive()) answer = HandleEditMessage(*table, *column, m);
   if (!answer) answer = HandleColumnMessage(*table, *column, m);
   if (!answer) answer = HandleWindowMessage(*table, *column, m);
   return answer ? *answer : DefWindowProc(window, message, wParam, lParam);

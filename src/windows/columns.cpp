@@ -89,10 +89,9 @@ void SetColumnSelected(HWND column, bool selected) { SetFlags(column, COL_Select
 
 void SetColumnSampleText(HWND column, std::string_view text) {
   const HWND table = GetParent(column);
-  if (!SendMessage(table, TBM_CreateRowStore)) return;
   if (!SendMessage(table, TBM_QueryRowFlags, ROW_New, 0)) {
-    SendMessage(table, TBM_InsertRow, 0, 0);
-    SendMessage(table, TBM_SetContext, 0, 0);
+    if (!SendMessage(table, TBM_CreateRowStore)) return;
+    SendMessage(table, TBM_InsertRow, 0, 0);  // Which makes it the context row.
   }
   SetColumnText(column, text);
   InvalidateRect(table);

@@ -80,7 +80,7 @@ bool FillAll(HWND table) {
 bool VexTblPopulate(HWND table, SqlHandle handle, std::string_view text, FillMode mode) {
   if (!WndIsTableClass(table) || !SqlPrepareRowSource(handle, text)) return false;
   if (!VexTblReset(table)) return false;
-  WndFindData(table)->sqlHandle = Raw(handle);
+  if (WindowData* data = WndFindData(table)) data->sqlHandle = Raw(handle);
 
   const bool needsBinding = SqlRowTargetOf(handle) == SqlRowTarget::kNone;
   if (needsBinding && text.empty()) return false;

@@ -1,10 +1,13 @@
 #include "builtins/tables/rows.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "builtins/binding.h"
+#include "builtins/tables/columns.h"
 #include "language/interpreter/context.h"
 #include "platform/user/user.h"
+#include "windows/columns.h"
 #include "windows/table_host.h"
 
 namespace parlotte {
@@ -91,9 +94,11 @@ SavedContextRow::~SavedContextRow() noexcept(false) {
 }
 
 bool VexTblReset(HWND table) {
-  const HWND firstColumn{TblSend(table, TBM_GetColumnWindow, 0).low()};
-  TblSend(table, TBM_Scroll, Raw(TableScrollMode::kTop), MakeLong(0, firstColumn));
-  return static_cast<bool>(TblSend(table, TBM_Reset));
+  if (!TblSend(table, TBM_Reset)) return false;
+  const std::vector<HWND> columns = TblColumnsInOrder(table);
+  const auto leftmost = std::ranges::find_if(columns, ColumnIsVisible);
+  if (leftmost != columns.end()) ScrollToColumn(*leftmost);
+  return true;
 }
 
 // With TBL_MaxRow for the last, the range grows until the application has no more rows.

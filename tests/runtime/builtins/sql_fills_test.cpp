@@ -133,7 +133,8 @@ TEST_F(SqlFills, FetchIntoVariablesAsRowsAreShownAndAgainOnceDropped) {
 
 TEST_F(SqlFills, InTheBackgroundFetchARowAtEachTick) {
   app.ExpectValues({
-      {"VexTblPopulate(frm.tblBare, h, 'SELECT id FROM part WHERE id < 30', TBL_FillAllBackground)", "1"},
+      {"VexTblPopulate(frm.tblBare, h, 'SELECT id FROM part WHERE id < 30', TBL_FillAllBackground)",
+       "1"},
   });
   app.desktop.PassTime(2000);
   app.ExpectValues({{"Set n = fetched"}});
@@ -145,13 +146,15 @@ TEST_F(SqlFills, InTheBackgroundFetchARowAtEachTick) {
 
 TEST_F(SqlFills, WriteEditedNewAndMarkedRowsBack) {
   const std::string fill =
-      "VexTblPopulate(frm.tbl, h, 'SELECT id, price FROM part WHERE id < 4 ORDER BY id', TBL_FillAll)";
+      "VexTblPopulate(frm.tbl, h, 'SELECT id, price FROM part WHERE id < 4 ORDER BY id', "
+      "TBL_FillAll)";
   app.ExpectValues({{fill, "1"}, {"VexTblSetFocusCell(frm.tbl, 1, frm.tbl.colPrice, 0, -1)", "1"}});
   app.desktop.Type("9");
   app.ExpectValues({
       {"VexTblKillEdit(frm.tbl) AND VexTblInsertRow(frm.tbl, TBL_MaxRow) = 4", "1"},
       {"Set frm.tbl.colId = -1"},
-      {"SqlPrepare(hChange, 'UPDATE part SET price = :frm.tbl.colPrice WHERE id = :frm.tbl.colId')", "1"},
+      {"SqlPrepare(hChange, 'UPDATE part SET price = :frm.tbl.colPrice WHERE id = :frm.tbl.colId')",
+       "1"},
       {"VexTblDoUpdates(frm.tbl, hChange, TRUE)", "1"},
       {"SqlPrepare(hChange, 'INSERT INTO part (id) VALUES (:frm.tbl.colId)')", "1"},
       {"VexTblDoInserts(frm.tbl, hChange, TRUE)", "1"},

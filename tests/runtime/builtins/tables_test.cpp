@@ -86,7 +86,8 @@ TEST_F(TableBuiltins, PasteSortAddUpAndCopyRows) {
   });
   Paste("3\tc\r\tempty");
   EXPECT_EQ(Contents(), "10\tb\r\n9\tA\r\n3\tc\r\n\tempty\r\n");
-  app.ExpectValues({{"VexTblColumnSum(t, 2, 0, 0)", "22"}, {"VexHideWindow(frm.tbl.colCount)", "1"}});
+  app.ExpectValues(
+      {{"VexTblColumnSum(t, 2, 0, 0)", "22"}, {"VexHideWindow(frm.tbl.colCount)", "1"}});
   EXPECT_EQ(Contents(), "b\r\nA\r\nc\r\nempty\r\n");
 }
 
@@ -112,7 +113,8 @@ TEST_F(TableBuiltins, DeleteARowWithOrWithoutKeepingTheNumbers) {
 TEST_F(TableBuiltins, FindRowsByTheirFlagsAndStepOverHiddenOnes) {
   Paste("a\nb\nc\nd\n");
   app.ExpectValues({
-      {"VexTblSetRowFlags(t, 0, ROW_Hidden, TRUE) AND VexTblSetRowFlags(t, 2, ROW_Hidden, TRUE)", "1"},
+      {"VexTblSetRowFlags(t, 0, ROW_Hidden, TRUE) AND VexTblSetRowFlags(t, 2, ROW_Hidden, TRUE)",
+       "1"},
       {"VexTblSetRow(t, TBL_SetFirstRow)", "1"},
       {"VexTblSetRow(t, TBL_SetNextRow)", "3"},
       {"VexTblSetRow(t, TBL_SetNextRow) = TBL_Error", "1"},
@@ -167,6 +169,17 @@ TEST_F(TableBuiltins, ShapeColumnsPanesAndTheRowHeader) {
       {"VexTblQuerySplitWindow(t, n, b)", "1"},
       {"b", "1"},
       {"VexTblQueryColumnPos(t) + VexTblQueryView(h)", "-2"},
+  });
+}
+
+TEST_F(TableBuiltins, KeepTheFocusRowInAnotherView) {
+  Paste("a\nb\nc\n");
+  app.ExpectValues({
+      {"VexTblSetView(t, 4) OR VexTblSetView(t, 0)", "0"},
+      {"VexTblSetView(t, TBL_ViewForm) AND VexTblQueryView(t) = TBL_ViewForm", "1"},
+      {"VexTblSetRow(t, TBL_SetLastRow)", "2"},
+      {"VexTblSetView(t, TBL_ViewColumns) AND VexTblQueryFocus(t, n, h)", "1"},
+      {"n", "2"},
   });
 }
 
