@@ -1,6 +1,7 @@
 #include "editor/open_save.h"
 
 #include "appfile/app_file.h"
+#include "base/bytes.h"
 #include "base/format.h"
 #include "editor/commands.h"
 #include "editor/design/design.h"
@@ -18,6 +19,7 @@
 #include "services/common_dialogs.h"
 #include "services/dialogs.h"
 #include "services/message_box.h"
+#include "services/non_local_exit.h"
 #include "windows/create/appliers.h"
 
 namespace parlotte {
@@ -51,24 +53,37 @@ void ReleaseApplication() {
   editor.search.start.reset();
   editor.filePath.clear();
   OutFreeOutline(OutApplicationSlot());
+  EdcNotifyToolWindows();
+}
+
+// Segments are read as they are needed, so damage may come to light only here. It is reported.
+bool PresentApplication(OutlineSlot slot) {
+  try {
+    WndApplyAllClassDefaults(slot);
+    EdcNotifyToolWindows();
+    return true;
+  } catch (const NonLocalExit&) {
+  } catch (const DamagedData&) {
+    ErrorBox(StringId::kCannotReadFile);
+  }
+  ReleaseApplication();
+  return false;
 }
 
 bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   const AppWaitCursor hourglass;
   ReleaseApplication();
-  EdcNotifyToolWindows();
   const OutlineSlot slot =
       AppFileRead(path, {.owner = Editor().mainWindow, .baseOffset = headerOffset});
-  if (slot != OutlineSlot::kNone) {
+  const bool isLoaded = slot != OutlineSlot::kNone && PresentApplication(slot);
+  if (isLoaded) {
     Editor().filePath = path;
     Editor().fileOffset = headerOffset;
-    WndApplyAllClassDefaults(slot);
   }
   EdcSetTitle();
-  EdcNotifyToolWindows();
   EdcMenuInit();
   EdcActivateMainWindow();
-  return slot != OutlineSlot::kNone;
+  return isLoaded;
 }
 
 bool SaveTo(const std::string& path, bool editable) {

@@ -15,6 +15,7 @@
 #include "drive/player/player.h"
 #include "platform/user/placement.h"
 #include "platform/user/window.h"
+#include "services/services.h"
 #include "windows/identity.h"
 
 namespace parlotte::drive {
@@ -85,6 +86,7 @@ bool Drive(const std::string& scriptPath, std::span<char*> arguments) {
 
   Settings settings{.program = RunParlotte,
                     .findItem = FindItem,
+                    .mainWindow = [] { return Services().mainWindow; },
                     .scriptPath = scriptPath,
                     .toolDirectory = fs::read_symlink("/proc/self/exe").parent_path()};
   for (const char* argument : arguments) settings.arguments.push_back(Utf8ToAnsi(argument));

@@ -29,6 +29,8 @@ struct Drives {
   std::map<char, std::vector<std::string>> currentDirectories;
 };
 
+bool isHostDriveHidden = false;
+
 fs::path ConfiguredHome() {
   const auto variable = [](const char* name) -> fs::path {
     const char* value = std::getenv(name);
@@ -56,7 +58,7 @@ bool IsDirectory(const fs::path& path) {
 }
 
 std::optional<fs::path> DriveRoot(char letter) {
-  if (letter == kHostDrive) return "/";
+  if (letter == kHostDrive && !isHostDriveHidden) return "/";
   if (letter < 'A' || letter > 'Z') return std::nullopt;
   const fs::path root = TheDrives().home / (std::string("drive_") + ToLower(letter));
   return IsDirectory(root) ? std::optional(root) : std::nullopt;
@@ -135,6 +137,8 @@ std::string DriveLetters() {
   }
   return letters;
 }
+
+void HideHostDrive() { isHostDriveHidden = true; }
 
 char GetCurrentDrive() { return TheDrives().current; }
 

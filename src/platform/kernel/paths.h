@@ -19,6 +19,9 @@ std::string HomeDirectory();
 // The letters of the drives that exist, in order.
 std::string DriveLetters();
 
+// From now on no path leads to the host's root, so that random input stays inside the home.
+void HideHostDrive();
+
 char GetCurrentDrive();
 bool SetCurrentDrive(char letter);
 

@@ -2,10 +2,14 @@
 
 #include "platform/kernel/files.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <filesystem>
 
 #include "base/code_page.h"
 #include "base/host_file.h"
+#include "drive/player/dice.h"
 #include "drive/player/verbs.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
@@ -53,11 +57,33 @@ void Copy(Words& words, const Settings& settings) {
            fs::copy_options::overwrite_existing | fs::copy_options::recursive);
 }
 
+void WriteBytes(const std::string& path, const ByteVector& bytes) {
+  if (!ReplaceHostFile(Destination(path), bytes)) throw ScriptError("cannot write " + Quoted(path));
+}
+
 void Write(Words& words) {
-  const fs::path path = Destination(words.Text());
+  const std::string path = words.Text();
   const std::string text = words.Text();
-  if (!ReplaceHostFile(path, ByteVector(text.begin(), text.end()))) {
-    throw ScriptError("cannot write " + path.string());
+  WriteBytes(path, ByteVector(text.begin(), text.end()));
+}
+
+// One of the ways in which files go bad.
+void DamageOnce(ByteVector& bytes, Dice& dice) {
+  constexpr uint8_t kExtremes[] = {0x00, 0x7F, 0x80, 0xFF};
+  constexpr int kLongestStretch = 32;
+  const int size = static_cast<int>(bytes.size());
+  const int position = dice.Between(0, size - 1);
+  const int length = dice.Between(1, std::min(kLongestStretch, size - position));
+  if (dice.OneIn(50)) {
+    bytes.resize(position + 1);
+  } else if (dice.OneIn(8)) {
+    std::fill_n(&bytes[position], length, dice.Pick(kExtremes));
+  } else if (dice.OneIn(8)) {
+    std::memmove(&bytes[position], &bytes[dice.Between(0, size - length)], length);
+  } else if (dice.OneIn(3)) {
+    bytes[position] = dice.Pick(kExtremes);
+  } else {
+    bytes[position] ^= 1 << dice.Between(0, CHAR_BIT - 1);
   }
 }
 
@@ -65,6 +91,15 @@ void Protect(Words& words) {
   constexpr auto kWriting =
       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   fs::permissions(Destination(words.Text()), kWriting, fs::perm_options::remove);
+void Damage(Words& words) {
+  constexpr int kMostPlaces = 12;
+  const std::string path = words.Text();
+  std::optional<ByteVector> bytes = ReadFile(path);
+  if (!bytes || bytes->empty()) throw ScriptError("there is nothing in " + Quoted(path));
+  Dice dice(words.Number());
+  for (int left = dice.Between(1, kMostPlaces); left > 0; --left) DamageOnce(*bytes, dice);
+  if (!words.Accept("as")) throw ScriptError("a damaged copy needs \"as\" and its path");
+  WriteBytes(words.Text(), *bytes);
 }
 
 void ExpectFile(Words& words) {
@@ -94,6 +129,8 @@ bool TryFileStatement(Words words, const Settings& settings) {
     Write(words);
   } else if (words.Accept("protect")) {
     Protect(words);
+  } else if (words.Accept("damage")) {
+    Damage(words);
   } else if (words.Accept("expect") && words.Accept("file")) {
     ExpectFile(words);
   } else {

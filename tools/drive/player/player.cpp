@@ -42,13 +42,13 @@ class Player {
   }
 
   void Report(const std::exception& error) const {
-    out_ << settings_.scriptPath << ":" << line_ << ": " << AnsiToUtf8(error.what()) << "\n"
+    out_ << settings_.scriptPath << ":" << current_->line << ": " << AnsiToUtf8(error.what()) << "\n"
          << AnsiToUtf8(DescribeWindows()) << std::flush;
   }
 
  private:
   Words Begin(const Statement& statement) {
-    line_ = statement.line;
+    current_ = &statement;
     busyDeadline_ = Clock::now() + kLongestBusyTime;
     if (settings_.onStatement) settings_.onStatement(statement);
     return Words(statement);
@@ -91,7 +91,7 @@ class Player {
   }
 
   bool MayGoOnWhileBusy(const Stage& stage) const {
-    if (!stage.sequels.empty()) return isMeanwhile_;
+    if (!stage.sequels.empty() || stage.monkey) return isMeanwhile_;
     return !rest_.empty() && Words(rest_.front()).Accept("meanwhile");
   }
 
@@ -101,13 +101,18 @@ class Player {
       stage.sequels.pop_front();
       return sequel();
     }
+    if (stage.monkey) {
+      Begin(*current_);  // Each move has a statement's time.
+      if (!stage.monkey()) stage.monkey = {};
+      return;
+    }
     if (rest_.empty()) return EndProgram();
     Words words = Begin(rest_.front());
     rest_ = rest_.subspan(1);
     isMeanwhile_ = words.Accept("meanwhile");
     if (words.Accept("stop")) return EndProgram();
     if (!TryFileStatement(words, settings_) && !TryExpectation(words, stage) &&
-        !TryAction(words, stage)) {
+        !TryAction(words, stage) && !TryMonkey(words, stage)) {
       throw ScriptError("there is no verb " + Quoted(words.Text()) + " for a running program");
     }
   }
@@ -126,7 +131,7 @@ class Player {
   std::span<const Statement> rest_;
   const Settings& settings_;
   std::ostream& out_;
-  int line_ = 0;
+  const Statement* current_ = nullptr;
   Clock::time_point busyDeadline_;
   std::optional<int> exitCode_;
   bool isMeanwhile_ = false;

@@ -14,6 +14,7 @@ struct Settings {
   std::function<int(std::span<const std::string> arguments)> program;
   std::vector<std::string> arguments{};  // Unless the script gives its own.
   ItemFinder findItem{};
+  std::function<HWND()> mainWindow{};  // The one whose closing ends the program.
   std::string scriptPath{};     // Names the script in reports; files are looked for from there.
   std::string toolDirectory{};  // Where mkapp is.
   std::function<void(const Statement&)> onStatement{};

@@ -20,11 +20,14 @@ struct Stage {
   HeadlessHost& host;
   Gestures gestures{host};
   std::deque<std::function<void()>> sequels{};
+  // While one is loose: makes its next move, or says that it has finished.
+  std::function<bool()> monkey{};
 };
 
 // Each carries out the statement if it is one of its own, and says whether it was.
 bool TryFileStatement(Words words, const Settings& settings);
 bool TryExpectation(Words words, Stage& stage);
 bool TryAction(Words words, Stage& stage);
+bool TryMonkey(Words words, Stage& stage);
 
 }  // namespace parlotte::drive

@@ -1,0 +1,216 @@
+// The monkey: makes up statements at random from what is on the screen, and carries them out.
+
+#include <algorithm>
+#include <ostream>
+
+#include "base/format.h"
+#include "drive/player/dice.h"
+#include "drive/player/verbs.h"
+#include "platform/kernel/paths.h"
+#include "platform/user/dialog.h"
+#include "platform/user/menu.h"
+#include "platform/user/message_box.h"
+#include "platform/user/user.h"
+
+namespace parlotte::drive {
+namespace {
+
+constexpr std::string_view kKeys[] = {
+    "Enter", "Enter", "Escape", "Tab",      "Tab",  "Space", "Backspace", "Delete", "Insert",
+    "Home",  "End",   "PageUp", "PageDown", "Left", "Right", "Up",        "Down",   "Down",
+    "F1",    "F2",    "F3",     "F4",       "F6",   "F10",   "Minus",     "Alt",    "a",
+    "c",     "f",     "n",      "o",        "s",    "v",     "w",         "x",      "z"};
+constexpr std::string_view kModifiers[] = {"Shift", "Ctrl", "Alt", "Ctrl+Shift"};
+constexpr std::string_view kTexts[] = {
+    "a",   "e",   "Fig", "0",  "1",  "7",  "-3",       "2.5",    "40",          "32767",
+    "&",   "'",   "%s",  "a\\b", "*",  "#,0", "1/31/94", "Ångström", "99999999999", "two words",
+    "The quick brown fox jumps over the lazy dog, and the dog does not mind at all."};
+
+// How far inside and outside a window's edge its borders and sizing handles lie.
+constexpr int kEdgeReach = 3;
+constexpr int kShortDrag = 24;
+constexpr int kLongDrag = 400;
+constexpr int kMostNotches = 5;
+constexpr int kLongestWait = 3000;
+constexpr int kMostMovesToTidy = 40;
+
+std::string At(POINT point) { return Format("at %ld %ld", point.x, point.y); }
+
+std::vector<HWND> Buttons(HWND box) {
+  std::vector<HWND> buttons = ChildWindows(box);
+  std::erase_if(buttons, [](HWND child) { return !IsWindowOfClass(child, "Button"); });
+  return buttons;
+}
+
+std::string Answer(HWND button) { return "answer " + Quoted(GetWindowText(button)); }
+
+// Makes up the moves.
+class Whims {
+ public:
+  explicit Whims(int seed) : dice_(seed) {}
+
+  std::string Next() {
+    if (const HWND box = OpenMessageBox()) {
+      return dice_.OneIn(4) ? Press() : Answer(dice_.Pick(Buttons(box)));
+    }
+    if (const HWND popup = OpenPopupMenu(); popup && !dice_.OneIn(4)) {
+      return ClickMenuLine(popup, GetPopupWindowMenu(popup));
+    }
+    static constexpr std::string (Whims::*kMoves[])() = {
+        &Whims::Click,       &Whims::Click,      &Whims::Click, &Whims::Click, &Whims::Click,
+        &Whims::DoubleClick, &Whims::RightClick, &Whims::Drag,  &Whims::Drag,  &Whims::Drag,
+        &Whims::Press,       &Whims::Press,      &Whims::Press, &Whims::Press, &Whims::Type,
+        &Whims::Type,        &Whims::OpenMenu,   &Whims::Idle};
+    return (this->*dice_.Pick(kMoves))();
+  }
+
+ private:
+  std::string Click() { return Gesture("click"); }
+  std::string DoubleClick() { return Gesture("double-click"); }
+  std::string RightClick() { return Gesture("right-click"); }
+
+  std::string Drag() {
+    const int reach = dice_.OneIn(3) ? kLongDrag : kShortDrag;
+    const POINT way = PointIn({-reach, -reach, reach, reach});
+    return Gesture("drag", Format(" by %ld %ld", way.x, way.y));
+  }
+
+  std::string Press() {
+    const std::string modifier = dice_.OneIn(3) ? std::string(dice_.Pick(kModifiers)) + "+" : "";
+    return Format("press %s%s", modifier, dice_.Pick(kKeys));
+  }
+
+  std::string Type() { return "type " + Quoted(dice_.Pick(kTexts)); }
+
+  std::string OpenMenu() {
+    std::vector<HWND> windows = UsableWindows();
+    std::erase_if(windows, [](HWND window) { return GetMenuItemCount(GetMenu(window)) <= 0; });
+    if (windows.empty()) return Click();
+    const HWND window = dice_.Pick(windows);
+    return ClickMenuLine(window, GetMenu(window));
+  }
+
+  std::string Idle() {
+    if (dice_.OneIn(2)) return Format("wait %d", dice_.Between(0, kLongestWait));
+    const std::string place = At(Place());
+    return Format("wheel %s %d", place, dice_.Between(-kMostNotches, kMostNotches));
+  }
+
+  std::string ClickMenuLine(HWND window, HMENU menu) {
+    const int position = dice_.Between(0, GetMenuItemCount(menu) - 1);
+    return "click " + At(GetMenuItemRect(window, position).center());
+  }
+
+  std::string Gesture(std::string_view verb, std::string_view rest = "") {
+    std::string move = Format("%s %s%s", verb, At(Place()), rest);
+    if (dice_.OneIn(5)) move.append(" with ").append(dice_.Pick(kModifiers));
+    return move;
+  }
+
+  static std::vector<HWND> UsableWindows() {
+    std::vector<HWND> windows = VisibleWindows();
+    std::erase_if(windows, [](HWND window) { return !IsWindowEnabled(GetTopLevelWindow(window)); });
+    return windows;
+  }
+
+  // Small windows are aimed at as often as large ones, and the active window's the most.
+  POINT Place() {
+    std::vector<HWND> windows = UsableWindows();
+    if (dice_.OneIn(2)) {
+      std::erase_if(windows, [](HWND each) { return GetTopLevelWindow(each) != GetActiveWindow(); });
+    }
+    const RECT rect = GetWindowRect(windows.empty() ? GetDesktopWindow() : dice_.Pick(windows));
+    POINT point = PointIn(rect);
+    if (dice_.OneIn(6)) point.x = NearEither(rect.left, rect.right);
+    if (dice_.OneIn(6)) point.y = NearEither(rect.top, rect.bottom);
+    return point;
+  }
+
+  POINT PointIn(const RECT& rect) {
+    return {dice_.Between(rect.left, rect.right - 1), dice_.Between(rect.top, rect.bottom - 1)};
+  }
+
+  int NearEither(int first, int second) {
+    const int edge = dice_.OneIn(2) ? first : second;
+    return dice_.Between(edge - kEdgeReach, edge + kEdgeReach);
+  }
+
+  Dice dice_;
+};
+
+// Keeps a window from being closed, and remembers how it was.
+struct Guard {
+  static LResult Procedure(HWND window, Message message, WParam wParam, LParam lParam) {
+    if (message == WM_CLOSE) return 0;
+    return CallWindowProc(WindowAttachment<Guard>(window)->procedure, window, message, wParam,
+                          lParam);
+  }
+
+  static void Mount(HWND window) {
+    *AttachToWindow<Guard>(window) = {SetWindowProc(window, Procedure), GetWindowRect(window)};
+  }
+
+  static void Dismiss(HWND window) {
+    const Guard guard = *WindowAttachment<Guard>(window);
+    SetWindowProc(window, guard.procedure);
+    ShowWindow(window, SW_RESTORE);
+    MoveWindow(window, guard.rect.left, guard.rect.top, guard.rect.width(), guard.rect.height());
+    BringWindowToTop(window);
+  }
+
+  WNDPROC procedure;
+  RECT rect;
+};
+
+class Monkey {
+ public:
+  Monkey(Stage& stage, int seed, int moves, bool isAloud)
+      : stage_(stage), whims_(seed), movesLeft_(moves), isAloud_(isAloud) {
+    HideHostDrive();
+    Guard::Mount(mainWindow_);
+  }
+
+  // Makes one move; false when there are none left.
+  bool operator()() {
+    const std::optional<std::string> move = movesLeft_-- > 0 ? whims_.Next() : TidyingMove();
+    if (!move) {
+      Guard::Dismiss(mainWindow_);
+      return false;
+    }
+    if (isAloud_) stage_.out << *move << std::endl;
+    TryAction(Words(ParseScript(*move).front()), stage_);
+    return true;
+  }
+
+ private:
+  // Backs out of boxes, menus and dialogs, until the main window can be used.
+  std::optional<std::string> TidyingMove() {
+    if (++tidyingMoves_ > kMostMovesToTidy) throw ScriptError("the monkey finds no way back");
+    if (const HWND box = OpenMessageBox()) return Answer(Buttons(box).back());
+    const bool isFree = IsWindowEnabled(mainWindow_) && !OpenPopupMenu() && !GetCapture();
+    if (isFree && tidyingMoves_ > 1) return std::nullopt;
+    return "press Escape";
+  }
+
+  Stage& stage_;
+  const HWND mainWindow_ = stage_.settings.mainWindow();
+  Whims whims_;
+  int movesLeft_;
+  int tidyingMoves_ = 0;
+  bool isAloud_;
+};
+
+}  // namespace
+
+bool TryMonkey(Words words, Stage& stage) {
+  if (!words.Accept("monkey")) return false;
+  if (!stage.settings.mainWindow) throw ScriptError("the monkey needs a main window");
+  const int seed = words.Number();
+  const int moves = words.Number();
+  const bool isAloud = words.Accept("aloud");
+  words.ExpectEnd();
+  stage.monkey = Monkey(stage, seed, moves, isAloud);
+  return true;
+}
+
+}  // namespace parlotte::drive
