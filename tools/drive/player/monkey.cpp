@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "base/format.h"
 #include "drive/player/dice.h"
@@ -60,7 +61,7 @@ class Whims {
         &Whims::Click,       &Whims::Click,      &Whims::Click, &Whims::Click, &Whims::Click,
         &Whims::DoubleClick, &Whims::RightClick, &Whims::Drag,  &Whims::Drag,  &Whims::Drag,
         &Whims::Press,       &Whims::Press,      &Whims::Press, &Whims::Press, &Whims::Type,
-        &Whims::Type,        &Whims::OpenMenu,   &Whims::Idle};
+        &Whims::Erase, &Whims::OpenMenu,   &Whims::Idle};
     return (this->*dice_.Pick(kMoves))();
   }
 
@@ -81,6 +82,8 @@ class Whims {
   }
 
   std::string Type() { return "type " + Quoted(dice_.Pick(kTexts)); }
+
+  std::string Erase() { return "press End Shift+Home Delete"; }
 
   std::string OpenMenu() {
     std::vector<HWND> windows = UsableWindows();
@@ -151,10 +154,12 @@ struct Guard {
   }
 
   static void Dismiss(HWND window) {
-    const Guard guard = *WindowAttachment<Guard>(window);
-    SetWindowProc(window, guard.procedure);
+    SetWindowProc(window, WindowAttachment<Guard>(window)->procedure);
+  }
+
+  static void PutBack(HWND window) {
     ShowWindow(window, SW_RESTORE);
-    MoveWindow(window, guard.rect.left, guard.rect.top, guard.rect.width(), guard.rect.height());
+    MoveWindow(window, WindowAttachment<Guard>(window)->rect);
     BringWindowToTop(window);
   }
 
@@ -186,9 +191,14 @@ class Monkey {
   // Backs out of boxes, menus and dialogs, until the main window can be used.
   std::optional<std::string> TidyingMove() {
     if (++tidyingMoves_ > kMostMovesToTidy) throw ScriptError("the monkey finds no way back");
-    if (const HWND box = OpenMessageBox()) return Answer(Buttons(box).back());
-    const bool isFree = IsWindowEnabled(mainWindow_) && !OpenPopupMenu() && !GetCapture();
-    if (isFree && tidyingMoves_ > 1) return std::nullopt;
+    const HWND box = OpenMessageBox();
+    const bool wasRefused = std::exchange(hasAnswered_, static_cast<bool>(box));
+    if (box) return Answer(Buttons(box).front());
+    // A field that refuses its text keeps the focus, with all of that text selected.
+    if (wasRefused) return "press Delete Escape";
+    if (!IsWindowEnabled(mainWindow_) || OpenPopupMenu() || GetCapture()) return "press Escape";
+    if (std::exchange(isBack_, true)) return std::nullopt;
+    Guard::PutBack(mainWindow_);
     return "press Escape";
   }
 
@@ -197,6 +207,8 @@ class Monkey {
   Whims whims_;
   int movesLeft_;
   int tidyingMoves_ = 0;
+  bool hasAnswered_ = false;
+  bool isBack_ = false;
   bool isAloud_;
 };
 
