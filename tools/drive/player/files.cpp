@@ -91,6 +91,8 @@ void Protect(Words& words) {
   constexpr auto kWriting =
       fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   fs::permissions(Destination(words.Text()), kWriting, fs::perm_options::remove);
+}
+
 void Damage(Words& words) {
   constexpr int kMostPlaces = 12;
   const std::string path = words.Text();

@@ -23,8 +23,26 @@ constexpr std::string_view kKeys[] = {
     "c",     "f",     "n",      "o",        "s",    "v",     "w",         "x",      "z"};
 constexpr std::string_view kModifiers[] = {"Shift", "Ctrl", "Alt", "Ctrl+Shift"};
 constexpr std::string_view kTexts[] = {
-    "a",   "e",   "Fig", "0",  "1",  "7",  "-3",       "2.5",    "40",          "32767",
-    "&",   "'",   "%s",  "a\\b", "*",  "#,0", "1/31/94", "Ångström", "99999999999", "two words",
+    "a",
+    "e",
+    "Fig",
+    "0",
+    "1",
+    "7",
+    "-3",
+    "2.5",
+    "40",
+    "32767",
+    "&",
+    "'",
+    "%s",
+    "a\\b",
+    "*",
+    "#,0",
+    "1/31/94",
+    "Ångström",
+    "99999999999",
+    "two words",
     "The quick brown fox jumps over the lazy dog, and the dog does not mind at all."};
 
 // How far inside and outside a window's edge its borders and sizing handles lie.
@@ -61,7 +79,7 @@ class Whims {
         &Whims::Click,       &Whims::Click,      &Whims::Click, &Whims::Click, &Whims::Click,
         &Whims::DoubleClick, &Whims::RightClick, &Whims::Drag,  &Whims::Drag,  &Whims::Drag,
         &Whims::Press,       &Whims::Press,      &Whims::Press, &Whims::Press, &Whims::Type,
-        &Whims::Erase, &Whims::OpenMenu,   &Whims::Idle};
+        &Whims::Erase,       &Whims::OpenMenu,   &Whims::Idle};
     return (this->*dice_.Pick(kMoves))();
   }
 
@@ -120,7 +138,8 @@ class Whims {
   POINT Place() {
     std::vector<HWND> windows = UsableWindows();
     if (dice_.OneIn(2)) {
-      std::erase_if(windows, [](HWND each) { return GetTopLevelWindow(each) != GetActiveWindow(); });
+      std::erase_if(windows,
+                    [](HWND each) { return GetTopLevelWindow(each) != GetActiveWindow(); });
     }
     const RECT rect = GetWindowRect(windows.empty() ? GetDesktopWindow() : dice_.Pick(windows));
     POINT point = PointIn(rect);

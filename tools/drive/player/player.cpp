@@ -42,7 +42,8 @@ class Player {
   }
 
   void Report(const std::exception& error) const {
-    out_ << settings_.scriptPath << ":" << current_->line << ": " << AnsiToUtf8(error.what()) << "\n"
+    out_ << settings_.scriptPath << ":" << current_->line << ": " << AnsiToUtf8(error.what())
+         << "\n"
          << AnsiToUtf8(DescribeWindows()) << std::flush;
   }
 
