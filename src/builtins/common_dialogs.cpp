@@ -1,4 +1,5 @@
-// The built-ins that let the user choose a file or a font. After Cancel they change no variable.
+// The built-ins that let the user choose a file, a colour or a font. After Cancel they change no
+// variable.
 
 #include "services/common_dialogs.h"
 
@@ -7,6 +8,7 @@
 #include "platform/kernel/paths.h"
 #include "platform/user/input.h"
 #include "platform/user/painting.h"
+#include "services/dialogs.h"
 #include "windows/fonts.h"
 
 namespace parlotte {
@@ -55,6 +57,15 @@ bool ChooseFile(HWND owner, std::string_view title, HARRAY filterTexts, int coun
 constexpr auto VexDlgOpenFile = ChooseFile<FileOpenDialog>;
 constexpr auto VexDlgSaveFile = ChooseFile<FileSaveDialog>;
 
+bool VexDlgChooseColor(HWND owner, COLORREF& color) {
+  const HWND focus = GetFocus();
+  const std::optional<COLORREF> choice = EdcChooseColor(owner);
+  AppUpdateTopWindows();
+  if (focus) SetFocus(focus);
+  color = choice.value_or(color);
+  return choice.has_value();
+}
+
 uint16_t EnhancementsOf(const LOGFONT& font) {
   return (font.lfItalic ? FONT_EnhItalic : 0) | (font.lfUnderline ? FONT_EnhUnderline : 0) |
          (font.lfWeight == FW_BOLD ? FONT_EnhBold : 0) | (font.lfStrikeOut ? FONT_EnhStrikeOut : 0);
@@ -78,6 +89,7 @@ BuiltinFamily CommonDialogBuiltins() {
   return {
       PARLOTTE_BUILTIN(VexDlgOpenFile),
       PARLOTTE_BUILTIN(VexDlgSaveFile),
+      PARLOTTE_BUILTIN(VexDlgChooseColor),
       PARLOTTE_BUILTIN(VexDlgChooseFont),
   };
 }

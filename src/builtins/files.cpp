@@ -124,7 +124,7 @@ size_t VexFileRead(FileHandle handle, StringRef& bytes, int count) {
 size_t VexFileWrite(FileHandle handle, const StringRef& string, int count) {
   FileStream* stream = Streams().Find(handle);
   if (!stream || count < 0) return 0;
-  const std::string bytes = (std::string(string.contents()) + '\0').substr(0, count);
+  const std::string_view bytes = string.bytes().Chars().substr(0, count);
   return stream->Write(bytes) ? bytes.size() : 0;
 }
 

@@ -8,6 +8,12 @@
 namespace parlotte {
 namespace {
 
+// A compressed string or a picture ends in a byte of data, where other strings have their zero.
+std::string_view DataOf(const StringRef& string) {
+  const std::string_view bytes = string.bytes().Chars();
+  return bytes.ends_with('\0') ? string.contents() : bytes;
+}
+
 // A String that is not a Long String receives no more than this.
 constexpr size_t kLongestFetchedText = 255;
 
@@ -72,7 +78,7 @@ DbValue SqlVariable::Read() const {
     case ValueClass::kNumber: return value.number();
     case ValueClass::kDateTime: return DbDate{value.number()};
     case ValueClass::kString:
-      return std::string(isLong_ ? value.string().contents() : value.string().text());
+      return std::string(isLong_ ? DataOf(value.string()) : value.string().text());
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
 }

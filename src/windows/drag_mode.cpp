@@ -94,11 +94,12 @@ bool WndIsDragSource(HWND window) {
 
 bool WndDragCanDrop() { return Layer().drag && Layer().drag->dropAllowed; }
 
-void FedSetDropAllowed(bool allowed) {
-  std::optional<Drag>& drag = Layer().drag;
-  if (!drag) return;
-  drag->dropAllowed = allowed;
-  FedSetWindowCursor(drag->source.window);
+bool FedSetDropAllowed(bool allowed) {
+  const std::optional<DragPlace> source = WndDragGetSource();
+  if (!source) return false;
+  Layer().drag->dropAllowed = allowed;
+  FedSetWindowCursor(source->window);
+  return true;
 }
 
 std::optional<LResult> WndDragTrack(const MSG& message) {

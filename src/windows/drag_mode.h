@@ -24,7 +24,8 @@ bool WndIsDragSource(HWND window);
 
 // Whether letting go would drop; the cursor shows it.
 bool WndDragCanDrop();
-void FedSetDropAllowed(bool allowed);
+// False if no drag runs.
+bool FedSetDropAllowed(bool allowed);
 
 // For the procedure of a container: follows the mouse if the container has captured it for a drag.
 std::optional<LResult> WndDragTrack(const MSG& message);

@@ -103,6 +103,16 @@ TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
   });
 }
 
+TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
+  app_->ExpectValues({
+      {Format("SqlImmediate('CREATE TABLE packed (data %s)')", server_ ? "BYTEA" : "BLOB"), "1"},
+      {"VexStrCompress(essay) AND SqlImmediate('INSERT INTO packed VALUES (:essay)')", "1"},
+      {"Set essay = ''"},
+      {"SqlImmediate('SELECT data INTO :essay FROM packed') AND VexStrUncompress(essay)", "1"},
+      {"VexStrLength(essay)", "50000"},
+  });
+}
+
 TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
   app_->ExpectValues({
       {"Guarded() * 10 + heard", "70"},

@@ -34,11 +34,6 @@ bool VexTblFindPrevRow(HWND table, int32_t& row, uint16_t wanted, uint16_t refus
   return FindRow(table, TBM_FindPrevRow, row, wanted, refused);
 }
 
-bool VexTblAnyRows(HWND table, uint16_t wanted, uint16_t refused) {
-  int32_t row = TBL_MinRow;
-  return VexTblFindNextRow(table, row, wanted, refused);
-}
-
 int32_t VexTblQueryContext(HWND table) {
   return TblRowToLong(TblSend(table, TBM_QueryContext).number());
 }
@@ -134,6 +129,11 @@ bool VexTblSetRowFlags(HWND table, int32_t row, uint16_t flags, bool on) {
 bool VexTblQueryRowFlags(HWND table, int32_t row, uint16_t flags) {
   const std::optional<int> number = TblRowFromLong(row);
   return number && TblSend(table, TBM_QueryRowFlags, flags, MakeLong(*number, 0));
+}
+
+bool VexTblAnyRows(HWND table, uint16_t wanted, uint16_t refused) {
+  int32_t row = TBL_MinRow;
+  return VexTblFindNextRow(table, row, wanted, refused);
 }
 
 bool VexTblSetFlagsAnyRows(HWND table, uint16_t flags, bool on, uint16_t wanted, uint16_t refused) {

@@ -52,6 +52,7 @@ int32_t VexTblInsertRow(HWND table, int32_t row);
 bool VexTblDeleteRow(HWND table, int32_t row, bool keepNumbers);
 bool VexTblSetRowFlags(HWND table, int32_t row, uint16_t flags, bool on);
 bool VexTblQueryRowFlags(HWND table, int32_t row, uint16_t flags);
+bool VexTblAnyRows(HWND table, uint16_t wanted, uint16_t refused);
 bool VexTblSetFlagsAnyRows(HWND table, uint16_t flags, bool on, uint16_t wanted, uint16_t refused);
 
 }  // namespace parlotte

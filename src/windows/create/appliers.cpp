@@ -40,11 +40,6 @@ std::string TitleOf(HWND window, const ItemAttributes& item) {
   return speaksForItself ? item.Text(ItemType::kTitle) : item.ShownText(ItemType::kTitle);
 }
 
-PictureKind KindOf(const StoredImage& image) {
-  if (image.kind == BlobKind::kBitmap) return PictureKind::kBitmap;
-  return image.kind == BlobKind::kIcon ? PictureKind::kIcon : PictureKind::kObject;
-}
-
 PictureFit FitOf(uint16_t fit) {
   if (fit == choice::kSizeToFit) return PictureFit::kStretch;
   return fit == choice::kSizeForBestFit ? PictureFit::kBestFit : PictureFit::kScale;
@@ -130,10 +125,11 @@ void WndApplyPictureContents(HWND window, bool repaint) {
 
   const bool supported =
       name.empty() || WndPictureKindFromName(name, IsPictureItem(window)) != PictureKind::kEmpty;
-  const bool prefersStored =
-      stored && (WndIsLive(window) || name.empty() || KindOf(*stored) == PictureKind::kObject);
+  const bool prefersStored = stored && (WndIsLive(window) || name.empty() ||
+                                        WndPictureKindOf(*stored) == PictureKind::kObject);
   if (!prefersStored && supported && WndSetPictureFile(window, name, repaint)) return;
-  if (stored && WndSetPictureImage(window, KindOf(*stored), stored->bytes, repaint)) return;
+  if (stored && WndSetPictureImage(window, WndPictureKindOf(*stored), stored->bytes, repaint))
+    return;
 
   WndSetPictureFile(window, "", repaint);
   if (supported) {

@@ -9,6 +9,7 @@
 #include "windows/buttons/button_block.h"
 #include "windows/geometry.h"
 #include "windows/identity.h"
+#include "windows/item_attributes.h"
 #include "windows/item_look.h"
 #include "windows/pictures/image_files.h"
 #include "windows/pictures/picture.h"
@@ -36,13 +37,6 @@ enum : Message {
 constexpr uint16_t kNoPicture = 0xFFFF;
 // Colours up to this are RGB values or refer to a palette; higher ones are codes.
 constexpr COLORREF kLastPlainColor = 0x02FFFFFF;
-
-// The commands after WM_UNDO.
-enum : Message {
-  kInsertObject = 773,
-  kPasteFromFile = 775,
-  kCopyToFile = 777,
-};
 
 bool IsPictureItem(HWND window) { return WndGetItemType(window) == ItemType::kPicture; }
 
@@ -85,6 +79,13 @@ bool Empty(HWND window, bool repaint) {
 }  // namespace
 
 PictureDesc* WndFindPicture(HWND window) { return WindowAttachment<PictureDesc>(window); }
+
+bool WndCanShowPicture(HWND window) { return IsPictureItem(window) || IsButton(window); }
+
+PictureKind WndPictureKindOf(const StoredImage& image) {
+  if (image.kind == BlobKind::kBitmap) return PictureKind::kBitmap;
+  return image.kind == BlobKind::kIcon ? PictureKind::kIcon : PictureKind::kObject;
+}
 
 PictureKind WndPictureKindFromName(std::string_view fileName, bool forPictureItem) {
   const std::string extension =
@@ -165,10 +166,10 @@ bool WndPictureCanDo(HWND picture, Message command) {
   switch (command) {
     case WM_CUT:
     case WM_COPY:
-    case kCopyToFile: return WndGetPictureKind(picture) == PictureKind::kBitmap;
+    case kEditCopyToFile: return WndGetPictureKind(picture) == PictureKind::kBitmap;
     case WM_CLEAR: return WndGetPictureKind(picture) != PictureKind::kEmpty;
-    case kInsertObject:
-    case kPasteFromFile: return true;
+    case kEditInsertObject:
+    case kEditPasteFromFile: return true;
     default: return false;  // The other commands need an object on the clipboard.
   }
 }

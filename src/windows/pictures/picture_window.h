@@ -12,6 +12,7 @@
 namespace parlotte {
 
 struct PictureDesc;
+struct StoredImage;
 
 // What a picture tells its form by WM_COMMAND.
 enum : uint16_t { PN_Click = 0x401, PN_DoubleClick = 0x402, PN_Changed = 0x403 };
@@ -21,6 +22,18 @@ enum class PictureKind : uint16_t { kIcon = 4, kBitmap = 8, kEmpty = 16, kObject
 
 enum class PictureFit : uint16_t { kScale = 1, kStretch = 2, kBestFit = 4 };
 
+// The edit commands that only pictures have. They follow WM_UNDO.
+enum : Message {
+  kEditInsertObject = 773,
+  kEditPasteFromFile = 775,
+  kEditPasteLink = 776,
+  kEditCopyToFile = 777,
+  kEditPasteSpecial = 778,
+};
+
+bool WndCanShowPicture(HWND window);
+
+PictureKind WndPictureKindOf(const StoredImage& image);
 // By the extension; kEmpty for one that is not supported. Only picture items take objects.
 PictureKind WndPictureKindFromName(std::string_view fileName, bool forPictureItem);
 

@@ -92,6 +92,20 @@ constexpr CursorArt kCross{{8, 8}, {R"(
   .......WWW.......
 )"}};
 
+constexpr CursorArt kEmptyIcon{{5, 5}, {R"(
+  WWWWWWWWWWW
+  W#########W
+  W#WWWWWWW#W
+  W#WWWWWWW#W
+  W#WW###WW#W
+  W#WW###WW#W
+  W#WW###WW#W
+  W#WWWWWWW#W
+  W#WWWWWWW#W
+  W#########W
+  WWWWWWWWWWW
+)"}};
+
 constexpr CursorArt kUpArrow{{5, 1}, {R"(
   ....WWW....
   ...WW#WW...
@@ -216,6 +230,7 @@ const CursorArt* SystemCursorArt(SystemCursor cursor) {
     case IDC_CROSS: return &kCross;
     case IDC_UPARROW: return &kUpArrow;
     case IDC_SIZE: return &kFourWays;
+    case IDC_ICON: return &kEmptyIcon;
     case IDC_SIZENWSE: return &kFalling;
     case IDC_SIZENESW: return &kRising;
     case IDC_SIZEWE: return &kSideways;
