@@ -4,7 +4,10 @@ FUZZ_SECONDS ?= 60
 
 build-preset = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build --preset $(1)
 
-.PHONY: build test bench fuzz lint
+.PHONY: run build test bench fuzz lint
+
+run: build
+	@scripts/run build/release
 
 build:
 	@scripts/install-packages build
