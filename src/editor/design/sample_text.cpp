@@ -13,7 +13,7 @@ namespace parlotte {
 namespace {
 
 constexpr int kMaxLetters = 100;
-constexpr int kZerosWithoutLimit = 50;
+constexpr int kZerosWithoutLimit = 3;
 constexpr DateParts kSampleDate{.year = 1900};
 
 std::string SampleOf(const ItemAttributes& item) {
