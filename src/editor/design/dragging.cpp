@@ -77,6 +77,7 @@ std::optional<Release> FollowMouse(HWND form, POINT start, const OutlineAt& outl
 
 // Nothing if the drag was broken off.
 std::optional<Release> Track(HWND form, POINT start, const OutlineAt& outlineAt) {
+  if (!IsKeyDown(VK_LBUTTON)) return std::nullopt;  // Released over a question about an edit.
   const ScopeExit finish([form] {
     if (GetCapture() == form) ReleaseCapture();
     FedPlaceHandles(form);

@@ -136,11 +136,13 @@ class Button : public controls::Control {
   }
 
   void PressWithMouse() {
+    const controls::MousePress press;
     {
       const ScopedValue takingFocus(isTakingFocus_, true);
       SetFocus(window_);
     }
     if (GetFocus() != window_) return;  // The field that had the focus may refuse to give it up.
+    if (press.hasEnded()) return;
     SetCapture(window_);
     pressed_ = Pressed::kByMouse;
     SendMessage(window_, BM_SETSTATE, true);

@@ -31,6 +31,16 @@ class Control {
   HFONT font_{};
 };
 
+// Taking the focus may bring up a message box, which then gets the release of the button. A control
+// that began to follow the mouse after that would go on until the next click.
+class MousePress {
+ public:
+  bool hasEnded() const { return wasDown_ && !IsKeyDown(VK_LBUTTON); }
+
+ private:
+  bool wasDown_ = IsKeyDown(VK_LBUTTON);
+};
+
 // Measures text in a font.
 class TextRuler {
  public:

@@ -242,8 +242,10 @@ class Edit : public controls::EditView {
   }
 
   void PressMouse(POINT point, bool extends) {
+    const controls::MousePress press;
     SetFocus(window_);
     if (GetFocus() != window_) return;  // The field that had the focus may refuse to give it up.
+    if (press.hasEnded()) return;
     isSelecting_ = true;
     SetCapture(window_);
     MoveCaret(PositionAt(point), extends);

@@ -247,11 +247,12 @@ class ListBox : public controls::Control {
 
   void PressMouse(POINT point) {
     if (isDropDown() && !GetClientRect(window_).Contains(point)) return PressOutside(point);
+    const controls::MousePress press;
     const HWND taker = link() ? link()->combo : window_;
     if (GetFocus() != taker && !IsChild(taker, GetFocus())) SetFocus(taker);
     if (GetFocus() != taker && !IsChild(taker, GetFocus())) return;  // A field refused to let go.
     const int index = LineAt(point);
-    if (!items_.Has(index)) return;
+    if (press.hasEnded() || !items_.Has(index)) return;
     isTracking_ = true;
     SetCapture(window_);
     if (isMultiple()) Toggle(index);
