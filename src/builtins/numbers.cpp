@@ -90,13 +90,14 @@ int VexNumberRandom() { return HighWord(TheGenerator()()) & INT16_MAX; }
 // Combines the elements of a Number array, starting from the first; 0 if there are none.
 NumberValue Fold(HARRAY array, NumberValue (*combine)(const NumberValue&, const NumberValue&)) {
   const ArrayInfo info = ArrGetInfo(array).value_or(ArrayInfo{});
-  if (info.kind != ValueClass::kNumber || info.count == 0) return NumFromInteger(0);
-  const auto element = [&](uint32_t offset) {
-    return LoadNumber(ArrElement(array, static_cast<int32_t>(info.lower + offset)).value());
-  };
-  NumberValue result = element(0);
-  for (uint32_t offset = 1; offset < info.count; ++offset)
-    result = combine(result, element(offset));
+  NumberValue result = NumFromInteger(0);
+  if (info.kind != ValueClass::kNumber) return result;
+  for (uint32_t offset = 0; offset < info.count; ++offset) {
+    const std::optional<Bytes> element =
+        ArrElement(array, static_cast<int32_t>(info.lower + offset));
+    if (!element) break;
+    result = offset == 0 ? LoadNumber(*element) : combine(result, LoadNumber(*element));
+  }
   return result;
 }
 

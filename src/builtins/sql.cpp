@@ -55,9 +55,12 @@ StringRef SqlGetErrorTextX(int number) {
   return text;
 }
 
+// A driver gives many messages one number, so the text is the handle's own.
 bool SqlGetError(SqlHandle handle, int& number, StringRef& text) {
-  number = SqlError(handle);
-  SqlGetErrorText(number, text);
+  const DatabaseError error = SqlLastError(handle);
+  number = error.number;
+  text = error.text.empty() ? SqlGetErrorTextX(number)
+                            : FirstCharacters(error.text, kLongestErrorText);
   return true;
 }
 
@@ -75,8 +78,8 @@ bool SqlGetErrorPosition(SqlHandle handle, int& position) {
 }
 
 bool SqlGetRollbackFlag(SqlHandle handle, bool& rolledBack) {
-  return SqlWithoutPolicy(handle,
-                          [&](SqlCursor& cursor) { rolledBack = cursor.lastError.rolledBack; });
+  rolledBack = SqlLastError(handle).rolledBack;
+  return SqlCurIsValid(handle);
 }
 
 bool SqlExtractArgs(uint16_t wParam, uint32_t lParam, SqlHandle& handle, int& error,
@@ -173,13 +176,6 @@ bool SqlGetParameter(SqlHandle handle, int constant, int& number, StringRef& tex
 
 bool SqlSetParameter(SqlHandle handle, int constant, int number, std::string_view /*text*/) {
   return SetParameter(handle, PublicParameter(constant), NumFromInteger(number));
-}
-
-SqlResult SqlSetIsolationLevel(SqlHandle handle, std::string_view level) {
-  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
-    cursor.library.SetParameter(DbParameter::kIsolation, std::string(level));
-    return true;
-  });
 }
 
 bool SqlSetLockTimeout(SqlHandle handle, int seconds) {

@@ -39,9 +39,14 @@ void ApplySettings(SqlCursor& cursor) {
     cursor.library.SetResultSetMode(true);
     cursor.nextRow = 0;
   }
-  if (const std::string level = TextSetting("SqlIsolationLevel"); !level.empty()) {
-    cursor.library.SetParameter(DbParameter::kIsolation, level);
-  }
+}
+
+// A level that the database refuses is an error of the new handle, which stays connected.
+void ApplyIsolationLevel(SqlHandle handle) {
+  const std::string level = TextSetting("SqlIsolationLevel");
+  if (level.empty()) return;
+  SqlCurFind(handle)->statementText = level;
+  SqlSetIsolationLevel(handle, level);
 }
 
 // Null after a failure, which is left for the error policy.
@@ -90,7 +95,7 @@ void Close(SqlHandle handle) {
   SqlHandles().cursors[Raw(handle)] = nullptr;
   if (ExecInErrorState()) {
     cursor->Attempt([&] { cursor->library.Rollback(); });
-  } else if (!cursor->Attempt([&] { cursor->library.PrepareToDisconnect(); })) {
+  } else if (!cursor->Attempt([&] { cursor->library.Disconnect(); })) {
     SqlShowErrorDialog(cursor->lastError, "COMMIT");
   }
 }
@@ -105,13 +110,22 @@ SqlResult SqlConnect(SqlHandle& handle) {
   const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/false);
   if (!cursor) return SqlHandleError(SqlHandle::kNone);
   handle = PutInFreeSlot(cursor);
-  return handle != SqlHandle::kNoneFree;
+  if (handle == SqlHandle::kNoneFree) return false;
+  ApplyIsolationLevel(handle);
+  return true;
+}
+
+SqlResult SqlSetIsolationLevel(SqlHandle handle, std::string_view level) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    cursor.library.SetParameter(DbParameter::kIsolation, std::string(level));
+    return true;
+  });
 }
 
 SqlResult SqlDisconnect(SqlHandle handle) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
     cursor.variables = nullptr;
-    cursor.library.PrepareToDisconnect();
+    cursor.library.Disconnect();
     SqlHandles().cursors[Raw(handle)] = nullptr;
     return true;
   });
@@ -127,7 +141,9 @@ ImmediateCursor SqlCurAllocImmediate() {
   const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/true);
   if (!cursor) return {.failure = SqlHandleError(SqlHandle::kNone)};
   const SqlHandle handle = PutInFreeSlot(cursor);
-  return {handle == SqlHandle::kNoneFree ? SqlHandle::kNone : handle};
+  if (handle == SqlHandle::kNoneFree) return {};
+  ApplyIsolationLevel(handle);
+  return {handle};
 }
 
 bool SqlClearImmediate() {

@@ -1,12 +1,15 @@
 // Connecting and disconnecting Sql Handles, and the start and end of the SQL layer.
 #pragma once
 
+#include <string_view>
+
 #include "sql/sql_handle.h"
 
 namespace parlotte {
 
 // Connects with SqlDatabase, SqlUser and SqlPassword. A failure leaves the variable as it was.
 SqlResult SqlConnect(SqlHandle& handle);
+SqlResult SqlSetIsolationLevel(SqlHandle handle, std::string_view level);
 SqlResult SqlDisconnect(SqlHandle handle);
 
 // The internal cursor for immediate SQL, connected with the system variables as they are now.

@@ -27,7 +27,7 @@ size_t FindInto(std::string_view text) {
   const std::string masked = ToLower(MaskSqlLiterals(text));
   for (size_t at = masked.find(kInto, 1); at != kNotFound; at = masked.find(kInto, at + 1)) {
     const size_t end = at + kInto.size();
-    if (kSpaces.find(masked[at - 1]) != kNotFound && masked.find_first_of(kSpaces, end) == end) {
+    if (kSpaces.find(text[at - 1]) != kNotFound && masked.find_first_of(kSpaces, end) == end) {
       return at;
     }
   }

@@ -14,6 +14,7 @@ using testing::HasSubstr;
 constexpr char kProgram[] = R"(
   Variables
     Sql Handle: h
+    Sql Handle: second
     Sql Handle: never
     Number: id
     Number: fetched
@@ -38,6 +39,13 @@ constexpr char kProgram[] = R"(
       Actions
         When SqlError
           Return 7
+        Return SqlPrepare(h, 'SELECT oops FROM people')
+    Function: GiveUp
+      Returns
+        Number:
+      Actions
+        When SqlError
+          Return SqlDisconnect(h) + SqlDisconnect(second)
         Return SqlPrepare(h, 'SELECT oops FROM people')
     Function: ManyImmediates
       Returns
@@ -119,11 +127,16 @@ TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
       {"SqlPrepare(h, 'SELECT oops FROM people')", "0"},
       {"heard > 20000 AND heard = SqlError(h)", "1"},
       {"VexStrScan(SqlGetErrorTextX(heard), 'oops') > 0", "1"},
+      {"SqlConnect(second) + SqlPrepare(second, 'SELECT other FROM people')", "1"},
+      {"SqlGetError(h, id, name) AND VexStrScan(name, 'oops') > 0", "1"},
       {"SqlFetchNext(h, fetched)", "0"},
       {"SqlGetErrorTextX(heard)", "No compiled command"},
       {"SqlGetErrorTextX(-9)", "SQL Error 9, not found in ERROR.SQL file."},
+      {"Set SqlIsolationLevel = 'XX'"},
+      {"SqlConnect(second) * 1000 + heard", "1502"},
       {"Set SqlDatabase = 'no name'"},
       {"SqlConnect(h) * 1000 + heard", "401"},
+      {"SqlGetRollbackFlag(never, exists)", "0"},
       {"SqlCommit(h)", "1"},
   });
 }
@@ -135,6 +148,14 @@ TEST_P(SqlBuiltins, CommitAtTheEndOfARunUnlessItEndsInAnError) {
   app_->Evaluate("id / 0");
   Start();
   app_->ExpectValues({{"SqlImmediate('SELECT max(id) INTO :id FROM people') * id", "4"}});
+}
+
+TEST_P(SqlBuiltins, CommitWhenAnErrorBlockDisconnectsEveryHandle) {
+  app_->ExpectValues({
+      {"SqlClearImmediate() + SqlConnect(second) + Insert(4, 'kept')", "3"},
+      {"GiveUp()", "2"},
+      {"SqlImmediate('SELECT max(id) INTO :id FROM people') * id", "4"},
+  });
 }
 
 TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
@@ -152,6 +173,7 @@ TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
 
   const std::pair<const char*, const char*> cases[] = {
       {"INSERT INTO t VALUES (:name, 12:30)", "INSERT INTO t VALUES (:1   , 12:30)"},
+      {"SELECT a -- :b\nINTO :c", "SELECT a -- :b\n       "},
       {"CREATE TRIGGER t :new", "CREATE TRIGGER t :new"},
       {"X :a :a :a :a :a :a :a :a :a :a,", "X :1 :2 :3 :4 :5 :6 :7 :8 :9 :10,"},
   };

@@ -20,7 +20,9 @@ void Lose(DbRows& rows) {
 std::shared_ptr<DbConnection> DbConnection::Open(const std::string& connectText,
                                                  bool withRecovery) {
   static std::map<std::string, std::weak_ptr<DbConnection>> open;
-  std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+  std::erase_if(open, [](const auto& entry) {
+    return entry.second.expired() || entry.second.lock()->isLost_;
+  });
   if (const auto found = open.find(connectText); found != open.end()) return found->second.lock();
 
   auto connection = std::make_shared<DbConnection>(connectText, withRecovery);
@@ -118,7 +120,12 @@ void DbConnection::RequireIdle() const {
 void DbConnection::Run(const std::function<void()>& job) {
   RequireIdle();
   retired_.clear();
-  worker_.Run(job, [&](bool on) { driver_->Cancel(on); });
+  try {
+    worker_.Run(job, [&](bool on) { driver_->Cancel(on); });
+  } catch (const DatabaseError& error) {
+    if (error.lostConnection) isLost_ = true;
+    throw;
+  }
 }
 
 // A query shows the database as it was when it was executed, so it is read to its end before the

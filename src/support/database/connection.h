@@ -25,10 +25,15 @@ struct DbRows {
 
 class DbConnection {
  public:
-  // The connection that is open with this text, or a new one.
+  // The connection that is open with this text, or a new one if there is none or it is lost.
   static std::shared_ptr<DbConnection> Open(const std::string& connectText, bool withRecovery);
 
   DbConnection(const std::string& connectText, bool withRecovery);
+
+  // The cursors that are logged on. One that has disconnected may hold on to the object a while.
+  int cursorCount() const { return cursorCount_; }
+  void AddCursor() { ++cursorCount_; }
+  void RemoveCursor() { --cursorCount_; }
 
   DbBrand brand() const { return driver_->Brand(); }
   std::string version() const { return driver_->Version(); }
@@ -69,6 +74,8 @@ class DbConnection {
   DbWorker worker_;
   std::unique_ptr<DriverConnection> driver_;
   DriverOptions options_;
+  int cursorCount_ = 0;
+  bool isLost_ = false;
   std::vector<std::weak_ptr<DbRows>> openQueries_;
   std::vector<std::shared_ptr<DriverStatement>> retired_;
 };

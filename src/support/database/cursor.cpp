@@ -1,6 +1,7 @@
 #include "support/database/cursor.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/text.h"
 #include "base/words.h"
@@ -39,13 +40,19 @@ DbIsolation IsolationOf(std::string_view level) {
 }  // namespace
 
 DbCursor::DbCursor(const std::string& connectText, bool withRecovery)
-    : connection_(DbConnection::Open(connectText, withRecovery)) {}
+    : connection_(DbConnection::Open(connectText, withRecovery)) {
+  connection_->AddCursor();
+}
 
-DbCursor::~DbCursor() { connection_->Retire(std::move(statement_)); }
+DbCursor::~DbCursor() {
+  connection_->Retire(std::move(statement_));
+  LogOff();
+}
 
-void DbCursor::PrepareToDisconnect() {
+void DbCursor::Disconnect() {
   Release();
-  if (connection_.use_count() == 1) Commit();
+  if (connection_->cursorCount() == 1) Commit();
+  LogOff();
 }
 
 void DbCursor::Commit() { connection_->Commit(); }
@@ -187,6 +194,10 @@ void DbCursor::Drop(std::string_view name) {
   StoredText(name);
   const DbValue key[] = {ToUpper(name)};
   RunChange("DELETE FROM stored_commands WHERE name = ?", key);
+}
+
+void DbCursor::LogOff() {
+  if (std::exchange(isLoggedOn_, false)) connection_->RemoveCursor();
 }
 
 DbRows& DbCursor::Rows() {

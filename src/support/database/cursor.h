@@ -44,8 +44,9 @@ class DbCursor {
   // Leaves the connection. What the last cursor has not committed by then is rolled back.
   ~DbCursor();
 
-  // Gives up the command. The last cursor of a connection also commits.
-  void PrepareToDisconnect();
+  // Gives up the command and logs off. The last cursor of a connection commits first, and stays
+  // logged on if that fails.
+  void Disconnect();
 
   void Commit();
   void Rollback();
@@ -81,6 +82,7 @@ class DbCursor {
  private:
   enum class Command { kNone, kStatement, kCommit, kRollback };
 
+  void LogOff();
   DbRows& Rows();
   void CloseRows();
   std::string StoredText(std::string_view name);
@@ -88,6 +90,7 @@ class DbCursor {
   std::vector<std::string> RunQuery(std::string_view text, std::span<const DbValue> values);
 
   std::shared_ptr<DbConnection> connection_;
+  bool isLoggedOn_ = true;
   Command command_ = Command::kNone;
   MarkedText text_;
   std::shared_ptr<DriverStatement> statement_;

@@ -53,6 +53,7 @@ struct DatabaseError : std::exception {
   std::string text;
   int position = 0;  // Of the offending word in the statement, where that is known.
   bool rolledBack = false;
+  bool lostConnection = false;
 };
 
 }  // namespace parlotte

@@ -27,6 +27,8 @@ constexpr SQLULEN kTimestampLength = 26;
 constexpr SQLSMALLINT kTimestampDecimals = 6;
 constexpr size_t kLongestVarchar = 4000;
 constexpr std::string_view kRollbackStateClass = "40";
+// The states of a broken link, and of a PostgreSQL server that shuts down.
+constexpr std::string_view kLostConnectionStates[] = {"08", "57P"};
 
 constexpr std::pair<std::string_view, DbBrand> kBrands[] = {
     {"DB2", DbBrand::kDb2},           {"Oracle", DbBrand::kOracle},
@@ -77,8 +79,11 @@ class Handle {
     SQLSMALLINT length = 0;
     SQLGetDiagRecW(kind_, handle_, 1, state.data(), &nativeCode, message.data(), message.size(),
                    &length);
-    DatabaseError error(nativeCode, Format("%s (%s)", Narrow(message), Narrow(state)));
-    error.rolledBack = Narrow(state).starts_with(kRollbackStateClass);
+    const std::string stateText = Narrow(state);
+    const auto stateIs = [&](std::string_view start) { return stateText.starts_with(start); };
+    DatabaseError error(nativeCode, Format("%s (%s)", Narrow(message), stateText));
+    error.rolledBack = stateIs(kRollbackStateClass);
+    error.lostConnection = std::ranges::any_of(kLostConnectionStates, stateIs);
     return error;
   }
 

@@ -104,11 +104,11 @@ TEST_P(Databases, ShareOneTransactionWhichTheLastCursorCommits) {
   Do(*first, "INSERT INTO t VALUES (2)");
   EXPECT_EQ(Ask(*second, "SELECT sum(n) FROM t"), "2");
 
-  first->PrepareToDisconnect();
+  first->Disconnect();
   first = nullptr;
   EXPECT_EQ(Ask(*outsider, "SELECT count(*) FROM t"), "0");
   outsider->Release();
-  second->PrepareToDisconnect();
+  second->Disconnect();
   EXPECT_EQ(Ask(*outsider, "SELECT sum(n) FROM t"), "2");
 }
 
@@ -172,13 +172,15 @@ TEST(Servers, ReportAWrongPasswordAndDeathInMidFetch) {
   EXPECT_THAT(logOn("server/tester/x;DATABASE=other"), HasSubstr("password"));
   EXPECT_EQ(logOn("server/tester;DATABASE=other/x"), "Invalid user name");
 
-  DbCursor cursor(Format("server/%s/%s", server.kUser, server.kPassword), true);
+  const std::string connectText = Format("server/%s/%s", server.kUser, server.kPassword);
+  DbCursor cursor(connectText, true);
   EXPECT_EQ(Ask(cursor, Format(kEndlessRows, "n")), "1");
   server.Kill();
   const DatabaseError error = ErrorOf([&] {
     while (Next(cursor) != "end") continue;
   });
   EXPECT_GE(error.number, kFirstDriverError);
+  EXPECT_NE(logOn(connectText.c_str()), "") << "a new cursor must not join the lost connection";
 }
 
 TEST(DatabaseFiles, StayInTheirFolderAndReportLocksAndDamage) {
