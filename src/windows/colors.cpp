@@ -137,8 +137,9 @@ uint16_t WndColorTableFind(ColorPair colors) {
 
 bool WndSetItemColors(HWND window, ColorPair colors, bool repaint) {
   if (!WndIsItemWindow(window) || IsScrollBar(window) || WndIsFrameWindow(window)) return false;
-  if (IsPressable(window) && colors != ColorPair{}) {
-    WndSetButtonFlags(window, WndGetButtonFlags(window) | kButtonOwnColors, false);
+  if (IsPressable(window)) {
+    const uint32_t others = WndGetButtonFlags(window) & ~kButtonOwnColors;
+    WndSetButtonFlags(window, colors == ColorPair{} ? others : others | kButtonOwnColors, false);
   }
   WndFindData(window)->colorEntry = WndColorTableFind(colors);
   if (repaint) WndRepaintArea(window);

@@ -5,6 +5,7 @@
 #include "harness/runtime/item_windows.h"
 #include "platform/controls/controls.h"
 #include "platform/user/message_box.h"
+#include "windows/colors.h"
 #include "windows/focus.h"
 #include "windows/form/windowless.h"
 #include "windows/identity.h"
@@ -77,14 +78,18 @@ TEST_F(Validation, AFieldIsValidatedOnceForEachEdit) {
 }
 
 TEST_F(Validation, AClickThatAMessageBoxInterruptsStillEnds) {
-  app.On("dfName", VEM_Validate, [](const MSG& message) {
-    MessageBox(GetParent(message.hwnd), "Sure?", "", MB_OK);
-    return VALIDATE_Ok;
-  });
-  app.desktop.Later([&] { app.desktop.Press("Enter"); });
-  app.desktop.Click(app["pbOk"]);
-  EXPECT_EQ(app.TakeEvents({VEM_Validate, VEM_Click}), "dfName:Validate pbOk:Click");
-  EXPECT_FALSE(SendMessage(app["pbOk"], BM_GETSTATE).low() & BST_PUSHED);
+  for (const std::string field : {"dfName", "cmbCountry"}) {
+    app.On(field, VEM_Validate, [](const MSG& message) {
+      MessageBox(GetParent(message.hwnd), "Sure?", "", MB_OK);
+      return VALIDATE_Ok;
+    });
+    app.desktop.Click(app[field]);
+    app.desktop.Type("x");
+    app.desktop.Later([&] { app.desktop.Press("Enter"); });
+    app.desktop.Click(app["pbOk"]);
+    EXPECT_EQ(app.TakeEvents({VEM_Validate, VEM_Click}), field + ":Validate pbOk:Click");
+    EXPECT_FALSE(SendMessage(app["pbOk"], BM_GETSTATE).low() & BST_PUSHED) << field;
+  }
 }
 
 TEST_F(Validation, AFocusChangeByTheActionWaitsForItsEnd) {
@@ -131,9 +136,20 @@ TEST(Buttons, OptionButtonsActAsRadioButtonsOrAsCheckBoxes) {
   EXPECT_TRUE(IsChecked(app["obCheck"]));
 }
 
+TEST(Buttons, AreGreyAgainOnceTheyHaveNoColorsOfTheirOwn) {
+  ItemWindows app(Column({"Pushbutton: pbOk|Background Color: Red"}));
+  app.Open("frmMain");
+  const POINT face = ClientToScreen(app["pbOk"], POINT{8, 8});
+  EXPECT_EQ(app.desktop.ColorAt(face), RGB(255, 0, 0));
+  WndSetItemColors(app["pbOk"], {}, /*repaint=*/true);
+  app.desktop.Pump();
+  EXPECT_EQ(app.desktop.ColorAt(face), GetSysColor(COLOR_BTNFACE));
+}
+
 TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {
   for (const bool asWindows : {false, true}) {
-    ItemWindows app(Column({"Data Field: dfFirst", "Background Text: &Name", "Data Field: dfName",
+    ItemWindows app(Column({"Data Field: dfFirst", "Background Text: &Name",
+                            "Background Text: (required)", "Data Field: dfName",
                             "Background Text: &Number", "Data Field: dfNumber"}));
     app.staticsAsWindows = asWindows;
     app.Open("frmMain");
@@ -150,6 +166,7 @@ TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {
 
     EXPECT_TRUE(WndSetItemLabelText(app["dfNumber"], "&Code"));
     EXPECT_EQ(WndGetItemLabelText(app["dfNumber"]), "&Code");
+    EXPECT_EQ(WndGetItemLabelText(app["dfName"]), "(required)");
     EXPECT_EQ(WndGetItemLabelText(app["dfFirst"]), "");
     WndEnableItemLabel(app["dfNumber"], false);
     app.desktop.Press("Alt+C");

@@ -149,7 +149,6 @@ class ChildBuilder {
   void AddWindowless(const ItemAttributes& item, const WndCreateParams& params) {
     WindowlessItem made = WndMakeWindowlessItem(item, params, form_);
     made.anchor = lastShape_;
-    if (made.isText()) waitingLabel_ = WndWindowlessItems(form_).size();
     WndAddWindowlessItem(form_, std::move(made));
   }
 
@@ -174,9 +173,9 @@ class ChildBuilder {
 
   void NoteWindow(HWND child) {
     if (WndIsShapeItem(child) && !WndIsTransparent(child)) lastShape_ = child;
-    const std::optional<size_t> label = std::exchange(waitingLabel_, std::nullopt);
-    const std::span<WindowlessItem> items = WndWindowlessItems(form_);
-    if (label && *label < items.size()) items[*label].labelled = child;
+    for (WindowlessItem& item : WndWindowlessItems(form_)) {
+      if (item.isText() && !item.labelled) item.labelled = child;
+    }
   }
 
   HWND form_;
@@ -184,7 +183,6 @@ class ChildBuilder {
   bool windowless_;
   bool inRadioRun_ = false;
   HWND lastShape_{};
-  std::optional<size_t> waitingLabel_;  // The window-less text that the next window will get.
 };
 
 bool CreateChildren(HWND form) {

@@ -26,11 +26,13 @@ unsigned LabelFormat(uint32_t style) {
   }
 }
 
+// Of several texts before an item, the last one is its label.
 WindowlessItem* FindLabel(HWND item) {
+  WindowlessItem* last = nullptr;
   for (WindowlessItem& label : WndWindowlessItems(GetParent(item))) {
-    if (label.isText() && label.labelled == item) return &label;
+    if (label.isText() && label.labelled == item) last = &label;
   }
-  return nullptr;
+  return last;
 }
 
 void InvalidateLabel(HWND item, const WindowlessItem& label) {

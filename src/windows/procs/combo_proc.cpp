@@ -3,6 +3,7 @@
 #include "platform/user/user.h"
 #include "windows/drag_start.h"
 #include "windows/form/scrolling.h"
+#include "windows/focus.h"
 #include "windows/hooks.h"
 #include "windows/input_mask_filter.h"
 #include "windows/procs/child_frame.h"
@@ -53,6 +54,7 @@ std::optional<LResult> HandleLivePart(HWND combo, const MSG& message) {
   if (const auto result = OfferToCombo(combo, message)) return result;
   if (const auto result = FedDragDetect(combo, message)) return result;
   if (RefusesInput(combo, message)) return 0;
+  if (message.message == WM_KILLFOCUS) WndNoteFocusLost();
   return isEdit && !IsEditable(combo) ? HandleReadOnlyEdit(combo, message) : std::nullopt;
 }
 
