@@ -77,6 +77,7 @@ std::optional<LResult> FilterLiveMessage(const MSG& message) {
   switch (message.message) {
     case WM_SIZE:
       if (WndIsMdiChild(window)) WndShowOwnedDialogs(window, message.wParam != SIZE_MINIMIZED);
+      if (WndGetItemType(window) == ItemType::kToolBar) WndPlaceAccessoryClient(GetParent(window));
       break;
     case WM_COMMAND: TellCustomControl(Command::Unpack(message.wParam, message.lParam)); break;
     case WM_ACTIVATE:

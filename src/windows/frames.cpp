@@ -66,6 +66,13 @@ void Place(HWND part, const RECT& rect) {
   if (part) WndSetItemPos(part, {}, rect, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+int StatusBarHeight() { return GetSystemMetrics(SM_CYMENU) + 1; }
+
+// Its border lies just outside the room.
+void PlaceClient(HWND frame, const RECT& room) {
+  Place(WndGetClientChild(frame), room.Inflated(SystemBorder().cx, SystemBorder().cy));
+}
+
 // The dialog boxes, without their accessory frames.
 std::vector<HWND> OwnedDialogs(HWND mdiChild) {
   std::vector<HWND> dialogs;
@@ -100,13 +107,25 @@ void WndLayoutAccessories(HWND frame) {
   RECT room = GetClientRect(frame);
   DeferredPositions batch;
   if (const HWND statusBar = GetDlgItem(frame, kStatusBarId); IsShown(statusBar)) {
-    Place(statusBar, TakeStrip(room, Dock::kBottom, GetSystemMetrics(SM_CYMENU) + 1));
+    Place(statusBar, TakeStrip(room, Dock::kBottom, StatusBarHeight()));
   }
   if (const HWND toolBar = WndGetToolBar(frame); IsShown(toolBar)) {
     Place(toolBar, TakeToolBarPlace(room, toolBar));
   }
-  Place(WndGetClientChild(frame), room.Inflated(SystemBorder().cx, SystemBorder().cy));
+  PlaceClient(frame, room);
   batch.Apply();
+}
+
+void WndPlaceAccessoryClient(HWND frame) {
+  const HWND toolBar = WndGetToolBar(frame);
+  if (IsIconic(frame) || !IsShown(toolBar)) return;
+  RECT room = GetClientRect(frame);
+  if (IsShown(GetDlgItem(frame, kStatusBarId))) TakeStrip(room, Dock::kBottom, StatusBarHeight());
+  const Dock dock = WndData(toolBar).form.dock;
+  const SIZE size = GetWindowRect(toolBar).size();
+  const SIZE edge = WndGetFrameBorders(toolBar);
+  TakeStrip(room, dock, IsUpright(dock) ? size.cx - edge.cx : size.cy - edge.cy);
+  PlaceClient(frame, room);
 }
 
 void WndUpdateAccessories(HWND frame) {

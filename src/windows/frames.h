@@ -11,6 +11,8 @@ namespace parlotte {
 void WndShowAccessories(HWND frame);
 // Places the status bar, the tool bar and the client.
 void WndLayoutAccessories(HWND frame);
+// Gives the client the room that the tool bar leaves at its present size.
+void WndPlaceAccessoryClient(HWND frame);
 // Paints the three now.
 void WndUpdateAccessories(HWND frame);
 

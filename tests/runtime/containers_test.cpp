@@ -64,7 +64,12 @@ constexpr std::string_view kFramedForm = R"(
       Display Style? Etched
       Contents
         Pushbutton: pbSave
-          Title: &Save
+          Title: Check && &Save
+        Option Button: obBold
+          Title: &Bold
+          Button Style: Check
+          Left: 2.0"
+          Top: 0.0"
     Contents
       Data Field: dfName
 )";
@@ -93,12 +98,23 @@ TEST(ToolBars, DockAlongAnySideOfTheForm) {
   }
 }
 
+TEST(ToolBars, TheFormMakesRoomForOneThatIsSized) {
+  ItemWindows app(kFramedForm);
+  const HWND form = app.Open("frmMain");
+  RECT expected = GetWindowRectInParent(form);
+  RECT bar = GetWindowRectInParent(WndGetToolBar(form));
+  bar.bottom += 30;
+  expected.top += 30;
+  MoveWindow(WndGetToolBar(form), bar);
+  EXPECT_EQ(GetWindowRectInParent(form), expected);
+}
+
 TEST(ToolBars, TheirButtonsLeaveTheFocusOnTheForm) {
   ItemWindows app(kFramedForm);
   app.Open("frmMain");
   app.desktop.Click(app["pbSave"]);
-  app.desktop.Press("Alt+S");
-  EXPECT_EQ(app.TakeEvents({VEM_Click}), "pbSave:Click pbSave:Click");
+  app.desktop.Press("Alt+S Alt+B");
+  EXPECT_EQ(app.TakeEvents({VEM_Click}), "pbSave:Click pbSave:Click obBold:Click");
   EXPECT_EQ(GetFocus(), app["dfName"]);
 }
 
@@ -162,6 +178,21 @@ TEST(MdiWindows, MakeTheirChildrenAndKeepTheFocusOfEach) {
   WndDestroyItemWindow(mdi);
   EXPECT_EQ(app.TakeEvents({VEM_Destroy}),
             "mdiMain:Destroy pbNew:Destroy frmFirst:Destroy dfA:Destroy dfB:Destroy");
+}
+
+TEST(MdiWindows, ARestoredChildHasItsFocusAgain) {
+  ItemWindows app(kMdi);
+  const HWND mdi = app.Open("mdiMain");
+  app.desktop.Press("Tab");
+  const auto expectComesBack = [&](HWND child, HWND field) {
+    SendMessage(child, WM_SYSCOMMAND, SC_MINIMIZE);
+    EXPECT_NE(GetFocus(), field);
+    SendMessage(child, WM_SYSCOMMAND, SC_RESTORE);
+    EXPECT_EQ(GetFocus(), field);
+  };
+  expectComesBack(app["frmFirst"], app["dfB"]);
+  const HWND framed = app.Open("frmSecond", WindowMode::kRun, mdi);
+  expectComesBack(framed, app["dfC"]);
 }
 
 TEST(MdiWindows, AChildsDialogBoxGoesAndComesBackWithIt) {

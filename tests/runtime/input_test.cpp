@@ -148,9 +148,9 @@ TEST(Buttons, AreGreyAgainOnceTheyHaveNoColorsOfTheirOwn) {
 
 TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {
   for (const bool asWindows : {false, true}) {
-    ItemWindows app(Column({"Data Field: dfFirst", "Background Text: &Name",
-                            "Background Text: (required)", "Data Field: dfName",
-                            "Background Text: &Number", "Data Field: dfNumber"}));
+    ItemWindows app(
+        Column({"Data Field: dfFirst", "Background Text: &Name", "Background Text: (required)",
+                "Data Field: dfName", "Background Text: &Number", "Data Field: dfNumber"}));
     app.staticsAsWindows = asWindows;
     app.Open("frmMain");
     EXPECT_EQ(static_cast<bool>(app["&Name"]), asWindows);

@@ -27,9 +27,11 @@ bool LabelAnswers(const WindowlessItem& item, char key) {
   return item.isText() && item.isVisible() && item.isEnabled() && TextHasMnemonic(item.text, key);
 }
 
+// Any "&" of its text counts, since a literal "&&" may come before the one that marks the key.
 bool ControlAnswers(HWND control, char key) {
   return IsWindowVisible(control) && IsWindowEnabled(control) &&
-         !(DialogCode(control) & DLGC_WANTCHARS) && TextHasMnemonic(GetWindowText(control), key);
+         !(DialogCode(control) & DLGC_WANTCHARS) &&
+         ToUpper(GetWindowText(control)).find(std::string{'&', ToUpper(key)}) != std::string::npos;
 }
 
 bool WndHasMnemonic(HWND form, char key) {
@@ -115,15 +117,13 @@ bool TranslateMnemonic(HWND form, MSG message) {
   return WndWindowlessMnemonic(form, message) || IsDialogMessage(form, message);
 }
 
-// A tool bar's push button acts without keeping the focus.
+// A tool bar's push buttons and option buttons act without keeping the focus.
 bool TranslateToolBarMnemonic(HWND toolBar, const MSG& message) {
   const HWND focus = GetFocus();
   const bool handled = TranslateMnemonic(toolBar, message);
   const HWND taken = GetFocus();
-  if (taken != focus && GetParent(taken) == toolBar &&
-      WndGetItemType(taken) == ItemType::kPushbutton && IsWindow(focus)) {
-    SetFocus(focus);
-  }
+  const bool isButton = WndIsPushButton(taken) || WndGetItemType(taken) == ItemType::kOptionButton;
+  if (taken != focus && GetParent(taken) == toolBar && isButton && IsWindow(focus)) SetFocus(focus);
   return handled;
 }
 

@@ -42,6 +42,15 @@ void FollowExtent(HWND client, const MdiClient& state, HWND child) {
   AdjustScrollBars(client);
 }
 
+// A child stays the active one as an icon, so no activation brings the focus back to it.
+void RegainFocus(HWND client, const MdiClient& state, HWND child) {
+  const HWND frame = GetTopLevelWindow(client);
+  if (state.active != child || IsIconic(child) || GetActiveWindow() != frame || IsIconic(frame)) {
+    return;
+  }
+  if (!GetFocus() || GetFocus() == client) SetFocus(child);
+}
+
 // Returns whether the command has been dealt with.
 bool RunChildSystemCommand(HWND client, HWND child, WParam command) {
   command &= kSystemCommandMask;
@@ -96,6 +105,7 @@ LResult DefMDIChildProc(HWND child, Message message, WParam wParam, LParam lPara
   const LResult result = DefWindowProc(child, message, wParam, lParam);
   if (message == WM_WINDOWPOSCHANGED || message == WM_MOVE)
     user::FollowExtent(client, *state, child);
+  if (message == WM_SIZE) user::RegainFocus(client, *state, child);
   if (message == WM_SETTEXT) {
     user::RefreshWindowList(client);
     if (state->maximized == child) user::ShowMaximizedChild(client, child);
