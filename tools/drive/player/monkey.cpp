@@ -51,7 +51,8 @@ constexpr int kShortDrag = 24;
 constexpr int kLongDrag = 400;
 constexpr int kMostNotches = 5;
 constexpr int kLongestWait = 3000;
-constexpr int kMostMovesToTidy = 40;
+constexpr int kMostEscapes = 10;  // Some dialogs cannot be cancelled.
+constexpr int kMostMovesToTidy = 100;
 
 std::string At(POINT point) { return Format("at %ld %ld", point.x, point.y); }
 
@@ -215,7 +216,10 @@ class Monkey {
     if (box) return Answer(Buttons(box).front());
     // A field that refuses its text keeps the focus, with all of that text selected.
     if (wasRefused) return "press Delete Escape";
-    if (!IsWindowEnabled(mainWindow_) || OpenPopupMenu() || GetCapture()) return "press Escape";
+    if (OpenPopupMenu() || GetCapture()) return "press Escape";
+    if (!IsWindowEnabled(mainWindow_)) {
+      return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Enter";
+    }
     if (std::exchange(isBack_, true)) return std::nullopt;
     Guard::PutBack(mainWindow_);
     return "press Escape";
