@@ -218,7 +218,7 @@ class Monkey {
     if (wasRefused) return "press Delete Escape";
     if (OpenPopupMenu() || GetCapture()) return "press Escape";
     if (!IsWindowEnabled(mainWindow_)) {
-      return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Enter";
+      return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Tab Enter";
     }
     if (std::exchange(isBack_, true)) return std::nullopt;
     Guard::PutBack(mainWindow_);
