@@ -59,7 +59,8 @@ void FollowMarks(HWND window) {
 
 void PassFocusToPanel() {
   const EditorState& editor = Editor();
-  SetFocus(GetParent(editor.editedField) == editor.panel ? editor.editedField : editor.panel);
+  const HWND field = editor.editedField;  // Hidden during a run.
+  SetFocus(GetParent(field) == editor.panel && IsWindowVisible(field) ? field : editor.panel);
 }
 
 void ShowMenuItemProperties() {
