@@ -40,7 +40,7 @@ HSTRING RunHandle(size_t index) {
   return {MakeLong(2 * (index / kRunHeapCount + 1), kStoredHeapCount + index % kRunHeapCount)};
 }
 
-RunString* FindRun(HSTRING string) {
+inline RunString* FindRun(HSTRING string) {
   const size_t heap = HighWord(string.value) - kStoredHeapCount;
   const size_t local = LowWord(string.value);
   if (heap >= kRunHeapCount || local == 0 || local % 2 != 0) return nullptr;
@@ -92,7 +92,7 @@ HSTRING CreateRun(uint32_t length) {
   return RunHandle(index);
 }
 
-void FreeRun(RunString& string) {
+[[gnu::noinline]] void FreeRun(RunString& string) {
   string.isLive = false;
   string.bytes.clear();
   if (string.bytes.capacity() > kKeptCapacity) string.bytes.shrink_to_fit();
@@ -172,6 +172,33 @@ HSTRING CreateFrom(ConstBytes bytes, size_t length) {
   return string;
 }
 
+// Nearly all strings in use are run strings, so the work for the others is kept out of their way.
+
+[[gnu::noinline]] Bytes LockOutsideRun(HSTRING string) {
+  if (const std::optional<StringBlock> block = FindBlock(string)) return block->bytes();
+  state.strings.emptyText = 0;  // Whatever the last caller wrote there.
+  return {&state.strings.emptyText, string ? 0u : 1u};
+}
+
+[[gnu::noinline]] void AddRefOutsideRun(HSTRING string) {
+  if (const std::optional<StringBlock> block = FindDetached(string)) {
+    block->references().Add(1);
+  } else if (!string && !UsesStoredStrings()) {
+    ++state.strings.emptyReferences;
+  }
+}
+
+[[gnu::noinline]] HSTRING ReleaseOutsideRun(HSTRING string) {
+  if (const std::optional<StringBlock> block = FindDetached(string)) {
+    block->references().Add(-1);
+    if (block->references().get() != 0) return string;
+    MovableHeap(*HeapOf(string)).Free(LowWord(string.value));
+    return {};
+  }
+  if (!string && !UsesStoredStrings()) --state.strings.emptyReferences;
+  return string;
+}
+
 }  // namespace
 
 HSTRING StrCreate(uint32_t length) {
@@ -180,6 +207,13 @@ HSTRING StrCreate(uint32_t length) {
 }
 
 HSTRING StrFromText(std::string_view text) { return CreateFrom(AsBytes(text), text.size() + 1); }
+
+HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
+  const ByteVector copy = state.strings.detached ? tail.ToVector() : ByteVector();
+  const HSTRING string = CreateFrom(head, head.size() + tail.size());
+  if (string) StrLock(string).Put(head.size(), state.strings.detached ? ConstBytes(copy) : tail);
+  return string;
+}
 
 HSTRING StrDuplicate(HSTRING string) {
   const ConstBytes bytes = StrLock(string);
@@ -191,10 +225,8 @@ HSTRING StrDuplicate(HSTRING string) {
 uint32_t StrGetLength(HSTRING string) { return StrLock(string).size(); }
 
 Bytes StrLock(HSTRING string) {
-  if (RunString* run = FindRun(string)) return run->bytes;
-  if (const std::optional<StringBlock> block = FindBlock(string)) return block->bytes();
-  state.strings.emptyText = 0;  // Whatever the last caller wrote there.
-  return {&state.strings.emptyText, string ? 0u : 1u};
+  RunString* run = FindRun(string);
+  return run ? Bytes(run->bytes) : LockOutsideRun(string);
 }
 
 bool StrSetLength(HSTRING string, uint32_t length) {
@@ -216,29 +248,17 @@ bool StrSetBytes(HSTRING string, ConstBytes bytes) { return Assign(string, bytes
 bool StrSetText(HSTRING string, std::string_view text) { return Assign(string, AsBytes(text), 1); }
 
 void StrAddRef(HSTRING string) {
-  if (RunString* run = FindRun(string)) {
-    ++run->references;
-  } else if (const std::optional<StringBlock> block = FindDetached(string)) {
-    block->references().Add(1);
-  } else if (!string && !UsesStoredStrings()) {
-    ++state.strings.emptyReferences;
-  }
+  RunString* run = FindRun(string);
+  if (!run) return AddRefOutsideRun(string);
+  ++run->references;
 }
 
 HSTRING StrRelease(HSTRING string) {
-  if (RunString* run = FindRun(string)) {
-    if (--run->references != 0) return string;
-    FreeRun(*run);
-    return {};
-  }
-  if (const std::optional<StringBlock> block = FindDetached(string)) {
-    block->references().Add(-1);
-    if (block->references().get() != 0) return string;
-    MovableHeap(*HeapOf(string)).Free(LowWord(string.value));
-    return {};
-  }
-  if (!string && !UsesStoredStrings()) --state.strings.emptyReferences;
-  return string;
+  RunString* run = FindRun(string);
+  if (!run) return ReleaseOutsideRun(string);
+  if (--run->references != 0) return string;
+  FreeRun(*run);
+  return {};
 }
 
 int HSGetRef(HSTRING string) {

@@ -22,6 +22,9 @@ inline HSTRING StrNewEmpty() { return StrCreate(0); }
 // A string without references that holds the text and a terminating zero.
 HSTRING StrFromText(std::string_view text);
 
+// A string without references that holds these bytes; the terminating zero is the last of `tail`.
+HSTRING StrJoin(ConstBytes head, ConstBytes tail);
+
 // A copy that has one reference already.
 HSTRING StrDuplicate(HSTRING string);
 

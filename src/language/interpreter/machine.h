@@ -181,10 +181,6 @@ class CallLevel {
   ReturnValue* outer_;
 };
 
-// value.cpp: a place that holds a string holds one reference to it.
-StringRef TakeStringFrom(Bytes place);
-void PutStringIn(Bytes place, StringRef string);
-
 // context.cpp: the variable block that a window has, or shares with the window that holds it.
 FarPtr VariablesOfWindow(HWND window);
 // Puts the object base and the class base at those distances from the outer base.

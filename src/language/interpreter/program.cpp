@@ -56,6 +56,7 @@ class Program::Linker {
     }
     if (node.operands.size() < OperandsNeeded(node)) ThrowDamagedData();
     Place(node);
+    if (instruction.prepare) instruction.prepare(node);
     node.shortcut = MakeShortcut(node, program_.shortcuts_);
     return tree;
   }
@@ -108,17 +109,9 @@ Frame::Frame(const Program& program) : program_(program) {
 
 Frame::~Frame() {
   for (const uint16_t offset : program_.stringPlaces()) {
-    TakeStringFrom({&temporaries_[offset], kPlaceSize});
+    ReleaseStringIn({&temporaries_[offset], kPlaceSize});
   }
   --vm.evaluationDepth;
-}
-
-StringRef Frame::TakeString(const Node& node) {
-  return node.isLeaf() ? StringRef(HSTRING{Long(node)}) : TakeStringFrom(Out(node));
-}
-
-void Frame::SetString(const Node& node, StringRef string) {
-  PutStringIn(Out(node), std::move(string));
 }
 
 }  // namespace parlotte::exec

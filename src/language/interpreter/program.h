@@ -6,10 +6,13 @@
 
 #include <array>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "language/interpreter/shortcut.h"
+#include "language/interpreter/string_place.h"
 #include "language/interpreter/value.h"
 #include "language/model/code_block.h"
 
@@ -19,6 +22,7 @@ namespace parlotte::exec {
 inline constexpr size_t kPlaceSize = 16;
 
 class Frame;
+struct ExternalCall;
 struct Node;
 
 using Handler = void (*)(const Node& node, Frame& frame);
@@ -41,6 +45,8 @@ struct Node {
 
   const Shortcut* shortcut = nullptr;
   mutable LastCallee lastCallee;
+  std::optional<uint16_t> localOffset;         // of a local variable that lies at a fixed place
+  std::shared_ptr<ExternalCall> externalCall;  // of a kCallExternal
 
   bool isLeaf() const { return opcode == Opcode::kLeaf; }
   const Node& operator[](size_t index) const { return *operands[index]; }
@@ -122,8 +128,12 @@ class Frame {
   void SetTruth(const Node& node, bool value) { SetSmall(node, value); }
 
   // Moves a string out of a temporary, or shares that of a literal.
-  StringRef TakeString(const Node& node);
-  void SetString(const Node& node, StringRef string);
+  HSTRING TakeHandle(const Node& node) {
+    return node.isLeaf() ? ShareHandleIn(In(node)) : TakeHandleFrom(Out(node));
+  }
+  StringRef TakeString(const Node& node) { return StringRef::Adopt(TakeHandle(node)); }
+  void SetString(const Node& node, StringRef string) { PutHandleIn(Out(node), string.Detach()); }
+  void MoveString(const Node& from, Bytes to) { PutHandleIn(to, TakeHandle(from)); }
 
  private:
   const Program& program_;

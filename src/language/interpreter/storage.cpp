@@ -4,6 +4,7 @@
 
 #include "base/scope.h"
 #include "language/interpreter/machine.h"
+#include "language/interpreter/string_place.h"
 #include "outline/navigation.h"
 
 namespace parlotte::exec {
@@ -69,7 +70,7 @@ bool Layout::Initialize(Bytes block) const {
 }
 
 void Layout::Release(Bytes block) const {
-  for (const uint16_t offset : strings_) TakeStringFrom(block.From(offset));
+  for (const uint16_t offset : strings_) ReleaseStringIn(block.From(offset));
   for (const VarDesc& array : arrays_) {
     ArrFree(HARRAY{block.U16(array.offset)});
     block.SetU16(array.offset, Raw(HARRAY::kNone));

@@ -1,6 +1,6 @@
 #include "language/interpreter/value.h"
 
-#include "language/interpreter/machine.h"
+#include "language/interpreter/string_place.h"
 #include "outline/strings.h"
 
 namespace parlotte {
@@ -51,7 +51,7 @@ void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
   switch (valueClass) {
     case ValueClass::kNumber:
     case ValueClass::kDateTime: return StoreNumber(place, value.number());
-    case ValueClass::kString: return exec::PutStringIn(place, value.string());
+    case ValueClass::kString: return exec::PutHandleIn(place, StringRef(value.string()).Detach());
     case ValueClass::kHandle: return place.SetU16(0, static_cast<uint16_t>(value.integer()));
     case ValueClass::kTemplate: return place.SetU32(0, static_cast<uint32_t>(value.integer()));
     case ValueClass::kObject: return value.object().Write(place);
@@ -59,18 +59,4 @@ void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
   }
 }
 
-namespace exec {
-
-StringRef TakeStringFrom(Bytes place) {
-  const HSTRING handle{place.U32(0)};
-  place.SetU32(0, 0);
-  return StringRef::Adopt(handle);
-}
-
-void PutStringIn(Bytes place, StringRef string) {
-  const StringRef replaced = TakeStringFrom(place);
-  place.SetU32(0, Raw(string.Detach()));
-}
-
-}  // namespace exec
 }  // namespace parlotte

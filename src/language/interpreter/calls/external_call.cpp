@@ -20,6 +20,19 @@ struct ExternalFunction {
   std::vector<ParameterSlot> layout;
 };
 
+// What a call node knows once it is linked.
+struct ExternalCall {
+  CallDescriptor callee;
+  std::optional<Form> result;
+  std::vector<Passing> passings;
+  std::vector<const Node*> operands;  // that give the arguments
+  std::vector<size_t> received;       // the arguments that go back to their places
+  std::vector<const Node*> copyBacks;
+  BuiltinEntry builtin = nullptr;  // found by the first call
+  // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
+  std::vector<Value> spareValues;
+};
+
 namespace {
 
 using enum Opcode;
@@ -103,54 +116,67 @@ StringRef WithRoomOfField(const StringRef& text, const Node& field, const Frame&
   return StringRef::FromBytes(bytes);
 }
 
-Value TakeArgument(const Node& operand, Passing passing, Frame& frame) {
-  if (!IsStringForm(passing.form)) return Narrow(frame.In(operand), passing.form);
-  StringRef string = frame.TakeString(operand);
+void AddArgument(std::vector<Value>& values, const Node& operand, Passing passing, Frame& frame) {
   const bool needsRoom = passing.isReceive && passing.form != Form::kString;
-  if (needsRoom && operand.opcode == kReadFieldString) {
-    string = WithRoomOfField(string, operand, frame);
+  if (!IsStringForm(passing.form)) {
+    values.push_back(Narrow(frame.In(operand), passing.form));
+  } else if (needsRoom && operand.opcode == kReadFieldString) {
+    values.emplace_back(WithRoomOfField(frame.TakeString(operand), operand, frame));
+  } else {
+    values.emplace_back(frame.TakeString(operand));
   }
-  return Value(std::move(string));
 }
 
-Value Invoke(const CallDescriptor& callee, Form result, std::span<const Passing> passings,
-             std::span<Value> values) {
-  if (!callee.library) {
-    const auto& findBuiltin = vm.hooks.findBuiltin;
-    const BuiltinEntry entry = findBuiltin ? findBuiltin(callee.number) : nullptr;
-    if (!entry) FailNoSuchFunction();
-    return entry(values);
-  }
-  const auto function = Cached(vm.caches.externalFunctions, callee.function,
-                               [&](HITEM) { return LoadExternal(callee); });
-  return CallNative(function->address, result, passings, function->layout, values);
+BuiltinEntry FindBuiltin(uint16_t number) {
+  const BuiltinEntry entry = vm.hooks.findBuiltin ? vm.hooks.findBuiltin(number) : nullptr;
+  if (!entry) FailNoSuchFunction();
+  return entry;
 }
 
-void CallExternal(const Node& call, Frame& frame) {
-  RunArguments(call, frame);
-  std::vector<Passing> passings;
-  std::vector<Value> values;
-  passings.reserve(ArgumentCount(call));
-  values.reserve(ArgumentCount(call));
-  for (size_t i = 0; i < ArgumentCount(call); ++i) {
-    const Node& argument = Argument(call, i);
-    const Passing passing = passings.emplace_back(kPassings[Raw(argument.opcode)]);
+Value Invoke(ExternalCall& call, std::span<Value> values) {
+  if (!call.result) return {};
+  if (!call.callee.library) {
+    if (!call.builtin) call.builtin = FindBuiltin(call.callee.number);
+    return call.builtin(values);
+  }
+  const auto function = Cached(vm.caches.externalFunctions, call.callee.function,
+                               [&](HITEM) { return LoadExternal(call.callee); });
+  return CallNative(function->address, *call.result, call.passings, function->layout, values);
+}
+
+// The record of an argument only says how to pass it, so the call runs what lies under that.
+void PrepareCall(Node& node) {
+  if (!node[0].isLeaf()) ThrowDamagedData();
+  ExternalCall call{CallDescriptor::Read(node[0].literal)};
+  call.result = FormOfResult(call.callee.returnType);
+  for (size_t i = 0; i < ArgumentCount(node); ++i) {
+    const Node& argument = Argument(node, i);
+    const Passing passing = call.passings.emplace_back(kPassings[Raw(argument.opcode)]);
     if (passing.form == Form::kVoid) ThrowDamagedData();
-    values.push_back(TakeArgument(argument[0], passing, frame));
+    call.operands.push_back(&argument[0]);
+    if (passing.isReceive && !argument[0].isLeaf()) call.received.push_back(i);
+    if (const Node* copyBack = CopyBackOf(node, i)) call.copyBacks.push_back(copyBack);
+    node.computed.insert(node.computed.end(), argument.computed.begin(), argument.computed.end());
+  }
+  node.externalCall = std::make_shared<ExternalCall>(std::move(call));
+}
+
+void CallExternal(const Node& node, Frame& frame) {
+  ExternalCall& call = *node.externalCall;
+  std::vector<Value> values = std::move(call.spareValues);
+  for (size_t i = 0; i < call.operands.size(); ++i) {
+    AddArgument(values, *call.operands[i], call.passings[i], frame);
   }
 
-  const auto callee = CallDescriptor::Read(frame.In(call[0]));
-  const auto form = FormOfResult(callee.returnType);
-  const Value result = form ? Invoke(callee, *form, passings, values) : Value();
+  const Value result = Invoke(call, values);
 
-  for (size_t i = 0; i < values.size(); ++i) {
-    const Node& operand = Argument(call, i)[0];
-    if (passings[i].isReceive && !operand.isLeaf()) {
-      WriteExternal(frame.Out(operand), passings[i].form, values[i]);
-    }
+  for (const size_t i : call.received) {
+    WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
   }
-  RunCopyBacks(call, frame);
-  WriteExternal(frame.Out(call), form.value_or(Form::kVoid), result);
+  for (const Node* copyBack : call.copyBacks) frame.Run(*copyBack);
+  WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
+  values.clear();
+  call.spareValues = std::move(values);
 }
 
 // The call itself converts its arguments, once all have been computed.
@@ -158,14 +184,14 @@ void MarkArgument(const Node&, Frame&) {}
 
 void ConvertBack(const Node& node, Frame& frame) {
   const Form form = kReturnedForms[Raw(node.opcode)];
-  if (IsStringForm(form)) return frame.SetString(node, frame.TakeString(node[0]));
+  if (IsStringForm(form)) return frame.MoveString(node[0], frame.Out(node));
   Widen(frame.In(node[0]), form, frame.Out(node));
 }
 
 }  // namespace
 
 void DefineExternalCalls(InstructionSet& set) {
-  set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler};
+  set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};
   for (const Conversion& each : kByValue) set[each.opcode] = {MarkArgument, 1};
   for (const Conversion& each : kResults) set[each.opcode] = {ConvertBack, 1};
   for (const Conversion& each : kByReference) {

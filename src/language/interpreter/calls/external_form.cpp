@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "support/numbers/small_integer.h"
+
 namespace parlotte::exec {
 namespace {
 
@@ -32,15 +34,34 @@ int64_t Wrap(int64_t value, Form form) {
   }
 }
 
-uint64_t ReadBits(ConstBytes external, Form form) {
-  uint64_t bits = 0;
-  for (size_t i = SizeOf(form); i-- > 0;) bits = bits << 8 | external.U8(i);
-  return bits;
+int64_t ReadInteger(ConstBytes external, Form form) {
+  switch (SizeOf(form)) {
+    case sizeof(uint8_t): return Wrap(external.U8(0), form);
+    case sizeof(uint16_t): return Wrap(external.U16(0), form);
+    default: return Wrap(external.U32(0), form);
+  }
 }
 
-void WriteBits(Bytes external, Form form, uint64_t bits) {
-  for (size_t i = 0; i < SizeOf(form); ++i, bits >>= 8)
-    external.SetU8(i, static_cast<uint8_t>(bits));
+void WriteInteger(Bytes external, Form form, int64_t value) {
+  switch (SizeOf(form)) {
+    case sizeof(uint8_t): return external.SetU8(0, static_cast<uint8_t>(value));
+    case sizeof(uint16_t): return external.SetU16(0, static_cast<uint16_t>(value));
+    default: return external.SetU32(0, static_cast<uint32_t>(value));
+  }
+}
+
+double ReadDouble(ConstBytes external) {
+  return std::bit_cast<double>(uint64_t{external.U32(sizeof(uint32_t))} << 32 | external.U32(0));
+}
+
+void WriteFloating(Bytes external, Form form, double value) {
+  if (form == kFloat) return external.SetU32(0, std::bit_cast<uint32_t>(static_cast<float>(value)));
+  external.Put(0, std::bit_cast<std::array<uint8_t, sizeof value>>(value));
+}
+
+int64_t LoadInteger(ConstBytes place) {
+  const int64_t small = NumberPieces::Load(place.First(NumberValue::kSize).data()).SmallInteger();
+  return small == kNotSmall ? NumToInteger(LoadNumber(place)) : small;
 }
 
 }  // namespace
@@ -82,29 +103,25 @@ std::optional<Form> FormOfResult(ExternalType type) {
 }
 
 Value Narrow(ConstBytes place, Form form) {
-  if (IsIntegerForm(form)) return Value(Wrap(NumToInteger(LoadNumber(place)), form));
+  if (IsIntegerForm(form)) return Value(Wrap(LoadInteger(place), form));
   return LoadValue(place, ClassOf(form));
 }
 
 void Widen(ConstBytes external, Form form, Bytes place) {
-  const Value value = ReadExternal(external, form);
-  StoreValue(place, ClassOf(form),
-             IsIntegerForm(form) ? Value(NumFromInteger(value.integer())) : value);
+  if (!IsIntegerForm(form)) return StoreValue(place, ClassOf(form), ReadExternal(external, form));
+  NumberPieces::Of(ReadInteger(external, form)).Store(place.First(NumberValue::kSize).data());
 }
 
 void WriteExternal(Bytes external, Form form, const Value& value) {
-  if (IsIntegerForm(form)) return WriteBits(external, form, static_cast<uint64_t>(value.integer()));
-  if (!IsFloatingForm(form)) return StoreValue(external, ClassOf(form), value);
-  const double number = NumToDouble(value.number());
-  WriteBits(external, form,
-            form == kDouble ? std::bit_cast<uint64_t>(number)
-                            : std::bit_cast<uint32_t>(static_cast<float>(number)));
+  if (IsIntegerForm(form)) return WriteInteger(external, form, value.integer());
+  if (IsFloatingForm(form)) return WriteFloating(external, form, NumToDouble(value.number()));
+  StoreValue(external, ClassOf(form), value);
 }
 
 Value ReadExternal(ConstBytes external, Form form) {
-  if (IsIntegerForm(form)) return Value(Wrap(static_cast<int64_t>(ReadBits(external, form)), form));
+  if (IsIntegerForm(form)) return Value(ReadInteger(external, form));
   if (form == kFloat) return Value(NumFromFloat(std::bit_cast<float>(external.U32(0))));
-  if (form == kDouble) return Value(NumFromDouble(std::bit_cast<double>(ReadBits(external, form))));
+  if (form == kDouble) return Value(NumFromDouble(ReadDouble(external)));
   return LoadValue(external, ClassOf(form));
 }
 

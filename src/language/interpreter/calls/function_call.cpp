@@ -67,7 +67,7 @@ class Activation {
   ~Activation() {
     function_->locals.Release(area_.locals());
     for (const Parameter& parameter : function_->parameters) {
-      if (parameter.held == ValueClass::kString) TakeStringFrom(PlaceOf(parameter));
+      if (parameter.held == ValueClass::kString) ReleaseStringIn(PlaceOf(parameter));
     }
   }
 
@@ -78,7 +78,8 @@ class Activation {
       const Node& argument = Argument(call, i);
       if (parameter.held == ValueClass::kString) {
         const StringRef string = frame.TakeString(argument);
-        PutStringIn(PlaceOf(parameter), parameter.isReceive ? string : string.Duplicate());
+        StringRef own = parameter.isReceive ? string : string.Duplicate();
+        PutHandleIn(PlaceOf(parameter), own.Detach());
       } else {
         CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
       }
@@ -96,7 +97,9 @@ class Activation {
   void CopyBack(const Node& call, Frame& frame) {
     const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
     const ScopedValue parameters(vm.parameters, &area_);
-    RunCopyBacks(call, frame);
+    for (size_t i = 0; i < ArgumentCount(call); ++i) {
+      if (const Node* copyBack = CopyBackOf(call, i)) frame.Run(*copyBack);
+    }
   }
 
   ValueClass returnClass() const { return function_->info.returnClass; }
@@ -115,13 +118,13 @@ void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
     case ValueClass::kNumber: return CopyValue(place, returned.number.bytes(), valueClass);
     case ValueClass::kDateTime: return CopyValue(place, returned.date.bytes(), valueClass);
     case ValueClass::kHandle: return place.SetU16(0, returned.handle);
-    case ValueClass::kString: return PutStringIn(place, std::move(returned.string));
+    case ValueClass::kString: return PutHandleIn(place, returned.string.Detach());
     default: return;
   }
 }
 
 void CallFunction(const Node& call, Frame& frame) {
-  RunArguments(call, frame);
+  for (size_t i = 0; i < ArgumentCount(call); ++i) frame.Run(Argument(call, i));
   std::optional<ExecContextScope> calleeContext(std::in_place);
   frame.Run(call[0]);  // It may move the bases to the callee's window or object.
   const auto callee = FunctionReference::Read(frame.In(call[0]));

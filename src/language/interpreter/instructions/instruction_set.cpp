@@ -80,14 +80,4 @@ bool YieldsString(const Node& node) {
   }
 }
 
-void RunArguments(const Node& call, Frame& frame) {
-  for (size_t i = 0; i < ArgumentCount(call); ++i) frame.Run(Argument(call, i));
-}
-
-void RunCopyBacks(const Node& call, Frame& frame) {
-  for (size_t i = 2; i < call.operands.size(); i += 2) {
-    if (call.operands[i]) frame.Run(call[i]);
-  }
-}
-
 }  // namespace parlotte::exec

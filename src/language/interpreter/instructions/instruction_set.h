@@ -17,6 +17,8 @@ struct Instruction {
   Handler handler = nullptr;
   uint8_t operandCount = 0;  // the least, not counting those that the type byte calls for
   Operands operands = Operands::kComputedFirst;
+  // Works out, when the node is linked, what the handler would otherwise find each time it runs.
+  void (*prepare)(Node& node) = nullptr;
 };
 
 class InstructionSet {
@@ -55,8 +57,10 @@ bool YieldsString(const Node& node);
 // The operands of a call node.
 inline size_t ArgumentCount(const Node& call) { return call.operands.size() / 2; }
 inline const Node& Argument(const Node& call, size_t index) { return call[2 * index + 1]; }
-void RunArguments(const Node& call, Frame& frame);
-void RunCopyBacks(const Node& call, Frame& frame);
+// Null for an argument that has none.
+inline const Node* CopyBackOf(const Node& call, size_t index) {
+  return call.operands[2 * index + 2];
+}
 
 inline VariableKind KindOfVariable(const Node& node) {
   return static_cast<VariableKind>(node.typeByte & kTypeByteKindMask);

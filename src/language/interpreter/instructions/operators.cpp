@@ -50,10 +50,10 @@ void RunUntilDecided(const Node& node, Frame& frame) {
 void Not(const Node& node, Frame& frame) { frame.SetTruth(node, !frame.IsTrue(node[0])); }
 
 // Application code can make a string of any number, so the handle is not to be trusted.
-StringRef TakeValidString(const Node& node, Frame& frame) {
-  StringRef string = frame.TakeString(node);
-  if (string.bytes().empty()) ExecFatalError(StringId::kStringNotValid);
-  return string;
+ConstBytes ValidBytes(const StringRef& string) {
+  const ConstBytes bytes = string.bytes();
+  if (bytes.empty()) ExecFatalError(StringId::kStringNotValid);
+  return bytes;
 }
 
 int OrderOfNumbers(const Node& node, Frame& frame) {
@@ -61,9 +61,9 @@ int OrderOfNumbers(const Node& node, Frame& frame) {
 }
 
 int OrderOfStrings(const Node& node, Frame& frame) {
-  const StringRef left = TakeValidString(node[0], frame);
-  const StringRef right = TakeValidString(node[1], frame);
-  return left.text().compare(right.text());
+  const StringRef left = frame.TakeString(node[0]);
+  const StringRef right = frame.TakeString(node[1]);
+  return ValidBytes(left).Text().compare(ValidBytes(right).Text());
 }
 
 int OrderOfHandles(const Node& node, Frame& frame) {
@@ -91,12 +91,10 @@ void DefineComparisons(InstructionSet& set, Opcode less) {
 
 // Strings may hold binary data, so their lengths count, not their first zeros.
 void Concatenate(const Node& node, Frame& frame) {
-  const StringRef left = TakeValidString(node[0], frame);
-  const StringRef right = TakeValidString(node[1], frame);
-  ByteVector joined = left.bytes().ToVector();
-  joined.pop_back();
-  AppendBytes(joined, right.bytes());
-  frame.SetString(node, StringRef::FromBytes(joined));
+  const StringRef left = frame.TakeString(node[0]);
+  const StringRef right = frame.TakeString(node[1]);
+  const ConstBytes head = ValidBytes(left);
+  frame.SetString(node, StringRef(StrJoin(head.First(head.size() - 1), ValidBytes(right))));
 }
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {

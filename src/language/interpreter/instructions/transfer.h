@@ -18,7 +18,7 @@ inline void CopyValue(Bytes to, ConstBytes from, ValueClass valueClass) {
 
 inline void ReadInto(const Node& node, Frame& frame, ValueClass valueClass, ConstBytes variable) {
   if (valueClass == ValueClass::kString) {
-    frame.SetString(node, StringRef(HSTRING{variable.U32(0)}));
+    PutHandleIn(frame.Out(node), ShareHandleIn(variable));
   } else {
     CopyValue(frame.Out(node), variable, valueClass);
   }
@@ -26,7 +26,7 @@ inline void ReadInto(const Node& node, Frame& frame, ValueClass valueClass, Cons
 
 inline void StoreFrom(const Node& node, Frame& frame, ValueClass valueClass, Bytes variable) {
   if (valueClass == ValueClass::kString) {
-    PutStringIn(variable, frame.TakeString(node));
+    frame.MoveString(node, variable);
   } else {
     CopyValue(variable, frame.In(node), valueClass);
   }

@@ -54,7 +54,7 @@ Bytes PlaceAtAddress(const Node& node, const Frame& frame, size_t size) {
 }
 
 // Locals and parameters are reached directly: they get an address only when code asks for one.
-Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
+Bytes FindPlace(const Node& node, const Frame& frame, size_t size) {
   Bytes area;
   switch (KindOfVariable(node)) {
     case VariableKind::kLocal: area = Existing(vm.locals).locals(); break;
@@ -68,6 +68,20 @@ Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
   return area.Sub(offset, size);
 }
 
+void NoteLocalOffset(Node& node) {
+  const bool hasOffset = node.typeByte & kVariableOffsetFlag;
+  if (KindOfVariable(node) == VariableKind::kLocal && hasOffset && node[0].isLeaf()) {
+    node.localOffset = node[0].literal.U16(0);
+  }
+}
+
+inline Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
+  if (node.localOffset && vm.locals && vm.locals->locals().Holds(*node.localOffset, size)) {
+    return vm.locals->locals().Sub(*node.localOffset, size);
+  }
+  return FindPlace(node, frame, size);
+}
+
 template <ValueClass kClass>
 void Read(const Node& node, Frame& frame) {
   ReadInto(node, frame, kClass, PlaceOfVariable(node, frame, ValueSize(kClass)));
@@ -77,6 +91,13 @@ template <ValueClass kClass>
 void Store(const Node& node, Frame& frame) {
   StoreFrom(node.last(), frame, kClass, PlaceOfVariable(node, frame, ValueSize(kClass)));
 }
+
+template <ValueClass kClass>
+constexpr Instruction kRead{.handler = Read<kClass>, .prepare = NoteLocalOffset};
+
+template <ValueClass kClass>
+constexpr Instruction kStore{
+    .handler = Store<kClass>, .operandCount = 1, .prepare = NoteLocalOffset};
 
 void TakeAddress(const Node& node, Frame& frame) {
   frame.Out(node).SetU32(0, AddressOfVariable(node, frame).Pack());
@@ -88,11 +109,11 @@ void MakeObjectReference(const Node& node, Frame& frame) {
 
 void CopyLong(const Node& node, Frame& frame) { frame.Out(node).SetU32(0, frame.Long(node[0])); }
 
-void MoveString(const Node& node, Frame& frame) {
-  frame.SetString(node, frame.TakeString(node[0]));
-}
+void MoveString(const Node& node, Frame& frame) { frame.MoveString(node[0], frame.Out(node)); }
 
-void ReleaseString(const Node& node, Frame& frame) { frame.TakeString(node[0]); }
+void ReleaseString(const Node& node, Frame& frame) {
+  if (!node[0].isLeaf()) ReleaseStringIn(frame.Out(node[0]));
+}
 
 // Bind and INTO references are compiled for one context, and run later.
 void PassSqlCheck(const Node& node, Frame& frame, uint32_t actual) {
@@ -111,16 +132,16 @@ void CheckObjectBase(const Node& node, Frame& frame) {
 }  // namespace
 
 void DefineVariableAccess(InstructionSet& set) {
-  set[kReadDate] = {Read<ValueClass::kDateTime>};
-  set[kReadHandle] = {Read<ValueClass::kHandle>};
-  set[kReadNumber] = {Read<ValueClass::kNumber>};
-  set[kReadString] = {Read<ValueClass::kString>};
-  set[kReadLong] = {Read<ValueClass::kTemplate>};
-  set[kReadObjectReference] = {Read<ValueClass::kObject>};
-  set[kStoreDate] = {Store<ValueClass::kDateTime>, 1};
-  set[kStoreHandle] = {Store<ValueClass::kHandle>, 1};
-  set[kStoreNumber] = {Store<ValueClass::kNumber>, 1};
-  set[kStoreString] = {Store<ValueClass::kString>, 1};
+  set[kReadDate] = kRead<ValueClass::kDateTime>;
+  set[kReadHandle] = kRead<ValueClass::kHandle>;
+  set[kReadNumber] = kRead<ValueClass::kNumber>;
+  set[kReadString] = kRead<ValueClass::kString>;
+  set[kReadLong] = kRead<ValueClass::kTemplate>;
+  set[kReadObjectReference] = kRead<ValueClass::kObject>;
+  set[kStoreDate] = kStore<ValueClass::kDateTime>;
+  set[kStoreHandle] = kStore<ValueClass::kHandle>;
+  set[kStoreNumber] = kStore<ValueClass::kNumber>;
+  set[kStoreString] = kStore<ValueClass::kString>;
   set[kVariableAddress] = {TakeAddress};
   set[kMakeObjectReference] = {MakeObjectReference, 1};
   set[kLongLiteral] = {CopyLong, 1};
