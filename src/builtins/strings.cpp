@@ -70,7 +70,7 @@ std::string VexNumberToStrX(const NumberValue& number, int decimals) {
 
 size_t Receive(StringRef& result, std::string_view text) {
   result = StringRef(text);
-  return result.text().size();
+  return result.handle() ? text.size() : 0;
 }
 
 size_t VexStrLeft(std::string_view text, int count, StringRef& result) {

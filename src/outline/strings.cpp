@@ -49,7 +49,7 @@ inline RunString* FindRun(HSTRING string) {
   return index < run.size() && run[index].isLive ? &run[index] : nullptr;
 }
 
-ByteVector* StoredHeap(Outline& outline, size_t heap) {
+inline ByteVector* StoredHeap(Outline& outline, size_t heap) {
   return outline.FindImage(outline.block().stringSegment(heap).get(), SegmentFlag::kStringHeap);
 }
 
@@ -75,7 +75,8 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
-HSTRING CreateRun(uint32_t length) {
+// The string starts with `head` and `tail`, and zeros fill the rest of its length.
+HSTRING CreateRun(size_t length, ConstBytes head, ConstBytes tail) {
   StringHeaps& heaps = state.strings;
   if (length > kMaxLength) return {};
   if (heaps.freeRun.empty()) {
@@ -86,6 +87,10 @@ HSTRING CreateRun(uint32_t length) {
   const size_t index = heaps.freeRun.back();
   RunString& string = heaps.run[index];
   string.bytes.resize(length);
+  const Bytes bytes = string.bytes;
+  bytes.Put(0, head);
+  bytes.Put(head.size(), tail);
+  bytes.From(head.size() + tail.size()).Fill(0);
   string.references = 0;
   string.isLive = true;
   heaps.freeRun.pop_back();
@@ -94,12 +99,11 @@ HSTRING CreateRun(uint32_t length) {
 
 [[gnu::noinline]] void FreeRun(RunString& string) {
   string.isLive = false;
-  string.bytes.clear();
-  if (string.bytes.capacity() > kKeptCapacity) string.bytes.shrink_to_fit();
+  if (string.bytes.capacity() > kKeptCapacity) string.bytes = ByteVector();
   state.strings.freeRun.push_back(&string - state.strings.run.data());
 }
 
-HSTRING CreateDetached(uint32_t length) {
+HSTRING CreateDetached(size_t length) {
   if (length > kMaxCompiledLength) return {};
   for (size_t tries = 0; tries < kStoredHeapCount; ++tries) {
     const size_t number = state.strings.nextDetached++ % kStoredHeapCount;
@@ -165,11 +169,17 @@ bool Assign(HSTRING string, ConstBytes bytes, size_t zeros) {
 }
 
 // Making a string may move those of heaps 0 to 11, where the bytes may lie.
-HSTRING CreateFrom(ConstBytes bytes, size_t length) {
-  const ByteVector copy = state.strings.detached ? bytes.ToVector() : ByteVector();
-  const HSTRING string = length <= kMaxLength ? StrCreate(length) : HSTRING();
-  if (string) StrLock(string).Put(0, state.strings.detached ? ConstBytes(copy) : bytes);
+[[gnu::noinline]] HSTRING CreateDetachedFrom(size_t length, ConstBytes head, ConstBytes tail) {
+  ByteVector copy = head.ToVector();
+  AppendBytes(copy, tail);
+  const HSTRING string = CreateDetached(length);
+  if (string) StrLock(string).Put(0, copy);
   return string;
+}
+
+HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
+  return state.strings.detached ? CreateDetachedFrom(length, head, tail)
+                                : CreateRun(length, head, tail);
 }
 
 // Nearly all strings in use are run strings, so the work for the others is kept out of their way.
@@ -201,23 +211,17 @@ HSTRING CreateFrom(ConstBytes bytes, size_t length) {
 
 }  // namespace
 
-HSTRING StrCreate(uint32_t length) {
-  if (length == 0) length = kDefaultLength;
-  return state.strings.detached ? CreateDetached(length) : CreateRun(length);
-}
+HSTRING StrCreate(uint32_t length) { return CreateFrom(length ? length : kDefaultLength, {}); }
 
-HSTRING StrFromText(std::string_view text) { return CreateFrom(AsBytes(text), text.size() + 1); }
+HSTRING StrFromText(std::string_view text) { return CreateFrom(text.size() + 1, AsBytes(text)); }
 
 HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
-  const ByteVector copy = state.strings.detached ? tail.ToVector() : ByteVector();
-  const HSTRING string = CreateFrom(head, head.size() + tail.size());
-  if (string) StrLock(string).Put(head.size(), state.strings.detached ? ConstBytes(copy) : tail);
-  return string;
+  return CreateFrom(head.size() + tail.size(), head, tail);
 }
 
 HSTRING StrDuplicate(HSTRING string) {
   const ConstBytes bytes = StrLock(string);
-  const HSTRING copy = CreateFrom(bytes, std::max<size_t>(bytes.size(), 1));
+  const HSTRING copy = CreateFrom(std::max<size_t>(bytes.size(), 1), bytes);
   if (copy) StrAddRef(copy);
   return copy;
 }

@@ -104,7 +104,10 @@ bool Program::IsConstant() const {
 Frame::Frame(const Program& program) : program_(program) {
   if (vm.evaluationDepth == kMaxNesting) FailTooDeep();
   ++vm.evaluationDepth;
-  std::memset(temporaries_.data(), 0, program.frameSize() + kPlaceSize);
+  const size_t size = program.frameSize() + kPlaceSize;
+  for (size_t offset = 0; offset < size; offset += kClearingStep) {
+    std::memset(&temporaries_[offset], 0, kClearingStep);
+  }
 }
 
 Frame::~Frame() {

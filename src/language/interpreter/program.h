@@ -129,15 +129,18 @@ class Frame {
 
   // Moves a string out of a temporary, or shares that of a literal.
   HSTRING TakeHandle(const Node& node) {
-    return node.isLeaf() ? ShareHandleIn(In(node)) : TakeHandleFrom(Out(node));
+    return node.isLeaf() ? Share(HandleIn(In(node))) : TakeHandleFrom(Out(node));
   }
   StringRef TakeString(const Node& node) { return StringRef::Adopt(TakeHandle(node)); }
   void SetString(const Node& node, StringRef string) { PutHandleIn(Out(node), string.Detach()); }
   void MoveString(const Node& from, Bytes to) { PutHandleIn(to, TakeHandle(from)); }
 
  private:
+  // Most frames are small, and a few steps of a fixed size clear them faster than a library call.
+  static constexpr size_t kClearingStep = 64;
+
   const Program& program_;
-  std::array<uint8_t, kEvalFrameSize + kPlaceSize> temporaries_;
+  std::array<uint8_t, kEvalFrameSize + kPlaceSize + kClearingStep> temporaries_;
 };
 
 }  // namespace parlotte::exec

@@ -20,9 +20,8 @@ inline HSTRING ExchangeHandleIn(Bytes place, HSTRING handle) {
   return replaced;
 }
 
-// A further reference to the string in a place.
-inline HSTRING ShareHandleIn(ConstBytes place) {
-  const HSTRING handle = HandleIn(place);
+// A further reference to a string.
+inline HSTRING Share(HSTRING handle) {
   if (handle) StrAddRef(handle);
   return handle;
 }

@@ -76,7 +76,7 @@ void MovableHeap::Release(size_t block) {
 }
 
 // A free slot holds the offset of another slot, or 0; a used one an offset behind the table.
-std::optional<Bytes> MovableHeap::Find(Handle handle) const {
+[[gnu::flatten]] std::optional<Bytes> MovableHeap::Find(Handle handle) const {
   const size_t table = arena();
   const size_t tableEnd = table + SizeOf(table);
   if (handle % kSlotSize != 0 || handle < table + kSlots || handle >= tableEnd) return std::nullopt;

@@ -34,7 +34,7 @@ int64_t Wrap(int64_t value, Form form) {
   }
 }
 
-int64_t ReadInteger(ConstBytes external, Form form) {
+inline int64_t ReadInteger(ConstBytes external, Form form) {
   switch (SizeOf(form)) {
     case sizeof(uint8_t): return Wrap(external.U8(0), form);
     case sizeof(uint16_t): return Wrap(external.U16(0), form);

@@ -94,7 +94,8 @@ void Concatenate(const Node& node, Frame& frame) {
   const StringRef left = frame.TakeString(node[0]);
   const StringRef right = frame.TakeString(node[1]);
   const ConstBytes head = ValidBytes(left);
-  frame.SetString(node, StringRef(StrJoin(head.First(head.size() - 1), ValidBytes(right))));
+  const HSTRING joined = StrJoin(head.First(head.size() - 1), ValidBytes(right));
+  PutHandleIn(frame.Out(node), Share(joined));
 }
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {

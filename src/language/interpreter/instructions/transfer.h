@@ -18,7 +18,7 @@ inline void CopyValue(Bytes to, ConstBytes from, ValueClass valueClass) {
 
 inline void ReadInto(const Node& node, Frame& frame, ValueClass valueClass, ConstBytes variable) {
   if (valueClass == ValueClass::kString) {
-    PutHandleIn(frame.Out(node), ShareHandleIn(variable));
+    PutHandleIn(frame.Out(node), Share(HandleIn(variable)));
   } else {
     CopyValue(frame.Out(node), variable, valueClass);
   }
