@@ -23,12 +23,9 @@ endfunction()
 
 # Parses the standard library once for a target, in place of once for each of its files.
 function(parlotte_precompile name)
-  get_target_property(type ${name} TYPE)
-  if(NOT type STREQUAL "INTERFACE_LIBRARY")
-    target_precompile_headers(${name} PRIVATE
-      <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
-      <string_view> <unordered_map> <utility> <variant> <vector> ${ARGN})
-  endif()
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cstdint> <functional> <map> <memory> <optional> <span> <string>
+    <string_view> <unordered_map> <utility> <variant> <vector> ${ARGN})
 endfunction()
 
 # parlotte_library(NAME LOWER...): the library of the calling folder, above the folders LOWER.

@@ -7,6 +7,7 @@
 #include "appfile/text_outline.h"
 #include "builtins/binding.h"
 #include "language/interpreter/arrays.h"
+#include "language/interpreter/debugger.h"
 #include "outline/copying.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
@@ -174,6 +175,7 @@ bool VexOutlineIsBreak(OutlineSlot slot, HITEM item) {
 bool VexOutlineSetBreak(OutlineSlot slot, HITEM item, bool on) {
   const OutlineScope scope(slot);
   ItemSetFlag(item, ItemFlag::kBreakpoint, on);
+  if (slot == OutApplicationSlot()) ExecDebugBreakPointsChanged();
   return true;
 }
 

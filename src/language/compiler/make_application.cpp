@@ -53,8 +53,11 @@ OutlineSlot ReadSource(std::string_view source, SourceListener& listener,
 
 bool MakeApplication(std::string_view source, std::string_view targetPath,
                      const SourceErrorHandler& onError) {
+  // What the editor would let its user pass over, such as a missing picture, is an error here.
+  bool hasComplained = false;
   const ScopedValue route(Services().boxRoute, [&](std::string_view text, uint16_t) -> int {
     onError(0, text);
+    hasComplained = true;
     return IDYES;
   });
   const OutlineScope restore(OutCurrentSlot());
@@ -63,7 +66,8 @@ bool MakeApplication(std::string_view source, std::string_view targetPath,
   if (slot == OutlineSlot::kNone) return false;
   const ScopeExit unload([slot] { OutFreeOutline(slot); });
 
-  return CmpCompileApplication(listener) && AppFileWrite(targetPath, /*editable=*/true);
+  if (!CmpCompileApplication(listener) || hasComplained) return false;
+  return AppFileWrite(targetPath, /*editable=*/true);
 }
 
 }  // namespace parlotte
