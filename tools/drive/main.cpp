@@ -47,7 +47,7 @@ class Home {
 // Of several windows with one item name, the uppermost that is visible.
 std::optional<Target> FindItem(std::string_view name) {
   std::vector<HWND> windows = DescendantWindows(GetDesktopWindow());
-  std::ranges::stable_partition(windows, IsWindowVisible);
+  std::stable_partition(windows.begin(), windows.end(), IsWindowVisible);
   for (HWND window : windows) {
     if (WndIsItemWindow(window) && WndGetItemNameText(window) == name) {
       return Target{window, GetWindowRect(window)};
