@@ -10,12 +10,32 @@
 namespace parlotte {
 namespace {
 
+constexpr size_t kRowsPerPage = 4096;
+
 void Lose(DbRows& rows) {
   rows.source = nullptr;
   rows.failure = DatabaseError(DbErrorCode::kResultLost);
 }
 
 }  // namespace
+
+std::span<const DbValue> DbRows::Row(int64_t row) const {
+  const size_t index = row - first;
+  return std::span(pages[index / kRowsPerPage]).subspan(index % kRowsPerPage * width, width);
+}
+
+bool DbRows::ReadRow() {
+  const size_t page = (end - first) / kRowsPerPage;
+  if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
+  if (!source->Fetch(pages[page])) return false;
+  ++end;
+  return true;
+}
+
+void DbRows::DropRows() {
+  pages.clear();
+  first = end;
+}
 
 std::shared_ptr<DbConnection> DbConnection::Open(const std::string& connectText,
                                                  bool withRecovery) {
@@ -80,7 +100,7 @@ void DbConnection::Read(DbRows& rows, int64_t count) {
   bool hasMore = true;
   try {
     Run([&] {
-      for (; count > 0 && (hasMore = rows.source->Fetch(rows.values)); --count) ++rows.end;
+      for (; hasMore && count > 0; --count) hasMore = rows.ReadRow();
     });
   } catch (const DatabaseError& error) {
     rows.failure = error;

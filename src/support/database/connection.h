@@ -18,9 +18,15 @@ struct DbRows {
   std::shared_ptr<DriverStatement> source;  // Null once no more rows will come.
   std::optional<DatabaseError> failure;     // What comes in place of the next row.
   size_t width = 0;
-  std::vector<DbValue> values;
-  int64_t first = 0;  // The number of the row that `values` starts with.
+  // The values lie in pages of whole rows, so that a large result grows without being moved.
+  std::vector<std::vector<DbValue>> pages;
+  int64_t first = 0;  // The number of the row that the pages start with.
   int64_t end = 0;
+
+  std::span<const DbValue> Row(int64_t row) const;
+  // Reads one more row from the source; false when there is none.
+  bool ReadRow();
+  void DropRows();
 };
 
 class DbConnection {

@@ -121,17 +121,12 @@ void DbCursor::Execute(std::span<const DbValue> binds) {
 std::span<const DbValue> DbCursor::Fetch() {
   DbRows& rows = Rows();
   if (nextRow_ >= rows.end) {
-    if (!keepsRows_) {
-      rows.values.clear();
-      rows.first = rows.end;
-    }
+    if (!keepsRows_) rows.DropRows();
     const int64_t ahead = std::min(rows.end, kMostRowsReadAhead);
     connection_->Read(rows, nextRow_ - rows.end + std::max<int64_t>(ahead, 1));
   }
   if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);
-  if (nextRow_ < rows.end) {
-    return std::span(rows.values).subspan((nextRow_++ - rows.first) * rows.width, rows.width);
-  }
+  if (nextRow_ < rows.end) return rows.Row(nextRow_++);
   if (rows.failure) throw *rows.failure;
   return {};
 }
@@ -233,8 +228,8 @@ std::vector<std::string> DbCursor::RunQuery(std::string_view text,
   connection_->ReadAll(*rows);
   if (rows->failure) throw *rows->failure;
   std::vector<std::string> texts;
-  for (int64_t row = 1; row <= rows->end; ++row) {
-    texts.push_back(DbToText(rows->values[row * rows->width - 1]));
+  for (int64_t row = 0; row < rows->end; ++row) {
+    texts.push_back(DbToText(rows->Row(row).back()));
   }
   return texts;
 }
