@@ -11,11 +11,7 @@ constexpr uint8_t HighByte(uint16_t value) { return static_cast<uint8_t>(value >
 constexpr uint16_t LowWord(uint32_t value) { return static_cast<uint16_t>(value); }
 constexpr uint16_t HighWord(uint32_t value) { return static_cast<uint16_t>(value >> 16); }
 constexpr int16_t SignedLowWord(uint32_t value) { return static_cast<int16_t>(value); }
-constexpr int16_t SignedHighWord(uint32_t value) { return static_cast<int16_t>(value >> 16); }
 
-constexpr uint16_t MakeWord(uint8_t low, uint8_t high) {
-  return static_cast<uint16_t>(low | high << 8);
-}
 constexpr uint32_t MakeLong(uint16_t low, uint16_t high) { return low | uint32_t{high} << 16; }
 
 template <typename Enum>

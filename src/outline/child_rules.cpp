@@ -1,7 +1,6 @@
 // Which types of items may stand under which.
 
 #include <algorithm>
-#include <bitset>
 
 #include "base/words.h"
 #include "outline/outlines.h"
@@ -12,21 +11,8 @@
 namespace parlotte {
 namespace {
 
-using TypeSet = std::bitset<kLastItemType + 1>;
-
 bool Lists(const ItemTypes& types, ItemType type) {
   return std::ranges::find(types, type) != types.end();
-}
-
-void AddTypesBelow(ItemType type, TypeSet& found) {
-  const ItemTypeInfo& info = DescribeItemType(type);
-  for (const ItemTypes* list : {&info.allowedChildren, &info.defaultChildren, &info.attributes}) {
-    for (const ItemType child : *list) {
-      if (found.test(Raw(child))) continue;
-      found.set(Raw(child));
-      AddTypesBelow(child, found);
-    }
-  }
 }
 
 }  // namespace
@@ -57,17 +43,6 @@ bool ItemCanTakeChild(HITEM item, ItemType child, bool orFixed) {
     if (TypeIsOneOf(type, kCall, kSet)) return false;
   }
   return ItemTypeAccepts(type, child, orFixed);
-}
-
-bool ItemIsEditable(HITEM item) {
-  return ItemTypeAllowsChild(ItemGetType(ItemParent(item)), ItemGetType(item)) &&
-         !ItemIsClassChild(item);
-}
-
-bool ItemTypeCanContainDeep(ItemType ancestor, ItemType type) {
-  TypeSet found;
-  AddTypesBelow(ancestor, found);
-  return IsValidItemType(type) && found.test(Raw(type));
 }
 
 }  // namespace parlotte

@@ -158,11 +158,4 @@ HITEM ItemFindInheritedChild(HITEM item, ItemType section, ClassLink link) {
   return FindInheritedChild(item, section, link, seen);
 }
 
-HITEM ItemDefaultClass(ItemType objectType) {
-  const HITEM entry = ItemFindChild(OutGlobalSection(ItemType::kDefaultClasses),
-                                    DefaultClassItemTypeForObjectType(objectType));
-  const HITEM definition = ClsFindByName(ItemGetText(entry));
-  return ItemGetType(definition) == ClsItemTypeForObjectType(objectType) ? definition : HITEM();
-}
-
 }  // namespace parlotte

@@ -49,7 +49,4 @@ HITEM ItemResolveRef(HITEM item);
 // A section that has children, such as a Menu: the item's own, or else one that it inherits.
 HITEM ItemFindInheritedChild(HITEM item, ItemType section, ClassLink link);
 
-// The class that Default Classes names for new objects of a type.
-HITEM ItemDefaultClass(ItemType objectType);
-
 }  // namespace parlotte

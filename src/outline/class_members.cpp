@@ -177,13 +177,4 @@ bool ClassReapplyAll() {
   return changed;
 }
 
-bool ItemApplyDefaultClass(HITEM item) {
-  const HITEM definition = ItemDefaultClass(ItemGetType(item));
-  if (!definition || !ItemSetClassName(item, ItemGetText(definition))) return false;
-  ItemSetFlag(item, ItemFlag::kClassObject, true);
-  ClassMarkInherited(item, true);
-  ClassMergeInherited(item);
-  return true;
-}
-
 }  // namespace parlotte

@@ -16,7 +16,4 @@ bool ClassMergeInherited(HITEM item);
 // Brings every class and object of the outline in line, members and inherited values.
 bool ClassReapplyAll();
 
-// Makes a new object one of the default class for its type. False if there is no such class.
-bool ItemApplyDefaultClass(HITEM item);
-
 }  // namespace parlotte

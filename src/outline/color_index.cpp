@@ -46,18 +46,10 @@ constexpr std::array<uint32_t, 37> kColors = {
     0x404040,  // Charcoal
 };
 
-constexpr std::array<uint16_t, 16> kBasicOrder = {2, 6,  4,  11, 3, 9,  7,  14,
-                                                  5, 10, 12, 16, 8, 13, 15, 17};
-
 }  // namespace
 
 uint32_t ColorIndexToRgb(uint16_t index) {
   return index < kColors.size() ? kColors[index] : kDefaultColorValue;
-}
-
-int ColorIndexToOrder(uint16_t index) {
-  const auto place = std::ranges::find(kBasicOrder, index);
-  return place == kBasicOrder.end() ? 1 : 2 * static_cast<int>(place - kBasicOrder.begin());
 }
 
 }  // namespace parlotte

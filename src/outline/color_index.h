@@ -14,7 +14,4 @@ inline constexpr uint32_t kSystemFrameColorValue = 0x50000000;
 // 0x00BBGGRR or one of the values above. An index without a name gives the default colour.
 uint32_t ColorIndexToRgb(uint16_t index);
 
-// Twice the colour's place among the sixteen basic colours; 1 if it is not one of them.
-int ColorIndexToOrder(uint16_t index);
-
 }  // namespace parlotte

@@ -210,11 +210,6 @@ bool AttrIsClassDefaultValue(HITEM item, ItemType attribute) {
          !AttrUsesClassDefault(item, attribute);
 }
 
-bool AttrSetClassDefaultValue(HITEM item, ItemType attribute) {
-  if (IsTextAttribute(item, attribute)) return AttrSetText(item, AsStored(item, attribute), {});
-  return AttrSetNumber(item, attribute, DataCode::kList, kClassDefaultChoice);
-}
-
 void ClassPropagateChange(HITEM item, ItemType attribute) {
   attribute = Normalized(item, attribute);
   item = CarrierOf(item, attribute);

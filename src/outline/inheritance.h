@@ -21,7 +21,6 @@ void AttrSetFromBase(HITEM item, ItemType attribute, bool on);
 
 // The marker that asks for the class's value: an empty text, or the choice "Class Default".
 bool AttrIsClassDefaultValue(HITEM item, ItemType attribute);
-bool AttrSetClassDefaultValue(HITEM item, ItemType attribute);
 
 // Makes the attribute follow the class and copies the class's value; the type's default if no class
 // has one.

@@ -28,7 +28,6 @@ bool ItemSetFlag(HITEM item, ItemFlag flag, bool on);
 // For the item and all below it.
 void ItemSetFlagInSubtree(HITEM item, ItemFlag flag, bool on);
 
-inline bool ItemIsMultiLine(HITEM item) { return ItemHasFlag(item, ItemFlag::kMultiLine); }
 inline bool ItemIsNotListed(HITEM item) { return ItemHasFlag(item, ItemFlag::kNotListed); }
 
 // Items count as omitted only while an application runs.

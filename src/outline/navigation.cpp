@@ -172,19 +172,6 @@ HITEM OutGlobalSection(ItemType section) {
   return OutFindPath({}, {ItemType::kApplication, ItemType::kGlobalDeclarations, section});
 }
 
-HITEM ItemFindChildByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key) {
-  return ItemFindSiblingByAttr(ItemFirstChildRaw(item), type, code, key);
-}
-
-HITEM ItemFindSiblingByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key) {
-  for (; item; item = ItemNextSiblingRaw(item)) {
-    if (type != ItemType::kNone && ItemGetType(item) != type) continue;
-    const std::optional<ConstBytes> value = ItemFindData(item, code);
-    if (value && key.Chars().starts_with(value->Chars())) return item;
-  }
-  return {};
-}
-
 HITEM ItemContents(HITEM item) { return OwnChild(item, TypeContentsSection(ItemGetType(item))); }
 
 HITEM ItemGetColumn(HITEM table, int index) {
@@ -205,19 +192,9 @@ HITEM ItemEnclosingWindowItem(HITEM item) { return ItemEnclosing(item, ItemHasWi
 HITEM ItemEnclosingFormOrMdi(HITEM item) { return ItemEnclosing(item, ItemIsFormOrMdi); }
 HITEM ItemEnclosingTopLevelWindow(HITEM item) { return ItemEnclosing(item, ItemIsTopLevelWindow); }
 HITEM ItemEnclosingClass(HITEM item) { return ItemEnclosing(item, ItemIsClass); }
-HITEM ItemEnclosingClassObject(HITEM item) { return ItemEnclosing(item, ItemIsClassObject); }
-HITEM ItemEnclosingMdiWindowOrClass(HITEM item) { return ItemEnclosing(item, ItemIsMdiWindow); }
 
 HITEM ItemEnclosingContainerClass(HITEM item) {
   return ItemEnclosing(item, ItemIsContainerClassOrObject);
-}
-
-HITEM ItemEnclosingForm(HITEM item) {
-  return ItemEnclosing(item, [](HITEM above) { return TypeIsFormOrTable(ItemGetType(above)); });
-}
-
-HITEM ItemEnclosingTableWindow(HITEM item) {
-  return ItemEnclosing(item, [](HITEM above) { return TypeIsTableWindow(ItemGetType(above)); });
 }
 
 HITEM ItemEnclosingMdiWindow(HITEM item) {

@@ -80,11 +80,6 @@ HITEM OutFindPath(HITEM start, std::initializer_list<ItemType> path);
 // A section of Global Declarations, such as kInternalFunctions or kFormats.
 HITEM OutGlobalSection(ItemType section);
 
-// The first child of a type (of any, for kNone) whose value of a code is how `key` begins.
-HITEM ItemFindChildByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key);
-// The same among the item itself and the siblings after it.
-HITEM ItemFindSiblingByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key);
-
 // The section that holds the objects of a window or window class.
 HITEM ItemContents(HITEM item);
 // A column of a table window, counted from 0.
@@ -95,13 +90,9 @@ HITEM ItemEnclosing(HITEM item, bool (*isWanted)(HITEM));
 HITEM ItemEnclosingScope(HITEM item);
 HITEM ItemEnclosingWindowItem(HITEM item);
 HITEM ItemEnclosingFormOrMdi(HITEM item);
-HITEM ItemEnclosingForm(HITEM item);
 HITEM ItemEnclosingTopLevelWindow(HITEM item);
-HITEM ItemEnclosingTableWindow(HITEM item);
 HITEM ItemEnclosingClass(HITEM item);
-HITEM ItemEnclosingClassObject(HITEM item);
 HITEM ItemEnclosingContainerClass(HITEM item);
 HITEM ItemEnclosingMdiWindow(HITEM item);
-HITEM ItemEnclosingMdiWindowOrClass(HITEM item);
 
 }  // namespace parlotte

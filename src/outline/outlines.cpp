@@ -11,7 +11,6 @@ using namespace store;
 namespace {
 
 constexpr int32_t kUseWeights = -1;
-constexpr int32_t kLeastProgressTotal = 500;
 
 // Whether the item tells only where a window of the design environment lies.
 bool IsDesignWindowPlace(HITEM item) {
@@ -96,22 +95,11 @@ void AppMarkModified(HITEM item) {
   if (!IsDesignWindowPlace(item)) OutSetFlag(OutlineFlag::kModified, true);
 }
 
-HITEM OutEditedItem() {
-  return state.current ? IfLive(state.current->block().editedItem().get()) : HITEM();
-}
-
 void OutSetEditedItem(HITEM item) {
   if (state.current) state.current->block().editedItem().Set(item);
 }
 
 uint32_t OutItemCount() { return state.current ? state.current->block().itemCount().get() : 0; }
-
-uint32_t OutGetProgressTotal() {
-  if (!state.current) return 0;
-  const int32_t count = state.current->block().progressCount().get();
-  if (count == kUseWeights) return state.current->block().weightedCount().get();
-  return count < kLeastProgressTotal ? 0 : count;
-}
 
 void OutResetProgressCount(bool count) {
   if (state.current) state.current->block().progressCount().Set(count ? 0 : kUseWeights);

@@ -66,13 +66,10 @@ bool AppSetCompiled(bool compiled);
 void AppMarkModified(HITEM item = {});
 
 // The item that is being edited in place.
-HITEM OutEditedItem();
 void OutSetEditedItem(HITEM item);
 
 uint32_t OutItemCount();
 
-// The work that a compile expects: the items' weights, or what the last compile counted.
-uint32_t OutGetProgressTotal();
 // True starts counting from 0; false returns to the weights.
 void OutResetProgressCount(bool count);
 

@@ -25,16 +25,6 @@ bool ItemIsObjectInClass(HITEM item) {
   return ItemHasTypeFlag(item, TypeFlag::kWindowObject) && ItemEnclosingClass(item);
 }
 
-bool ItemIsWindowObjectOfClass(HITEM item) {
-  const ItemType type = ClassMappedType(ItemGetType(item));
-  return (ItemTypeHasFlag(type, TypeFlag::kWindowObject) || TypeIsToolBar(type)) &&
-         ItemEnclosingClass(item);
-}
-
-bool ItemIsContainerObjectType(HITEM item) {
-  return TypeHasContents(ObjectTypeForClsItemType(ItemGetType(item)));
-}
-
 bool ItemIsContainerClassOrObject(HITEM item) {
   return TypeIsContainer(ItemGetType(item)) && (ItemIsClass(item) || ItemIsClassObject(item));
 }

@@ -11,8 +11,6 @@ inline bool ItemHasTypeFlag(HITEM item, TypeFlag flag) {
   return ItemTypeHasFlag(ItemGetType(item), flag);
 }
 
-inline ItemType ItemGetBaseType(HITEM item) { return ItemTypeBase(ItemGetType(item)); }
-
 inline bool ItemHasWindow(HITEM item) { return ItemTypeHasWindow(ItemGetType(item)); }
 inline bool ItemHasChildWindows(HITEM item) { return ItemTypeHasChildWindows(ItemGetType(item)); }
 inline bool ItemHasWinAttr(HITEM item) { return ItemHasTypeFlag(item, TypeFlag::kWinAttrRecord); }
@@ -20,7 +18,6 @@ inline bool ItemHasActionCode(HITEM item) { return ItemTypeHasActionCode(ItemGet
 inline bool ItemIsScope(HITEM item) { return ItemHasTypeFlag(item, TypeFlag::kScope); }
 inline bool ItemIsClass(HITEM item) { return ItemTypeIsClass(ItemGetType(item)); }
 inline bool ItemIsWindowObject(HITEM item) { return ItemTypeIsWindowObject(ItemGetType(item)); }
-inline bool ItemIsTopLevelForm(HITEM item) { return TypeIsTopWindow(ItemGetType(item)); }
 inline bool ItemIsContainerClass(HITEM item) { return TypeIsContainerClass(ItemGetType(item)); }
 inline bool ItemIsStructType(HITEM item) { return TypeIsStructType(ItemGetType(item)); }
 inline bool ItemIsChildTable(HITEM item) { return TypeIsChildTable(ItemGetType(item)); }
@@ -48,11 +45,7 @@ inline bool ItemIsFromClass(HITEM item) {
 
 // A window object that lies inside a class definition.
 bool ItemIsObjectInClass(HITEM item);
-// That, a tool bar inside a class, or a window class itself.
-bool ItemIsWindowObjectOfClass(HITEM item);
 
-// A class whose objects hold controls or columns.
-bool ItemIsContainerObjectType(HITEM item);
 // A container class, or an object of one.
 bool ItemIsContainerClassOrObject(HITEM item);
 

@@ -247,8 +247,6 @@ bool StrSetLength(HSTRING string, uint32_t length) {
   return true;
 }
 
-bool StrSetBytes(HSTRING string, ConstBytes bytes) { return Assign(string, bytes, 0); }
-
 bool StrSetText(HSTRING string, std::string_view text) { return Assign(string, AsBytes(text), 1); }
 
 void StrAddRef(HSTRING string) {

@@ -39,8 +39,6 @@ inline std::string_view StrText(HSTRING string) { return StrLock(string).Text();
 
 // Added bytes are zero. On failure the string stays as it was.
 bool StrSetLength(HSTRING string, uint32_t length);
-// Makes these the string's bytes; they include the terminating zero.
-bool StrSetBytes(HSTRING string, ConstBytes bytes);
 // Stores the text and a terminating zero.
 bool StrSetText(HSTRING string, std::string_view text);
 

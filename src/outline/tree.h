@@ -40,9 +40,5 @@ bool ItemTypeIsDefaultChild(ItemType parent, ItemType child);
 bool ItemTypeAccepts(ItemType parent, ItemType child, bool orFixed);
 // The same for an item, whose present children may matter. kNone stands for a blank line.
 bool ItemCanTakeChild(HITEM item, ItemType child, bool orFixed);
-// Whether the user may remove or move the item.
-bool ItemIsEditable(HITEM item);
-// Whether the type can occur anywhere below the other.
-bool ItemTypeCanContainDeep(ItemType ancestor, ItemType type);
 
 }  // namespace parlotte

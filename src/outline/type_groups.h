@@ -71,10 +71,6 @@ constexpr bool TypeIsFormOrTable(ItemType type) {
   return TypeIsTopWindow(type) || TypeIsChildTable(type);
 }
 
-constexpr bool TypeIsFormDialogToolbar(ItemType type) {
-  return TypeIsOneOf(type, ItemType::kFormWindow, ItemType::kDialogBox, ItemType::kToolBar);
-}
-
 // The windows that hold others. TypeHasChildWindows is a different group.
 constexpr bool ItemTypeHasChildWindows(ItemType type) {
   return TypeIsFormOrTable(type) || type == ItemType::kMdiWindow;

@@ -81,20 +81,4 @@ bool OutEnumNamedMenus(HITEM item, const ItemVisitor& visit) {
   return true;
 }
 
-bool OutEnumInternalFunctions(const ItemVisitor& visit) {
-  return ItemWalkChildren(OutGlobalSection(ItemType::kInternalFunctions), visit);
-}
-
-bool OutEnumLibraries(const ItemVisitor& visit) {
-  return ItemWalkChildren(OutGlobalSection(ItemType::kExternalFunctions), visit);
-}
-
-bool OutEnumExternalFunctions(const ItemVisitor& visit) {
-  return OutEnumLibraries([&](HITEM library) { return ItemWalkChildren(library, visit); });
-}
-
-bool OutEnumResources(const ItemVisitor& visit) {
-  return ItemWalkChildren(OutGlobalSection(ItemType::kResources), visit);
-}
-
 }  // namespace parlotte

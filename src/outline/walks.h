@@ -39,9 +39,5 @@ bool OutWalkMdiWindows(const ItemVisitor& visit, MdiWalk options = {});
 bool OutEnumNamedMenus(HITEM item, const ItemVisitor& visit);
 
 bool ItemWalkChildren(HITEM item, const ItemVisitor& visit);
-bool OutEnumInternalFunctions(const ItemVisitor& visit);
-bool OutEnumLibraries(const ItemVisitor& visit);
-bool OutEnumExternalFunctions(const ItemVisitor& visit);
-bool OutEnumResources(const ItemVisitor& visit);
 
 }  // namespace parlotte

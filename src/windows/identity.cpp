@@ -203,8 +203,6 @@ bool WndIsAppDropTarget(HWND window) {
   return WndIsItemWindow(window) && WndGetItemType(window) != ItemType::kToolBar;
 }
 
-HWND WndGetTopLevel(HWND window) { return FindSelfOrAncestor(window, WndIsTopLevel); }
-
 HWND WndDropTargetOf(HWND window) {
   return FindSelfOrAncestor(window,
                             [](HWND w) { return WndIsItemWindow(w) || !WndIsChildStyle(w); });

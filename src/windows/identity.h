@@ -70,8 +70,6 @@ bool WndIsClosable(HWND window);
 // Whether an application's drag can be dropped on the window.
 bool WndIsAppDropTarget(HWND window);
 
-// The window itself or its nearest ancestor that is top-level.
-HWND WndGetTopLevel(HWND window);
 // The window itself or its nearest ancestor that is an item window; failing that, the top-level
 // window that holds it.
 HWND WndDropTargetOf(HWND window);

@@ -39,8 +39,6 @@ std::string WndGetItemText(HWND window) {
   return WndIsColumn(window) ? ColumnText(window) : GetWindowText(WndOuterWindow(window));
 }
 
-int WndGetItemTextLength(HWND window) { return static_cast<int>(WndGetItemText(window).size()); }
-
 bool WndSetItemText(HWND window, std::string_view text) {
   if (!IsWindow(window)) return false;
   const int limit = WndGetMaxDataLength(window);

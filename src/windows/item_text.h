@@ -22,7 +22,6 @@ HWND WndGetItemWindow(ItemRef item);
 
 // A column answers for its cell in the table's context row, a top-level window with its caption.
 std::string WndGetItemText(HWND window);
-int WndGetItemTextLength(HWND window);
 // A string is cut to the field's maximum data length.
 bool WndSetItemText(HWND window, std::string_view text);
 

@@ -46,7 +46,7 @@ bool HasCaption(HITEM window) {
 
 std::string ListedName(HITEM window) {
   const std::string title = ItemValueText(window, ItemType::kTitle);
-  return title.empty() ? EdcItemLabel(window) : title;
+  return title.empty() || !HasCaption(window) ? EdcItemLabel(window) : title;
 }
 
 void AddLine(HWND list, std::string_view text, HITEM window) {

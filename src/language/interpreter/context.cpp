@@ -106,8 +106,6 @@ void ExecPublishSysVars() {
   NumberPieces::Of(static_cast<int32_t>(vm.context.lParam)).Store(places.lParam.data());
 }
 
-HITEM ExecBindContext() { return vm.bindContext; }
-
 namespace exec {
 
 FarPtr VariablesOfWindow(HWND window) {

@@ -52,7 +52,4 @@ class ExecContextScope {
 // Copies the windows and parameters of the current context into the system variables.
 void ExecPublishSysVars();
 
-// The window or function item whose variables bind and INTO references address.
-HITEM ExecBindContext();
-
 }  // namespace parlotte

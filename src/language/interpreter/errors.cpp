@@ -60,8 +60,6 @@ bool VexQuit() {
 
 ScopedValue<bool> ExecSilenceErrors(bool silent) { return {vm.errorsAreSilent, silent}; }
 
-bool ExecErrorsAreSilent() { return vm.errorsAreSilent; }
-
 namespace exec {
 
 void FailTooDeep() { ExecFatalError(StringId::kCallsTooDeep); }

@@ -32,6 +32,5 @@ bool VexQuit();
 
 // While the result lives, errors show nothing if `silent`, and only abandon the running code.
 ScopedValue<bool> ExecSilenceErrors(bool silent);
-bool ExecErrorsAreSilent();
 
 }  // namespace parlotte

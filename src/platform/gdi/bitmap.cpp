@@ -38,12 +38,6 @@ HBITMAP CreateBitmap(const Image& image) {
   });
 }
 
-HBITMAP CreateMonochromeBitmap(const Image& image) {
-  return MakeBitmap(image.size, Surface::Depth::kMonochrome, [&](int x, int y) {
-    return image.At(x, y) == kBlackPixel ? kBlackPixel : kWhitePixel;
-  });
-}
-
 HBITMAP CreateCompatibleBitmap(HDC dc, SIZE size) {
   const gdi::DeviceContext* context = gdi::FindContext(dc);
   const bool isMonochrome = context && context->surface().monochrome();

@@ -22,8 +22,6 @@ struct BITMAP {
 HBITMAP CreateBitmap(SIZE size, std::span<const uint8_t> bits = {});
 // A colour bitmap; see-through pixels become white.
 HBITMAP CreateBitmap(const Image& image);
-// A monochrome bitmap: 0 bits where the image is opaque black, 1 bits elsewhere.
-HBITMAP CreateMonochromeBitmap(const Image& image);
 // A black bitmap as deep as what `dc` draws on. (A new memory context holds a monochrome one.)
 HBITMAP CreateCompatibleBitmap(HDC dc, SIZE size);
 
@@ -34,8 +32,6 @@ Image GetBitmapImage(HBITMAP bitmap);
 // Decodes a device-independent bitmap: `info` is its info or core header with the colour table,
 // `bits` its 1, 4, 8, 16, 24 or 32-bit rows, plain or run-length coded. Nothing if it is damaged.
 std::optional<Image> DecodeDib(std::span<const uint8_t> info, std::span<const uint8_t> bits);
-// The same for a packed one, whose bits follow the colour table.
-std::optional<Image> DecodePackedDib(std::span<const uint8_t> packed);
 // Decodes one image of an icon or cursor file: a header of twice the height, the colour table, the
 // XOR bits and the AND mask.
 std::optional<Image> DecodeIconDib(std::span<const uint8_t> packed);

@@ -22,9 +22,6 @@ inline constexpr COLORREF kRgbDarkGray = RGB(128, 128, 128);
 inline constexpr COLORREF kRgbLightGray = RGB(192, 192, 192);
 inline constexpr COLORREF kRgbWhite = RGB(255, 255, 255);
 
-// The answer of a colour query that failed.
-inline constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
-
 enum SystemColor : int {
   COLOR_SCROLLBAR = 0,
   COLOR_BACKGROUND = 1,

@@ -76,13 +76,6 @@ void PlaceScreenDC(HDC dc, POINT origin, Region visible) {
   }
 }
 
-void ExcludeVisibleRegion(HDC dc, const Region& hidden) {
-  const DeviceContext* context = FindContext(dc);
-  if (context && context->visible) PlaceScreenDC(dc, context->origin, *context->visible - hidden);
-}
-
-POINT GetDCOrg(HDC dc) { return FindContext(dc) ? FindContext(dc)->origin : POINT{}; }
-
 HDC CreateIC() { return CreateScreenDC({}, {}); }
 
 HDC CreateCompatibleDC(HDC /*dc*/) {
@@ -126,11 +119,6 @@ int GetDeviceCaps(HDC /*dc*/, DeviceCap what) {
   return 0;
 }
 
-COLORREF GetNearestColor(HDC dc, COLORREF color) {
-  const DeviceContext* context = FindContext(dc);
-  return ToColor(gdi::PixelOn(context ? context->surface() : Screen(), color));
-}
-
 COLORREF SetTextColor(HDC dc, COLORREF color) { return Set(dc, &Attributes::textColor, color); }
 COLORREF GetTextColor(HDC dc) { return Get(dc, &Attributes::textColor); }
 COLORREF SetBkColor(HDC dc, COLORREF color) { return Set(dc, &Attributes::backColor, color); }
@@ -138,25 +126,14 @@ COLORREF GetBkColor(HDC dc) { return Get(dc, &Attributes::backColor); }
 BackgroundMode SetBkMode(HDC dc, BackgroundMode mode) {
   return Set(dc, &Attributes::backMode, mode);
 }
-BackgroundMode GetBkMode(HDC dc) { return Get(dc, &Attributes::backMode); }
 MixMode SetROP2(HDC dc, MixMode mode) { return Set(dc, &Attributes::mixMode, mode); }
-unsigned SetTextAlign(HDC dc, unsigned alignment) {
-  return Set(dc, &Attributes::textAlign, alignment);
-}
 POINT SetBrushOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::brushOrigin, origin); }
-POINT GetBrushOrg(HDC dc) { return Get(dc, &Attributes::brushOrigin); }
 POINT SetWindowOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::windowOrigin, origin); }
-POINT SetViewportOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::viewportOrigin, origin); }
 POINT MoveTo(HDC dc, POINT point) { return Set(dc, &Attributes::position, point); }
 
-POINT LPtoDP(HDC dc, POINT logical) {
-  return logical - Get(dc, &Attributes::windowOrigin) + Get(dc, &Attributes::viewportOrigin);
-}
-
-POINT DPtoLP(HDC dc, POINT device) { return device - LPtoDP(dc, {}); }
+POINT LPtoDP(HDC dc, POINT logical) { return logical - Get(dc, &Attributes::windowOrigin); }
 
 void SelectClipRgn(HDC dc, const Region& region) { SetClip(dc, region); }
-void RemoveClipRgn(HDC dc) { SetClip(dc, std::nullopt); }
 bool IntersectClipRect(HDC dc, const RECT& rect) { return IntersectClipRgn(dc, rect); }
 bool ExcludeClipRect(HDC dc, const RECT& rect) { return ExcludeClipRgn(dc, rect); }
 bool IntersectClipRgn(HDC dc, const Region& region) {
@@ -165,13 +142,6 @@ bool IntersectClipRgn(HDC dc, const Region& region) {
 bool ExcludeClipRgn(HDC dc, const Region& region) {
   return CombineClip(dc, region, /*excludes=*/true);
 }
-
-Region GetDrawableRegion(HDC dc) {
-  const DeviceContext* context = FindContext(dc);
-  return context ? context->drawable.Moved(-context->offset()) : Region();
-}
-
-RECT GetClipBox(HDC dc) { return GetDrawableRegion(dc).bounds(); }
 
 bool RectVisible(HDC dc, const RECT& rect) {
   const DeviceContext* context = FindContext(dc);

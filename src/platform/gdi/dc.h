@@ -14,10 +14,6 @@ namespace parlotte {
 HDC CreateScreenDC(POINT origin, Region visible);
 // Follows a window that has moved or been covered while its context is in use.
 void PlaceScreenDC(HDC dc, POINT origin, Region visible);
-// Takes a region in screen coordinates out of the visible one, for good.
-void ExcludeVisibleRegion(HDC dc, const Region& hidden);
-// The screen position of the context's device point (0, 0).
-POINT GetDCOrg(HDC dc);
 
 // An information context of the display: it measures, and draws nothing.
 HDC CreateIC();
@@ -45,8 +41,6 @@ inline constexpr int kScreenDpi = 96;
 
 // A null context answers for the display.
 int GetDeviceCaps(HDC dc, DeviceCap what);
-// The colour that drawing in `color` gives on this device.
-COLORREF GetNearestColor(HDC dc, COLORREF color);
 
 enum BackgroundMode : int { TRANSPARENT = 1, OPAQUE = 2 };
 
@@ -62,43 +56,27 @@ enum MixMode : int {
   R2_WHITE = 16,
 };
 
-inline constexpr unsigned TA_LEFT = 0;
-inline constexpr unsigned TA_RIGHT = 2;
-inline constexpr unsigned TA_CENTER = 6;
-inline constexpr unsigned TA_TOP = 0;
-inline constexpr unsigned TA_BOTTOM = 8;
-inline constexpr unsigned TA_BASELINE = 24;
-
 // Each setter returns the earlier value.
 COLORREF SetTextColor(HDC dc, COLORREF color);
 COLORREF GetTextColor(HDC dc);
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF GetBkColor(HDC dc);
 BackgroundMode SetBkMode(HDC dc, BackgroundMode mode);
-BackgroundMode GetBkMode(HDC dc);
 MixMode SetROP2(HDC dc, MixMode mode);
-unsigned SetTextAlign(HDC dc, unsigned alignment);
 // Where patterns start, in screen coordinates; at first the context's origin. It takes effect at
 // once, so brushes need no unrealising.
 POINT SetBrushOrg(HDC dc, POINT origin);
-POINT GetBrushOrg(HDC dc);
-// Device point = logical point - window origin + viewport origin.
+// Device point = logical point - window origin.
 POINT SetWindowOrg(HDC dc, POINT origin);
-POINT SetViewportOrg(HDC dc, POINT origin);
 POINT LPtoDP(HDC dc, POINT logical);
-POINT DPtoLP(HDC dc, POINT device);
 
 // Replaces the clip by a region in device coordinates.
 void SelectClipRgn(HDC dc, const Region& region);
-void RemoveClipRgn(HDC dc);
 // These take logical coordinates, and tell whether anything can still be drawn.
 bool IntersectClipRect(HDC dc, const RECT& rect);
 bool IntersectClipRgn(HDC dc, const Region& region);
 bool ExcludeClipRect(HDC dc, const RECT& rect);
 bool ExcludeClipRgn(HDC dc, const Region& region);
-// What can be drawn on (visible and not clipped), in logical coordinates.
-Region GetDrawableRegion(HDC dc);
-RECT GetClipBox(HDC dc);
 bool RectVisible(HDC dc, const RECT& rect);
 
 }  // namespace parlotte

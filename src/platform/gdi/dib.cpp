@@ -172,13 +172,6 @@ std::optional<Image> DecodeDib(std::span<const uint8_t> info, std::span<const ui
   return UnlessDamaged([&] { return ReadRows(bits, ReadHeader(info)); });
 }
 
-std::optional<Image> DecodePackedDib(std::span<const uint8_t> packed) {
-  return UnlessDamaged([&] {
-    const Header header = ReadHeader(packed);
-    return ReadRows(ConstBytes(packed).From(header.length), header);
-  });
-}
-
 std::optional<Image> DecodeIconDib(std::span<const uint8_t> packed) {
   return UnlessDamaged([&] { return ReadIcon(packed); });
 }

@@ -86,25 +86,12 @@ void FillRgn(HDC dc, const Region& region, HBRUSH brush) {
   FillWith(dc, region, brush, std::nullopt);
 }
 
-void FrameRgn(HDC dc, const Region& region, HBRUSH brush, SIZE thickness) {
-  FillRgn(dc, region.Frame(thickness), brush);
-}
-
 void InvertRgn(HDC dc, const Region& region) {
   FillWith(dc, region, GetStockObject(BLACK_BRUSH), DSTINVERT);
 }
 
 void SetPixel(HDC dc, POINT point, COLORREF color) {
   FillSolidRect(dc, RECT::At(point, {1, 1}), color);
-}
-
-COLORREF GetPixel(HDC dc, POINT point) {
-  const DeviceContext* context = FindContext(dc);
-  if (!context) return CLR_INVALID;
-  point = point + context->offset();
-  const bool isDrawable =
-      context->drawable.Contains(point) && context->surface().bounds().Contains(point);
-  return isDrawable ? ToColor(context->surface().At(point)) : CLR_INVALID;
 }
 
 }  // namespace parlotte

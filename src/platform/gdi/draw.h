@@ -56,12 +56,9 @@ void DrawFocusRect(HDC dc, const RECT& rect);
 
 // Regions are in logical coordinates. The fills follow the mix mode.
 void FillRgn(HDC dc, const Region& region, HBRUSH brush);
-void FrameRgn(HDC dc, const Region& region, HBRUSH brush, SIZE thickness);
 void InvertRgn(HDC dc, const Region& region);
 
 void SetPixel(HDC dc, POINT point, COLORREF color);
-// CLR_INVALID where nothing can be drawn.
-COLORREF GetPixel(HDC dc, POINT point);
 
 // Lines leave out their last point. MoveTo returns the earlier position.
 POINT MoveTo(HDC dc, POINT point);
@@ -69,7 +66,6 @@ void LineTo(HDC dc, POINT point);
 void Polyline(HDC dc, std::span<const POINT> points);
 
 // Shapes are outlined with the pen and filled with the brush.
-void Rectangle(HDC dc, const RECT& rect);
 void RoundRect(HDC dc, const RECT& rect, SIZE corner);
 void Ellipse(HDC dc, const RECT& rect);
 void Polygon(HDC dc, std::span<const POINT> corners);

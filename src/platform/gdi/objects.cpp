@@ -90,17 +90,6 @@ HBRUSH CreateSolidBrush(COLORREF color) {
   return Gdi().brushes.Emplace(gdi::Brush{{BS_SOLID, color}});
 }
 
-HBRUSH CreatePatternBrush(HBITMAP pattern) {
-  const Surface* bitmap = Gdi().bitmaps.Find(pattern);
-  if (!bitmap || bitmap->bounds().empty()) return {};
-  gdi::Brush brush{.description = {BS_PATTERN}, .isMonochrome = bitmap->monochrome()};
-  for (int i = 0; i < std::ssize(brush.pattern); ++i) {
-    brush.pattern[i] = bitmap->At(
-        {i % brush.kPatternSize % bitmap->size().cx, i / brush.kPatternSize % bitmap->size().cy});
-  }
-  return Gdi().brushes.Emplace(brush);
-}
-
 HFONT CreateFontIndirect(const LOGFONT& description) {
   return Gdi().fonts.Emplace(gdi::Font{description});
 }

@@ -32,9 +32,6 @@ struct LOGBRUSH {
 // A width of 0 is one pixel. Only one-pixel pens can be dashed or dotted.
 HPEN CreatePen(PenStyle style, int width, COLORREF color);
 HBRUSH CreateSolidBrush(COLORREF color);
-// Copies the bitmap's top left 8 by 8 pixels. A monochrome pattern paints its 0 bits in the device
-// context's text colour and its 1 bits in its background colour.
-HBRUSH CreatePatternBrush(HBITMAP pattern);
 
 enum StockBrush : int {
   WHITE_BRUSH,

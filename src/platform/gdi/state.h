@@ -48,10 +48,8 @@ struct Attributes {
   COLORREF backColor = kRgbWhite;
   BackgroundMode backMode = OPAQUE;
   MixMode mixMode = R2_COPYPEN;
-  unsigned textAlign = TA_LEFT | TA_TOP;
   POINT brushOrigin;
   POINT windowOrigin;
-  POINT viewportOrigin;
   POINT position;
   std::optional<Region> clip;  // In device coordinates.
 };
@@ -61,7 +59,7 @@ struct DeviceContext : Attributes {
   Typeface& typeface() const { return font.object->typeface(); }
 
   // What to add to a logical point to reach the surface.
-  POINT offset() const { return origin + viewportOrigin - windowOrigin; }
+  POINT offset() const { return origin - windowOrigin; }
 
   // After a change of the surface, the visible region or the clip.
   void UpdateDrawable();

@@ -163,13 +163,7 @@ SIZE GetAverageCharSize(HDC dc) {
 }
 
 void TextOut(HDC dc, POINT at, std::string_view text) {
-  DeviceContext* context = FindContext(dc);
-  if (!context) return;
-  const SIZE extent = GetTextExtent(dc, text);
-  const unsigned across = context->textAlign & TA_CENTER, down = context->textAlign & TA_BASELINE;
-  if (across != TA_LEFT) at.x -= across == TA_CENTER ? extent.cx / 2 : extent.cx;
-  if (down != TA_TOP) at.y -= down == TA_BASELINE ? GetTextMetrics(dc).tmAscent : extent.cy;
-  PaintText(*context, at, text);
+  if (DeviceContext* context = FindContext(dc)) PaintText(*context, at, text);
 }
 
 void ExtTextOut(HDC dc, POINT at, unsigned options, const RECT& rect, std::string_view text) {

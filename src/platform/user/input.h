@@ -29,8 +29,6 @@ struct KeyState {
 // A key or mouse button as it was when the last input message was fetched.
 KeyState GetKeyState(uint16_t key);
 inline bool IsKeyDown(uint16_t key) { return GetKeyState(key).isDown; }
-// A key or mouse button as it is now.
-KeyState GetAsyncKeyState(uint16_t key);
 
 // On the screen.
 POINT GetCursorPos();

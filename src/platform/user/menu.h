@@ -30,9 +30,8 @@ bool AppendMenu(HMENU menu, uint16_t flags, uint16_t id = 0, LParam content = {}
 // Inserts before `item`; a position past the end appends.
 bool InsertMenu(HMENU menu, uint16_t item, uint16_t flags, uint16_t id = 0, LParam content = {});
 bool ModifyMenu(HMENU menu, uint16_t item, uint16_t flags, uint16_t id, LParam content);
-// DeleteMenu destroys the line's submenu; RemoveMenu leaves it to the caller.
+// Destroys the line's submenu too.
 bool DeleteMenu(HMENU menu, uint16_t item, uint16_t flags = MF_BYCOMMAND);
-bool RemoveMenu(HMENU menu, uint16_t item, uint16_t flags = MF_BYCOMMAND);
 
 // These return whether the line exists.
 bool CheckMenuItem(HMENU menu, uint16_t item, uint16_t flags);
@@ -46,8 +45,6 @@ uint16_t GetMenuItemID(HMENU menu, int position);
 HMENU GetSubMenu(HMENU menu, int position);
 std::optional<uint16_t> GetMenuState(HMENU menu, uint16_t item, uint16_t flags = MF_BYCOMMAND);
 std::string GetMenuString(HMENU menu, uint16_t item, uint16_t flags = MF_BYCOMMAND);
-// The item data of an owner-drawn line.
-uint32_t GetMenuItemData(HMENU menu, uint16_t item, uint16_t flags = MF_BYCOMMAND);
 SIZE GetMenuCheckMarkDimensions();
 
 HMENU GetMenu(HWND window);

@@ -81,8 +81,6 @@ void RedrawWindow(HWND window);
 void ValidateRect(HWND window, std::optional<RECT> rect = std::nullopt);
 // The bounds of the update region; empty when there is none.
 RECT GetUpdateRect(HWND window);
-// Takes the window's update region out of the context's clip region.
-void ExcludeUpdateRgn(HDC dc, HWND window);
 // Sends WM_PAINT now to the window and to its descendants, where they need it.
 void UpdateWindow(HWND window);
 

@@ -87,9 +87,8 @@ std::vector<HWND> ChildWindows(HWND parent);
 // Each child followed by its own descendants.
 std::vector<HWND> DescendantWindows(HWND parent);
 
-// Visit the top-level windows, or all descendants, that still exist until `visit` returns false.
+// Visits the top-level windows that still exist until `visit` returns false.
 bool EnumWindows(const std::function<bool(HWND)>& visit);
-bool EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit);
 
 // The uppermost top-level window with this class and title; either may be left open.
 HWND FindWindow(std::optional<std::string_view> className,

@@ -31,15 +31,12 @@ struct WNDCLASS {
 
 // Fails when the name is taken.
 bool RegisterClass(WNDCLASS windowClass);
-// Fails while windows of the class exist.
-bool UnregisterClass(std::string_view name);
 std::optional<WNDCLASS> GetClassInfo(std::string_view name);
 
 // The class of a window, or null for a stale handle. It lasts as long as the window does.
 const WNDCLASS* GetWindowClass(HWND window);
 std::string GetClassName(HWND window);
 bool IsWindowOfClass(HWND window, std::string_view name);
-void SetClassIcon(HWND window, HICON icon);
 
 // The `data` of a window's class, if that is a T.
 template <typename T>

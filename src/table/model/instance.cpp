@@ -64,8 +64,4 @@ LResult TblDefaultProc(TableInstance& table, Message message, WParam wParam, LPa
   return procedure(table.window, message, wParam, lParam);
 }
 
-void UpdateWhenIdle(TableInstance& table) {
-  if (!table.isPainting && table.rowsBeingFetched.empty()) UpdateWindow(table.window);
-}
-
 }  // namespace parlotte::table

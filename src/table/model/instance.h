@@ -170,9 +170,6 @@ inline ColumnId IdOf(const ColumnPtr& column) { return column ? column->id() : 0
 std::optional<LResult> OfferToFilter(TableInstance& table, const MSG& message);
 LResult TblDefaultProc(TableInstance& table, Message message, WParam wParam, LParam lParam);
 
-// Paints what is pending, unless that would disturb a paint or a fetch.
-void UpdateWhenIdle(TableInstance& table);
-
 template <typename Bits>
 void SetBits(Bits& bits, std::type_identity_t<Bits> mask, bool set) {
   bits = static_cast<Bits>(set ? bits | mask : bits & ~mask);

@@ -9,8 +9,6 @@ namespace parlotte {
 
 // A dimension that follows the children includes room for the scroll bars.
 SIZE WndGetFormExtent(HWND form);
-// Without that room.
-SIZE WndGetFormViewExtent(HWND form);
 // After children have moved, been sized, shown or hidden. Does nothing unless `window` is a form.
 void WndUpdateFormExtent(HWND window);
 

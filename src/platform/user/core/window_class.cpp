@@ -21,12 +21,6 @@ bool RegisterClass(WNDCLASS windowClass) {
       .second;
 }
 
-bool UnregisterClass(std::string_view name) {
-  const auto isOfClass = [&](HWND window) { return IsWindowOfClass(window, name); };
-  if (std::ranges::any_of(GetState().windows.Handles(), isOfClass)) return false;
-  return GetState().classes.erase(ToUpper(name)) > 0;
-}
-
 std::optional<WNDCLASS> GetClassInfo(std::string_view name) {
   const auto windowClass = user::FindClass(name);
   return windowClass ? std::optional(*windowClass) : std::nullopt;
@@ -45,10 +39,6 @@ std::string GetClassName(HWND window) {
 bool IsWindowOfClass(HWND window, std::string_view name) {
   const WNDCLASS* windowClass = GetWindowClass(window);
   return windowClass && EqualsIgnoringCase(windowClass->name, name);
-}
-
-void SetClassIcon(HWND handle, HICON icon) {
-  if (user::Window* window = Find(handle)) window->windowClass->icon = icon;
 }
 
 }  // namespace parlotte

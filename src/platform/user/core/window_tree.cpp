@@ -156,10 +156,6 @@ bool EnumWindows(const std::function<bool(HWND)>& visit) {
   return VisitLiving(TopLevelWindows(), visit);
 }
 
-bool EnumChildWindows(HWND parent, const std::function<bool(HWND)>& visit) {
-  return VisitLiving(DescendantWindows(parent), visit);
-}
-
 HWND FindWindow(std::optional<std::string_view> className, std::optional<std::string_view> title) {
   for (HWND window : TopLevelWindows()) {
     if (className && !IsWindowOfClass(window, *className)) continue;

@@ -148,11 +148,6 @@ using user::Input;
 
 KeyState GetKeyState(uint16_t key) { return Input().keysAtLastMessage.Get(key); }
 
-KeyState GetAsyncKeyState(uint16_t key) {
-  user::PollHost();
-  return Input().keysNow.Get(key);
-}
-
 POINT GetCursorPos() { return Input().pointer; }
 
 void SetCursorPos(POINT point) {

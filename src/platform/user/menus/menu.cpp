@@ -184,10 +184,6 @@ bool DeleteMenu(HMENU menu, uint16_t item, uint16_t flags) {
   return submenu.has_value();
 }
 
-bool RemoveMenu(HMENU menu, uint16_t item, uint16_t flags) {
-  return user::Remove(FindMenuLine(menu, item, flags)).has_value();
-}
-
 bool CheckMenuItem(HMENU menu, uint16_t item, uint16_t flags) {
   return user::ChangeState(menu, item, flags, MF_CHECKED);
 }
@@ -224,11 +220,6 @@ std::optional<uint16_t> GetMenuState(HMENU menu, uint16_t item, uint16_t flags) 
 std::string GetMenuString(HMENU menu, uint16_t item, uint16_t flags) {
   const MenuLine* line = FindMenuLine(menu, item, flags).line();
   return line ? line->text : std::string();
-}
-
-uint32_t GetMenuItemData(HMENU menu, uint16_t item, uint16_t flags) {
-  const MenuLine* line = FindMenuLine(menu, item, flags).line();
-  return line ? line->data : 0;
 }
 
 HMENU GetMenu(HWND handle) {

@@ -224,11 +224,6 @@ RECT GetUpdateRect(HWND handle) {
   return window ? IntersectRect(window->update.bounds(), window->clientBounds()) : RECT{};
 }
 
-void ExcludeUpdateRgn(HDC dc, HWND handle) {
-  const Window* window = user::FindSettled(handle);
-  if (window) ExcludeVisibleRegion(dc, window->update.Moved(ClientOrigin(*window)));
-}
-
 void UpdateWindow(HWND handle) {
   if (!user::FindSettled(handle)) return;
   user::VisitInPaintOrder(handle, user::PaintNow);
