@@ -118,7 +118,8 @@ int32_t VexTblInsertRow(HWND table, int32_t row) {
 
 bool VexTblDeleteRow(HWND table, int32_t row, bool keepNumbers) {
   const std::optional<int> number = TblRowFromLong(row);
-  return number && TblSend(table, TBM_DeleteRow, keepNumbers, MakeLong(*number, /*repaint=*/1));
+  constexpr uint16_t kRepaint = 1;
+  return number && TblSend(table, TBM_DeleteRow, keepNumbers, MakeLong(*number, kRepaint));
 }
 
 bool VexTblSetRowFlags(HWND table, int32_t row, uint16_t flags, bool on) {
