@@ -34,7 +34,8 @@ bool ShowMdiChild(HWND child, bool show) {
   const bool wasVisible = ShowWindow(child, show ? SW_SHOWNA : SW_HIDE);
   if (show == wasVisible) return wasVisible;
   if (show || wasActive) SendMessage(client, show ? WM_MDIACTIVATE : WM_MDINEXT, child);
-  if (GetMenu(GetParent(client))) SendMessage(client, WM_MDISETMENU, /*refresh=*/true);
+  constexpr bool kOnlyRefresh = true;
+  if (GetMenu(GetParent(client))) SendMessage(client, WM_MDISETMENU, kOnlyRefresh);
   return wasVisible;
 }
 

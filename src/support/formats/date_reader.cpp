@@ -1,5 +1,6 @@
 // Reads dates and times without a picture: as users type them, and as literals of the language.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"

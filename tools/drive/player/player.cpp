@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ostream>
+#include <utility>
 
 #include "base/code_page.h"
 #include "drive/player/verbs.h"

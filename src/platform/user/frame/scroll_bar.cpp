@@ -26,8 +26,8 @@ void DrawTrack(HDC dc, const ScrollBarLayout& layout, const ScrollBarState& stat
   SetTextColor(dc, GetSysColor(COLOR_SCROLLBAR));
   SetBkColor(dc, GetSysColor(COLOR_BTNHIGHLIGHT));
   FillRect(dc, layout.Track(), GetStockObject(HALFTONE_BRUSH));
-  if (state.pushedPart == SB_PAGEUP || state.pushedPart == SB_PAGEDOWN) {
-    InvertRect(dc, layout.Part(*state.pushedPart));
+  if (const auto part = state.pushedPart; part && (*part == SB_PAGEUP || *part == SB_PAGEDOWN)) {
+    InvertRect(dc, layout.Part(*part));
   }
 }
 
