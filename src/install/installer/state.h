@@ -9,10 +9,15 @@
 
 namespace parlotte {
 
+class InfImage;
+
 inline constexpr size_t kMaxComponents = 20;
 
 struct InstallerState {
+  const InfImage* inf = nullptr;  // The default INF, loaded at start-up.
   HWND mainWindow{};
+  HWND progressDialog{};
+  int progressOpenings = 0;
   std::string caption = "Setup Application";
   std::string sourceDirectory;
   std::string applicationDirectory;
