@@ -18,6 +18,8 @@ struct InstallerState {
   HWND mainWindow{};
   HWND progressDialog{};
   int progressOpenings = 0;
+  HWND splash{};
+  bool hasShownSplash = false;
   std::string caption = "Setup Application";
   std::string sourceDirectory;
   std::string applicationDirectory;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -145,6 +146,20 @@ bool DeleteFile(std::string_view path) {
 
 bool CreateDirectory(std::string_view path) {
   return mkdir(HostPathOrEmpty(path).c_str(), kNewDirectoryMode) == 0;
+}
+
+std::optional<uint64_t> GetFreeDiskSpace(std::string_view path) {
+  const std::optional<std::string> host = HostPath(path);
+  struct statvfs disk{};
+  if (!host || statvfs(host->c_str(), &disk) != 0) return std::nullopt;
+  return uint64_t{disk.f_bavail} * disk.f_frsize;
+}
+
+bool SetExecutable(std::string_view path) {
+  const std::optional<std::string> host = HostPath(path);
+  struct stat status{};
+  if (!host || stat(host->c_str(), &status) != 0) return false;
+  return chmod(host->c_str(), status.st_mode | S_IXUSR) == 0;
 }
 
 bool RemoveDirectory(std::string_view path) {
