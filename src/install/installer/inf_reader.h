@@ -22,7 +22,7 @@ class InfLine {
   std::string_view text() const;
 
  private:
-  friend class InfImage;
+  friend std::optional<InfLine> InfFindSection(const class InfImage& image, std::string_view name);
   friend std::optional<InfLine> InfNextLine(InfLine line);
   InfLine(const char* image, size_t offset) : image_(image), offset_(offset) {}
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -97,6 +98,17 @@ int64_t File::Size() const {
   return fstat(descriptor_, &status) == 0 ? status.st_size : 0;
 }
 
+int64_t File::Modified() const {
+  struct stat status;
+  if (fstat(descriptor_, &status) != 0) return 0;
+  return status.st_mtime - status.st_mtime % kFileTimeStep;
+}
+
+bool File::SetModified(int64_t modified) {
+  const timespec accessAndModification[] = {{0, UTIME_OMIT}, {modified, 0}};
+  return futimens(descriptor_, accessAndModification) == 0;
+}
+
 std::optional<FileStatus> GetFileStatus(std::string_view path) {
   return HostFileStatus(HostPathOrEmpty(path));
 }
@@ -142,6 +154,19 @@ bool ReplaceFile(std::string_view path, ConstBytes contents) {
 bool DeleteFile(std::string_view path) {
   const std::string hostPath = HostPathOrEmpty(path);
   return !IsReadOnly(hostPath) && unlink(hostPath.c_str()) == 0;
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+  const std::string hostFrom = HostPathOrEmpty(from);
+  const std::string hostTo = HostPathOrEmpty(to);
+  if (hostFrom.empty() || hostTo.empty() || GetFileStatus(to)) return false;
+  return rename(hostFrom.c_str(), hostTo.c_str()) == 0;
+}
+
+std::optional<uint64_t> GetDiskFreeSpace(std::string_view path) {
+  struct statvfs status;
+  if (statvfs(HostPathOrEmpty(path).c_str(), &status) != 0) return std::nullopt;
+  return uint64_t(status.f_bavail) * status.f_frsize;
 }
 
 bool CreateDirectory(std::string_view path) {

@@ -35,6 +35,10 @@ class File {
   std::optional<int64_t> Seek(int64_t offset, Origin origin = Origin::kBegin);
   int64_t Size() const;
 
+  // Seconds since 1970, in the two-second steps of DOS.
+  int64_t Modified() const;
+  bool SetModified(int64_t modified);
+
  private:
   explicit File(int descriptor) : descriptor_(descriptor) {}
   static std::optional<File> OpenWithFlags(std::string_view path, Access access, int flags);
@@ -70,6 +74,11 @@ std::optional<ByteVector> ReadFile(std::string_view path);
 bool ReplaceFile(std::string_view path, ConstBytes contents);
 
 bool DeleteFile(std::string_view path);
+// Fails when the new name is taken.
+bool RenameFile(std::string_view from, std::string_view to);
+
+// The bytes free on the drive that holds the path.
+std::optional<uint64_t> GetDiskFreeSpace(std::string_view path);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);
 
