@@ -126,7 +126,7 @@ std::string WsCopyErrorText(int result, std::string_view path) {
     text = Format(WsLoadString(fallback), result);
   }
   text += "\n";
-  const std::optional<uint64_t> free = GetFreeDiskSpace(GetCurrentDirectory());
+  const std::optional<uint64_t> free = GetDiskFreeSpace(GetCurrentDirectory());
   if (result == kWriteError && free && *free < kLowDiskSpace) text += WsLoadString(WsString::kDiskFull);
   return text + std::string(path);
 }

@@ -73,7 +73,7 @@ int WsCheckFreeSpace(const std::array<uint32_t, 3>& totals) {
   for (const SpaceNeed& need : check.needs) {
     if (need.bytes == 0) continue;
     const std::string root = need.drive == 'H' ? "/" : std::string(1, need.drive) + ":\\";
-    if (WsHasRoom(need.bytes, GetFreeDiskSpace(root).value_or(0))) continue;
+    if (WsHasRoom(need.bytes, GetDiskFreeSpace(root).value_or(0))) continue;
     const std::string text =
         Format(WsLoadString(WsString::kNoDiskSpace), need.drive, WsSpaceText(need.bytes));
     if (MessageBox({}, text, WsLoadString(WsString::kInstallError),

@@ -173,13 +173,6 @@ bool CreateDirectory(std::string_view path) {
   return mkdir(HostPathOrEmpty(path).c_str(), kNewDirectoryMode) == 0;
 }
 
-std::optional<uint64_t> GetFreeDiskSpace(std::string_view path) {
-  const std::optional<std::string> host = HostPath(path);
-  struct statvfs disk{};
-  if (!host || statvfs(host->c_str(), &disk) != 0) return std::nullopt;
-  return uint64_t{disk.f_bavail} * disk.f_frsize;
-}
-
 bool SetExecutable(std::string_view path) {
   const std::optional<std::string> host = HostPath(path);
   struct stat status{};

@@ -82,9 +82,6 @@ std::optional<uint64_t> GetDiskFreeSpace(std::string_view path);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);
 
-// The bytes free on the disk that holds a path; nothing if the path leads nowhere.
-std::optional<uint64_t> GetFreeDiskSpace(std::string_view path);
-
 // Lets the owner run a file as a program, as a copied program file must be.
 bool SetExecutable(std::string_view path);
 
