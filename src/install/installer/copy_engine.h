@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "install/installer/inf_reader.h"
+#include "install/szdd/lz_files.h"
 
 namespace parlotte {
 
@@ -102,7 +103,8 @@ struct CopyEngine {
   bool installed = false;    // The INF says data.installed; cleared at the first file.
   bool moduleInUse = false;  // A "checkrun" program was found.
   DriveMacro prescanMacro = DriveMacro::kNone;
-  std::set<std::string> visited;
+  std::set<std::string> visited;  // Upper-case section names.
+  LzFiles files;
 };
 
 // 1 to go on, 0 when a "checkrun" program is running.

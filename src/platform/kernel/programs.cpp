@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 #include <utility>
@@ -85,6 +86,18 @@ std::optional<Program> Program::Start(std::vector<std::string> words) {
 
   const std::optional<pid_t> process = Spawn(std::move(words));
   return process ? std::optional(Program(*process)) : std::nullopt;
+}
+
+std::optional<std::string> FindRunningProgram(std::string_view moduleName) {
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry("/proc", error), end; entry != end;
+       entry.increment(error)) {
+    const std::filesystem::path file = std::filesystem::read_symlink(entry->path() / "exe", error);
+    if (error) continue;
+    const std::string name = Utf8ToAnsi(file.filename().native());
+    if (EqualsIgnoringCase(name.substr(0, name.find('.')), moduleName)) return Utf8ToAnsi(file.native());
+  }
+  return std::nullopt;
 }
 
 void DebugBreak() {

@@ -11,6 +11,10 @@ namespace parlotte {
 // The words of a command line. Double quotes keep blanks inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The file of a running program whose name, without its extension, is the module name, compared
+// without regard to case.
+std::optional<std::string> FindRunningProgram(std::string_view moduleName);
+
 // Stops this process in the debugger that is attached to it. Without one it does nothing.
 void DebugBreak();
 
