@@ -58,12 +58,12 @@ TEST(InstallerSpace, AddsTheMarginAndJoinsDrivesThatAreOne) {
 }
 
 TEST(InstallerDirectories, AreMadeAbsolute) {
-  for (auto [typed, expected] : std::vector<std::pair<std::string, std::string>>{
-           {"C:\\APP", "C:\\APP"},
-           {"\\APP", "C:\\APP"},
-           {"APP", "C:\\WINDOWS\\APP"},
-           {"C:APP", "C:\\WINDOWS\\APP"},
-           {"/srv/app", "/srv/app"}}) {
+  for (auto [typed, expected] :
+       std::vector<std::pair<std::string, std::string>>{{"C:\\APP", "C:\\APP"},
+                                                        {"\\APP", "C:\\APP"},
+                                                        {"APP", "C:\\WINDOWS\\APP"},
+                                                        {"C:APP", "C:\\WINDOWS\\APP"},
+                                                        {"/srv/app", "/srv/app"}}) {
     EXPECT_EQ(WsQualifyDirectory(typed), expected) << typed;
   }
 }

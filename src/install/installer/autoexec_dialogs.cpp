@@ -35,47 +35,47 @@ LResult WSAUTOEXEC1DLG(HWND dialog, Message message, WParam wParam, LParam) {
 }
 
 int Review(AutoexecEdit& edit) {
-  return WsDialogBox(WsDialog::kAutoexecReview, [&](HWND dialog, Message message, WParam wParam,
-                                                    LParam) -> LResult {
-    if (message == WM_INITDIALOG) {
-      WsCenterDialog(dialog);
-      const std::optional<std::string> current = ReadCurrentAutoexec();
-      if (!current) return EndDialog(dialog, 0), 1;
-      SetDlgItemText(dialog, kNewText, edit.text);
-      SetDlgItemText(dialog, kCurrentText, *current);
-      return 1;
-    }
-    if (message != WM_COMMAND) return 0;
-    if (wParam == IDCANCEL) EndDialog(dialog, kBack);
-    if (wParam != kCmdContinue) return 1;
-    edit.text = GetDlgItemText(dialog, kNewText).substr(0, edit.capacity);
-    if (WsWriteAutoexec(edit.text)) return EndDialog(dialog, kGoOn), 1;
-    ReportCannotCreate(kAutoexecPath, dialog);
-    EndDialog(dialog, kBack);
-    return 1;
-  });
+  return WsDialogBox(WsDialog::kAutoexecReview,
+                     [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+                       if (message == WM_INITDIALOG) {
+                         WsCenterDialog(dialog);
+                         const std::optional<std::string> current = ReadCurrentAutoexec();
+                         if (!current) return EndDialog(dialog, 0), 1;
+                         SetDlgItemText(dialog, kNewText, edit.text);
+                         SetDlgItemText(dialog, kCurrentText, *current);
+                         return 1;
+                       }
+                       if (message != WM_COMMAND) return 0;
+                       if (wParam == IDCANCEL) EndDialog(dialog, kBack);
+                       if (wParam != kCmdContinue) return 1;
+                       edit.text = GetDlgItemText(dialog, kNewText).substr(0, edit.capacity);
+                       if (WsWriteAutoexec(edit.text)) return EndDialog(dialog, kGoOn), 1;
+                       ReportCannotCreate(kAutoexecPath, dialog);
+                       EndDialog(dialog, kBack);
+                       return 1;
+                     });
 }
 
 int SaveAs(const AutoexecEdit& edit) {
-  return WsDialogBox(WsDialog::kAutoexecSaveAs, [&](HWND dialog, Message message, WParam wParam,
-                                                    LParam) -> LResult {
-    if (message == WM_INITDIALOG) {
-      WsCenterDialog(dialog);
-      SetDlgItemText(dialog, kNewText, WsLoadString(WsString::kNewAutoexecName));
-      SendDlgItemMessage(dialog, kNewText, EM_SETSEL, 0, MakeLong(0, 0xFFFF));
-      SetFocus(GetDlgItem(dialog, kNewText));
-      return 0;
-    }
-    if (message != WM_COMMAND) return 0;
-    if (wParam == IDCANCEL) EndDialog(dialog, kBack);
-    if (wParam == kCmdDontSave) EndDialog(dialog, kGoOn);
-    if (wParam != kCmdSave) return 1;
-    const std::string path = AutoexecSavePath(GetDlgItemText(dialog, kNewText));
-    if (SaveAutoexecAs(path, edit.text)) return EndDialog(dialog, kGoOn), 1;
-    ReportCannotCreate(path, dialog);
-    EndDialog(dialog, kBack);
-    return 1;
-  });
+  return WsDialogBox(WsDialog::kAutoexecSaveAs,
+                     [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+                       if (message == WM_INITDIALOG) {
+                         WsCenterDialog(dialog);
+                         SetDlgItemText(dialog, kNewText, WsLoadString(WsString::kNewAutoexecName));
+                         SendDlgItemMessage(dialog, kNewText, EM_SETSEL, 0, MakeLong(0, 0xFFFF));
+                         SetFocus(GetDlgItem(dialog, kNewText));
+                         return 0;
+                       }
+                       if (message != WM_COMMAND) return 0;
+                       if (wParam == IDCANCEL) EndDialog(dialog, kBack);
+                       if (wParam == kCmdDontSave) EndDialog(dialog, kGoOn);
+                       if (wParam != kCmdSave) return 1;
+                       const std::string path = AutoexecSavePath(GetDlgItemText(dialog, kNewText));
+                       if (SaveAutoexecAs(path, edit.text)) return EndDialog(dialog, kGoOn), 1;
+                       ReportCannotCreate(path, dialog);
+                       EndDialog(dialog, kBack);
+                       return 1;
+                     });
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ class BitmapButton : public controls::Control {
       case WM_CANCELMODE: Release(false); return 0;
       case WM_KEYDOWN: PressKey(wParam); return 0;
       case WM_KEYUP: return wParam == VK_SPACE && isKeyPress_ ? Release(true), 0 : 0;
-      case WM_SETFONT: HandleDefault(message, wParam, lParam); Layout(); return 0;
+      case WM_SETFONT:
+        HandleDefault(message, wParam, lParam);
+        Layout();
+        return 0;
       case BBM_SETIMAGES: return SetImages(lParam.low(), lParam.high());
       case BBM_GETIMAGE: return image_;
       case BBM_SETMASK: return SetMask(HBITMAP{wParam});
@@ -71,7 +74,8 @@ class BitmapButton : public controls::Control {
   void LoadImages(std::string_view text) {
     const size_t blank = text.find(' ');
     const std::string_view name = text.substr(0, blank);
-    caption_ = blank == std::string_view::npos ? std::string() : std::string(text.substr(blank + 1));
+    caption_ =
+        blank == std::string_view::npos ? std::string() : std::string(text.substr(blank + 1));
     if (ownsImages()) DeleteImages();
     image_ = disabledImage_ = mask_ = {};
     if (style() & BBS_BITMAP) {

@@ -17,7 +17,8 @@ constexpr size_t kShortestCopyWord = 2;
 // "/C" to "/COPY", and anything that begins with all of "/COPY".
 bool IsCopyWord(std::string_view upper) {
   const size_t compared = std::min(upper.size(), kCopyWord.size());
-  return upper.size() >= kShortestCopyWord && upper.substr(0, compared) == kCopyWord.substr(0, compared);
+  return upper.size() >= kShortestCopyWord &&
+         upper.substr(0, compared) == kCopyWord.substr(0, compared);
 }
 
 }  // namespace
@@ -57,9 +58,9 @@ int WsCopyOneFile(const InstallerCommandLine& commandLine) {
     return 0;
   }
   if (!destination) {
-    WsMessageBox(Format(WsLoadString(WsString::kCannotCreateDestination),
-                        commandLine.copyDestination),
-                 MB_OK | MB_ICONEXCLAMATION);
+    WsMessageBox(
+        Format(WsLoadString(WsString::kCannotCreateDestination), commandLine.copyDestination),
+        MB_OK | MB_ICONEXCLAMATION);
     return 0;
   }
   if (LzExpandFile(*source, *destination) >= 0) return 1;

@@ -28,8 +28,8 @@ InstallDirectories Directories() {
 }  // namespace
 
 Completion WsComposeCompletion(bool autoexecIsCurrent, std::string_view relnotesCommand) {
-  Completion completion{
-      std::string(WsLoadString(autoexecIsCurrent ? WsString::kComplete : WsString::kRebootForPath))};
+  Completion completion{std::string(
+      WsLoadString(autoexecIsCurrent ? WsString::kComplete : WsString::kRebootForPath))};
   const std::vector<std::string> words = SplitCommandLine(relnotesCommand);
   if (words.empty()) return completion;
   completion.text += Format(WsLoadString(WsString::kReleaseNotesAre),

@@ -29,7 +29,8 @@ LResult CenterOnly(HWND dialog, Message message) {
 
 // Field 2 of the disk's line in [disks].
 std::string DiskLabel(const InfImage& inf, char disk) {
-  for (std::optional<InfLine> line = InfFindSection(inf, "disks"); line; line = InfNextLine(*line)) {
+  for (std::optional<InfLine> line = InfFindSection(inf, "disks"); line;
+       line = InfNextLine(*line)) {
     const std::optional<std::string> key = InfGetField(*line, 0);
     if (key && key->size() == 1 && ToLower((*key)[0]) == ToLower(disk)) {
       return InfGetField(*line, 2).value_or("");
@@ -43,19 +44,20 @@ int AskForDisk(CopyEngine& engine, int disk, std::string_view directory) {
   const std::string label = DiskLabel(engine.inf, static_cast<char>(disk));
   std::string typed;
   MessageBeep();
-  const int result = WsDialogBox(WsDialog::kDisk, [&](HWND dialog, Message message, WParam wParam,
-                                                      LParam) -> LResult {
-    if (message == WM_INITDIALOG) {
-      WsCenterDialog(dialog);
-      SetDlgItemText(dialog, kDiskLabel, label);
-      SetDlgItemText(dialog, kDiskDirectory, directory);
-      return 1;
-    }
-    if (message != WM_COMMAND) return 0;
-    if (wParam == IDOK) typed = GetDlgItemText(dialog, kDiskDirectory).substr(0, kLongestDirectory);
-    if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
-    return 1;
-  });
+  const int result = WsDialogBox(
+      WsDialog::kDisk, [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+        if (message == WM_INITDIALOG) {
+          WsCenterDialog(dialog);
+          SetDlgItemText(dialog, kDiskLabel, label);
+          SetDlgItemText(dialog, kDiskDirectory, directory);
+          return 1;
+        }
+        if (message != WM_COMMAND) return 0;
+        if (wParam == IDOK)
+          typed = GetDlgItemText(dialog, kDiskDirectory).substr(0, kLongestDirectory);
+        if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
+        return 1;
+      });
   if (result != IDOK) return kIgnore;
   engine.directories.source = typed;
   Ws().sourceDirectory = typed;
@@ -64,19 +66,19 @@ int AskForDisk(CopyEngine& engine, int disk, std::string_view directory) {
 
 int ShowCopyError(int result, std::string_view path) {
   const std::string text = WsCopyErrorText(result, path);
-  const int answer = WsDialogBox(WsDialog::kCopyError, [&](HWND dialog, Message message,
-                                                           WParam wParam, LParam) -> LResult {
-    if (message == WM_INITDIALOG) {
-      WsCenterDialog(dialog);
-      SetDlgItemText(dialog, kLine1, text);
-      return 1;
-    }
-    if (message != WM_COMMAND) return 0;
-    if (wParam == kCmdRetry) EndDialog(dialog, kRetry);
-    if (wParam == kCmdIgnore) EndDialog(dialog, kIgnore);
-    if (wParam == kCmdExit) EndDialog(dialog, kStop);
-    return 1;
-  });
+  const int answer = WsDialogBox(
+      WsDialog::kCopyError, [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+        if (message == WM_INITDIALOG) {
+          WsCenterDialog(dialog);
+          SetDlgItemText(dialog, kLine1, text);
+          return 1;
+        }
+        if (message != WM_COMMAND) return 0;
+        if (wParam == kCmdRetry) EndDialog(dialog, kRetry);
+        if (wParam == kCmdIgnore) EndDialog(dialog, kIgnore);
+        if (wParam == kCmdExit) EndDialog(dialog, kStop);
+        return 1;
+      });
   return answer < 0 ? kStop : answer;
 }
 
@@ -103,18 +105,19 @@ bool ConfirmOlderVersion(const VersionWarning& warning) {
       warning.fileName, warning.existingMajor, warning.existingMinor, warning.newMajor,
       warning.newMinor);
   MessageBeep();
-  return WsDialogBox(WsDialog::kOlderVersion, [&](HWND dialog, Message message, WParam wParam,
-                                                  LParam) -> LResult {
-           if (message == WM_INITDIALOG) {
-             CenterOnly(dialog, message);
-             SetDlgItemText(dialog, kVersionText, text);
-             return 1;
-           }
-           if (message == WM_COMMAND && (wParam == kCmdContinue || wParam == kCmdExit)) {
-             EndDialog(dialog, wParam);
-           }
-           return message == WM_COMMAND ? 1 : 0;
-         }) == kCmdContinue;
+  return WsDialogBox(
+             WsDialog::kOlderVersion,
+             [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+               if (message == WM_INITDIALOG) {
+                 CenterOnly(dialog, message);
+                 SetDlgItemText(dialog, kVersionText, text);
+                 return 1;
+               }
+               if (message == WM_COMMAND && (wParam == kCmdContinue || wParam == kCmdExit)) {
+                 EndDialog(dialog, wParam);
+               }
+               return message == WM_COMMAND ? 1 : 0;
+             }) == kCmdContinue;
 }
 
 }  // namespace
@@ -127,7 +130,8 @@ std::string WsCopyErrorText(int result, std::string_view path) {
   }
   text += "\n";
   const std::optional<uint64_t> free = GetDiskFreeSpace(GetCurrentDirectory());
-  if (result == kWriteError && free && *free < kLowDiskSpace) text += WsLoadString(WsString::kDiskFull);
+  if (result == kWriteError && free && *free < kLowDiskSpace)
+    text += WsLoadString(WsString::kDiskFull);
   return text + std::string(path);
 }
 

@@ -41,7 +41,10 @@ constexpr DialogControl kOptionControls[] = {
     {"Button", "Install Tessaline 4.1", kComponentFirst, {12, 22, 100, 10}, BS_AUTOCHECKBOX | kTab},
     {"Button", "Install Fennick", kComponentFirst + 1, {12, 34, 100, 10}, BS_AUTOCHECKBOX | kTab},
     {"Button", "Install Grollway", kComponentFirst + 2, {12, 46, 100, 10}, BS_AUTOCHECKBOX | kTab},
-    {"Button", "Install Deployment Files", kComponentFirst + 3, {12, 58, 100, 10},
+    {"Button",
+     "Install Deployment Files",
+     kComponentFirst + 3,
+     {12, 58, 100, 10},
      BS_AUTOCHECKBOX | kTab},
     {"Button", "Grollway Repository", 110, {124, 20, 86, 48}, BS_GROUPBOX},
     {"Button", "Local", kFirstChoice, {132, 34, 60, 10}, BS_AUTORADIOBUTTON | WS_GROUP | kTab},
@@ -81,13 +84,24 @@ constexpr DialogControl kProgressControls[] = {
 };
 
 constexpr DialogControl kAutoexecChoiceControls[] = {
-    {"Static", "Setup can add the application directory to the PATH in your AUTOEXEC.BAT.",
-     kNoControlId, {8, 6, 220, 16}},
-    {"Button", "&Modify the file for you", kFirstChoice, {12, 26, 216, 10},
+    {"Static",
+     "Setup can add the application directory to the PATH in your AUTOEXEC.BAT.",
+     kNoControlId,
+     {8, 6, 220, 16}},
+    {"Button",
+     "&Modify the file for you",
+     kFirstChoice,
+     {12, 26, 216, 10},
      BS_AUTORADIOBUTTON | WS_GROUP | kTab},
-    {"Button", "Let you &review and edit changes, before the file is modified", kSecondChoice,
-     {12, 38, 216, 10}, BS_AUTORADIOBUTTON},
-    {"Button", "Let &you modify the file yourself later", kThirdChoice, {12, 50, 216, 10},
+    {"Button",
+     "Let you &review and edit changes, before the file is modified",
+     kSecondChoice,
+     {12, 38, 216, 10},
+     BS_AUTORADIOBUTTON},
+    {"Button",
+     "Let &you modify the file yourself later",
+     kThirdChoice,
+     {12, 50, 216, 10},
      BS_AUTORADIOBUTTON},
     {"Button", "Continue", kCmdContinue, {90, 68, 56, 14}, kDefault | WS_GROUP},
 };
@@ -111,10 +125,12 @@ constexpr DialogControl kAutoexecSaveAsControls[] = {
 
 constexpr DialogControl kGroupExistsControls[] = {
     {"Static", "", kGroupText, {8, 6, 220, 24}},
-    {"Button", "Create a group with a &new name", kFirstChoice, {12, 34, 216, 10},
+    {"Button",
+     "Create a group with a &new name",
+     kFirstChoice,
+     {12, 34, 216, 10},
      BS_AUTORADIOBUTTON | WS_GROUP | kTab},
-    {"Button", "&Replace the existing group", kSecondChoice, {12, 46, 216, 10},
-     BS_AUTORADIOBUTTON},
+    {"Button", "&Replace the existing group", kSecondChoice, {12, 46, 216, 10}, BS_AUTORADIOBUTTON},
     {"Button", "&Do not create the group", kThirdChoice, {12, 58, 216, 10}, BS_AUTORADIOBUTTON},
     {"Button", "Continue", kCmdContinue, {60, 76, 56, 14}, kDefault | WS_GROUP},
     {"Button", "Exit", IDCANCEL, {124, 76, 56, 14}, kTab},
@@ -143,14 +159,16 @@ constexpr DialogTemplate Modal(std::string_view caption, DialogUnits box,
 }
 
 constexpr DialogTemplate kModeDialog = Modal("dialog.caption", {0, 0, 196, 104}, kModeControls);
-constexpr DialogTemplate kDiskDialog = Modal("dialog.caption", {0, 0, 208, 78}, kDiskControls, false);
+constexpr DialogTemplate kDiskDialog =
+    Modal("dialog.caption", {0, 0, 208, 78}, kDiskControls, false);
 constexpr DialogTemplate kCopyErrorDialog =
     Modal("File Copy Error", {0, 0, 216, 78}, kCopyErrorControls, false);
 constexpr DialogTemplate kProgressDialog =
     Modal("dialog.caption", {0, 0, 216, 86}, kProgressControls, false);
 constexpr DialogTemplate kDirectoriesDialog =
     Modal("dialog.caption", {0, 0, 218, 86}, kDirectoryControls);
-constexpr DialogTemplate kOptionsDialog = Modal("dialog.caption", {0, 0, 218, 140}, kOptionControls);
+constexpr DialogTemplate kOptionsDialog =
+    Modal("dialog.caption", {0, 0, 218, 140}, kOptionControls);
 constexpr DialogTemplate kAutoexecChoiceDialog =
     Modal("dialog.caption", {0, 0, 236, 90}, kAutoexecChoiceControls, false);
 constexpr DialogTemplate kAutoexecReviewDialog =

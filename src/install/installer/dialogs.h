@@ -45,7 +45,7 @@ enum : uint16_t {
   kApplicationDirectory = 221,
   kNewText = 300,
   kCurrentText = 301,
-  kFirstChoice = 310,  // Also Local, in the options dialog.
+  kFirstChoice = 310,   // Also Local, in the options dialog.
   kSecondChoice = 311,  // Also Remote.
   kThirdChoice = 312,
   kBar = 401,

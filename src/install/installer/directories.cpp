@@ -29,7 +29,8 @@ std::string WsQualifyDirectory(std::string_view path) {
   if (path.starts_with('/')) return std::string(path);
   const std::string_view afterDrive = HasDrive(path) ? path.substr(2) : path;
   if (afterDrive.starts_with('\\') || afterDrive.starts_with('/')) {
-    return HasDrive(path) ? std::string(path) : std::string(1, GetCurrentDrive()) + ":" + std::string(path);
+    return HasDrive(path) ? std::string(path)
+                          : std::string(1, GetCurrentDrive()) + ":" + std::string(path);
   }
   if (!HasDrive(path) || ToUpper(path[0]) == kWindowsDirectory[0]) {
     return JoinPath(kWindowsDirectory, afterDrive);
@@ -68,8 +69,8 @@ std::string WsSpaceText(uint64_t need) {
 }
 
 int WsCheckFreeSpace(const std::array<uint32_t, 3>& totals) {
-  const SpaceCheck check = WsSpaceNeeds(Ws().applicationDirectory, Ws().databaseDirectory,
-                                        Ws().thirdDirectory, totals);
+  const SpaceCheck check =
+      WsSpaceNeeds(Ws().applicationDirectory, Ws().databaseDirectory, Ws().thirdDirectory, totals);
   for (const SpaceNeed& need : check.needs) {
     if (need.bytes == 0) continue;
     const std::string root = need.drive == 'H' ? "/" : std::string(1, need.drive) + ":\\";

@@ -73,9 +73,9 @@ std::optional<InfImage>& LoadedInf() {
 bool FindAndLoadInf() {
   const std::string_view name = WsLoadString(WsString::kInfName);
   WsHourglass(true);
-  const std::optional<std::string> path =
-      Ws().sourceDirectory.empty() ? SearchFile(name)
-                                   : SearchFile(JoinPath(Ws().sourceDirectory, name));
+  const std::optional<std::string> path = Ws().sourceDirectory.empty()
+                                              ? SearchFile(name)
+                                              : SearchFile(JoinPath(Ws().sourceDirectory, name));
   if (!path) {
     WsMessageBox(Format(WsLoadString(WsString::kCannotFindInf), name), MB_OK | MB_ICONEXCLAMATION);
     return false;

@@ -55,8 +55,8 @@ class ProgressBar : public controls::Control {
     PaintPart(dc, rest, at, percent, kRgbWhite, ink);
   }
 
-  static void PaintPart(HDC dc, const RECT& part, POINT at, std::string_view text,
-                        COLORREF ground, COLORREF textColor) {
+  static void PaintPart(HDC dc, const RECT& part, POINT at, std::string_view text, COLORREF ground,
+                        COLORREF textColor) {
     if (part.width() <= 0) return;
     SetBkColor(dc, ground);
     SetTextColor(dc, textColor);

@@ -55,10 +55,10 @@ class Painter {
 };
 
 void Slide(const Painter& painter, SIZE size, Effect effect) {
-  const int distance = effect == Effect::kFromLeft || effect == Effect::kFromRight ||
-                               effect == Effect::kHalves
-                           ? size.cx
-                           : size.cy;
+  const int distance =
+      effect == Effect::kFromLeft || effect == Effect::kFromRight || effect == Effect::kHalves
+          ? size.cx
+          : size.cy;
   for (int left = distance; left > 0; left -= kStep) {
     switch (effect) {
       case Effect::kFromLeft: painter.Whole({-left, 0}); break;

@@ -10,8 +10,8 @@
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
-#include "platform/user/input.h"
 #include "platform/user/cursor.h"
+#include "platform/user/input.h"
 #include "platform/user/message_box.h"
 
 namespace parlotte {
@@ -30,16 +30,14 @@ bool IsCompressed(std::string_view path) {
   std::optional<File> file = File::Open(path);
   std::array<uint8_t, 4> magic{};
   const std::optional<size_t> read = file ? file->Read(magic) : std::nullopt;
-  return read == magic.size() &&
-         std::string_view(reinterpret_cast<const char*>(magic.data()), magic.size()) ==
-             kCompressedMagic;
+  return read == magic.size() && std::string_view(reinterpret_cast<const char*>(magic.data()),
+                                                  magic.size()) == kCompressedMagic;
 }
 
 // A name "suXXXX.TMP" that no file has yet.
 std::string TemporaryFileName(std::string_view directory) {
   for (int number = 1; number < kTemporaryNames; ++number) {
-    const std::string path =
-        JoinPath(directory, Format("%s%04X.TMP", kTemporaryPrefix, number));
+    const std::string path = JoinPath(directory, Format("%s%04X.TMP", kTemporaryPrefix, number));
     if (!FileExists(path)) return path;
   }
   return JoinPath(directory, Format("%s0000.TMP", kTemporaryPrefix));
@@ -95,8 +93,8 @@ std::string SetupTemporaryDirectory() {
 }
 
 SetupPlan SetupMakePlan(std::string_view moduleFile, std::string_view temporaryDirectory) {
-  SetupPlan plan{JoinPath(SetupSourceDirectory(moduleFile),
-                          SetupLoadString(SetupString::kInstallerFile))};
+  SetupPlan plan{
+      JoinPath(SetupSourceDirectory(moduleFile), SetupLoadString(SetupString::kInstallerFile))};
   plan.copiesToTemporary = IsCompressed(plan.installer) || IsOnFloppy(moduleFile);
   if (plan.copiesToTemporary) plan.temporaryFile = TemporaryFileName(temporaryDirectory);
   return plan;

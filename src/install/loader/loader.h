@@ -23,7 +23,7 @@ std::string SetupSourceDirectory(std::string_view moduleFile);
 
 // How the installer is to be started.
 struct SetupPlan {
-  std::string installer;      // Its file beside the loader.
+  std::string installer;  // Its file beside the loader.
   bool copiesToTemporary = false;
   std::string temporaryFile;  // When it does.
 };

@@ -175,7 +175,7 @@ bool CreateDirectory(std::string_view path) {
 
 bool SetExecutable(std::string_view path) {
   const std::optional<std::string> host = HostPath(path);
-  struct stat status{};
+  struct stat status {};
   if (!host || stat(host->c_str(), &status) != 0) return false;
   return chmod(host->c_str(), status.st_mode | S_IXUSR) == 0;
 }
