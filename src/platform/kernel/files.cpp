@@ -173,6 +173,13 @@ bool CreateDirectory(std::string_view path) {
   return mkdir(HostPathOrEmpty(path).c_str(), kNewDirectoryMode) == 0;
 }
 
+bool SetExecutable(std::string_view path) {
+  const std::optional<std::string> host = HostPath(path);
+  struct stat status {};
+  if (!host || stat(host->c_str(), &status) != 0) return false;
+  return chmod(host->c_str(), status.st_mode | S_IXUSR) == 0;
+}
+
 bool RemoveDirectory(std::string_view path) {
   const bool isRoot = FileNamePart(FullPath(path).value_or("")).empty();
   return !isRoot && !IsSameFile(path, ".") && rmdir(HostPathOrEmpty(path).c_str()) == 0;

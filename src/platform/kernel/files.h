@@ -82,6 +82,9 @@ std::optional<uint64_t> GetDiskFreeSpace(std::string_view path);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);
 
+// Lets the owner run a file as a program, as a copied program file must be.
+bool SetExecutable(std::string_view path);
+
 // The entries in alphabetical order, without "." and ".." and the host's hidden files.
 std::vector<DirectoryEntry> ListDirectory(std::string_view path);
 

@@ -75,8 +75,11 @@ std::vector<std::string> SplitCommandLine(std::string_view commandLine) {
 }
 
 std::optional<Program> Program::Start(std::string_view commandLine) {
+  return Start(SplitCommandLine(commandLine));
+}
+
+std::optional<Program> Program::Start(std::vector<std::string> words) {
   CollectAbandoned();
-  std::vector<std::string> words = SplitCommandLine(commandLine);
   if (words.empty()) return std::nullopt;
   words.front() = SearchFile(words.front()).value_or(words.front());
   for (std::string& word : words) word = HostArgument(word);

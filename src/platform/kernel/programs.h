@@ -24,6 +24,8 @@ class Program {
   // The first word names the program: a file that SearchFile finds, or one on the host's PATH. It
   // starts in the current directory, and arguments that are full DOS paths reach it as host paths.
   static std::optional<Program> Start(std::string_view commandLine);
+  // The same, from words that are passed as they are.
+  static std::optional<Program> Start(std::vector<std::string> words);
 
   Program(Program&& other) noexcept;
   ~Program();

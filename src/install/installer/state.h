@@ -1,0 +1,41 @@
+// What the one running installer knows: its directories, its components and its counters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/user/handles.h"
+
+namespace parlotte {
+
+class InfImage;
+
+inline constexpr size_t kMaxComponents = 20;
+
+struct InstallerState {
+  const InfImage* inf = nullptr;  // The default INF, loaded at start-up.
+  HWND mainWindow{};
+  HWND progressDialog{};
+  int progressOpenings = 0;
+  HWND splash{};
+  bool hasShownSplash = false;
+  std::string caption = "Setup Application";
+  std::string sourceDirectory;
+  std::string applicationDirectory;
+  std::string databaseDirectory;
+  std::string thirdDirectory;  // Nothing sets it: "Y:" stands for nothing.
+  size_t componentCount = 0;
+  std::array<bool, kMaxComponents> isSelected{};
+  bool isRemote = false;
+  bool hasRepository = false;
+  bool hasQueryTool = false;
+  bool deletesSelf = false;
+  bool isMonochrome = false;
+  std::string programFile;  // The installer's own file, for deleting it.
+};
+
+InstallerState& Ws();
+void WsResetState();
+
+}  // namespace parlotte
