@@ -1,6 +1,7 @@
 #include "install/installer/copy_engine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -117,7 +118,11 @@ TEST(CopyEngine, CopiesEachDiskInItsPass) {
   Installation install;
   const std::string readme(5000, 'r');
   Put("DIST/DISK1/README.TXT", readme);
-  const ByteVector packed = CompressSzdd(ByteVector(3000, 'p'));
+  const std::string program =
+      "\x7F"
+      "ELF" +
+      std::string(2996, 'p');
+  const ByteVector packed = CompressSzdd(ByteVector(program.begin(), program.end()));
   Put("DIST/DISK1/PACKED.DLL", ConstBytes(packed).Chars());
   Put("DIST/DISK1/SINGLE.TXT", "single");
   Put("DIST/DISK1/KEEP.TXT", "new");
@@ -129,7 +134,9 @@ TEST(CopyEngine, CopiesEachDiskInItsPass) {
 
   ASSERT_TRUE(install.Pass('1'));
   EXPECT_EQ(Contents("APP/README.TXT"), readme);
-  EXPECT_EQ(Contents("APP/PACKED.DLL"), std::string(3000, 'p'));
+  EXPECT_EQ(Contents("APP/PACKED.DLL"), program);
+  EXPECT_EQ(access(ScratchPath("drive_c/APP/PACKED.DLL").c_str(), X_OK), 0);  // Still a program.
+  EXPECT_NE(access(ScratchPath("drive_c/APP/README.TXT").c_str(), X_OK), 0);
   EXPECT_EQ(Contents("APP/SUB/DEEP/SINGLE.TXT"), "single");
   EXPECT_EQ(Contents("APP/KEEP.TXT"), "mine");
   EXPECT_EQ(Contents("APP/NEWNAME.TXT"), "notes");

@@ -16,6 +16,9 @@ constexpr uint32_t kFixedVersionSignature = 0xFEEF04BD;
 constexpr size_t kFileVersionOffset = 8;  // After the signature and the structure's version.
 constexpr size_t kVersionKeyReach = 64;   // The key's padding and the value's header.
 constexpr std::string_view kVersionKey = "VS_VERSION_INFO";
+constexpr std::string_view kProgramMagic =
+    "\x7F"
+    "ELF";
 
 struct Destination {
   std::string path;
@@ -62,6 +65,15 @@ int CopyBytes(CopyEngine& engine, const Reader& read, File& destination) {
   }
 }
 
+// A program that was copied must stay one, which on this machine takes the right to run it.
+void KeepProgramsRunnable(const std::string& path) {
+  std::optional<File> file = File::Open(path);
+  std::array<uint8_t, kProgramMagic.size()> start{};
+  if (!file || file->Read(Bytes(start)) != start.size()) return;
+  file.reset();
+  if (std::memcmp(start.data(), kProgramMagic.data(), start.size()) == 0) SetExecutable(path);
+}
+
 // The raw copy reads the file as it is; the others expand it when it is compressed.
 int CopyOne(CopyEngine& engine, const std::string& sourcePath, const std::string& destinationPath,
             CopyMode mode) {
@@ -84,6 +96,7 @@ int CopyOne(CopyEngine& engine, const std::string& sourcePath, const std::string
   if (result == kCopyDone) destination->SetModified(source->Modified());
   if (!raw) LzClose(engine.files, handle);
   destination.reset();
+  if (result == kCopyDone) KeepProgramsRunnable(destinationPath);
   // A file that was appended to is the user's own: it is not thrown away.
   if (result != kCopyDone && mode != CopyMode::kAppend) DeleteFile(destinationPath);
   return result;

@@ -25,10 +25,7 @@ bool SameName(std::string_view text, std::string_view name) {
   return true;
 }
 
-std::string Limited(std::string text) {
-  if (text.size() > kInfValueLimit) text.resize(kInfValueLimit);
-  return text;
-}
+std::string Limited(std::string_view text) { return std::string(text.substr(0, kInfValueLimit)); }
 
 // Folds the text after a line feed: the blank lines and blanks that follow it go.
 size_t EndLine(std::string_view text, size_t next, std::vector<char>& out) {
@@ -59,7 +56,7 @@ std::string ReadField(std::string_view line, size_t at) {
       field += line[at];
     }
   }
-  return Limited(std::string(Trim(field, " \t\r\n")));
+  return Limited(Trim(field, " \t\r\n"));
 }
 
 bool HasSeparatorOutsideQuotes(std::string_view text) {
@@ -86,7 +83,7 @@ std::string SingleValue(std::string_view rest) {
   value.resize(TrimEnd(value, " \t\r\n").size());
   // Only the closing quote goes, not one that \" wrote.
   if (quoted && value.ends_with('"') && escapedEnd != value.size()) value.pop_back();
-  return Limited(std::move(value));
+  return Limited(value);
 }
 
 std::optional<InfImage> TryOpen(const std::string& path) {
@@ -191,7 +188,7 @@ std::optional<std::string> InfGetKeyValue(InfLine first, std::string_view key) {
     if (!SameName(text, key)) continue;
     std::string_view rest = TrimStart(text.substr(key.size()));
     if (!ConsumePrefix(rest, "=")) continue;
-    if (HasSeparatorOutsideQuotes(rest)) return Limited(std::string(rest));
+    if (HasSeparatorOutsideQuotes(rest)) return Limited(rest);
     return SingleValue(rest);
   }
   return std::nullopt;
