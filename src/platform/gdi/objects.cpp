@@ -105,6 +105,11 @@ std::optional<LOGPEN> GetObject(HPEN pen) {
   return object ? std::optional(*object) : std::nullopt;
 }
 
+LOGPEN GetSelectedPen(HDC dc) {
+  const gdi::DeviceContext* context = gdi::FindContext(dc);
+  return context && context->pen.object ? *context->pen.object : LOGPEN{};
+}
+
 std::optional<LOGBRUSH> GetObject(HBRUSH brush) {
   const gdi::Brush* object = Gdi().brushes.Find(brush);
   return object ? std::optional(object->description) : std::nullopt;

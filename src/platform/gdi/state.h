@@ -50,6 +50,7 @@ struct Attributes {
   MixMode mixMode = R2_COPYPEN;
   POINT brushOrigin;
   POINT windowOrigin;
+  POINT viewportOrigin;
   POINT position;
   std::optional<Region> clip;  // In device coordinates.
 };
@@ -59,7 +60,7 @@ struct DeviceContext : Attributes {
   Typeface& typeface() const { return font.object->typeface(); }
 
   // What to add to a logical point to reach the surface.
-  POINT offset() const { return origin - windowOrigin; }
+  POINT offset() const { return origin + viewportOrigin - windowOrigin; }
 
   // After a change of the surface, the visible region or the clip.
   void UpdateDrawable();
