@@ -20,7 +20,9 @@ constexpr int kSpoolerErrorBit = 0x4000;
 PrintJobState& Job() { return PrintGlobals().job; }
 
 std::string DocumentName() {
-  return std::string(LoadString(StringId::kSystemName)) + " - " + Services().applicationPath;
+  const std::string& path = Services().applicationPath;
+  const std::string_view system = LoadString(StringId::kSystemName);
+  return path.empty() ? std::string(system) : std::string(system) + " - " + path;
 }
 
 void CloseAbortDialog() {
