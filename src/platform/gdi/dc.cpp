@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/gdi/printer_device.h"
 #include "platform/gdi/raster.h"
 
 namespace parlotte {
@@ -105,7 +106,9 @@ bool RestoreDC(HDC dc, int level) {
   return true;
 }
 
-int GetDeviceCaps(HDC /*dc*/, DeviceCap what) {
+int GetDeviceCaps(HDC dc, DeviceCap what) {
+  const DeviceContext* context = FindContext(dc);
+  if (context && context->printer) return gdi::PrinterCaps(what);
   switch (what) {
     case TECHNOLOGY: return DT_RASDISPLAY;
     case HORZRES: return Screen().size().cx;

@@ -137,7 +137,7 @@ HFONT SelectObject(HDC dc, HFONT font) {
 
 HBITMAP SelectObject(HDC memoryDc, HBITMAP bitmap) {
   gdi::DeviceContext* context = gdi::FindContext(memoryDc);
-  if (!context || context->visible) return {};
+  if (!context || context->visible || context->printer) return {};
   const HBITMAP previous = Select(memoryDc, &gdi::Attributes::bitmap, Gdi().bitmaps, bitmap);
   context->UpdateDrawable();
   return previous;

@@ -13,6 +13,8 @@
 
 namespace parlotte::gdi {
 
+struct Printer;
+
 struct Brush {
   static constexpr int kPatternSize = 8;
 
@@ -67,6 +69,7 @@ struct DeviceContext : Attributes {
 
   POINT origin;
   std::optional<Region> visible;  // Nothing for a memory context.
+  std::shared_ptr<Printer> printer;  // Only for a printer's context.
   Region drawable;                // On the surface.
   std::vector<Attributes> saved;
 };
