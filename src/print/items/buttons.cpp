@@ -12,9 +12,12 @@
 namespace parlotte {
 namespace {
 
-// The box of a check box or radio button, in printer pixels whatever the font.
+// The box of a check box or radio button is 36 pixels of a 300-dpi printer whatever the font,
+// and as large on any other device.
 constexpr int kBoxSize = 36;
-constexpr int kTextIndent = kBoxSize;
+constexpr int kBoxDpi = 300;
+
+int BoxSize(HDC dc) { return (kBoxSize * GetDeviceCaps(dc, LOGPIXELSY) + kBoxDpi / 2) / kBoxDpi; }
 
 SIZE Corners(int pen) { return {4 * pen, 4 * pen}; }
 
@@ -26,8 +29,7 @@ void DrawRoundedOutline(HDC dc, const RECT& rect, int pen) {
 void DrawButton(const PrintedItem& item) {
   const int pen = item.canvas.pen;
   DrawRoundedOutline(item.canvas.dc, item.rect, pen);
-  WndDrawPictureButtonFace(item.window, item.canvas.dc, item.rect.Inflated(-pen, -pen),
-                           item.text);
+  WndDrawPictureButtonFace(item.window, item.canvas.dc, item.rect.Inflated(-pen, -pen), item.text);
 }
 
 // The text of a check box or radio button lies right of its box, from a little above the middle
@@ -40,12 +42,13 @@ struct BoxLayout {
 BoxLayout LayOutBox(const PrintedItem& item) {
   const RECT& rect = item.rect;
   const SIZE cell = item.canvas.cell;
+  const int size = BoxSize(item.canvas.dc);
   const int top = rect.top + rect.height() / 2 - 5 * cell.cy / 12;
-  const RECT text = PrtLayOutTextLines({rect.left + kTextIndent, top, rect.right, rect.bottom}, cell);
+  const RECT text = PrtLayOutTextLines({rect.left + size, top, rect.right, rect.bottom}, cell);
   const int height = text.height();
-  const int boxTop = height < kBoxSize + 1 ? text.top + height / 2 - kBoxSize / 2
-                                           : text.top + (height - kBoxSize) / 2;
-  const RECT box = RECT::At(rect.left + 1, boxTop, kBoxSize, kBoxSize);
+  const int boxTop =
+      height < size + 1 ? text.top + height / 2 - size / 2 : text.top + (height - size) / 2;
+  const RECT box = RECT::At(rect.left + 1, boxTop, size, size);
   return {box, {box.right + 2 * item.canvas.pen, text.top, text.right, text.bottom}};
 }
 
@@ -102,8 +105,8 @@ void PrtPaintGroupBox(const PrintedItem& item) {
   {
     const SavedDC saved(dc);
     const int width = std::min(GetTextExtent(dc, item.text).cx, rect.right - captionX);
-    ExcludeClipRect(dc, {captionX - cell.cx / 3, frameTop, captionX + width + cell.cx / 3,
-                         frameTop + cell.cy});
+    ExcludeClipRect(
+        dc, {captionX - cell.cx / 3, frameTop, captionX + width + cell.cx / 3, frameTop + cell.cy});
     PrtFrame(dc, {rect.left, frameTop, rect.right, rect.bottom});
   }
   DrawText(dc, item.text, {captionX, rect.top, rect.right, rect.bottom}, DT_NOPREFIX);

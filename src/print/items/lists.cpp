@@ -61,8 +61,8 @@ void PaintSimpleCombo(const PrintedItem& item) {
   const HWND list = WndGetComboList(item.window);
   if (!list) return;
   const RECT place{rect.left + BarWidth(canvas.dc) / 2, field.bottom, rect.right, rect.bottom};
-  const RECT client = PrtDrawFrameAndScrollBars(canvas, list, place, true, true,
-                                                GetWindowStyle(list));
+  const RECT client =
+      PrtDrawFrameAndScrollBars(canvas, list, place, true, true, GetWindowStyle(list));
   DrawVisibleItems(canvas, list, client.Inflated(-canvas.pen, 0));
 }
 
@@ -85,8 +85,7 @@ void PrtDrawBkText(HDC dc, const RECT& rect, std::string_view text, uint32_t sty
 }
 
 // Nothing goes below the area, so a line cut by its bottom shows only its top.
-void PrtDrawListItems(const PrintCanvas& canvas, HWND list, int first, int last,
-                      const RECT& area) {
+void PrtDrawListItems(const PrintCanvas& canvas, HWND list, int first, int last, const RECT& area) {
   const HDC dc = canvas.dc;
   const SavedDC saved(dc);
   IntersectClipRect(dc, area);

@@ -18,8 +18,7 @@ void PrtDrawFieldText(const PrintCanvas& canvas, HWND item, const RECT& rect, ui
 void PrtDrawEditLines(const PrintCanvas& canvas, HWND edit, int firstLine, const RECT& rect,
                       unsigned format);
 // Draws the lines of a list from `first` through `last`, one cell high each, inside `area`.
-void PrtDrawListItems(const PrintCanvas& canvas, HWND list, int first, int last,
-                      const RECT& area);
+void PrtDrawListItems(const PrintCanvas& canvas, HWND list, int first, int last, const RECT& area);
 // The rectangle cut to the whole lines of text that it holds.
 RECT PrtLayOutTextLines(const RECT& rect, SIZE cell);
 

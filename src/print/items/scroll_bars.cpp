@@ -70,8 +70,8 @@ RECT PrtDrawFrameAndScrollBars(const PrintCanvas& canvas, HWND item, const RECT&
   if (horizontal) {
     const int end = vertical ? rect.right - barWidth + canvas.pen : rect.right;
     const RECT bar{rect.left, rect.bottom - barHeight, end, rect.bottom};
-    if (draw) PrtDrawHorzScrollBar(canvas, bar, GetScrollPos(item, SB_HORZ),
-                                   PrtScrollRange(item, SB_HORZ));
+    if (draw)
+      PrtDrawHorzScrollBar(canvas, bar, GetScrollPos(item, SB_HORZ), PrtScrollRange(item, SB_HORZ));
     client.bottom = bar.top;
   } else if (frame) {
     client.bottom -= canvas.pen;
@@ -79,8 +79,8 @@ RECT PrtDrawFrameAndScrollBars(const PrintCanvas& canvas, HWND item, const RECT&
   if (vertical) {
     const int end = horizontal ? rect.bottom - barHeight + canvas.pen : rect.bottom;
     const RECT bar{rect.right - barWidth, rect.top, rect.right, end};
-    if (draw) PrtDrawVertScrollBar(canvas, bar, GetScrollPos(item, SB_VERT),
-                                   PrtScrollRange(item, SB_VERT));
+    if (draw)
+      PrtDrawVertScrollBar(canvas, bar, GetScrollPos(item, SB_VERT), PrtScrollRange(item, SB_VERT));
     client.right = bar.left;
   } else if (frame) {
     client.right -= canvas.pen;

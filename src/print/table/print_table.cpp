@@ -22,8 +22,10 @@ TableAreas LayOutAreas(const TablePrint& print, const RECT& rect) {
   const TablePrintMetrics& m = print.metrics;
   const uint32_t style = GetWindowStyle(print.table);
   if (!m.splitRows) {
-    return {PrtDrawFrameAndScrollBars(canvas, print.table, rect, false, true, style), {},
-            (style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0};
+    return {PrtDrawFrameAndScrollBars(canvas, print.table, rect, false, true, style),
+            {},
+            (style & WS_VSCROLL) != 0,
+            (style & WS_HSCROLL) != 0};
   }
   const RECT client = PrtDrawFrameAndScrollBars(canvas, print.table, rect, false, false, style);
   const int rows = std::max(
@@ -35,9 +37,8 @@ TableAreas LayOutAreas(const TablePrint& print, const RECT& rect) {
     PrtTableLine(canvas.dc, bar, false);
   }
   TableAreas areas;
-  areas.main = PrtDrawFrameAndScrollBars(canvas, print.table,
-                                         {rect.left, rect.top, rect.right, mainBottom}, false,
-                                         true, WS_VSCROLL);
+  areas.main = PrtDrawFrameAndScrollBars(
+      canvas, print.table, {rect.left, rect.top, rect.right, mainBottom}, false, true, WS_VSCROLL);
   RECT split = PrtDrawFrameAndScrollBars(canvas, print.table,
                                          {rect.left, bar.bottom, rect.right, rect.bottom}, false,
                                          true, style | WS_VSCROLL);

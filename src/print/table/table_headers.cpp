@@ -29,8 +29,9 @@ void PrtDrawHeaderText(const TablePrint& print, const RECT& area, std::string_vi
                        int width) {
   const HDC dc = print.canvas.dc;
   const SIZE cell = print.canvas.cell;
-  const RECT clip = RECT{std::max(x, area.left), area.top, std::min(x + width, area.right),
-                         area.bottom}.Inflated(-1, -1);
+  const RECT clip =
+      RECT{std::max(x, area.left), area.top, std::min(x + width, area.right), area.bottom}.Inflated(
+          -1, -1);
   int y = area.top + print.metrics.yMargin;
   while (!text.empty()) {
     const size_t end = std::min(text.find('\r'), text.size());

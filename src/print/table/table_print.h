@@ -48,8 +48,9 @@ struct PrintedColumn {
 // Visits the visible columns in their order. The locked ones come first, and the area's left edge
 // then moves past them, so that the scrolled columns never print over the locked ones. `area` is
 // the area at the time of the visit.
-void PrtForEachPrintedColumn(const TablePrint& print, RECT area,
-                             const std::function<void(const PrintedColumn&, const RECT& area)>& visit);
+void PrtForEachPrintedColumn(
+    const TablePrint& print, RECT area,
+    const std::function<void(const PrintedColumn&, const RECT& area)>& visit);
 
 void PrtPrintTableHeaders(const TablePrint& print, RECT area, int headerLine);
 void PrtPrintTableRows(const TablePrint& print, const RECT& area, int firstRowTop, bool mainArea);

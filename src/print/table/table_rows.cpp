@@ -124,8 +124,7 @@ int PrtDrawCellText(const TablePrint& print, const RECT& area, HWND column, int 
   return 1;
 }
 
-void PrtPrintTableRows(const TablePrint& print, const RECT& area, int firstRowTop,
-                       bool mainArea) {
+void PrtPrintTableRows(const TablePrint& print, const RECT& area, int firstRowTop, bool mainArea) {
   const HWND table = print.table;
   int rowsLeft = DrawRowLines(print, area, firstRowTop);
   const TablePane pane = mainArea ? TablePane::kNormal : TablePane::kSplit;
