@@ -20,6 +20,7 @@
 #include "services/dialogs.h"
 #include "services/message_box.h"
 #include "services/non_local_exit.h"
+#include "services/services.h"
 #include "windows/create/appliers.h"
 
 namespace parlotte {
@@ -78,6 +79,7 @@ bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   const bool isLoaded = slot != OutlineSlot::kNone && PresentApplication(slot);
   if (isLoaded) {
     Editor().filePath = path;
+    Services().applicationPath = path;
     Editor().fileOffset = headerOffset;
   }
   EdcSetTitle();
@@ -94,6 +96,7 @@ bool SaveTo(const std::string& path, bool editable) {
   if (saved) {
     OutSetFlag(OutlineFlag::kModified, false);
     Editor().filePath = path;
+    Services().applicationPath = path;
     EdcSetTitle();
     EdcActivateMainWindow();
   } else if (compiled) {

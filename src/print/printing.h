@@ -6,11 +6,14 @@
 #include "platform/gdi/handles.h"
 #include "platform/geometry.h"
 #include "platform/user/handles.h"
+#include "windows/item_look.h"
 
 namespace parlotte {
 
 HDC PrtGetJobDC();
 HWND PrtGetPrintedWindow();
+// Recorded before a job starts; it stays recorded afterwards.
+void PrtSetPrintedWindow(HWND window);
 
 // The item's rectangle in printer pixels, in the printed window's coordinates.
 RECT PrtGetItemRect(HWND item);
@@ -26,6 +29,8 @@ int PrtGetPenWidth(HDC dc);
 
 // A font for the printer like the window's own, or the null handle.
 HFONT PrtCreateItemFont(HDC dc, HWND window);
+// A font of the face, size and style; the display's default face becomes the printer's.
+HFONT PrtCreatePrinterFont(HDC dc, FontDesc font);
 
 // Offers an item that is being printed to the application, which may draw on it too.
 void PrtCallPrintHook(HDC dc, HWND item, const RECT& itemRect);

@@ -13,6 +13,7 @@
 #include "runtime/message_offer.h"
 #include "runtime/table_callbacks.h"
 #include "runtime/validation.h"
+#include "windows/app_messages.h"
 #include "windows/app_state.h"
 #include "windows/hooks.h"
 #include "windows/identity.h"
@@ -26,6 +27,11 @@ std::optional<int32_t> RunActions(const MSG& message) {
   const std::optional<int32_t> result =
       ExecDispatchMessage(message.hwnd, message.message, message.wParam, lParam.number());
   return result == kNoMessageResult ? std::nullopt : result;
+}
+
+// Application code reads the rectangle with VexPrtExtractRect while its VEM_Print runs.
+std::optional<int32_t> WndHookPrintItem(HWND item, HDC dc, PrintRectWords rect) {
+  return RunActions({item, VEM_Print, dc, LParam(&rect)});
 }
 
 std::optional<FarPtr> CreateInstanceVars(HITEM window) {
@@ -71,6 +77,7 @@ void WndRuntimeStartup() {
   hooks.dragDrop = WndRtDragDrop;
   hooks.connectTable = WndConnectTableCallbacks;
   hooks.waitCursor = WndRtWaitCursor;
+  hooks.printItem = WndHookPrintItem;
 }
 
 }  // namespace parlotte

@@ -31,6 +31,7 @@ using MessageBoxRoute = std::function<int(std::string_view text, uint16_t style)
 struct ServiceSettings {
   std::string programName = "Tessaline";  // The caption of every box.
   HWND mainWindow = {};
+  std::string applicationPath;         // The full path of the open application's file.
   bool mainWindowOwnsNothing = false;  // Option -E.
   bool hideProgressCancel = false;     // Option -B.
   bool messageHandlingOff = false;     // Option -T.

@@ -9,6 +9,7 @@
 
 #include "base/far_ptr.h"
 #include "outline/handles.h"
+#include "platform/gdi/handles.h"
 #include "platform/user/messages.h"
 
 namespace parlotte {
@@ -27,6 +28,14 @@ struct DragReport {
   POINT sourcePoint{};
   HWND target{};  // Whatever window is under the cursor.
   POINT targetPoint{};
+};
+
+// The rectangle that a VEM_Print message points to, as application code reads it.
+struct PrintRectWords {
+  int16_t left = 0;
+  int16_t top = 0;
+  int16_t right = 0;
+  int16_t bottom = 0;
 };
 
 struct RuntimeHooks {
@@ -74,6 +83,9 @@ struct RuntimeHooks {
   std::string (*symbolName)(HITEM item) = [](HITEM) { return std::string(); };
   // The session is about to end.
   void (*stopRun)() = [] {};
+  // Offers an item that is being printed to its actions as VEM_Print, which may draw into the
+  // printer's context; gives what they return. Printing leaves the application out while unset.
+  std::optional<int32_t> (*printItem)(HWND item, HDC dc, PrintRectWords rect) = nullptr;
 };
 
 // Why a window's selection is set.

@@ -236,4 +236,13 @@ bool ItemAttributes::IsMarked() const {
   return ItemIsMarked(item_) && ItemParent(item_) == OutMarkParent();
 }
 
+uint16_t WndQueryItemOption(HWND window, ItemOption option) {
+  const ItemAttributes item = ItemAttributes::Of(window);
+  if (!item) return 0;
+  switch (option) {
+    case ItemOption::kJustify: return item.Choice(ItemType::kJustify);
+  }
+  return 0;
+}
+
 }  // namespace parlotte

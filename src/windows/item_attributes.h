@@ -90,4 +90,11 @@ class ItemAttributes {
   HITEM item_{};
 };
 
+// The settings of an item window that others ask for by number.
+enum class ItemOption : uint16_t {
+  kJustify = 4,  // A field's justification: 0 left, 1 centred, 2 right.
+};
+
+uint16_t WndQueryItemOption(HWND window, ItemOption option);
+
 }  // namespace parlotte

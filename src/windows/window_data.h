@@ -155,6 +155,7 @@ void WndSetFormFlag(HWND form, Flags<FormFlag> flags, bool on);
 // A column's edited flag is kept by its table.
 bool WndGetFieldEdited(HWND field);
 void WndSetFieldEdited(HWND field, bool edited, bool valid);
+inline bool WndFieldHasBorder(HWND field) { return WndData(field).field.hasBorder; }
 // In characters; 0 means no limit.
 int WndGetMaxDataLength(HWND field);
 

@@ -60,6 +60,8 @@ void ExecServeMessagesUntil(const std::function<bool()>& isDone) {
   }
 }
 
+void YieldDispatchMessage(MSG& message) { DispatchAsMainLoop(message); }
+
 bool YieldIsPumping() { return vm.pump.isPumping; }
 
 bool YieldIsEnabled() { return vm.pump.isEnabled; }

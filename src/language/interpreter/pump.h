@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/user/handles.h"
+#include "platform/user/messages.h"
 
 namespace parlotte {
 
@@ -14,6 +15,9 @@ void ExecPumpMessages();
 
 // Dispatches all messages as the main loop does, until `isDone` or the run is to stop.
 void ExecServeMessagesUntil(const std::function<bool()>& isDone);
+
+// Dispatches one message as the main loop does, the keys of modeless dialogs included.
+void YieldDispatchMessage(MSG& message);
 
 bool YieldIsPumping();
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/gdi/printer_device.h"
 #include "platform/gdi/raster.h"
 
 namespace parlotte {
@@ -105,7 +106,9 @@ bool RestoreDC(HDC dc, int level) {
   return true;
 }
 
-int GetDeviceCaps(HDC /*dc*/, DeviceCap what) {
+int GetDeviceCaps(HDC dc, DeviceCap what) {
+  const DeviceContext* context = FindContext(dc);
+  if (context && context->printer) return gdi::PrinterCaps(what);
   switch (what) {
     case TECHNOLOGY: return DT_RASDISPLAY;
     case HORZRES: return Screen().size().cx;
@@ -131,7 +134,11 @@ POINT SetBrushOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::brushOrigi
 POINT SetWindowOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::windowOrigin, origin); }
 POINT MoveTo(HDC dc, POINT point) { return Set(dc, &Attributes::position, point); }
 
-POINT LPtoDP(HDC dc, POINT logical) { return logical - Get(dc, &Attributes::windowOrigin); }
+POINT SetViewportOrg(HDC dc, POINT origin) { return Set(dc, &Attributes::viewportOrigin, origin); }
+
+POINT LPtoDP(HDC dc, POINT logical) {
+  return logical - Get(dc, &Attributes::windowOrigin) + Get(dc, &Attributes::viewportOrigin);
+}
 
 void SelectClipRgn(HDC dc, const Region& region) { SetClip(dc, region); }
 bool IntersectClipRect(HDC dc, const RECT& rect) { return IntersectClipRgn(dc, rect); }
@@ -146,6 +153,12 @@ bool ExcludeClipRgn(HDC dc, const Region& region) {
 bool RectVisible(HDC dc, const RECT& rect) {
   const DeviceContext* context = FindContext(dc);
   return context && context->drawable.Intersects(rect.Moved(context->offset()));
+}
+
+RECT GetClipBox(HDC dc) {
+  const DeviceContext* context = FindContext(dc);
+  if (!context || context->drawable.empty()) return {};
+  return context->drawable.bounds().Moved(-context->offset());
 }
 
 }  // namespace parlotte

@@ -66,8 +66,9 @@ MixMode SetROP2(HDC dc, MixMode mode);
 // Where patterns start, in screen coordinates; at first the context's origin. It takes effect at
 // once, so brushes need no unrealising.
 POINT SetBrushOrg(HDC dc, POINT origin);
-// Device point = logical point - window origin.
+// Device point = logical point - window origin + viewport origin.
 POINT SetWindowOrg(HDC dc, POINT origin);
+POINT SetViewportOrg(HDC dc, POINT origin);
 POINT LPtoDP(HDC dc, POINT logical);
 
 // Replaces the clip by a region in device coordinates.
@@ -78,5 +79,7 @@ bool IntersectClipRgn(HDC dc, const Region& region);
 bool ExcludeClipRect(HDC dc, const RECT& rect);
 bool ExcludeClipRgn(HDC dc, const Region& region);
 bool RectVisible(HDC dc, const RECT& rect);
+// The smallest rectangle around what can be drawn, in logical coordinates; empty when nothing can.
+RECT GetClipBox(HDC dc);
 
 }  // namespace parlotte

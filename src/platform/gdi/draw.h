@@ -66,6 +66,7 @@ void LineTo(HDC dc, POINT point);
 void Polyline(HDC dc, std::span<const POINT> points);
 
 // Shapes are outlined with the pen and filled with the brush.
+void Rectangle(HDC dc, const RECT& rect);
 void RoundRect(HDC dc, const RECT& rect, SIZE corner);
 void Ellipse(HDC dc, const RECT& rect);
 void Polygon(HDC dc, std::span<const POINT> corners);

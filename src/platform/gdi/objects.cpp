@@ -105,6 +105,11 @@ std::optional<LOGPEN> GetObject(HPEN pen) {
   return object ? std::optional(*object) : std::nullopt;
 }
 
+LOGPEN GetSelectedPen(HDC dc) {
+  const gdi::DeviceContext* context = gdi::FindContext(dc);
+  return context && context->pen.object ? *context->pen.object : LOGPEN{};
+}
+
 std::optional<LOGBRUSH> GetObject(HBRUSH brush) {
   const gdi::Brush* object = Gdi().brushes.Find(brush);
   return object ? std::optional(object->description) : std::nullopt;
@@ -132,7 +137,7 @@ HFONT SelectObject(HDC dc, HFONT font) {
 
 HBITMAP SelectObject(HDC memoryDc, HBITMAP bitmap) {
   gdi::DeviceContext* context = gdi::FindContext(memoryDc);
-  if (!context || context->visible) return {};
+  if (!context || context->visible || context->printer) return {};
   const HBITMAP previous = Select(memoryDc, &gdi::Attributes::bitmap, Gdi().bitmaps, bitmap);
   context->UpdateDrawable();
   return previous;

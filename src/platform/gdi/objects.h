@@ -50,6 +50,8 @@ HPEN GetStockObject(StockPen which);
 HFONT GetStockObject(StockFont which);
 
 std::optional<LOGPEN> GetObject(HPEN pen);
+// The pen selected in a context, even when its handle has been deleted.
+LOGPEN GetSelectedPen(HDC dc);
 std::optional<LOGBRUSH> GetObject(HBRUSH brush);
 
 // Deleting a stock object or a system colour's brush does nothing. An object that is still

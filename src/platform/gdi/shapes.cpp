@@ -84,6 +84,8 @@ void Polyline(HDC dc, std::span<const POINT> points) {
     PaintLine(*context, points[i - 1], points[i]);
 }
 
+void Rectangle(HDC dc, const RECT& rect) { RoundRect(dc, rect, {}); }
+
 void Ellipse(HDC dc, const RECT& rect) { RoundRect(dc, rect, rect.Normalized().size()); }
 
 // A wide pen straddles the edge, unless it is one that keeps inside.

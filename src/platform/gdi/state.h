@@ -13,6 +13,8 @@
 
 namespace parlotte::gdi {
 
+struct Printer;
+
 struct Brush {
   static constexpr int kPatternSize = 8;
 
@@ -50,6 +52,7 @@ struct Attributes {
   MixMode mixMode = R2_COPYPEN;
   POINT brushOrigin;
   POINT windowOrigin;
+  POINT viewportOrigin;
   POINT position;
   std::optional<Region> clip;  // In device coordinates.
 };
@@ -59,13 +62,14 @@ struct DeviceContext : Attributes {
   Typeface& typeface() const { return font.object->typeface(); }
 
   // What to add to a logical point to reach the surface.
-  POINT offset() const { return origin - windowOrigin; }
+  POINT offset() const { return origin + viewportOrigin - windowOrigin; }
 
   // After a change of the surface, the visible region or the clip.
   void UpdateDrawable();
 
   POINT origin;
   std::optional<Region> visible;  // Nothing for a memory context.
+  std::shared_ptr<Printer> printer;  // Only for a printer's context.
   Region drawable;                // On the surface.
   std::vector<Attributes> saved;
 };

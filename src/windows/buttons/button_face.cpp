@@ -101,4 +101,14 @@ void WndDrawOwnerButton(const DRAWITEMSTRUCT& draw) {
   }
 }
 
+void WndDrawPictureButtonFace(HWND button, HDC dc, const RECT& face, std::string_view text) {
+  const SavedDC saved(dc);
+  IntersectClipRect(dc, face);
+  const FaceLayout layout = LayOut(button, face, TextSize(dc, text));
+  const ButtonBlock* block = WndGetButtonBlock(button);
+  DrawFacePicture(button, dc, layout.picture, block && block->checked);
+  SetBkMode(dc, TRANSPARENT);
+  DrawText(dc, text, layout.text, kTextFormat);
+}
+
 }  // namespace parlotte

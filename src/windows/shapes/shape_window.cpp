@@ -67,13 +67,19 @@ Region InsideOf(HWND shape) {
   return WndFrameInside(WndGetShapeRect(shape), WndGetShapeStyle(shape));
 }
 
-void PaintPicture(HWND picture, HDC dc, HBRUSH background) {
-  const Region inside = InsideOf(picture);
+void PaintPictureInside(HWND picture, HDC dc, const Region& inside, HBRUSH background) {
   const SavedDC saved(dc);
   IntersectClipRgn(dc, inside);
   FillRect(dc, inside.bounds(), background);
   WndDrawPicture(picture, dc, inside.bounds());
+}
+
+void PaintPicture(HWND picture, HDC dc, HBRUSH background) {
+  const Region inside = InsideOf(picture);
+  PaintPictureInside(picture, dc, inside, background);
   if ((WndGetShapeStyle(picture) & kShapeFocusMark) && GetFocus() == picture) {
+    const SavedDC saved(dc);
+    IntersectClipRgn(dc, inside);
     InvertRgn(dc, inside.Frame({kFocusBand, kFocusBand}));
   }
 }
@@ -199,6 +205,21 @@ void WndPaintShape(HWND shape, HDC parentDc) {
     WndDrawShapeBorder(parentDc, rect, style);
   } else {
     WndDrawFrame(parentDc, rect, style, background);
+  }
+}
+
+void WndPrintShape(HWND shape, HDC dc, const RECT& rect, const Region& clip) {
+  const SavedDC saved(dc);
+  if (!clip.empty()) IntersectClipRgn(dc, clip);
+  const uint32_t style = WndGetShapeStyle(shape);
+  const HBRUSH background = WndPrepareChildColors(shape, dc);
+  if (IsLine(shape)) {
+    WndDrawLine(dc, rect.topLeft(), rect.bottomRight(), style);
+  } else if (IsPicture(shape)) {
+    PaintPictureInside(shape, dc, WndFrameInside(rect, style), background);
+    WndDrawShapeBorder(dc, rect, style);
+  } else {
+    WndDrawFrame(dc, rect, style, background);
   }
 }
 

@@ -35,5 +35,8 @@ POINT WndPictureClickPoint(HWND picture);
 
 // Paints the shape on a context of its parent.
 void WndPaintShape(HWND shape, HDC parentDc);
+// Draws the shape on a printed page, in `rect` (for a line, its two end points); a non-empty
+// `clip` keeps it off the items above it.
+void WndPrintShape(HWND shape, HDC dc, const RECT& rect, const Region& clip);
 
 }  // namespace parlotte

@@ -1,0 +1,238 @@
+#include "platform/gdi/printer.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "base/code_page.h"
+#include "base/text.h"
+#include "platform/gdi/objects.h"
+#include "platform/gdi/printer_device.h"
+#include "platform/gdi/state.h"
+#include "platform/kernel/paths.h"
+
+namespace parlotte {
+namespace gdi {
+namespace {
+
+// A laser printer on letter paper, a quarter of an inch of which it cannot reach at each edge.
+constexpr int kDotsPerInch = 300;
+constexpr SIZE kPaper{2550, 3300};
+constexpr POINT kPrintingOffset{75, 75};
+constexpr SIZE kPrintable{kPaper.cx - 2 * kPrintingOffset.x, kPaper.cy - 2 * kPrintingOffset.y};
+constexpr double kPointsPerDot = 72.0 / kDotsPerInch;
+constexpr int kBitsPerPixel = 24;
+
+constexpr std::string_view kPrintedFolder = "printed";
+constexpr std::string_view kUntitled = "document";
+
+Printer* FindPrinter(HDC dc) {
+  const DeviceContext* context = FindContext(dc);
+  return context ? context->printer.get() : nullptr;
+}
+
+void ClearPage(Surface& page) {
+  for (int y = 0; y < page.size().cy; ++y) std::fill_n(page.Row(y), page.size().cx, kWhitePixel);
+}
+
+int SpoolerErrorOf(cairo_status_t status) {
+  switch (status) {
+    case CAIRO_STATUS_SUCCESS: return 1;
+    case CAIRO_STATUS_NO_MEMORY: return SP_OUTOFMEMORY;
+    case CAIRO_STATUS_WRITE_ERROR: return SP_OUTOFDISK;
+    default: return SP_ERROR;
+  }
+}
+
+// The document's name without what precedes its last path separator or follows its last dot.
+std::string FileStem(std::string_view document) {
+  const size_t slash = document.find_last_of("\\/:");
+  std::string_view stem = slash == std::string_view::npos ? document : document.substr(slash + 1);
+  stem = stem.substr(0, stem.rfind('.'));
+  std::string name;
+  for (const char c : Trim(stem)) name += static_cast<unsigned char>(c) < ' ' ? '_' : c;
+  return name.empty() ? std::string(kUntitled) : AnsiToUtf8(name);
+}
+
+// A name that no earlier job has taken: NAME.pdf, then NAME-2.pdf, ...
+std::string FreshPath(const std::filesystem::path& folder, const std::string& stem) {
+  std::error_code ignored;
+  for (int n = 1;; ++n) {
+    const std::string name = n == 1 ? stem : stem + "-" + std::to_string(n);
+    const std::filesystem::path path = folder / (name + ".pdf");
+    if (!std::filesystem::exists(path, ignored) &&
+        !std::filesystem::exists(path.string() + ".part", ignored)) {
+      return path.string();
+    }
+  }
+}
+
+int SendPage(Printer& printer) {
+  const Surface& page = *printer.page;
+  cairo_surface_t* image = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<Pixel*>(page.Row(0))), CAIRO_FORMAT_RGB24,
+      page.size().cx, page.size().cy, page.size().cx * static_cast<int>(sizeof(Pixel)));
+  cairo_t* cr = cairo_create(printer.document);
+  cairo_scale(cr, kPointsPerDot, kPointsPerDot);
+  cairo_set_source_surface(cr, image, kPrintingOffset.x, kPrintingOffset.y);
+  cairo_paint(cr);
+  cairo_show_page(cr);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(image);
+  ClearPage(*printer.page);
+  ++printer.pagesSent;
+  return SpoolerErrorOf(status != CAIRO_STATUS_SUCCESS ? status
+                                                       : cairo_surface_status(printer.document));
+}
+
+void CloseDocument(Printer& printer, bool keep) {
+  if (!printer.document) return;
+  cairo_surface_finish(printer.document);
+  const cairo_status_t status = cairo_surface_status(printer.document);
+  cairo_surface_destroy(printer.document);
+  printer.document = nullptr;
+  printer.inBand = false;
+  std::error_code ignored;
+  if (keep && status == CAIRO_STATUS_SUCCESS) {
+    std::filesystem::rename(printer.partPath, printer.finalPath, ignored);
+  } else {
+    std::filesystem::remove(printer.partPath, ignored);
+  }
+}
+
+int EndDoc(Printer& printer) {
+  if (!printer.document) return SP_ERROR;
+  int result = 1;
+  if (printer.inBand || printer.pagesSent == 0) result = SendPage(printer);
+  CloseDocument(printer, result > 0);
+  return result;
+}
+
+bool Supports(int escape) {
+  switch (escape) {
+    case NEWFRAME:
+    case ABORTDOC:
+    case NEXTBAND:
+    case DRAFTMODE:
+    case QUERYESCSUPPORT:
+    case SETABORTPROC:
+    case STARTDOC:
+    case ENDDOC:
+    case GETPRINTINGOFFSET: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Printer::Printer(DEVMODE mode, std::string port)
+    : mode(std::move(mode)), port(std::move(port)), page(std::make_shared<Surface>(kPrintable)) {
+  ClearPage(*page);
+}
+
+Printer::~Printer() { CloseDocument(*this, /*keep=*/false); }
+
+int PrinterCaps(DeviceCap what) {
+  switch (what) {
+    case TECHNOLOGY: return DT_RASPRINTER;
+    case HORZRES: return kPrintable.cx;
+    case VERTRES: return kPrintable.cy;
+    case BITSPIXEL: return kBitsPerPixel;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    case LOGPIXELSX:
+    case LOGPIXELSY: return kDotsPerInch;
+  }
+  return 0;
+}
+
+}  // namespace gdi
+
+std::optional<DEVMODE> ExtDeviceMode(std::string_view driver, std::string_view device,
+                                     std::string_view /*port*/) {
+  if (!EqualsIgnoringCase(driver, kPrinterDriver)) return std::nullopt;
+  return DEVMODE{.dmDeviceName = std::string(device), .dmPrintQuality = gdi::kDotsPerInch};
+}
+
+HDC CreateDC(std::string_view driver, std::string_view device, std::string_view port,
+             const DEVMODE* mode) {
+  std::optional<DEVMODE> settings = ExtDeviceMode(driver, device, port);
+  if (!settings) return {};
+  if (mode) settings = *mode;
+  const HDC dc = gdi::Gdi().contexts.Emplace();
+  gdi::DeviceContext& context = *gdi::FindContext(dc);
+  context.printer = std::make_shared<gdi::Printer>(std::move(*settings), std::string(port));
+  context.bitmap.object = context.printer->page;
+  context.UpdateDrawable();
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  return dc;
+}
+
+int SetAbortProc(HDC dc, ABORTPROC procedure) {
+  gdi::Printer* printer = gdi::FindPrinter(dc);
+  if (!printer) return SP_ERROR;
+  printer->abort = procedure;
+  return 1;
+}
+
+int StartDoc(HDC dc, std::string_view document) {
+  gdi::Printer* printer = gdi::FindPrinter(dc);
+  if (!printer || printer->document) return SP_ERROR;
+  const std::filesystem::path folder = std::filesystem::path(HomeDirectory()) / gdi::kPrintedFolder;
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (failed) return SP_ERROR;
+  printer->finalPath = gdi::FreshPath(folder, gdi::FileStem(document));
+  printer->partPath = printer->finalPath + ".part";
+  const SIZE paper = gdi::kPaper;
+  printer->document = cairo_pdf_surface_create(
+      printer->partPath.c_str(), paper.cx * gdi::kPointsPerDot, paper.cy * gdi::kPointsPerDot);
+  printer->pagesSent = 0;
+  printer->inBand = false;
+  const int status = gdi::SpoolerErrorOf(cairo_surface_status(printer->document));
+  if (status < 0) gdi::CloseDocument(*printer, /*keep=*/false);
+  return status;
+}
+
+Band NextBand(HDC dc) {
+  gdi::Printer* printer = gdi::FindPrinter(dc);
+  if (!printer || !printer->document) return {SP_ERROR};
+  if (!printer->inBand) {
+    printer->inBand = true;
+    return {1, printer->page->bounds()};
+  }
+  printer->inBand = false;
+  if (printer->abort && !printer->abort(dc, 0)) return {SP_APPABORT};
+  return {gdi::SendPage(*printer)};
+}
+
+POINT GetPrintingOffset(HDC dc) { return gdi::FindPrinter(dc) ? gdi::kPrintingOffset : POINT{}; }
+
+int Escape(HDC dc, PrinterEscape escape, int input) {
+  gdi::Printer* printer = gdi::FindPrinter(dc);
+  if (!printer) return 0;
+  switch (escape) {
+    case NEWFRAME:
+      if (!printer->document) return SP_ERROR;
+      printer->inBand = false;
+      return gdi::SendPage(*printer);
+    case ABORTDOC: gdi::CloseDocument(*printer, /*keep=*/false); return 1;
+    case ENDDOC: return gdi::EndDoc(*printer);
+    case DRAFTMODE: printer->draft = input != 0; return 1;
+    case QUERYESCSUPPORT: return gdi::Supports(input) ? 1 : 0;
+    case NEXTBAND: return NextBand(dc).result;
+    case SETABORTPROC:
+    case STARTDOC:
+    case GETPRINTINGOFFSET:
+    case SETCOPYCOUNT: return 0;  // Those with more to say have their own functions.
+  }
+  return 0;
+}
+
+}  // namespace parlotte

@@ -1,0 +1,38 @@
+// The printer behind a printer's context. Only this folder includes it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gdi/dc.h"
+#include "platform/gdi/printer.h"
+#include "platform/gdi/surface.h"
+
+using cairo_surface_t = struct _cairo_surface;
+
+namespace parlotte::gdi {
+
+struct Printer {
+  Printer(DEVMODE mode, std::string port);
+  ~Printer();
+  Printer(const Printer&) = delete;
+  Printer& operator=(const Printer&) = delete;
+
+  DEVMODE mode;
+  std::string port;
+  std::shared_ptr<Surface> page;  // What the printer reaches of one sheet.
+  ABORTPROC abort = nullptr;
+  bool draft = false;
+
+  // Between STARTDOC and ENDDOC or ABORTDOC.
+  cairo_surface_t* document = nullptr;
+  std::string partPath;   // Written while the job runs,
+  std::string finalPath;  // and renamed to this at its end.
+  bool inBand = false;
+  int pagesSent = 0;
+};
+
+// The answer for a printer's context.
+int PrinterCaps(DeviceCap what);
+
+}  // namespace parlotte::gdi
