@@ -72,5 +72,6 @@ bool SqlCurIsValid(SqlHandle handle);
 
 // Shows an error that no handler can take, and offers to halt the application.
 void SqlFatalErrorBox(StringId error);
+void SqlFatalErrorBox(std::string_view error);
 
 }  // namespace parlotte
