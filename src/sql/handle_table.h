@@ -53,11 +53,15 @@ struct SqlCursor {
   bool isTableBound = false;
 };
 
+class ExtVarLibrary;
+
 struct SqlHandleTable {
   std::array<std::shared_ptr<SqlCursor>, Raw(SqlHandle::kLast) + 1> cursors;
   DatabaseError connectError;
   std::string connectStatement;            // What the error dialog shows for a failed connect.
   std::map<int, std::string> driverTexts;  // The latest message for each of a driver's numbers.
+  uint16_t extVarActive = 0;               // What the external variable library was loaded with.
+  std::shared_ptr<const ExtVarLibrary> extVarLibrary;
 };
 
 SqlHandleTable& SqlHandles();
