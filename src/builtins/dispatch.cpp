@@ -26,6 +26,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     DraggingBuiltins,
     EditingBuiltins,
     EvaluationBuiltins,
+    ExternalServiceBuiltins,
     FieldBuiltins,
     FileBuiltins,
     FormatBuiltins,

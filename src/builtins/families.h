@@ -27,6 +27,7 @@ BuiltinFamily DirectoryBuiltins();
 BuiltinFamily DraggingBuiltins();
 BuiltinFamily EditingBuiltins();
 BuiltinFamily EvaluationBuiltins();
+BuiltinFamily ExternalServiceBuiltins();
 BuiltinFamily FieldBuiltins();
 BuiltinFamily FileBuiltins();
 BuiltinFamily FormatBuiltins();

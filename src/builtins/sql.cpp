@@ -9,6 +9,7 @@
 #include "sql/connections.h"
 #include "sql/error_dialog.h"
 #include "sql/error_policy.h"
+#include "sql/plsql.h"
 #include "sql/statement_parser.h"
 #include "sql/statements.h"
 #include "support/database/directory.h"
@@ -198,6 +199,9 @@ bool SqlDirectoryByName(std::string_view /*server*/, HARRAY names) {
 
 bool SqlXDirectory(int /*cursor*/, HARRAY names) { return SqlDirectoryByName("", names); }
 
+// Only a command's text calls it, to reach an array by its name.
+uint16_t SqlPLSQLExecute(HARRAY array) { return Raw(array); }
+
 }  // namespace
 
 BuiltinFamily SqlBuiltins() {
@@ -245,6 +249,8 @@ BuiltinFamily SqlBuiltins() {
       PARLOTTE_BUILTIN(SqlErrorText),
       PARLOTTE_BUILTIN(SqlExecutionPlan),
       PARLOTTE_BUILTIN(SqlGetError),
+      PARLOTTE_BUILTIN(SqlPLSQLExecute),
+      PARLOTTE_BUILTIN(SqlPLSQLCommand),
   };
 }
 

@@ -155,7 +155,11 @@ void SqlCurDisconnectAll() {
   for (int slot = Raw(SqlHandle::kFirst); slot <= Raw(SqlHandle::kLast); ++slot) {
     Close(static_cast<SqlHandle>(slot));
   }
-  SqlHandles() = {};
+  // The external variable library stays until the program drops it.
+  SqlHandleTable fresh;
+  fresh.extVarActive = SqlHandles().extVarActive;
+  fresh.extVarLibrary = std::move(SqlHandles().extVarLibrary);
+  SqlHandles() = std::move(fresh);
 }
 
 void SqlApiStartup() { DbSetYieldProcedure(SQLYIELDPROC); }

@@ -28,9 +28,10 @@ std::shared_ptr<SqlCursor> SqlCurCheck(SqlHandle handle) {
 
 bool SqlCurIsValid(SqlHandle handle) { return SqlCurFind(handle) != nullptr; }
 
-void SqlFatalErrorBox(StringId error) {
-  const int answer =
-      MessageBoxId(StringId::kSqlFatalError, MB_YESNO | MB_ICONEXCLAMATION, LoadString(error));
+void SqlFatalErrorBox(StringId error) { SqlFatalErrorBox(LoadString(error)); }
+
+void SqlFatalErrorBox(std::string_view error) {
+  const int answer = MessageBoxId(StringId::kSqlFatalError, MB_YESNO | MB_ICONEXCLAMATION, error);
   if (answer == IDYES) VexQuit();
 }
 

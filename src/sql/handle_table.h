@@ -53,11 +53,15 @@ struct SqlCursor {
   bool isTableBound = false;
 };
 
+class ExtVarLibrary;
+
 struct SqlHandleTable {
   std::array<std::shared_ptr<SqlCursor>, Raw(SqlHandle::kLast) + 1> cursors;
   DatabaseError connectError;
   std::string connectStatement;            // What the error dialog shows for a failed connect.
   std::map<int, std::string> driverTexts;  // The latest message for each of a driver's numbers.
+  uint16_t extVarActive = 0;               // What the external variable library was loaded with.
+  std::shared_ptr<const ExtVarLibrary> extVarLibrary;
 };
 
 SqlHandleTable& SqlHandles();
@@ -72,5 +76,6 @@ bool SqlCurIsValid(SqlHandle handle);
 
 // Shows an error that no handler can take, and offers to halt the application.
 void SqlFatalErrorBox(StringId error);
+void SqlFatalErrorBox(std::string_view error);
 
 }  // namespace parlotte

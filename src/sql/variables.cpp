@@ -56,10 +56,36 @@ bool CompileEach(std::span<const std::string> names, SqlVariable::Role role, Sql
   return true;
 }
 
+ValueClass ClassOfKind(ExtVarKind kind) {
+  switch (kind) {
+    case ExtVarKind::kNumber: return ValueClass::kNumber;
+    case ExtVarKind::kDateTime: return ValueClass::kDateTime;
+    case ExtVarKind::kString:
+    case ExtVarKind::kLongString: break;
+  }
+  return ValueClass::kString;
+}
+
+DbValue DbValueOf(const Value& value, ValueClass valueClass) {
+  switch (valueClass) {
+    case ValueClass::kNumber: return value.number();
+    case ValueClass::kDateTime: return DbDate{value.number()};
+    default: return std::string(value.string().text());
+  }
+}
+
 }  // namespace
+
+SqlVariable::SqlVariable(ExtVariable external)
+    : external_(std::move(external)),
+      valueClass_(ClassOfKind(external_->kind())),
+      isLong_(external_->isLong()) {}
 
 std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role role,
                                                 SqlNameScope scope) {
+  if (std::optional<ExtVariable> external = SqlExtVarResolve(name)) {
+    return SqlVariable(std::move(*external));
+  }
   // Assigning the variable to itself tells its type, which the slot must have too.
   const std::optional<CompiledText> probe = CompileAssignment(name, name, scope, ValueClass::kNone);
   if (!probe) return std::nullopt;
@@ -71,8 +97,9 @@ std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role ro
 }
 
 DbValue SqlVariable::Read() const {
+  if (external_) return external_->Read();
   Slot slot(valueClass_);
-  code_.Evaluate(ValueClass::kNone, slot.bytes());
+  code_->Evaluate(ValueClass::kNone, slot.bytes());
   const Value value = slot.Get();
   switch (valueClass_) {
     case ValueClass::kNumber: return value.number();
@@ -97,9 +124,10 @@ Value SqlVariable::Convert(const DbValue& column) const {
 }
 
 void SqlVariable::Assign(const Value& value) const {
+  if (external_) return external_->Write(DbValueOf(value, valueClass_));
   Slot slot(valueClass_);
   slot.Set(value);
-  code_.Evaluate(ValueClass::kNone, slot.bytes());
+  code_->Evaluate(ValueClass::kNone, slot.bytes());
 }
 
 std::shared_ptr<const SqlVariables> SqlVariables::Compile(std::span<const std::string> intoNames,

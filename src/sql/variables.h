@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language/interpreter/evaluator.h"
+#include "sql/external_variables.h"
 #include "support/database/value.h"
 
 namespace parlotte {
@@ -23,7 +24,8 @@ class SqlVariable {
  public:
   enum class Role { kBind, kInto };
 
-  // Nothing after a compile error, which has been reported.
+  // A variable of the external variable library, while it is active and knows the name, or else
+  // the application's. Nothing after a compile error, which has been reported.
   static std::optional<SqlVariable> Compile(const std::string& name, Role role, SqlNameScope scope);
 
   // Of a bind variable.
@@ -36,8 +38,10 @@ class SqlVariable {
  private:
   SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
+  explicit SqlVariable(ExtVariable external);
 
-  LoadedCode code_;
+  std::optional<LoadedCode> code_;
+  std::optional<ExtVariable> external_;
   ValueClass valueClass_;
   bool isLong_;
   std::shared_ptr<void> literals_;

@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "builtins/binding.h"
+#include "builtins/data_types.h"
 #include "platform/controls/button.h"
 #include "platform/user/user.h"
 #include "windows/focus.h"
@@ -16,15 +17,6 @@
 
 namespace parlotte {
 namespace {
-
-enum DataType {
-  DT_None = 0,
-  DT_Boolean = 1,
-  DT_DateTime = 2,
-  DT_Number = 3,
-  DT_String = 5,
-  DT_LongString = 7,
-};
 
 // Any negative length stands for the default of the field's kind.
 constexpr int kDefaultLength = -1;

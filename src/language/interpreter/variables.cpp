@@ -82,4 +82,8 @@ std::optional<GlobalVariable> ExecFindGlobal(std::string_view name) {
   return GlobalVariable{*place, held, address};
 }
 
+std::optional<Bytes> ExecResolveAddress(FarPtr address, size_t size) {
+  return vm.blocks.Resolve(address, size);
+}
+
 }  // namespace parlotte

@@ -35,4 +35,7 @@ struct GlobalVariable {
 // Nothing for an unknown name, and outside a run.
 std::optional<GlobalVariable> ExecFindGlobal(std::string_view name);
 
+// The bytes at a far address of the run; nothing when its block is gone or too short.
+std::optional<Bytes> ExecResolveAddress(FarPtr address, size_t size);
+
 }  // namespace parlotte

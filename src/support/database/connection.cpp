@@ -67,6 +67,12 @@ std::shared_ptr<DriverStatement> DbConnection::Prepare(std::string_view text) {
   return statement;
 }
 
+std::vector<DbProcedure> DbConnection::DescribeProcedure(std::string_view name) {
+  std::vector<DbProcedure> overloads;
+  Run([&] { overloads = driver_->DescribeProcedure(name); });
+  return overloads;
+}
+
 void DbConnection::Retire(std::shared_ptr<DriverStatement> statement) {
   if (worker_.busy()) retired_.push_back(std::move(statement));
 }

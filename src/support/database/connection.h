@@ -48,6 +48,9 @@ class DbConnection {
   const DriverOptions& options() const { return options_; }
   void SetOptions(const DriverOptions& options);
 
+  bool describesProcedures() const { return driver_->DescribesProcedures(); }
+  std::vector<DbProcedure> DescribeProcedure(std::string_view name);
+
   // The statement must be given up before the connection is.
   std::shared_ptr<DriverStatement> Prepare(std::string_view text);
   // Takes a statement that is no longer wanted, which cannot be freed while a call is under way.

@@ -131,6 +131,13 @@ std::span<const DbValue> DbCursor::Fetch() {
   return {};
 }
 
+bool DbCursor::DescribesProcedures() const { return connection_->describesProcedures(); }
+
+std::vector<DbProcedure> DbCursor::DescribeProcedure(std::string_view name) {
+  if (!SqlIsProcedureName(name)) return {};
+  return connection_->DescribeProcedure(name);
+}
+
 void DbCursor::Position(int64_t row) {
   if (!keepsRows_) throw DatabaseError(DbErrorCode::kNoResultSet);
   nextRow_ = row;

@@ -74,6 +74,11 @@ class DbCursor {
   DbValue GetParameter(DbParameter parameter) const;
   void SetParameter(DbParameter parameter, const DbValue& value);
 
+  // Stored procedures. A name that is not a plain one (statement_text.h) has no overloads. An
+  // overload's call text is compiled like any other command.
+  bool DescribesProcedures() const;
+  std::vector<DbProcedure> DescribeProcedure(std::string_view name);
+
   // Commands kept under a name in the database itself.
   void Store(std::string_view name, std::string_view text);
   void Retrieve(std::string_view name);

@@ -55,6 +55,24 @@ struct DriverOptions {
   DbIsolation isolation = DbIsolation::kReadCommitted;
 };
 
+// A parameter of a stored procedure, as the database's catalogue describes it.
+enum class DbParameterKind { kUnknown = 0, kNumber = 1, kString = 2, kDateTime = 4 };
+enum class DbParameterMode { kIn = 0, kOut = 1, kInOut = 2 };
+
+struct DbProcedureParameter {
+  DbParameterKind kind = DbParameterKind::kUnknown;  // of the elements, for an array
+  DbParameterMode mode = DbParameterMode::kIn;
+  bool isArray = false;
+  int length = 0;  // of a text
+};
+
+// One overload of a stored procedure. The call text has a marker ":1", ":2", ... for each
+// parameter in order; when it has out parameters, it answers one row of their values in order.
+struct DbProcedure {
+  std::string callText;
+  std::vector<DbProcedureParameter> parameters;
+};
+
 class DriverStatement {
  public:
   virtual ~DriverStatement() = default;
@@ -90,6 +108,13 @@ class DriverConnection {
 
   virtual void SetOptions(const DriverOptions& options) = 0;
   virtual std::unique_ptr<DriverStatement> Prepare(std::string_view text) = 0;
+
+  // Whether the database can be asked about stored procedures.
+  virtual bool DescribesProcedures() const { return true; }
+  // The overloads of the procedure that a checked name (an identifier, perhaps after a schema's
+  // and a dot) stands for; none when there is no such procedure.
+  virtual std::vector<DbProcedure> DescribeProcedure(std::string_view /*name*/) { return {}; }
+
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
 

@@ -21,6 +21,7 @@ enum class DbErrorCode : int16_t {
   kNotANumber = 301,
   kNotADate = 302,
   kUnsupportedVariable = 303,
+  kExternalVariable = 304,
   kBadDatabaseName = 401,
   kBadUserName = 402,
   kBusy = 403,

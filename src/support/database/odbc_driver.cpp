@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 
 #include "base/code_page.h"
 #include "base/format.h"
@@ -187,6 +188,113 @@ class Parameter {
   SQLLEN length_ = 0;
 };
 
+// The columns of SQLProcedureColumns that say which overload a parameter belongs to and what it is.
+enum class ProcedureColumn : SQLUSMALLINT {
+  kSchema = 2,
+  kName = 3,
+  kMode = 5,
+  kDataType = 6,
+  kTypeName = 7,
+  kSize = 8,
+  kPosition = 18,
+};
+
+std::string ReadCatalogueText(const Handle& statement, ProcedureColumn column) {
+  std::array<SQLWCHAR, kTextCapacity> text{};
+  SQLLEN length = 0;
+  statement.Check(SQLGetData(statement.get(), static_cast<SQLUSMALLINT>(column), SQL_C_WCHAR,
+                             text.data(), sizeof text, &length));
+  return length == SQL_NULL_DATA ? "" : Narrow(text);
+}
+
+SQLINTEGER ReadCatalogueNumber(const Handle& statement, ProcedureColumn column) {
+  SQLINTEGER number = 0;
+  SQLLEN length = 0;
+  statement.Check(SQLGetData(statement.get(), static_cast<SQLUSMALLINT>(column), SQL_C_SLONG,
+                             &number, 0, &length));
+  return length == SQL_NULL_DATA ? 0 : number;
+}
+
+DbParameterKind KindOfParameter(SQLINTEGER dataType, std::string_view typeName) {
+  switch (dataType) {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+      // A driver may describe a type that it does not know, such as an array, as a text.
+      return EqualsIgnoringCase(typeName, "unknown") ? DbParameterKind::kUnknown
+                                                     : DbParameterKind::kString;
+    case SQL_BIT:
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL: return DbParameterKind::kNumber;
+    case SQL_DATE:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP: return DbParameterKind::kDateTime;
+  }
+  return DbParameterKind::kUnknown;
+}
+
+// A result column or a function's result is no parameter.
+std::optional<DbParameterMode> ModeOfParameter(SQLINTEGER columnType) {
+  switch (columnType) {
+    case SQL_PARAM_INPUT: return DbParameterMode::kIn;
+    case SQL_PARAM_OUTPUT: return DbParameterMode::kOut;
+    case SQL_PARAM_INPUT_OUTPUT: return DbParameterMode::kInOut;
+  }
+  return std::nullopt;
+}
+
+// A type that the call can name in a cast, so that the server picks the overload described.
+bool IsPlainTypeName(std::string_view name) {
+  return !name.empty() && !EqualsIgnoringCase(name, "unknown") &&
+         std::ranges::all_of(name, [](char c) {
+           return IsDigit(c) || c == '_' || c == ' ' || (c >= 'a' && c <= 'z') ||
+                  (c >= 'A' && c <= 'Z');
+         });
+}
+
+// A pattern that matches only the name itself.
+std::string EscapePattern(std::string_view name, std::string_view escape) {
+  std::string pattern;
+  for (char character : name) {
+    if (!escape.empty() && (character == '_' || character == '%')) pattern += escape;
+    pattern += character;
+  }
+  return pattern;
+}
+
+struct CatalogueRow {
+  std::string owner;  // the schema and the name, quoted
+  SQLINTEGER position = 0;
+  DbProcedureParameter parameter;
+  std::string typeName;
+};
+
+// Each row of an overload adds its marker; the call is finished when the next overload begins.
+void AddParameter(std::vector<DbProcedure>& overloads, const CatalogueRow& row, bool startsAnew) {
+  if (startsAnew) {
+    if (!overloads.empty()) overloads.back().callText += ")";
+    overloads.push_back({Format("CALL %s(", row.owner)});
+  }
+  DbProcedure& overload = overloads.back();
+  overload.callText += overload.parameters.empty() ? "" : ", ";
+  const std::string marker = Format(":%d", static_cast<int>(overload.parameters.size() + 1));
+  overload.callText +=
+      IsPlainTypeName(row.typeName) ? Format("CAST(%s AS %s)", marker, row.typeName) : marker;
+  overload.parameters.push_back(row.parameter);
+}
+
 class OdbcConnection : public DriverConnection {
  public:
   explicit OdbcConnection(std::string_view connectionString);
@@ -197,6 +305,8 @@ class OdbcConnection : public DriverConnection {
   std::string_view ExplainPrefix() const override { return "EXPLAIN "; }
   void SetOptions(const DriverOptions& options) override;
   std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
+  bool DescribesProcedures() const override { return describesProcedures_; }
+  std::vector<DbProcedure> DescribeProcedure(std::string_view name) override;
   void Commit() override { EndTransaction(SQL_COMMIT); }
   void Rollback() override { EndTransaction(SQL_ROLLBACK); }
   void Cancel(bool on) override;
@@ -212,6 +322,8 @@ class OdbcConnection : public DriverConnection {
  private:
   static const Handle& Version3(const Handle& environment);
   std::string Information(SQLUSMALLINT what) const;
+  std::string CatalogueName(std::string_view name) const;
+  std::string QuotedName(std::string_view name) const;
   void SetAttribute(SQLINTEGER attribute, uintptr_t value);
   void EndTransaction(SQLSMALLINT how);
   void SetRunning(SQLHSTMT statement);
@@ -220,6 +332,7 @@ class OdbcConnection : public DriverConnection {
   Handle connection_{SQL_HANDLE_DBC, &Version3(environment_)};
   DbBrand brand_ = DbBrand::kUnknown;
   std::string version_;
+  bool describesProcedures_ = false;
   DriverOptions options_{.autocommit = true};  // As ODBC starts.
   std::mutex runningMutex_;
   SQLHSTMT running_ = nullptr;
@@ -254,6 +367,9 @@ OdbcConnection::OdbcConnection(std::string_view connectionString) {
   for (const auto& [name, brand] : kBrands) {
     if (StartsWithIgnoringCase(product, name)) brand_ = brand;
   }
+  SQLUSMALLINT supported = SQL_FALSE;
+  SQLGetFunctions(connection_.get(), SQL_API_SQLPROCEDURECOLUMNS, &supported);
+  describesProcedures_ = supported == SQL_TRUE;
 }
 
 OdbcConnection::~OdbcConnection() {
@@ -307,6 +423,58 @@ void OdbcConnection::EndTransaction(SQLSMALLINT how) {
 void OdbcConnection::SetRunning(SQLHSTMT statement) {
   const std::lock_guard lock(runningMutex_);
   running_ = statement;
+}
+
+// An unquoted name is in the case that the server keeps its names in.
+std::string OdbcConnection::CatalogueName(std::string_view name) const {
+  SQLUSMALLINT identifierCase = SQL_IC_MIXED;
+  SQLGetInfoW(connection_.get(), SQL_IDENTIFIER_CASE, &identifierCase, sizeof identifierCase,
+              nullptr);
+  const std::string escape = Information(SQL_SEARCH_PATTERN_ESCAPE);
+  if (identifierCase == SQL_IC_LOWER) return EscapePattern(ToLower(name), escape);
+  if (identifierCase == SQL_IC_UPPER) return EscapePattern(ToUpper(name), escape);
+  return EscapePattern(name, escape);
+}
+
+std::string OdbcConnection::QuotedName(std::string_view name) const {
+  const std::string quote = Information(SQL_IDENTIFIER_QUOTE_CHAR);
+  if (quote.empty() || quote == " ") return std::string(name);
+  return quote + ReplaceAll(name, quote, quote + quote) + quote;
+}
+
+std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name) {
+  const size_t dot = name.find('.');
+  const std::string schema = dot == name.npos ? "" : CatalogueName(name.substr(0, dot));
+  const std::string procedure = CatalogueName(dot == name.npos ? name : name.substr(dot + 1));
+  Handle statement(SQL_HANDLE_STMT, &connection_);
+  const auto cancellable = Cancellable(statement);
+  WideText wideSchema = Widen(schema);
+  WideText wideProcedure = Widen(procedure);
+  statement.Check(SQLProcedureColumnsW(statement.get(), nullptr, 0,
+                                       schema.empty() ? nullptr : wideSchema.data(), SQL_NTS,
+                                       wideProcedure.data(), SQL_NTS, nullptr, 0));
+  std::vector<DbProcedure> overloads;
+  std::string lastOwner;
+  SQLINTEGER lastPosition = 0;
+  while (statement.Check(SQLFetch(statement.get()))) {
+    const std::optional<DbParameterMode> mode =
+        ModeOfParameter(ReadCatalogueNumber(statement, ProcedureColumn::kMode));
+    if (!mode) continue;
+    CatalogueRow row;
+    row.owner = QuotedName(ReadCatalogueText(statement, ProcedureColumn::kSchema)) + "." +
+                QuotedName(ReadCatalogueText(statement, ProcedureColumn::kName));
+    row.typeName = ReadCatalogueText(statement, ProcedureColumn::kTypeName);
+    row.position = ReadCatalogueNumber(statement, ProcedureColumn::kPosition);
+    row.parameter = {.kind = KindOfParameter(
+                         ReadCatalogueNumber(statement, ProcedureColumn::kDataType), row.typeName),
+                     .mode = *mode,
+                     .length = ReadCatalogueNumber(statement, ProcedureColumn::kSize)};
+    AddParameter(overloads, row, row.owner != lastOwner || row.position <= lastPosition);
+    lastOwner = row.owner;
+    lastPosition = row.position;
+  }
+  if (!overloads.empty()) overloads.back().callText += ")";
+  return overloads;
 }
 
 OdbcStatement::OdbcStatement(OdbcConnection& connection, std::string_view text)

@@ -51,4 +51,16 @@ MarkedText ReplaceNumberedMarkers(std::string_view text) {
   return marked;
 }
 
+bool SqlIsProcedureName(std::string_view text) {
+  const auto isPlainName = [](std::string_view name) {
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (name.empty() || !(isLetter(name[0]) || name[0] == '_')) return false;
+    return std::ranges::all_of(
+        name, [&](char c) { return isLetter(c) || IsDigit(c) || c == '_' || c == '$'; });
+  };
+  const size_t dot = text.find('.');
+  if (dot == text.npos) return isPlainName(text);
+  return isPlainName(text.substr(0, dot)) && isPlainName(text.substr(dot + 1));
+}
+
 }  // namespace parlotte

@@ -21,4 +21,8 @@ struct MarkedText {
 
 MarkedText ReplaceNumberedMarkers(std::string_view text);
 
+// Whether a text is a plain name of a stored procedure: letters, digits, "_" and "$", beginning
+// with a letter or "_", perhaps after a schema's name of the same kind and a dot.
+bool SqlIsProcedureName(std::string_view text);
+
 }  // namespace parlotte

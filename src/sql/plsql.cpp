@@ -1,0 +1,202 @@
+#include "sql/plsql.h"
+
+#include <optional>
+#include <vector>
+
+#include "base/text.h"
+#include "base/unbuilt.h"
+#include "language/compiler/text_compiler.h"
+#include "language/interpreter/errors.h"
+#include "language/model/declaration_types.h"
+#include "resources/string_id.h"
+#include "services/non_local_exit.h"
+#include "sql/error_policy.h"
+#include "sql/plsql_match.h"
+#include "sql/statements.h"
+#include "sql/variables.h"
+
+namespace parlotte {
+namespace {
+
+constexpr size_t kMostArguments = 255;
+constexpr int kMessageSize = 32000;
+
+struct CallText {
+  std::string_view name;
+  std::vector<std::string_view> arguments;
+};
+
+// The length of an argument: up to the first comma or closing parenthesis that is neither in a
+// literal nor in parentheses of its own. Nothing when the text ends first.
+std::optional<size_t> ArgumentLength(std::string_view text) {
+  int depth = 0;
+  bool inLiteral = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\'') inLiteral = !inLiteral;
+    if (inLiteral) continue;
+    if (depth == 0 && (c == ',' || c == ')')) return i;
+    depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+  }
+  return std::nullopt;
+}
+
+std::variant<CallText, PlsqlFault> SplitCall(std::string_view command) {
+  const size_t open = command.find('(');
+  if (open == command.npos) return PlsqlFault{StringId::kPlsqlNoLeftParenthesis};
+  CallText call{Trim(command.substr(0, open))};
+  std::string_view rest = command.substr(open + 1);
+  if (TrimStart(rest).starts_with(')')) return call;
+  while (true) {
+    const std::optional<size_t> length = ArgumentLength(rest);
+    if (!length) return PlsqlFault{StringId::kPlsqlNoRightParenthesis};
+    if (call.arguments.size() == kMostArguments) {
+      return PlsqlFault{StringId::kPlsqlTooManyParameters};
+    }
+    call.arguments.push_back(Trim(rest.substr(0, *length)));
+    if (rest[*length] == ')') return call;
+    rest.remove_prefix(*length + 1);
+  }
+}
+
+std::optional<DbParameterKind> KindOfClass(ValueClass valueClass) {
+  switch (valueClass) {
+    case ValueClass::kNumber: return DbParameterKind::kNumber;
+    case ValueClass::kString: return DbParameterKind::kString;
+    case ValueClass::kDateTime: return DbParameterKind::kDateTime;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<DbValue> ValueOf(const Value& value, DbParameterKind kind) {
+  switch (kind) {
+    case DbParameterKind::kNumber: return value.number();
+    case DbParameterKind::kDateTime: return DbDate{value.number()};
+    case DbParameterKind::kString: return std::string(value.string().text());
+    case DbParameterKind::kUnknown: break;
+  }
+  return std::nullopt;
+}
+
+// A constant names no variable, though it resolves.
+bool IsVariable(const std::optional<Symbol>& symbol) {
+  return symbol && !symbol->flags.Has(SymbolFlag::kConstant) &&
+         (ItemTypeIsVariable(symbol->type) || symbol->isArray());
+}
+
+// Every argument is evaluated once, where the command runs.
+std::variant<PlsqlArgument, PlsqlFault> Evaluate(std::string_view text, size_t number,
+                                                 HITEM context) {
+  PlsqlArgument argument{std::string(text)};
+  const std::optional<Symbol> symbol = CmpResolveInItemContext(text, context);
+  argument.isVariable = IsVariable(symbol);
+  if (argument.isVariable && symbol->isArray()) {
+    argument.isArray = true;
+    argument.kind = KindOfClass(symbol->valueClass).value_or(DbParameterKind::kUnknown);
+    return argument;
+  }
+
+  const auto compiled =
+      CmpCompileText(text, TextKind::kExpression, {.context = context, .quiet = true});
+  const auto* code = std::get_if<CompiledText>(&compiled);
+  std::optional<Value> value;
+  const ScopedValue<bool> silence = ExecSilenceErrors(true);
+  if (code) ExcCatch([&] { value = LoadedCode(code->block).Evaluate(code->valueClass); });
+  if (!value) return PlsqlFault{StringId::kPlsqlIllegalExpression, number};
+
+  const std::optional<DbParameterKind> kind = KindOfClass(code->valueClass);
+  if (!kind) return PlsqlFault{StringId::kPlsqlIllegalDatatype, number};
+  argument.kind = *kind;
+  argument.value = *ValueOf(*value, *kind);
+  return argument;
+}
+
+std::variant<std::vector<PlsqlArgument>, PlsqlFault> EvaluateAll(const CallText& call,
+                                                                 HITEM context) {
+  std::vector<PlsqlArgument> arguments;
+  for (size_t i = 0; i < call.arguments.size(); ++i) {
+    auto argument = Evaluate(call.arguments[i], i + 1, context);
+    if (auto* fault = std::get_if<PlsqlFault>(&argument)) return *fault;
+    arguments.push_back(std::move(std::get<PlsqlArgument>(argument)));
+  }
+  return arguments;
+}
+
+// The out values come as one row, in the order of their parameters. They are all converted
+// before any is assigned, since assigning to a field runs application code.
+void AssignOutValues(SqlCursor& cursor, const DbProcedure& overload,
+                     std::span<const PlsqlArgument> arguments, HITEM context) {
+  std::vector<std::pair<SqlVariable, Value>> assignments;
+  std::span<const DbValue> row;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    if (overload.parameters[i].mode == DbParameterMode::kIn) continue;
+    if (row.empty()) row = cursor.library.Fetch();
+    if (assignments.size() >= row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
+    std::optional<SqlVariable> variable = SqlVariable::Compile(
+        arguments[i].text, SqlVariable::Role::kInto, {context, /*runsLater=*/false});
+    if (!variable) return;  // The compiler has said why.
+    Value value = variable->Convert(row[assignments.size()]);
+    assignments.emplace_back(std::move(*variable), std::move(value));
+  }
+  for (const auto& [variable, value] : assignments) variable.Assign(value);
+}
+
+bool Call(SqlCursor& cursor, const DbProcedure& overload, std::span<const PlsqlArgument> arguments,
+          HITEM context) {
+  std::vector<DbValue> values;
+  for (const PlsqlArgument& argument : arguments) {
+    if (argument.isArray) return Unbuilt("array parameters of stored procedures");
+    values.push_back(argument.value);
+  }
+  cursor.library.Compile(overload.callText);
+  cursor.library.Execute(values);
+  AssignOutValues(cursor, overload, arguments, context);
+  cursor.library.Release();
+  return true;
+}
+
+void Prepare(SqlHandle handle, std::string_view command) {
+  SqlReleaseCommand(handle);
+  SqlWithoutPolicy(handle, [&](SqlCursor& cursor) {
+    cursor.statementText = command;
+    cursor.nextRow.reset();
+    cursor.library.SetResultSetMode(false);
+    cursor.library.SetParameter(DbParameter::kInMessageSize, NumFromInteger(kMessageSize));
+    cursor.library.SetParameter(DbParameter::kOutMessageSize, NumFromInteger(kMessageSize));
+  });
+}
+
+SqlResult Refuse(const PlsqlFault& fault) {
+  SqlFatalErrorBox(fault.Text());
+  return false;
+}
+
+}  // namespace
+
+SqlResult SqlPLSQLCommand(SqlHandle handle, std::string_view command) {
+  const std::shared_ptr<SqlCursor> cursor = SqlCurCheck(handle);
+  if (!cursor) return false;
+  if (!cursor->library.DescribesProcedures()) return Refuse({StringId::kPlsqlNotOracle});
+  Prepare(handle, command);
+
+  const HITEM context = ExecCurrentContext().statement;
+  const auto call = SplitCall(command);
+  if (const auto* fault = std::get_if<PlsqlFault>(&call)) return Refuse(*fault);
+  const auto arguments = EvaluateAll(std::get<CallText>(call), context);
+  if (const auto* fault = std::get_if<PlsqlFault>(&arguments)) return Refuse(*fault);
+  const auto& argumentList = std::get<std::vector<PlsqlArgument>>(arguments);
+
+  std::vector<DbProcedure> overloads;
+  const std::string name(std::get<CallText>(call).name);
+  if (!cursor->Attempt([&] { overloads = cursor->library.DescribeProcedure(name); })) {
+    return SqlHandleError(handle);
+  }
+  const auto match = PlsqlMatchOverload(overloads, argumentList);
+  if (const auto* fault = std::get_if<PlsqlFault>(&match)) return Refuse(*fault);
+
+  return SqlWithPolicy(handle, [&](SqlCursor& target) {
+    return Call(target, overloads[std::get<size_t>(match)], argumentList, context);
+  });
+}
+
+}  // namespace parlotte
