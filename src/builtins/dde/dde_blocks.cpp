@@ -117,14 +117,22 @@ std::string VexDDEGetExecuteString(uint32_t lParam) {
 
 BuiltinFamily DdeBlockBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexDDEAddAtom),          PARLOTTE_BUILTIN(VexDDEDeleteAtom),
-      PARLOTTE_BUILTIN(VexDDEFindAtom),         PARLOTTE_BUILTIN(VexDDEGetAtomName),
-      PARLOTTE_BUILTIN(VexDDEAlloc),            PARLOTTE_BUILTIN(VexDDEFree),
-      PARLOTTE_BUILTIN(VexDDESend),             PARLOTTE_BUILTIN(VexDDEPost),
-      PARLOTTE_BUILTIN(VexDDESendAll),          PARLOTTE_BUILTIN(VexDDEExtract),
-      PARLOTTE_BUILTIN(VexDDESetOptions),       PARLOTTE_BUILTIN(VexDDESetDataText),
-      PARLOTTE_BUILTIN(VexDDESetCmd),           PARLOTTE_BUILTIN(VexDDEExtractOptions),
-      PARLOTTE_BUILTIN(VexDDEExtractDataText),  PARLOTTE_BUILTIN(VexDDEExtractCmd),
+      PARLOTTE_BUILTIN(VexDDEAddAtom),
+      PARLOTTE_BUILTIN(VexDDEDeleteAtom),
+      PARLOTTE_BUILTIN(VexDDEFindAtom),
+      PARLOTTE_BUILTIN(VexDDEGetAtomName),
+      PARLOTTE_BUILTIN(VexDDEAlloc),
+      PARLOTTE_BUILTIN(VexDDEFree),
+      PARLOTTE_BUILTIN(VexDDESend),
+      PARLOTTE_BUILTIN(VexDDEPost),
+      PARLOTTE_BUILTIN(VexDDESendAll),
+      PARLOTTE_BUILTIN(VexDDEExtract),
+      PARLOTTE_BUILTIN(VexDDESetOptions),
+      PARLOTTE_BUILTIN(VexDDESetDataText),
+      PARLOTTE_BUILTIN(VexDDESetCmd),
+      PARLOTTE_BUILTIN(VexDDEExtractOptions),
+      PARLOTTE_BUILTIN(VexDDEExtractDataText),
+      PARLOTTE_BUILTIN(VexDDEExtractCmd),
       PARLOTTE_BUILTIN(VexDDEGetExecuteString),
   };
 }

@@ -35,7 +35,8 @@ void TakeInitiateAck(HWND client, HWND server, DdeParam names) {
   DdeWait& wait = Dde().wait;
   const ATOM application{names.low};
   const ATOM topic{names.high};
-  const bool matches = client == wait.initiator && GlobalGetAtomName(application) == wait.application &&
+  const bool matches = client == wait.initiator &&
+                       GlobalGetAtomName(application) == wait.application &&
                        GlobalGetAtomName(topic) == wait.topic;
   GlobalDeleteAtom(application);
   GlobalDeleteAtom(topic);
@@ -48,7 +49,6 @@ void TakeInitiateAck(HWND client, HWND server, DdeParam names) {
   }
   *conversation = {.local = client, .partner = server};
   wait.answered = conversation - Dde().conversations.data();
-  wait.replied = true;
 }
 
 // In the client's table, the cell of the row that the conversation began in.
@@ -77,8 +77,8 @@ bool VexDDEStartSession(HWND window, std::string_view application, std::string_v
   const std::optional<DdeLink> link = DdeStartConversation(window, application, topic);
   if (!link) return false;
   const HGLOBAL options = Advise(*link, item);
-  Dde().wait.lastAckStatus = 0;
-  const bool accepted = options && DdeWaitForReply(timeout) && (Dde().wait.lastAckStatus & DDE_fAck);
+  DdeAwait await{.receiver = window, .sender = link->server};
+  const bool accepted = options && DdeWaitForReply(await, timeout) && (await.ackStatus & DDE_fAck);
   DdeConversation* conversation = link->Find();
   if (!accepted || !conversation) {
     GlobalFree(options);  // Unless the server has taken it.
@@ -106,13 +106,10 @@ bool VexDDERequest(HWND window, std::string_view application, std::string_view t
     GlobalDeleteAtom(atom);
     return false;
   }
-  DdeWait& wait = Dde().wait;
-  const ScopedValue requesting(wait.requesting, true);
-  wait.reply.reset();
-  DdeWaitForReply(timeout);
-  const std::optional<std::string> reply = std::exchange(wait.reply, std::nullopt);
-  if (reply) text = StringRef(*reply);
-  return reply.has_value();
+  DdeAwait await{.receiver = window, .sender = link->server, .wantsData = true};
+  DdeWaitForReply(await, timeout);
+  if (await.data) text = StringRef(*await.data);
+  return await.data.has_value();
 }
 
 HGLOBAL MakeCommands(std::string_view commands) {
@@ -132,12 +129,12 @@ bool VexDDESendExecute(HWND window, std::string_view application, std::string_vi
   const ScopeExit end([&] { DdeEndConversation(*link); });
   const HGLOBAL block = MakeCommands(commands);
   const ScopeExit release([block] { GlobalFree(block); });
-  if (!block ||
-      !PostMessage(link->server, WM_DDE_EXECUTE, window, DdeParam{0, block}.Pack())) {
+  if (!block || !PostMessage(link->server, WM_DDE_EXECUTE, window, DdeParam{0, block}.Pack())) {
     return false;
   }
   const ScopedValue awaited(wait.commands, block);
-  DdeWaitForReply(timeout);
+  DdeAwait await{.receiver = window, .sender = link->server};
+  DdeWaitForReply(await, timeout);
   return true;
 }
 
@@ -152,7 +149,6 @@ std::optional<DdeLink> DdeStartConversation(HWND client, std::string_view applic
                                             std::string_view topic) {
   if (!IsWindow(client)) return std::nullopt;
   DdeWait& wait = Dde().wait;
-  wait.replied = false;
   wait.answered.reset();
   const ATOM applicationAtom = GlobalAddAtom(application);
   const ATOM topicAtom = GlobalAddAtom(topic);
@@ -180,8 +176,10 @@ void DdeEndConversation(const DdeLink& link) {
 void DdeTakeAck(HWND client, HWND server, DdeParam ack) {
   DdeWait& wait = Dde().wait;
   if (wait.initiating) return TakeInitiateAck(client, server, ack);
-  wait.replied = true;
-  wait.lastAckStatus = ack.low;
+  if (DdeAwait* await = DdeFindAwait(client, server); await && !await->wantsData) {
+    await->replied = true;
+    await->ackStatus = ack.low;
+  }
   if (wait.commands && ack.high == wait.commands) return;
   GlobalDeleteAtom(ATOM{ack.high});  // The item's, which came back.
 }
@@ -207,10 +205,9 @@ void DdeTakeData(HWND client, HWND server, DdeParam data) {
   if (status & DDE_fRelease) GlobalFree(block);
   if (!text) return;
 
-  DdeWait& wait = Dde().wait;
-  if (wait.requesting) {
-    wait.reply = std::move(text);
-    wait.replied = true;
+  if (DdeAwait* await = DdeFindAwait(client, server); await && await->wantsData) {
+    await->data = std::move(text);
+    await->replied = true;
   } else {
     ShowUpdate(client, *conversation, *text);
   }
@@ -221,8 +218,10 @@ void DdeTakeTerminate(HWND client, HWND server) {
   if (DdeConversation* conversation = DdeFindConversation(client, server)) *conversation = {};
 }
 
-bool DdeWaitForReply(int32_t milliseconds) {
-  DdeWait& wait = Dde().wait;
+bool DdeWaitForReply(DdeAwait& await, int32_t milliseconds) {
+  auto& awaits = Dde().wait.awaits;
+  awaits.push_back(&await);
+  const ScopeExit done([&] { std::erase(awaits, &await); });
   bool isOver = false;
   const std::optional<uint16_t> timer =
       SetTimer({}, 0, std::clamp(milliseconds, 0, kLongestWait), [&](HWND, uint16_t id) {
@@ -233,10 +232,9 @@ bool DdeWaitForReply(int32_t milliseconds) {
   const ScopeExit cancel([&] {
     if (!isOver) KillTimer({}, *timer);
   });
-  wait.replied = false;
-  ExecServeMessagesUntil([&] { return isOver || wait.replied; });
-  if (!isOver && !wait.replied) VexQuit();
-  return wait.replied;
+  ExecServeMessagesUntil([&] { return isOver || await.replied; });
+  if (!isOver && !await.replied) VexQuit();
+  return await.replied;
 }
 
 BuiltinFamily DdeClientBuiltins() {

@@ -24,7 +24,7 @@ void DdeTakeTerminate(HWND client, HWND server);
 
 // Serves messages until the awaited answer comes, or the time-out in milliseconds has passed
 // (65535 at most). Gives whether it came. A stop of the run meanwhile ends the run.
-bool DdeWaitForReply(int32_t milliseconds);
+bool DdeWaitForReply(DdeAwait& await, int32_t milliseconds);
 
 // A conversation that a built-in opened, for as long as its entry still holds these windows.
 struct DdeLink {

@@ -83,13 +83,13 @@ void SendText(const DdeRegistration& registration, std::string_view text, int32_
     GlobalDeleteAtom(item);
     return;
   }
-  DdeWaitForReply(timeout);
+  DdeAwait await{.receiver = server, .sender = client};
+  DdeWaitForReply(await, timeout);
 }
 
 bool VexDDEStartServer(HWND window, std::string_view application, std::string_view topic,
                        std::string_view item) {
-  if (!IsWindow(window) || !DdeNameFits(application) || !DdeNameFits(topic) ||
-      !DdeNameFits(item)) {
+  if (!IsWindow(window) || !DdeNameFits(application) || !DdeNameFits(topic) || !DdeNameFits(item)) {
     return false;
   }
   DdeRegistration* registration = DdeFreeRegistration();

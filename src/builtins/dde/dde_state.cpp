@@ -38,4 +38,12 @@ DdeRegistration* DdeFreeRegistration() {
   return found != registrations.end() ? &*found : nullptr;
 }
 
+DdeAwait* DdeFindAwait(HWND receiver, HWND sender) {
+  const auto& awaits = Dde().wait.awaits;
+  for (auto await = awaits.rbegin(); await != awaits.rend(); ++await) {
+    if ((*await)->receiver == receiver && (*await)->sender == sender) return *await;
+  }
+  return nullptr;
+}
+
 }  // namespace parlotte

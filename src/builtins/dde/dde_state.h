@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/kernel/global_memory.h"
 #include "platform/user/handles.h"
@@ -34,16 +35,23 @@ struct DdeConversation {
   int32_t row = 0;  // The table's context row, when the window is a table column.
 };
 
-struct DdeWait {
+// A built-in waiting for the partner to answer.
+struct DdeAwait {
+  HWND receiver{};         // The window that the answer is for,
+  HWND sender{};           // and the partner that gives it.
+  bool wantsData = false;  // An acknowledgement does not answer a request.
   bool replied = false;
+  uint16_t ackStatus = 0;
+  std::optional<std::string> data;  // The text that answered a request.
+};
+
+struct DdeWait {
   bool initiating = false;
   std::string application;  // Those being initiated.
   std::string topic;
   HWND initiator{};
   std::optional<size_t> answered;  // The conversation with the server that answered first.
-  uint16_t lastAckStatus = 0;
-  bool requesting = false;
-  std::optional<std::string> reply;  // The text of the data that answered a request.
+  std::vector<DdeAwait*> awaits;   // The innermost last.
   bool executing = false;
   HGLOBAL commands{};  // The block of the execute being waited for.
 };
@@ -65,6 +73,8 @@ DdeConversation* DdeFindConversation(HWND local, HWND partner);
 // Nothing when the table is full.
 DdeConversation* DdeFreeConversation();
 DdeRegistration* DdeFreeRegistration();
+// The innermost wait for an answer from the sender to the receiver.
+DdeAwait* DdeFindAwait(HWND receiver, HWND sender);
 
 // Whether a name fits a registration.
 inline bool DdeNameFits(std::string_view name) { return name.size() <= kLongestDdeName; }
