@@ -54,12 +54,13 @@ std::optional<LResult> OfferLiveMessage(const MSG& message) {
   }
 }
 
-// An initiate goes to the children first, since any of them may serve it.
+// An initiate goes to the windows inside first, since any of them may serve it. A top-level window
+// passes it on to all of them at once, so that it also reaches the forms of an MDI window.
 std::optional<LResult> TakeDdeMessage(const MSG& message) {
   const HWND window = message.hwnd;
-  if (message.message == WM_DDE_INITIATE) {
-    for (const HWND child : ChildWindows(window)) {
-      SendMessage(child, message.message, message.wParam, message.lParam);
+  if (message.message == WM_DDE_INITIATE && !(GetWindowStyle(window) & WS_CHILD)) {
+    for (const HWND inside : DescendantWindows(window)) {
+      SendMessage(inside, message.message, message.wParam, message.lParam);
     }
     if (!IsWindow(window)) return 0;
   }

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/runtime/windowed_app.h"
+#include "language/interpreter/errors.h"
 #include "platform/kernel/clock.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/input.h"
+#include "platform/user/queue.h"
 
 namespace parlotte {
 namespace {
@@ -107,6 +109,9 @@ class DdeConversations : public testing::Test {
             On VEM_DDE_DataChange
               Set sLog = sLog || VexNumberToStrX(wParam + lParam, 0) || dfTea || ';'
         Data Field: dfMore
+    MDI Window: mdiBack
+      Contents
+        Form Window: frmBack
   )"};
 };
 
@@ -118,7 +123,9 @@ TEST_F(DdeConversations, RequestAndExecuteBetweenTwoWindows) {
   // The server's acknowledgement ends the wait.
   EXPECT_EQ(Timed("VexDDESendExecute(frmTill, 'Shop', 'Stock', '', 1000, '[restock(tea)]')"),
             Timing(0, "1"));
-  app.ExpectValues({{"sLog", "[restock(tea)];"}});
+  app.ExpectValues(
+      {{"sLog", "[restock(tea)];"}, {"VexDDEStartServer(frmBack, 'Shop', 'Back', '')", "1"}});
+  EXPECT_EQ(Timed("VexDDESendExecute(frmTill, 'Shop', 'Back', '', 1000, '')"), Timing(0, "1"));
   // Names are compared with case, and no answer ends these at once.
   for (const std::string_view text : {
            "VexDDERequest(frmTill, 'shop', 'Prices', 'Tea', 1000, s)",
@@ -138,6 +145,12 @@ TEST_F(DdeConversations, AnUnansweredRequestTimesOut) {
   EXPECT_EQ(Timed("VexDDERequest(frmTill, 'Shop', 'Prices', 'Milk', 100000, s)"),
             Timing(65535, "0"));
   EXPECT_EQ(app.Evaluate("s"), "");
+}
+
+TEST_F(DdeConversations, AStopEndsTheWait) {
+  SetTimer({}, 0, 100, [](HWND, uint16_t) { ExecSetStopFlag(); });
+  EXPECT_EQ(Timed("VexDDERequest(frmTill, 'Shop', 'Quiet', 'Tea', 2000, s)"),
+            Timing(100, "halted"));
 }
 
 TEST_F(DdeConversations, HotLinkUpdatesBecomeTheClientsText) {
