@@ -1,5 +1,6 @@
 #include "builtins/run_state.h"
 
+#include "builtins/dde/dde_state.h"
 #include "builtins/tables/background_fills.h"
 #include "language/interpreter/pump.h"
 #include "platform/user/cursor.h"
@@ -20,6 +21,7 @@ void ResetRunState() {
   TblCancelBackgroundFills();
   WndClearFocusOwner();
   YieldSetMessageWindow(std::nullopt);
+  DdeReset();
 }
 
 }  // namespace parlotte

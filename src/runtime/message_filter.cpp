@@ -1,6 +1,5 @@
 #include "runtime/message_filter.h"
 
-#include "base/unbuilt.h"
 #include "platform/user/menu.h"
 #include "platform/user/user.h"
 #include "runtime/message_offer.h"
@@ -139,9 +138,6 @@ std::optional<LResult> WndAppWindowFilter(const MSG& message) {
   const HWND window = message.hwnd;
   if (message.message == WM_DESTROY && WndIsContainer(window)) Destroyed(window);
   if (MessagesAreStopped()) return std::nullopt;
-  if (message.message >= WM_DDE_FIRST && message.message <= WM_DDE_LAST && WndIsLive(window)) {
-    return Unbuilt<std::optional<LResult>>("dynamic data exchange");
-  }
   return WndIsContainer(window) ? WndTopLevelFilter(message) : std::nullopt;
 }
 

@@ -1,7 +1,9 @@
 #include "runtime/message_offer.h"
 
 #include "base/scope.h"
+#include "builtins/dde/dde_window.h"
 #include "language/interpreter/pump.h"
+#include "platform/user/dde.h"
 #include "platform/user/dropped_files.h"
 #include "platform/user/user.h"
 #include "windows/app_state.h"
@@ -52,6 +54,20 @@ std::optional<LResult> OfferLiveMessage(const MSG& message) {
   }
 }
 
+// An initiate goes to the windows inside first, since any of them may serve it. A top-level window
+// passes it on to all of them at once, so that it also reaches the forms of an MDI window.
+std::optional<LResult> TakeDdeMessage(const MSG& message) {
+  const HWND window = message.hwnd;
+  if (message.message == WM_DDE_INITIATE && !(GetWindowStyle(window) & WS_CHILD)) {
+    for (const HWND inside : DescendantWindows(window)) {
+      SendMessage(inside, message.message, message.wParam, message.lParam);
+    }
+    if (!IsWindow(window)) return 0;
+  }
+  AppWindowDde(window, message.message, message.wParam, message.lParam);
+  return IsWindow(window) ? OfferLiveMessage(message) : 0;
+}
+
 std::optional<LResult> GuardDesignWindow(const MSG& message) {
   const HWND window = message.hwnd;
   if (message.message == WM_LBUTTONDOWN && WndIsChildOfForm(window) &&
@@ -70,7 +86,8 @@ std::optional<LResult> WndRtPreMessage(const MSG& message) {
   if (MessagesAreStopped() || message.message == WM_GETMINMAXINFO) return std::nullopt;
   if (message.message == kMsgInquire) return WndAnswerInquiry(message);
   if (!WndIsItemWindow(message.hwnd)) return std::nullopt;
-  return WndIsLive(message.hwnd) ? OfferLiveMessage(message) : GuardDesignWindow(message);
+  if (!WndIsLive(message.hwnd)) return GuardDesignWindow(message);
+  return IsDdeMessage(message.message) ? TakeDdeMessage(message) : OfferLiveMessage(message);
 }
 
 std::optional<LResult> WndRtMdiClientMessage(const MSG& message) {

@@ -74,11 +74,6 @@ enum : Message {
   kMsgSetFocusCell = 0x300E,  // Likewise. wParam: the table (see columns.h).
 };
 
-// The messages of dynamic data exchange.
-inline constexpr Message WM_DDE_FIRST = 0x03E0;
-inline constexpr Message WM_DDE_INITIATE = 0x03E0;
-inline constexpr Message WM_DDE_LAST = 0x03E8;
-
 // What a VEM_Validate or VEM_RowValidate action returns.
 enum : int32_t { VALIDATE_Cancel, VALIDATE_Ok, VALIDATE_OkClearFlag };
 

@@ -34,10 +34,6 @@ bool VexTblFindPrevRow(HWND table, int32_t& row, uint16_t wanted, uint16_t refus
   return FindRow(table, TBM_FindPrevRow, row, wanted, refused);
 }
 
-int32_t VexTblQueryContext(HWND table) {
-  return TblRowToLong(TblSend(table, TBM_QueryContext).number());
-}
-
 bool VexTblPaintRows(HWND table, int32_t first, int32_t last) {
   const std::optional<int> from = TblRowFromLong(first);
   const std::optional<int> to = TblRowFromLong(last);
@@ -55,6 +51,10 @@ bool SetFixedRange(HWND table, int32_t first, int32_t last) {
 }
 
 }  // namespace
+
+int32_t VexTblQueryContext(HWND table) {
+  return TblRowToLong(TblSend(table, TBM_QueryContext).number());
+}
 
 std::optional<int> TblRowFromLong(int32_t row) {
   switch (row) {

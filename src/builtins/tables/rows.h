@@ -48,6 +48,7 @@ bool VexTblReset(HWND table);
 bool VexTblSetRange(HWND table, int32_t first, int32_t last);
 FetchResult VexTblFetchRow(HWND table, int32_t row);
 bool VexTblSetContext(HWND table, int32_t row);
+int32_t VexTblQueryContext(HWND table);
 int32_t VexTblInsertRow(HWND table, int32_t row);
 bool VexTblDeleteRow(HWND table, int32_t row, bool keepNumbers);
 bool VexTblSetRowFlags(HWND table, int32_t row, uint16_t flags, bool on);
