@@ -61,6 +61,14 @@ char32_t TakeUtf8(std::string_view& text) {
   return length > 1 && codePoint > kLastAscii ? codePoint : kMalformed;
 }
 
+// Most texts are plain ASCII, which reads the same in both, and is copied as it stands.
+size_t AsciiPrefix(std::string_view text) {
+  const auto* end = std::find_if(text.begin(), text.end(), [](char character) {
+    return static_cast<uint8_t>(character) > kLastAscii;
+  });
+  return end - text.begin();
+}
+
 }  // namespace
 
 char32_t AnsiToUnicode(char character) {
@@ -76,15 +84,20 @@ std::optional<char> UnicodeToAnsi(char32_t codePoint) {
 }
 
 std::string AnsiToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char character : text) AppendUtf8(out, AnsiToUnicode(character));
+  const size_t ascii = AsciiPrefix(text);
+  std::string out(text.substr(0, ascii));
+  if (ascii == text.size()) return out;
+  out.reserve(text.size() + text.size() / 2);
+  for (char character : text.substr(ascii)) AppendUtf8(out, AnsiToUnicode(character));
   return out;
 }
 
 std::string Utf8ToAnsi(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  const size_t ascii = AsciiPrefix(text);
+  std::string out(text.substr(0, ascii));
+  if (ascii == text.size()) return out;
+  text.remove_prefix(ascii);
+  out.reserve(out.size() + text.size());
   while (!text.empty()) out += UnicodeToAnsi(TakeUtf8(text)).value_or('?');
   return out;
 }

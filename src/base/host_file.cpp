@@ -71,6 +71,19 @@ std::optional<size_t> ReadAll(int descriptor, Bytes buffer) {
   return done;
 }
 
+std::optional<size_t> ReadAllAt(int descriptor, int64_t position, Bytes buffer) {
+  size_t done = 0;
+  while (done < buffer.size()) {
+    const ssize_t count = pread(descriptor, buffer.data() + done, buffer.size() - done,
+                                static_cast<off_t>(position + done));
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return std::nullopt;
+    if (count == 0) break;
+    done += count;
+  }
+  return done;
+}
+
 bool WriteAll(int descriptor, ConstBytes bytes) {
   while (!bytes.empty()) {
     const ssize_t count = write(descriptor, bytes.data(), bytes.size());

@@ -48,6 +48,8 @@ bool ReplaceHostFile(const std::string& path, ConstBytes contents);
 // Move all of the bytes through an open descriptor, despite interruptions and short counts. Reading
 // answers the count, which is smaller only at the end of the file.
 std::optional<size_t> ReadAll(int descriptor, Bytes buffer);
+// The same from a position, which leaves the descriptor's own position where it was.
+std::optional<size_t> ReadAllAt(int descriptor, int64_t position, Bytes buffer);
 bool WriteAll(int descriptor, ConstBytes bytes);
 
 }  // namespace parlotte

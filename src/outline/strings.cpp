@@ -75,6 +75,21 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
+// A stored string moves only when its outline changes, or when a string of its heap is resized.
+std::optional<Bytes> FindStored(HSTRING string) {
+  StringHeaps& heaps = state.strings;
+  const size_t place = (LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size();
+  StoredLookup& lookup = heaps.lookups[place];
+  if (lookup.handle == string.value && lookup.changeCount == state.changeCount &&
+      lookup.outline == heaps.storedIn) {
+    return lookup.bytes;
+  }
+  const std::optional<StringBlock> block = FindBlock(string);
+  if (!block) return std::nullopt;
+  lookup = {string.value, state.changeCount, heaps.storedIn, block->bytes()};
+  return lookup.bytes;
+}
+
 // The string starts with `head` and `tail`, and zeros fill the rest of its length.
 HSTRING CreateRun(size_t length, ConstBytes head, ConstBytes tail) {
   StringHeaps& heaps = state.strings;
@@ -185,7 +200,11 @@ HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
 // Nearly all strings in use are run strings, so the work for the others is kept out of their way.
 
 [[gnu::noinline]] Bytes LockOutsideRun(HSTRING string) {
-  if (const std::optional<StringBlock> block = FindBlock(string)) return block->bytes();
+  if (string && UsesStoredStrings()) {
+    if (const std::optional<Bytes> bytes = FindStored(string)) return *bytes;
+  } else if (const std::optional<StringBlock> block = FindBlock(string)) {
+    return block->bytes();
+  }
   state.strings.emptyText = 0;  // Whatever the last caller wrote there.
   return {&state.strings.emptyText, string ? 0u : 1u};
 }
@@ -242,6 +261,7 @@ bool StrSetLength(HSTRING string, uint32_t length) {
   if (!FindBlock(string) || (state.strings.detached && length > kMaxCompiledLength)) return false;
   MovableHeap heap(*HeapOf(string));
   const MovableHeap::Handle handle = LowWord(string.value);
+  NoteChange();  // Its neighbours in the heap may move too.
   if (!heap.Resize(handle, StringBlock::kHeaderSize + size_t{length})) return false;
   StringBlock(heap.Data(handle)).length().Set(length);
   return true;
@@ -280,6 +300,7 @@ void StrCreateRunHeaps() {
 void StrHeapsUseAppSegments() {
   state.strings.detached.reset();
   state.strings.storedIn = state.current;
+  NoteChange();
 }
 
 void StrAttachAppHeaps() {
@@ -313,6 +334,9 @@ bool StrHeapsStoreInApp() {
   return true;
 }
 
-void StrHeapsDropDetached() { state.strings.detached.reset(); }
+void StrHeapsDropDetached() {
+  state.strings.detached.reset();
+  NoteChange();
+}
 
 }  // namespace parlotte

@@ -1,6 +1,7 @@
 #include "outline/strings.h"
 
 #include <map>
+#include <ranges>
 
 #include "harness/outline/outline_test.h"
 
@@ -72,6 +73,28 @@ TEST_F(Strings, OfACompileKeepTheirHandlesInTheOutline) {
   StrHeapsDetachFromApp();
   EXPECT_EQ(StrText(expected.begin()->first), expected.begin()->second);
   EXPECT_EQ(HSGetRef(expected.begin()->first), 1);
+}
+
+TEST_F(Strings, OfTheOutlineAreFoundAgainWhenTheirHeapsChange) {
+  const OutlineSlot application = OutCreateOutline();
+  StrResetHeaps();
+  std::map<HSTRING, std::string> expected;
+  for (int step = 0; step < 48; ++step) expected.emplace(StrFromText(Noise(20)), "");
+  for (auto& [string, text] : expected) text = StrText(string);
+  ASSERT_TRUE(StrHeapsStoreInApp());
+  StrAttachAppHeaps();
+
+  const HSTRING grown = expected.begin()->first;
+  uint32_t length = 1000;
+  for (const auto& [string, text] :
+       std::ranges::subrange(std::next(expected.begin()), expected.end())) {
+    ASSERT_EQ(StrText(string), text);
+    ASSERT_TRUE(StrSetLength(grown, length += 512));  // Moves the strings of its heap.
+    ASSERT_EQ(StrText(string), text);
+  }
+
+  OutFreeOutline(application);
+  EXPECT_EQ(StrGetLength(std::next(expected.begin())->first), 0u);
 }
 
 TEST_F(Strings, OfACompileFillTheirHeapsAndThenFail) {

@@ -41,7 +41,8 @@ Outline::Outline() : block_(OutlineBlock::kMinSize) {
   block().descriptorsEnd().Set(OutlineBlock::kFirstDescriptor);
 }
 
-Outline::Outline(ByteVector image, File file) : block_(std::move(image)), file_(std::move(file)) {
+Outline::Outline(ByteVector image, File file)
+    : block_(std::move(image)), file_(std::move(file)), fileSize_(file_->Size()) {
   const size_t end = block().descriptorsEnd().get();
   if (block_.size() < OutlineBlock::kMinSize || block().size().get() != block_.size() ||
       end < OutlineBlock::kFirstDescriptor || end > block_.size()) {
@@ -132,14 +133,15 @@ Segment* Outline::Read(SegmentId id, Segment& segment) {
 ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
   const size_t size = descriptor.size().get();
   const bool holdsItems = descriptor.flags().Has(SegmentFlag::kItems);
-  const int64_t available = file_->Size() - descriptor.filePosition().get();
+  const int64_t position = descriptor.filePosition().get();
   if (size < SegmentHeader::kSize || size > (holdsItems ? kMaxSegmentSize : kMaxPlainSegmentSize) ||
-      available < static_cast<int64_t>(size / kMaxExpansion) ||
-      !file_->Seek(descriptor.filePosition().get())) {
+      fileSize_ - position < static_cast<int64_t>(size / kMaxExpansion)) {
     ThrowDamagedData();
   }
-  ByteVector stored(MaxStoredSize(size, descriptor.method()));
-  stored.resize(file_->Read(stored).value_or(0));
+  // Never more than the file holds, since a stored image may be far smaller than its bound.
+  ByteVector stored(
+      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position));
+  stored.resize(file_->ReadAt(position, stored).value_or(0));
   return DecodeSegment(stored, descriptor.method(), size);
 }
 

@@ -83,6 +83,7 @@ class Outline {
   std::vector<std::unique_ptr<Segment>> segments_;  // By descriptor; null where none is in use.
   size_t firstMaybeFree_ = 0;
   std::optional<File> file_;
+  int64_t fileSize_ = 0;  // Nothing writes to the file while it is open.
   FileOrigin origin_;
   bool isDamaged_ = false;
   bool isReportingDamage_ = false;

@@ -20,7 +20,17 @@ struct RunString {
   bool isLive = false;
 };
 
+// Where a string of heaps 0 to 11 was last found. It holds while nothing in the outlines changes.
+struct StoredLookup {
+  uint32_t handle = 0;
+  uint64_t changeCount = 0;
+  const Outline* outline = nullptr;
+  Bytes bytes;
+};
+
 struct StringHeaps {
+  static constexpr size_t kLookupCount = 16;
+
   std::vector<RunString> run;
   std::vector<uint32_t> freeRun;  // Indexes of dead strings.
 
@@ -28,6 +38,9 @@ struct StringHeaps {
   Outline* storedIn = nullptr;
   std::optional<std::array<ByteVector, OutlineBlock::kStringSegmentCount>> detached;
   size_t nextDetached = 0;
+
+  // Code reads its literals again and again, and searching their heaps costs more than the rest.
+  std::array<StoredLookup, kLookupCount> lookups = {};
 
   int emptyReferences = 0;
   uint8_t emptyText = 0;

@@ -86,6 +86,11 @@ File::~File() {
 
 std::optional<size_t> File::Read(Bytes buffer) { return ReadAll(descriptor_, buffer); }
 
+std::optional<size_t> File::ReadAt(int64_t position, Bytes buffer) {
+  if (position < 0) return std::nullopt;
+  return ReadAllAt(descriptor_, position, buffer);
+}
+
 bool File::Write(ConstBytes bytes) { return WriteAll(descriptor_, bytes); }
 
 std::optional<int64_t> File::Seek(int64_t offset, Origin origin) {

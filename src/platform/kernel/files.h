@@ -29,6 +29,8 @@ class File {
 
   // Fills the buffer unless the file ends first, and answers the count; nothing after an error.
   std::optional<size_t> Read(Bytes buffer);
+  // The same from a position, without moving the file's own.
+  std::optional<size_t> ReadAt(int64_t position, Bytes buffer);
   bool Write(ConstBytes bytes);
 
   // Answers the new position.

@@ -54,6 +54,18 @@ TEST(Files, ThatAreReadOnlyCannotBeChanged) {
   EXPECT_EQ(File::Open("A")->Size(), 4);
 }
 
+TEST(Files, AreReadFromAPositionWithoutMovingTheirOwn) {
+  PutFile(ScratchPath("drive_c/b"), "0123456789");
+  std::optional<File> file = File::Open("b");
+  ASSERT_TRUE(file && file->Seek(2));
+  ByteVector read(4, '-');
+  EXPECT_EQ(file->ReadAt(7, read), 3u);  // The file ends first.
+  EXPECT_EQ(Bytes(read).Chars(), "789-");
+  EXPECT_EQ(file->ReadAt(-1, read), std::nullopt);
+  EXPECT_EQ(file->Read(read), 4u);
+  EXPECT_EQ(Bytes(read).Chars(), "2345");
+}
+
 TEST(Profiles, KeepEverythingThatAWriteDoesNotName) {
   const std::string path = ScratchPath("drive_c/WINDOWS/WIN.INI");
   PutFile(path, "; note\n[One]\n;a=0\n A = \" x \"\nodd line\n\n[Two]\na=12 apples\n");
