@@ -50,6 +50,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     TableRowBuiltins,
     TableValueBuiltins,
     TableWriteBackBuiltins,
+    QueryTableBuiltins,
     WindowCreationBuiltins,
     WindowGeometryBuiltins,
     WindowHierarchyBuiltins,

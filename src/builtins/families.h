@@ -40,6 +40,7 @@ BuiltinFamily MessageBuiltins();
 BuiltinFamily NumberBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();
+BuiltinFamily QueryTableBuiltins();
 BuiltinFamily RunControlBuiltins();
 BuiltinFamily OutlineBuiltins();
 BuiltinFamily SqlBuiltins();

@@ -123,6 +123,7 @@ struct WindowData {
   HWND menuWindow{};       // The MDI child whose menu an MDI window shows.
   HWND tabOrderDialog{};   // Attached to a design container.
   uint16_t sqlHandle = 0;  // That fills a table.
+  uint16_t queryHandle = 0;  // That a query table has connected for its own rows.
 
   bool stayHidden = false;  // Its VEM_Create action has hidden it.
   bool tornDown = false;    // Its destruction has begun.
