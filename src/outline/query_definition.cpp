@@ -15,9 +15,9 @@ struct TypeRange {
 };
 
 constexpr TypeRange kSqlTypes[] = {
-    {1, 3, QueryValueKind::kNumber},    {4, 6, QueryValueKind::kString},
-    {7, 7, QueryValueKind::kNumber},    {8, 10, QueryValueKind::kDateTime},
-    {11, 12, QueryValueKind::kNumber},  {13, 18, QueryValueKind::kString},
+    {1, 3, QueryValueKind::kNumber},   {4, 6, QueryValueKind::kString},
+    {7, 7, QueryValueKind::kNumber},   {8, 10, QueryValueKind::kDateTime},
+    {11, 12, QueryValueKind::kNumber}, {13, 18, QueryValueKind::kString},
     {19, 19, QueryValueKind::kNumber},
 };
 

@@ -25,7 +25,8 @@ bool IsNameCharacter(char c) {
 std::string QuotedName(std::string_view name) {
   const bool isPlain =
       !name.empty() && std::ranges::all_of(Split(name, '.'), [](std::string_view part) {
-        return !part.empty() && !IsDigit(part.front()) && std::ranges::all_of(part, IsNameCharacter);
+        return !part.empty() && !IsDigit(part.front()) &&
+               std::ranges::all_of(part, IsNameCharacter);
       });
   if (isPlain) return std::string(name);
   return "\"" + ReplaceAll(name, "\"", "\"\"") + "\"";
@@ -66,8 +67,8 @@ std::string WhereText(const QuerySource& source, std::string_view conditions) {
 
 }  // namespace
 
-QuerySource QuerySource::Of(const QueryDefinition& definition,
-                            std::span<const QueryColumn> columns, std::string_view table) {
+QuerySource QuerySource::Of(const QueryDefinition& definition, std::span<const QueryColumn> columns,
+                            std::string_view table) {
   QuerySource source{
       .table = std::string(table),
       .selectList = std::string(definition.text(QueryText::kSelectList)),
@@ -108,8 +109,8 @@ std::string QryBuildKeyWhere(const QuerySource& source) {
   std::vector<size_t> keys(source.keyColumns.begin(), source.keyColumns.end());
   if (keys.empty()) return "";
   if (keys.size() == 1 && QryUsesRowId(source)) keys.front() = RowIdColumn(source);
-  const size_t estimate = keys.size() * (source.table.size() + kRoomForNumber) +
-                          source.keyTemplate.size();
+  const size_t estimate =
+      keys.size() * (source.table.size() + kRoomForNumber) + source.keyTemplate.size();
   if (estimate > kLongestKeyWhere) return "";
 
   std::string where;

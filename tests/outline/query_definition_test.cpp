@@ -9,11 +9,16 @@ namespace parlotte {
 namespace {
 
 TEST(QueryDefinition, ReadsItsNamesFlagsKeysAndTexts) {
-  const ByteVector bytes = QueryDefinitionBytes(
-      {.database = "depot", .user = "ann", .password = "s3cret", .textColor = 0x0000FF,
-       .windowColor = 0xFFFFFF, .flags = 0x03, .keys = {2, 1, 3, 4, 5, 6},
-       .texts = {"SELECT id, name", "FROM part", "WHERE id > 0", "id = :%s", "ORDER BY id",
-                 "tool's own"}});
+  const ByteVector bytes =
+      QueryDefinitionBytes({.database = "depot",
+                            .user = "ann",
+                            .password = "s3cret",
+                            .textColor = 0x0000FF,
+                            .windowColor = 0xFFFFFF,
+                            .flags = 0x03,
+                            .keys = {2, 1, 3, 4, 5, 6},
+                            .texts = {"SELECT id, name", "FROM part", "WHERE id > 0", "id = :%s",
+                                      "ORDER BY id", "tool's own"}});
   const QueryDefinition definition(bytes);
   EXPECT_EQ(definition.database(), "depot");
   EXPECT_EQ(definition.user(), "ann");
@@ -47,10 +52,14 @@ TEST(QueryDefinition, RefusesDamage) {
 }
 
 TEST(QueryColumns, ReadEachRecordWithItsTextsAndExtraData) {
-  const ByteVector bytes = QueryColumnBytes(
-      {{.title = "Id", .sqlName = "id", .sqlType = 1, .thousandths = 750},
-       {.title = "Size", .sqlName = "size", .sqlType = 4, .picture = "", .extra = std::string("S\0M\0\0", 5)},
-       {.title = "Price", .sqlName = "price", .sqlType = 2, .picture = "0.00"}});
+  const ByteVector bytes =
+      QueryColumnBytes({{.title = "Id", .sqlName = "id", .sqlType = 1, .thousandths = 750},
+                        {.title = "Size",
+                         .sqlName = "size",
+                         .sqlType = 4,
+                         .picture = "",
+                         .extra = std::string("S\0M\0\0", 5)},
+                        {.title = "Price", .sqlName = "price", .sqlType = 2, .picture = "0.00"}});
   const std::vector<QueryColumn> columns = QryReadColumns(bytes);
   ASSERT_EQ(columns.size(), 3u);
   EXPECT_EQ(columns[0].widthInThousandths(), 750u);
@@ -77,9 +86,9 @@ TEST(QueryColumns, RefuseDamage) {
 TEST(QueryColumns, TakeTheValueOfTheirSqlType) {
   using enum QueryValueKind;
   const std::pair<uint8_t, QueryValueKind> cases[] = {
-      {0, kNone},    {1, kNumber},  {3, kNumber},    {4, kString},   {6, kString},
-      {7, kNumber},  {8, kDateTime}, {10, kDateTime}, {11, kNumber},  {12, kNumber},
-      {13, kString}, {18, kString}, {19, kNumber},   {20, kNone},    {255, kNone}};
+      {0, kNone},    {1, kNumber},   {3, kNumber},    {4, kString},  {6, kString},
+      {7, kNumber},  {8, kDateTime}, {10, kDateTime}, {11, kNumber}, {12, kNumber},
+      {13, kString}, {18, kString},  {19, kNumber},   {20, kNone},   {255, kNone}};
   for (auto [type, kind] : cases) EXPECT_EQ(SqlTypeToDataType(type), kind) << int{type};
 }
 

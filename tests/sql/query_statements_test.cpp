@@ -87,7 +87,8 @@ TEST(QueryStatements, QuoteNamesThatAreNotPlain) {
             "INSERT INTO stock.part (id ,\"unit \"\"price\"\"\" ,\"x); DROP TABLE part; --\" ) "
             "VALUES ( :tblParts#1 ,:tblParts#2 ,:tblParts#3 )");
   source.from = "FROM part; DELETE FROM part";
-  EXPECT_EQ(QryBuildDelete(source), "DELETE FROM \"part; DELETE FROM part\" WHERE id = :tblParts#1 ");
+  EXPECT_EQ(QryBuildDelete(source),
+            "DELETE FROM \"part; DELETE FROM part\" WHERE id = :tblParts#1 ");
 }
 
 }  // namespace

@@ -57,7 +57,6 @@ std::optional<int> RowAfterStep(HWND table, RowStep step) {
   return focus.column ? std::optional(focus.row) : std::nullopt;
 }
 
-
 // Scrolling
 
 bool VexTblScroll(HWND table, int32_t row, HWND column, TableScrollMode mode) {

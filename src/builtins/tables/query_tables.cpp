@@ -3,7 +3,6 @@
 // name reaches its columns as "table#n".
 
 #include "base/scope.h"
-#include "base/text.h"
 #include "builtins/binding.h"
 #include "builtins/tables/fills.h"
 #include "builtins/tables/presentation.h"
@@ -53,10 +52,9 @@ std::optional<StoredQuery> ReadStoredQuery(HWND table) {
   const std::optional<QueryDefinition> definition = QryReadDefinition(item);
   if (!definition) return std::nullopt;
   const std::vector<QueryColumn> columns = QryReadColumnsOf(item);
-  return StoredQuery{
-      QuerySource::Of(*definition, columns, WndGetItemNameText(table)),
-      {std::string(definition->database()), std::string(definition->user()),
-       std::string(definition->password())}};
+  return StoredQuery{QuerySource::Of(*definition, columns, WndGetItemNameText(table)),
+                     {std::string(definition->database()), std::string(definition->user()),
+                      std::string(definition->password())}};
 }
 
 // Each "Column:" of the "Object Links" gives its column a condition for every text below it.
@@ -65,7 +63,8 @@ std::vector<QueryCondition> ReadConditions(HWND table) {
   const ItemAttributes links = ItemAttributes::Of(table).Child(ItemType::kObjectLinks);
   for (const ItemAttributes& column : links ? links.Children() : std::vector<ItemAttributes>{}) {
     if (column.type() != ItemType::kLinkColumn) continue;
-    const size_t number = static_cast<size_t>(std::max<int64_t>(0, LeadingInteger(column.Text())));
+    const size_t number =
+        static_cast<size_t>(std::max(0, column.Number(ItemType::kSelf).value_or(0)));
     for (const ItemAttributes& condition : column.Children()) {
       conditions.push_back({number, condition.Text()});
     }
@@ -76,7 +75,8 @@ std::vector<QueryCondition> ReadConditions(HWND table) {
 int BrandOf(SqlHandle handle) {
   int brand = 0;
   SqlWithoutPolicy(handle, [&](SqlCursor& cursor) {
-    brand = static_cast<int>(NumToLong(DbToNumber(cursor.library.GetParameter(DbParameter::kBrand))));
+    brand =
+        static_cast<int>(NumToLong(DbToNumber(cursor.library.GetParameter(DbParameter::kBrand))));
   });
   return brand;
 }

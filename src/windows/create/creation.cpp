@@ -1,8 +1,8 @@
 #include "windows/create/creation.h"
 
 #include "base/scope.h"
-#include "platform/controls/controls.h"
 #include "base/unbuilt.h"
+#include "platform/controls/controls.h"
 #include "platform/user/mdi.h"
 #include "platform/user/user.h"
 #include "resources/string_id.h"

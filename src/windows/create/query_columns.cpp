@@ -71,11 +71,10 @@ FontDesc FontOf(ConstBytes font) {
   const int height = std::abs(font.I16(kFontHeight));
   return {.face = std::string(font.From(kFontFace).Text()),
           .points = height == 0 ? 0 : WndPixelsToPoints(ScreenDC(), height),
-          .style = static_cast<uint16_t>(
-              (font.U8(kFontItalic) ? FONT_EnhItalic : 0) |
-              (font.U8(kFontUnderline) ? FONT_EnhUnderline : 0) |
-              (font.I16(kFontWeight) >= kBoldWeight ? FONT_EnhBold : 0) |
-              (font.U8(kFontStrikeOut) ? FONT_EnhStrikeOut : 0))};
+          .style = static_cast<uint16_t>((font.U8(kFontItalic) ? FONT_EnhItalic : 0) |
+                                         (font.U8(kFontUnderline) ? FONT_EnhUnderline : 0) |
+                                         (font.I16(kFontWeight) >= kBoldWeight ? FONT_EnhBold : 0) |
+                                         (font.U8(kFontStrikeOut) ? FONT_EnhStrikeOut : 0))};
 }
 
 template <typename Body>
@@ -102,20 +101,21 @@ std::vector<TableColumnDesc> QryBuildTableColumns(const ItemAttributes& table) {
   return columns;
 }
 
-void QryApplyColumnFormats(HWND table) {
-  ReportingDamage([&] {
-    const std::vector<QueryColumn> columns = QryReadColumnsOf(WndGetItem(table));
-    for (size_t n = 0; n < columns.size(); ++n) {
-      const HWND column{SendMessage(table, TBM_GetColumnWindow, n).low()};
-      WindowData* data = WndFindData(column);
-      if (!data) continue;
-      data->field.dataType = FieldTypeOf(SqlTypeToDataType(columns[n].sqlType()));
-      if (!columns[n].picture().empty()) FmtSetPicture(column, columns[n].picture());
-    }
-  });
+// Damaged settings have been reported when the columns were built from them.
+void QryApplyColumnFormats(HWND table) try {
+  const std::vector<QueryColumn> columns = QryReadColumnsOf(WndGetItem(table));
+  for (size_t n = 0; n < columns.size(); ++n) {
+    const HWND column{SendMessage(table, TBM_GetColumnWindow, n).low()};
+    WindowData* data = WndFindData(column);
+    if (!data) continue;
+    data->field.dataType = FieldTypeOf(SqlTypeToDataType(columns[n].sqlType()));
+    if (!columns[n].picture().empty()) FmtSetPicture(column, columns[n].picture());
+  }
+} catch (const DamagedData&) {
 }
 
-// A definition whose colours are alike has not had them from the query tool: the table keeps its own.
+// A definition whose colours are alike has not had them from the query tool: the table keeps its
+// own.
 void QryApplyTableLook(HWND table) {
   ReportingDamage([&] {
     const std::optional<QueryDefinition> definition = QryReadDefinition(WndGetItem(table));

@@ -116,7 +116,6 @@ void WndConnectTableColumns(HWND table) {
 void ConnectQueryTable(HWND table) {
   if (!ItemIsQueryTable(WndGetItem(table))) return;
   QryApplyColumnFormats(table);
-  QryApplyTableLook(table);
 }
 
 }  // namespace
@@ -162,6 +161,7 @@ bool WndReapplyTemplate(HWND table) {
   WndConnectTableColumns(table);
   SendMessage(table, WM_SETFONT, font);
   ConnectQueryTable(table);
+  if (ItemIsQueryTable(item.item())) QryApplyTableLook(table);
   InvalidateRect(table);
   if (!WndIsLive(table)) WndHooks().design.applySampleText(table);
   return true;

@@ -28,7 +28,8 @@ void AddLine(std::string& lines, std::string_view line) {
 // A line of a ".data" block.
 bool IsHexLine(std::string_view line) {
   const size_t colon = line.find(':');
-  return colon == 4 && line.substr(0, colon).find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+  return colon == 4 &&
+         line.substr(0, colon).find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
 }
 
 bool IsWindow(std::string_view line) {

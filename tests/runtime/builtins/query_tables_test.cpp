@@ -4,16 +4,20 @@
 
 #include "harness/outline/query_bytes.h"
 #include "harness/runtime/windowed_app.h"
+#include "harness/services/message_boxes.h"
 #include "platform/user/clipboard.h"
+#include "table/table.h"
+#include "windows/colors.h"
+#include "windows/fonts.h"
 
 namespace parlotte {
 namespace {
 
-const StoredQuery kPartsQuery{.database = "depot",
-                              .password = "pw",
-                              .keys = {1},
-                              .texts = {"SELECT id, name, price", "FROM part", "", "id = :%s",
-                                        "ORDER BY id"}};
+const StoredQuery kPartsQuery{
+    .database = "depot",
+    .password = "pw",
+    .keys = {1},
+    .texts = {"SELECT id, name, price", "FROM part", "", "id = :%s", "ORDER BY id"}};
 
 const std::vector<StoredColumn> kPartsColumns = {
     {.title = "Id", .sqlName = "id", .sqlType = 1},
@@ -128,6 +132,80 @@ TEST_F(QueryTables, DiscardOrResetEditsByFillingAgain) {
       {"VexFennickTblReset(frm.tblQ)", "1"},
       {"frm.tblQ#2", "bolt"},
   });
+}
+
+// The conditions of "Object Links" narrow the query; a column that does not exist fails it.
+TEST(QueryTableLinks, AddTheirConditionsToTheQuery) {
+  WindowedApp app(Program(kPartsQuery,
+                          "          Object Links\n            Column: 3\n"
+                          "              Condition: > 0.3\n            Column: 1\n"
+                          "              Condition: < 3\n"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Stock()", "1"}, {"VexFennickTblPopulate(frm.tblQ)", "1"}});
+  EmptyClipboard();
+  app.Evaluate("VexTblCopyRows(frm.tblQ, 0, 0)");
+  EXPECT_EQ(GetClipboardText().value_or(""), "1\tbolt\t0.50\r\n");
+}
+
+TEST(QueryTableLinks, MustNameAColumnOfTheTable) {
+  WindowedApp app(Program(kPartsQuery,
+                          "          Object Links\n            Column: 4\n"
+                          "              Condition: > 1\n"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(app.Evaluate("VexFennickTblPopulate(frm.tblQ)"), "0");
+  EXPECT_EQ(app.TakeBoxes(), "Illegal Fennick table column number.");
+}
+
+TEST(QueryTableObjects, OfAQueryShowRowsReadOnlyWithoutTheirRowId) {
+  StoredQuery query = kPartsQuery;
+  query.flags = 0x01;
+  WindowedApp app(Program(query, ""));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Stock()", "1"},
+      {"VexFennickTblPopulate(frm.tblQ)", "1"},
+      {"VexTblSetContext(frm.tblQ, 2)", "1"},
+      {"frm.tblQ#4 || '.'", "."},
+      {"VexTblQueryColumnFlags(frm.tblQ#2, COL_Editable)", "0"},
+  });
+}
+
+TEST(QueryTableColumns, HaveTheTypesOfTheirSettingsInCompiledCode) {
+  WindowedApp app(Program(kPartsQuery, ""));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(app.ErrorIn("tblQ#3 * 2", "frm"), 0);
+  EXPECT_EQ(app.ErrorIn("tblQ#2 || tblQ#4 || tblQ#9", "frm"), 0);
+  EXPECT_NE(app.ErrorIn("tblQ#2 * 2", "frm"), 0);
+}
+
+// The editor shows the columns, the font and the colours of the stored definition.
+TEST(QueryTableColumns, ShowInDesignMode) {
+  StoredQuery query = kPartsQuery;
+  query.fontFace = "Liberation Serif";
+  query.fontHeight = -16;
+  query.textColor = 0x0000FF;
+  query.windowColor = 0xC0C0C0;
+  ItemWindows app(Program(query, "").substr(Program(query, "").find("    Form Window")));
+  app.Open("frm", WindowMode::kDesign);
+  const HWND table = app["tblQ"];
+  ASSERT_TRUE(table);
+  EXPECT_EQ(SendMessage(table, TBM_QueryColumnCount).number(), 4);
+  EXPECT_EQ(WndGetItemColors(table).text, 0x0000FFu);
+  EXPECT_EQ(WndGetItemColors(table).back, 0xC0C0C0u);
+  EXPECT_EQ(WndGetFontDesc(table).face, "Liberation Serif");
+  EXPECT_EQ(WndGetFontDesc(table).points, 12);
+}
+
+TEST(QueryTableColumns, ThatAreDamagedAreReportedAndLeftOut) {
+  ByteVector columns = QueryColumnBytes(kPartsColumns);
+  columns.resize(columns.size() - 2);
+  MessageBoxes boxes;
+  ItemWindows app("Form Window: frm\n  Contents\n    Fennick Child Window: tblQ\n" +
+                  DataBlockText("FENNICKCOLUMNINFO", columns));
+  app.Open("frm", WindowMode::kDesign);
+  ASSERT_TRUE(app["tblQ"]);
+  EXPECT_EQ(SendMessage(app["tblQ"], TBM_QueryColumnCount).number(), 1);
+  EXPECT_EQ(boxes.Take(), std::vector<std::string>{"Cannot read file."});
 }
 
 }  // namespace
