@@ -55,6 +55,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     TableRowBuiltins,
     TableValueBuiltins,
     TableWriteBackBuiltins,
+    QueryTableBuiltins,
     WindowCreationBuiltins,
     WindowGeometryBuiltins,
     WindowHierarchyBuiltins,

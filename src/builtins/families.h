@@ -45,6 +45,7 @@ BuiltinFamily NumberBuiltins();
 BuiltinFamily PrintingBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();
+BuiltinFamily QueryTableBuiltins();
 BuiltinFamily RunControlBuiltins();
 BuiltinFamily OutlineBuiltins();
 BuiltinFamily SqlBuiltins();

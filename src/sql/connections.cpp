@@ -26,11 +26,26 @@ NumberValue NumberSetting(std::string_view name) {
   return variable ? variable->Get().number() : NumberValue();
 }
 
-std::string DatabaseAndUser() {
-  return Format("%s/%s", TextSetting("SqlDatabase"), TextSetting("SqlUser"));
+// Each setting that is empty takes the name that the caller gives.
+SqlLogin SettingsLogin(const SqlLogin& fallback = {}) {
+  const auto either = [](std::string setting, std::string_view other) {
+    return setting.empty() ? std::string(other) : setting;
+  };
+  return {either(TextSetting("SqlDatabase"), fallback.database),
+          either(TextSetting("SqlUser"), fallback.user),
+          either(TextSetting("SqlPassword"), fallback.password)};
 }
 
-std::string SqlBuildConnectText() { return DatabaseAndUser() + "/" + TextSetting("SqlPassword"); }
+// What an error may show of a connection: never its password.
+std::string DatabaseAndUser(const SqlLogin& login) {
+  return Format("%s/%s", login.database, login.user);
+}
+
+std::string ConnectText(const SqlLogin& login) {
+  return DatabaseAndUser(login) + "/" + login.password;
+}
+
+std::string SqlBuildConnectText() { return ConnectText(SettingsLogin()); }
 
 void ApplySettings(SqlCursor& cursor) {
   cursor.library.SetParameter(DbParameter::kInMessageSize, NumberSetting("SqlInMessage"));
@@ -50,18 +65,18 @@ void ApplyIsolationLevel(SqlHandle handle) {
 }
 
 // Null after a failure, which is left for the error policy.
-std::shared_ptr<SqlCursor> SqlCurConnect(bool isInternal) {
+std::shared_ptr<SqlCursor> SqlCurConnect(bool isInternal, const SqlLogin& login) {
   SqlHandleTable& table = SqlHandles();
   try {
     const bool withRecovery = !NumIsTrue(NumberSetting("SqlNoRecovery"));
-    auto cursor = std::make_shared<SqlCursor>(SqlBuildConnectText(), withRecovery);
+    auto cursor = std::make_shared<SqlCursor>(ConnectText(login), withRecovery);
     cursor->isInternal = isInternal;
     ApplySettings(*cursor);
     table.connectError = {};
     return cursor;
   } catch (const DatabaseError& error) {
     table.connectError = error;
-    table.connectStatement = DatabaseAndUser();
+    table.connectStatement = DatabaseAndUser(login);
     SqlRememberErrorText(error);
     return nullptr;
   }
@@ -106,8 +121,11 @@ void SQLYIELDPROC() {
 
 }  // namespace
 
-SqlResult SqlConnect(SqlHandle& handle) {
-  const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/false);
+SqlResult SqlConnect(SqlHandle& handle) { return SqlConnectHandle(handle, {}); }
+
+SqlResult SqlConnectHandle(SqlHandle& handle, const SqlLogin& fallback) {
+  const std::shared_ptr<SqlCursor> cursor =
+      SqlCurConnect(/*isInternal=*/false, SettingsLogin(fallback));
   if (!cursor) return SqlHandleError(SqlHandle::kNone);
   handle = PutInFreeSlot(cursor);
   if (handle == SqlHandle::kNoneFree) return false;
@@ -138,7 +156,7 @@ ImmediateCursor SqlCurAllocImmediate() {
   }
   Close(existing);
 
-  const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/true);
+  const std::shared_ptr<SqlCursor> cursor = SqlCurConnect(/*isInternal=*/true, SettingsLogin());
   if (!cursor) return {.failure = SqlHandleError(SqlHandle::kNone)};
   const SqlHandle handle = PutInFreeSlot(cursor);
   if (handle == SqlHandle::kNoneFree) return {};

@@ -1,5 +1,7 @@
 #include "windows/table_notify.h"
 
+#include "base/unbuilt.h"
+#include "outline/predicates.h"
 #include "platform/user/user.h"
 #include "windows/design_state.h"
 #include "windows/focus.h"
@@ -89,8 +91,12 @@ void FedTableNotify(HWND table, TableNotification code, HWND column) {
       return;
     case TBN_ColumnSelected:
     case TBN_ColumnDeselected: return FollowColumnSelection(column, code == TBN_ColumnSelected);
-    case TBN_ColumnSized: return design.columnSized(column);
-    case TBN_ColumnMoved: return design.columnMoved(column);
+    case TBN_ColumnSized:
+    case TBN_ColumnMoved:
+      if (ItemIsQueryTable(WndGetItem(table))) {
+        return ReportUnbuilt("sizing and moving the columns of query tables in design mode");
+      }
+      return code == TBN_ColumnSized ? design.columnSized(column) : design.columnMoved(column);
     default: return;
   }
 }

@@ -118,11 +118,12 @@ struct WindowData {
   CustomControlOptions custom{};
   ScrollSteps scrollSteps{};
 
-  HITEM messageActions{};  // The first "On" of a live window.
-  FarPtr instanceVars{};   // Of a live top-level window, which its child tables share.
-  HWND menuWindow{};       // The MDI child whose menu an MDI window shows.
-  HWND tabOrderDialog{};   // Attached to a design container.
-  uint16_t sqlHandle = 0;  // That fills a table.
+  HITEM messageActions{};    // The first "On" of a live window.
+  FarPtr instanceVars{};     // Of a live top-level window, which its child tables share.
+  HWND menuWindow{};         // The MDI child whose menu an MDI window shows.
+  HWND tabOrderDialog{};     // Attached to a design container.
+  uint16_t sqlHandle = 0;    // That fills a table.
+  uint16_t queryHandle = 0;  // That a query table has connected for its own rows.
 
   bool stayHidden = false;  // Its VEM_Create action has hidden it.
   bool tornDown = false;    // Its destruction has begun.

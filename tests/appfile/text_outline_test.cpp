@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "harness/appfile/text_outline_fixture.h"
+#include "harness/outline/query_bytes.h"
 #include "harness/services/message_boxes.h"
 #include "outline/blob_store.h"
 #include "outline/item_data.h"
@@ -134,6 +135,24 @@ TEST_F(TextOutlineTest, CarriesDataInTheHeadForm) {
   }
   ASSERT_TRUE(Read(ReplaceAll(text, "70000 1 ", "70000 1 1")));
   EXPECT_THAT(BlobEnumerate(), IsEmpty());
+}
+
+// A query table's definition is written as it is stored, its password too.
+TEST_F(TextOutlineTest, CarriesTheDefinitionOfAQueryTable) {
+  const ByteVector definition = QueryDefinitionBytes(
+      {.database = "depot", .password = "pw", .keys = {1}, .texts = {"SELECT id", "FROM part"}});
+  const ByteVector columns = QueryColumnBytes({{.title = "Id", .sqlName = "id", .sqlType = 1}});
+  LoadOutline("Form Window: frm\n\tContents\n\t\tFennick Child Window: tblQ\n" +
+              DataBlockText("FENNICKQUERYDEF", definition) +
+              DataBlockText("FENNICKCOLUMNINFO", columns) + "\t\t\tAuto Execute? No\n");
+  for (int pass = 0; pass < 2; ++pass) {
+    const HITEM table = ItemNamed("tblQ");
+    EXPECT_EQ(ItemFindData(table, DataCode::kQueryDef)->ToVector(), definition) << pass;
+    EXPECT_EQ(ItemFindData(table, DataCode::kQueryColumnInfo)->ToVector(), columns) << pass;
+    if (pass == 0) {
+      EXPECT_THAT(RoundTrip(TextOutlineForm::kHead), HasSubstr(".data FENNICKQUERYDEF"));
+    }
+  }
 }
 
 TEST_F(TextOutlineTest, KeepsTheAttributesOfACommentedWindow) {

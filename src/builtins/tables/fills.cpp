@@ -19,8 +19,6 @@
 namespace parlotte {
 namespace {
 
-enum FillMode : int { TBL_FillNormal, TBL_FillAll, TBL_FillAllBackground };
-
 constexpr int kNewColumnInches = 2;
 
 SqlHandle HandleOf(HWND table) { return SqlHandle{WndData(table).sqlHandle}; }
@@ -76,7 +74,8 @@ bool FillAll(HWND table) {
   return count == 0 || VexTblFetchRow(table, 0) == FetchResult::kFetched;
 }
 
-// Without a text, the query is the one that the handle has prepared.
+}  // namespace
+
 bool VexTblPopulate(HWND table, SqlHandle handle, std::string_view text, FillMode mode) {
   if (!WndIsTableClass(table) || !SqlPrepareRowSource(handle, text)) return false;
   if (!VexTblReset(table)) return false;
@@ -90,8 +89,6 @@ bool VexTblPopulate(HWND table, SqlHandle handle, std::string_view text, FillMod
   if (mode == TBL_FillAll) return FillAll(table);
   return mode != TBL_FillAllBackground || TblStartBackgroundFill(table);
 }
-
-}  // namespace
 
 std::optional<FetchResult> TblFetchFromSql(HWND table, int32_t row) {
   const SqlHandle handle = HandleOf(table);

@@ -6,10 +6,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
+#include "sql/sql_handle.h"
 #include "table/table.h"
 
 namespace parlotte {
+
+enum FillMode : int { TBL_FillNormal, TBL_FillAll, TBL_FillAllBackground };
+
+// Without a text, the query is the one that the handle has prepared.
+bool VexTblPopulate(HWND table, SqlHandle handle, std::string_view text, FillMode mode);
 
 // Fills the context row from the table's Sql Handle. Nothing for a table that has none.
 std::optional<FetchResult> TblFetchFromSql(HWND table, int32_t row);

@@ -1,6 +1,8 @@
 // The built-ins for what a table shows: its focus, its scroll position, its view, its split pane
 // and its row header.
 
+#include "builtins/tables/presentation.h"
+
 #include <algorithm>
 
 #include "builtins/binding.h"
@@ -12,8 +14,6 @@
 
 namespace parlotte {
 namespace {
-
-enum RowStep : int { TBL_SetNextRow, TBL_SetPrevRow, TBL_SetLastRow, TBL_SetFirstRow };
 
 constexpr int kBeforeNormalRows = -1;
 constexpr int kNoView = -1;
@@ -55,11 +55,6 @@ std::optional<int> RowAfterStep(HWND table, RowStep step) {
     case TBL_SetFirstRow: return FindShownRow(table, TBM_FindNextRow, kBeforeNormalRows);
   }
   return focus.column ? std::optional(focus.row) : std::nullopt;
-}
-
-int32_t VexTblSetRow(HWND table, RowStep step) {
-  const std::optional<int> row = RowAfterStep(table, step);
-  return row && VexTblSetFocusRow(table, *row) ? *row : TBL_Error;
 }
 
 // Scrolling
@@ -160,6 +155,11 @@ bool VexTblQueryRowHeader(HWND table, StringRef& title, int maxLength, int& widt
 }
 
 }  // namespace
+
+int32_t VexTblSetRow(HWND table, RowStep step) {
+  const std::optional<int> row = RowAfterStep(table, step);
+  return row && VexTblSetFocusRow(table, *row) ? *row : TBL_Error;
+}
 
 BuiltinFamily TablePresentationBuiltins() {
   return {

@@ -1,6 +1,8 @@
 // The built-ins that run a prepared command for each new, edited or doomed row of a table. Its bind
 // variables are the table's columns, which read the context row. The first failure ends the work.
 
+#include "builtins/tables/write_back.h"
+
 #include "builtins/binding.h"
 #include "builtins/tables/rows.h"
 #include "sql/handle_table.h"
@@ -15,6 +17,12 @@ bool CanWriteBack(HWND table, SqlHandle handle) {
 }
 
 bool Fetch(HWND table, int row) { return VexTblFetchRow(table, row) == FetchResult::kFetched; }
+
+bool VexTblDeleteSelected(HWND table, SqlHandle handle) {
+  return VexTblDoDeletes(table, handle, ROW_Selected);
+}
+
+}  // namespace
 
 bool VexTblDoInserts(HWND table, SqlHandle handle, bool clearFlags) {
   return CanWriteBack(table, handle) && TblForEachRow(table, ROW_New, 0, [&](int row) {
@@ -40,12 +48,6 @@ bool VexTblDoDeletes(HWND table, SqlHandle handle, uint16_t flags) {
                   VexTblDeleteRow(table, row, /*keepNumbers=*/true);
          });
 }
-
-bool VexTblDeleteSelected(HWND table, SqlHandle handle) {
-  return VexTblDoDeletes(table, handle, ROW_Selected);
-}
-
-}  // namespace
 
 BuiltinFamily TableWriteBackBuiltins() {
   return {PARLOTTE_BUILTIN(VexTblDoInserts), PARLOTTE_BUILTIN(VexTblDoUpdates),

@@ -367,7 +367,6 @@ HWND WndCreateItemWindow(OutlineSlot slot, HITEM handle, HWND parent, WindowMode
                          const CreateOptions& options) {
   const ItemAttributes item(slot == OutlineSlot{} ? WndGetOutlineSlot(parent) : slot, handle);
   if (!item) return {};
-  if (item.type() != item.windowType()) return Unbuilt<HWND>("query table windows");
 
   const ScopedValue applying(Layer().applyingAttributes, mode == WindowMode::kDesign);
   if (WndIsTopLevelType(item.type())) return TopLevelBuilder(item, parent, mode, options).Build();

@@ -1,5 +1,6 @@
 #include "windows/create/setup.h"
 
+#include "outline/predicates.h"
 #include "platform/controls/controls.h"
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
@@ -7,6 +8,7 @@
 #include "table/table.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
+#include "windows/create/query_columns.h"
 #include "windows/design_state.h"
 #include "windows/fonts.h"
 #include "windows/formats/field_format.h"
@@ -133,6 +135,7 @@ void WndSetUpItemWindow(HWND window, const RECT& rect) {
   }
   WndApplyItemColors(window, false);
   WndSetItemFont(window, item.Font(), FontChange::kQuiet);
+  if (ItemIsQueryTable(item.item())) QryApplyTableLook(window);
   if (IsWindow(window)) SetUpByType(window, item, rect);
   WndApplyItemTitle(window);
 }

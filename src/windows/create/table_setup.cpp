@@ -4,11 +4,13 @@
 
 #include "base/scope.h"
 #include "outline/form_units.h"
+#include "outline/predicates.h"
 #include "platform/user/user.h"
 #include "support/formats/input_mask.h"
 #include "windows/columns.h"
 #include "windows/create/appliers.h"
 #include "windows/create/item_link.h"
+#include "windows/create/query_columns.h"
 #include "windows/design_state.h"
 #include "windows/fonts.h"
 #include "windows/hooks.h"
@@ -111,6 +113,11 @@ void WndConnectTableColumns(HWND table) {
   }
 }
 
+void ConnectQueryTable(HWND table) {
+  if (!ItemIsQueryTable(WndGetItem(table))) return;
+  QryApplyColumnFormats(table);
+}
+
 }  // namespace
 
 TableCreateParams WndBuildTableCreateBlock(const ItemAttributes& table, WindowMode mode) {
@@ -124,6 +131,10 @@ TableCreateParams WndBuildTableCreateBlock(const ItemAttributes& table, WindowMo
       .rowHeaderFlags = TBL_RowHdr_Visible | TBL_RowHdr_MarkEdits,
       .rowHeaderWidth = GetSystemMetrics(SM_CXHTHUMB),
   };
+  if (ItemIsQueryTable(table.item())) {
+    params.columns = QryBuildTableColumns(table);
+    return params;
+  }
   const std::vector<NumberedColumn> columns = NumberColumns(table, mode);
   params.columns.resize(columns.size());
   for (const auto& [item, index] : columns) params.columns[index] = DescribeColumn(item);
@@ -134,6 +145,7 @@ bool WndConnectTable(HWND table, const ItemCreateRecord& record) {
   if (!WndInitItemData(table, record) || !WndSetupRuntimeData(table)) return false;
   WndAttachTableWindow(table);
   WndConnectTableColumns(table);
+  ConnectQueryTable(table);
   return true;
 }
 
@@ -148,6 +160,8 @@ bool WndReapplyTemplate(HWND table) {
   WndAttachTableWindow(table);
   WndConnectTableColumns(table);
   SendMessage(table, WM_SETFONT, font);
+  ConnectQueryTable(table);
+  if (ItemIsQueryTable(item.item())) QryApplyTableLook(table);
   InvalidateRect(table);
   if (!WndIsLive(table)) WndHooks().design.applySampleText(table);
   return true;

@@ -18,9 +18,16 @@ std::string OutlineText(std::string_view lines) {
   constexpr int kBlanksPerLevel = 2;
   std::string out;
   std::optional<int> outerIndentation;  // That of level 0.
+  bool inData = false;
   for (std::string_view line : SplitLines(lines)) {
     const std::string_view text = TrimStart(line);
     if (text.empty()) continue;
+    // A ".data" block stands at the margin, whatever the level of its item.
+    if (inData || text.starts_with(".data")) {
+      inData = !text.starts_with(".enddata");
+      out.append(text).append("\r\n");
+      continue;
+    }
     const std::string margin = ReplaceAll(line.substr(0, line.size() - text.size()), "\t", "  ");
     const int indentation = static_cast<int>(margin.size());
     if (!outerIndentation) {

@@ -25,6 +25,13 @@ void AddLine(std::string& lines, std::string_view line) {
   lines += line;
 }
 
+// A line of a ".data" block.
+bool IsHexLine(std::string_view line) {
+  const size_t colon = line.find(':');
+  return colon == 4 &&
+         line.substr(0, colon).find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
+}
+
 bool IsWindow(std::string_view line) {
   const std::string_view keyword = line.substr(0, line.find(':'));
   return keyword.ends_with(" Window") || keyword == "Dialog Box";
@@ -59,7 +66,11 @@ std::string VexOutline(std::string_view program) {
   for (std::string_view line : SplitLines(program)) {
     if (Trim(line).empty()) continue;
     if (!margin) margin = line.find_first_not_of(' ');
-    line.remove_prefix(*margin);
+    line.remove_prefix(std::min(*margin, line.find_first_not_of(' ')));
+    if (line.starts_with('.') || IsHexLine(line)) {
+      section->append(line).append("\n");
+      continue;
+    }
     if (!line.starts_with(' ')) {
       section = IsWindow(line) ? &windows : line == "Design-time Settings" ? &settings : &globals;
     }

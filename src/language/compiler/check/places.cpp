@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/unbuilt.h"
 #include "base/words.h"
 #include "language/compiler/check/window_handles.h"
 #include "language/model/constants.h"
@@ -10,6 +9,7 @@
 #include "outline/attributes.h"
 #include "outline/item_data.h"
 #include "outline/predicates.h"
+#include "outline/query_definition.h"
 
 namespace parlotte::compiler {
 namespace {
@@ -59,9 +59,20 @@ WindowValue ValueOfDataType(HITEM field, ItemType attribute) {
   }
 }
 
+// A query table's columns are described by its stored column settings, not by items.
+WindowValue ValueOfQueryColumn(const Reference& column) {
+  switch (QryColumnGetDataType(column.owner, column.symbol.value - kFirstColumnId)) {
+    case QueryValueKind::kNumber: return {ValueClass::kNumber};
+    case QueryValueKind::kDateTime: return {ValueClass::kDateTime};
+    case QueryValueKind::kString:
+    case QueryValueKind::kNone: return {ValueClass::kString};
+  }
+  return {ValueClass::kString};
+}
+
 WindowValue ValueOfChild(const Reference& child) {
   if (child.form != Reference::Form::kColumnNumber) return WindowValueOf(child.symbol.item);
-  if (ItemIsQueryTable(child.owner)) ReportUnbuilt("the column types of query tables");
+  if (ItemIsQueryTable(child.owner)) return ValueOfQueryColumn(child);
   return !child.symbol.item ? WindowValue{ValueClass::kString} : WindowValueOf(child.symbol.item);
 }
 

@@ -1,0 +1,85 @@
+#include "outline/query_definition.h"
+
+#include "outline/item_data.h"
+
+namespace parlotte {
+namespace {
+
+constexpr size_t kColumnCount = 4;
+constexpr size_t kColumnsHeaderSize = 6;
+
+struct TypeRange {
+  uint8_t first;
+  uint8_t last;
+  QueryValueKind kind;
+};
+
+constexpr TypeRange kSqlTypes[] = {
+    {1, 3, QueryValueKind::kNumber},   {4, 6, QueryValueKind::kString},
+    {7, 7, QueryValueKind::kNumber},   {8, 10, QueryValueKind::kDateTime},
+    {11, 12, QueryValueKind::kNumber}, {13, 18, QueryValueKind::kString},
+    {19, 19, QueryValueKind::kNumber},
+};
+
+}  // namespace
+
+QueryDefinition::QueryDefinition(ConstBytes bytes) : bytes_(bytes) {
+  const ConstBytes keys = bytes_.Sub(kKeyColumns, kKeyColumnRoom);
+  for (size_t at = 0; at < kMostKeyColumns && keys.U8(at) != 0; ++at) keys_.push_back(keys.U8(at));
+
+  ByteReader reader(bytes_.From(kTexts));
+  if (reader.atEnd()) ThrowDamagedData();
+  for (std::string_view& text : texts_) {
+    if (reader.atEnd()) break;
+    text = reader.Text();
+  }
+}
+
+QueryColumn::QueryColumn(ConstBytes from) {
+  ByteReader reader(from);
+  head_ = reader.Take(kHeadSize);
+  title_ = reader.Text();
+  sqlName_ = reader.Text();
+  picture_ = reader.Text();
+  extra_ = reader.Take(head_.U16(kExtraLength));
+  size_ = from.size() - reader.rest().size();
+}
+
+std::vector<QueryColumn> QryReadColumns(ConstBytes bytes) {
+  if (bytes.empty()) return {};
+  const uint16_t count = bytes.First(kColumnsHeaderSize).U16(kColumnCount);
+  std::vector<QueryColumn> columns;
+  columns.reserve(count);
+  ConstBytes rest = bytes.From(kColumnsHeaderSize);
+  for (uint16_t n = 0; n < count; ++n) {
+    columns.emplace_back(rest);
+    rest = rest.From(columns.back().size());
+  }
+  return columns;
+}
+
+QueryValueKind SqlTypeToDataType(uint8_t sqlType) {
+  for (const TypeRange& range : kSqlTypes) {
+    if (sqlType >= range.first && sqlType <= range.last) return range.kind;
+  }
+  return QueryValueKind::kNone;
+}
+
+std::optional<QueryDefinition> QryReadDefinition(HITEM table) {
+  const std::optional<ConstBytes> bytes = ItemFindData(table, DataCode::kQueryDef);
+  if (!bytes) return std::nullopt;
+  return QueryDefinition(*bytes);
+}
+
+std::vector<QueryColumn> QryReadColumnsOf(HITEM table) {
+  const std::optional<ConstBytes> bytes = ItemFindData(table, DataCode::kQueryColumnInfo);
+  return bytes ? QryReadColumns(*bytes) : std::vector<QueryColumn>{};
+}
+
+QueryValueKind QryColumnGetDataType(HITEM table, size_t column) {
+  const std::vector<QueryColumn> columns = QryReadColumnsOf(table);
+  if (column >= columns.size() || columns[column].sqlType() == 0) return QueryValueKind::kString;
+  return SqlTypeToDataType(columns[column].sqlType());
+}
+
+}  // namespace parlotte

@@ -1,0 +1,21 @@
+// The columns and the look of a query table, which come from the query definition stored in its
+// item rather than from column items.
+#pragma once
+
+#include <vector>
+
+#include "table/table.h"
+#include "windows/item_attributes.h"
+
+namespace parlotte {
+
+// One description for each stored column, and a last, hidden one that holds the row's key of the
+// database. Damaged settings are reported and give no columns.
+std::vector<TableColumnDesc> QryBuildTableColumns(const ItemAttributes& table);
+
+// Gives the new table's columns their data types and pictures, and the table the font and colours
+// of the definition.
+void QryApplyColumnFormats(HWND table);
+void QryApplyTableLook(HWND table);
+
+}  // namespace parlotte

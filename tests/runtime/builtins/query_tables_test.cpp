@@ -1,0 +1,212 @@
+// Query tables: their columns come from the column settings stored in the item, their rows from the
+// stored query, and their edits go back to its table.
+#include <gtest/gtest.h>
+
+#include "harness/outline/query_bytes.h"
+#include "harness/runtime/windowed_app.h"
+#include "harness/services/message_boxes.h"
+#include "platform/user/clipboard.h"
+#include "table/table.h"
+#include "windows/colors.h"
+#include "windows/fonts.h"
+
+namespace parlotte {
+namespace {
+
+const StoredQuery kPartsQuery{
+    .database = "depot",
+    .password = "pw",
+    .keys = {1},
+    .texts = {"SELECT id, name, price", "FROM part", "", "id = :%s", "ORDER BY id"}};
+
+const std::vector<StoredColumn> kPartsColumns = {
+    {.title = "Id", .sqlName = "id", .sqlType = 1},
+    {.title = "Name", .sqlName = "name", .sqlType = 4},
+    {.title = "Price", .sqlName = "price", .sqlType = 2, .picture = "0.00"},
+};
+
+std::string Program(const StoredQuery& query, std::string_view links) {
+  return R"(
+    Variables
+      Sql Handle: h
+      Number: n
+      String: s
+    Internal Functions
+      Function: Stock
+        Returns
+          Boolean:
+        Actions
+          Set SqlDatabase = 'depot'
+          Call SqlConnect(h)
+          Call SqlPrepareAndExecute(h, 'CREATE TABLE part (id INTEGER PRIMARY KEY, name VARCHAR(8), price DECIMAL(7, 2))')
+          Call SqlPrepareAndExecute(h, 'INSERT INTO part VALUES (1, \'bolt\', 0.5), (2, \'nut\', 0.25), (3, \'gear\', 12)')
+          Call SqlCommit(h)
+          Set SqlDatabase = ''
+          Return TRUE
+      Function: NameOf
+        Returns
+          String:
+        Parameters
+          Number: nId
+        Actions
+          Call SqlPrepareAndExecute(h, 'SELECT name INTO :s FROM part WHERE id = :nId')
+          Set s = ''
+          Call SqlFetchNext(h, n)
+          Call SqlPrepareAndExecute(h, 'COMMIT')
+          Return s
+    Form Window: frm
+      Width: 6"
+      Height: 3"
+      Contents
+        Fennick Child Window: tblQ
+)" + DataBlockText("FENNICKQUERYDEF", QueryDefinitionBytes(query)) +
+         DataBlockText("FENNICKCOLUMNINFO", QueryColumnBytes(kPartsColumns)) + R"(
+          Width: 5"
+          Height: 2"
+          Auto Execute? No
+)" + std::string(links);
+}
+
+class QueryTables : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app.Run()) << app.errors();
+    app.ExpectValues({{"Stock()", "1"}});
+  }
+
+  std::string Rows() {
+    EmptyClipboard();
+    app.Evaluate("VexTblCopyRows(frm.tblQ, 0, 0)");
+    return GetClipboardText().value_or("");
+  }
+
+  WindowedApp app{Program(kPartsQuery, "")};
+};
+
+TEST_F(QueryTables, FillFromTheStoredQueryWithTheColumnsOfItsSettings) {
+  app.ExpectValues({
+      {"VexFennickTblPopulate(frm.tblQ)", "1"},
+      {"VexTblGetColumnTitle(VexTblGetColumnWindow(frm.tblQ, 3, COL_GetPos), s, 20)", "5"},
+      {"s", "Price"},
+      {"frm.tblQ#1 + 1", "2"},
+      {"VexTblSetContext(frm.tblQ, 2)", "1"},
+      {"frm.tblQ#2 || '!'", "gear!"},
+      {"frm.tblQ#4 || ''", "3"},
+  });
+  EXPECT_EQ(Rows(), "1\tbolt\t0.50\r\n2\tnut\t0.25\r\n3\tgear\t12.00\r\n");
+}
+
+TEST_F(QueryTables, WriteEditsBackAndRefill) {
+  app.ExpectValues({
+      {"VexFennickTblPopulate(frm.tblQ)", "1"},
+      {"VexTblSetContext(frm.tblQ, 1)", "1"},
+      {"Set frm.tblQ#2 = 'washer'"},
+      {"VexTblSetRowFlags(frm.tblQ, 1, ROW_Edited, TRUE)", "1"},
+      {"VexTblSetRowFlags(frm.tblQ, 2, ROW_MarkDeleted, TRUE)", "1"},
+      {"Set n = VexTblInsertRow(frm.tblQ, TBL_MaxRow)"},
+      {"VexTblSetContext(frm.tblQ, n)", "1"},
+      {"Set frm.tblQ#1 = 7"},
+      {"Set frm.tblQ#2 = 'spring'"},
+      {"Set frm.tblQ#3 = 3"},
+      {"VexFennickTblApplyEdits(frm.tblQ)", "1"},
+      {"NameOf(2)", "washer"},
+      {"NameOf(3)", ""},
+      {"NameOf(7)", "spring"},
+  });
+  EXPECT_EQ(Rows(), "1\tbolt\t0.50\r\n2\twasher\t0.25\r\n7\tspring\t3.00\r\n");
+}
+
+TEST_F(QueryTables, DiscardOrResetEditsByFillingAgain) {
+  app.ExpectValues({
+      {"VexFennickTblPopulate(frm.tblQ)", "1"},
+      {"VexTblSetContext(frm.tblQ, 0)", "1"},
+      {"Set frm.tblQ#2 = 'rivet'"},
+      {"VexFennickTblMaybeReset(frm.tblQ)", "0"},
+  });
+  EXPECT_EQ(Rows(), "1\trivet\t0.50\r\n2\tnut\t0.25\r\n3\tgear\t12.00\r\n");
+  EXPECT_EQ(app.Evaluate("VexFennickTblDiscardEdits(frm.tblQ)"), "1");
+  EXPECT_EQ(app.TakeBoxes(), "Discard edits?");
+  EXPECT_EQ(Rows(), "1\tbolt\t0.50\r\n2\tnut\t0.25\r\n3\tgear\t12.00\r\n");
+  app.ExpectValues({
+      {"Set frm.tblQ#2 = 'rivet'"},
+      {"VexFennickTblReset(frm.tblQ)", "1"},
+      {"frm.tblQ#2", "bolt"},
+  });
+}
+
+// The conditions of "Object Links" narrow the query; a column that does not exist fails it.
+TEST(QueryTableLinks, AddTheirConditionsToTheQuery) {
+  WindowedApp app(Program(kPartsQuery,
+                          "          Object Links\n            Column: 3\n"
+                          "              Condition: > 0.3\n            Column: 1\n"
+                          "              Condition: < 3\n"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Stock()", "1"}, {"VexFennickTblPopulate(frm.tblQ)", "1"}});
+  EmptyClipboard();
+  app.Evaluate("VexTblCopyRows(frm.tblQ, 0, 0)");
+  EXPECT_EQ(GetClipboardText().value_or(""), "1\tbolt\t0.50\r\n");
+}
+
+TEST(QueryTableLinks, MustNameAColumnOfTheTable) {
+  WindowedApp app(Program(kPartsQuery,
+                          "          Object Links\n            Column: 4\n"
+                          "              Condition: > 1\n"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(app.Evaluate("VexFennickTblPopulate(frm.tblQ)"), "0");
+  EXPECT_EQ(app.TakeBoxes(), "Illegal Fennick table column number.");
+}
+
+TEST(QueryTableObjects, OfAQueryShowRowsReadOnlyWithoutTheirRowId) {
+  StoredQuery query = kPartsQuery;
+  query.flags = 0x01;
+  WindowedApp app(Program(query, ""));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Stock()", "1"},
+      {"VexFennickTblPopulate(frm.tblQ)", "1"},
+      {"VexTblSetContext(frm.tblQ, 2)", "1"},
+      {"frm.tblQ#4 || '.'", "."},
+      {"VexTblQueryColumnFlags(frm.tblQ#2, COL_Editable)", "0"},
+  });
+}
+
+TEST(QueryTableColumns, HaveTheTypesOfTheirSettingsInCompiledCode) {
+  WindowedApp app(Program(kPartsQuery, ""));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(app.ErrorIn("tblQ#3 * 2", "frm"), 0);
+  EXPECT_EQ(app.ErrorIn("tblQ#2 || tblQ#4 || tblQ#9", "frm"), 0);
+  EXPECT_NE(app.ErrorIn("tblQ#2 * 2", "frm"), 0);
+}
+
+// The editor shows the columns, the font and the colours of the stored definition.
+TEST(QueryTableColumns, ShowInDesignMode) {
+  StoredQuery query = kPartsQuery;
+  query.fontFace = "Liberation Serif";
+  query.fontHeight = -16;
+  query.textColor = 0x0000FF;
+  query.windowColor = 0xC0C0C0;
+  ItemWindows app(Program(query, "").substr(Program(query, "").find("    Form Window")));
+  app.Open("frm", WindowMode::kDesign);
+  const HWND table = app["tblQ"];
+  ASSERT_TRUE(table);
+  EXPECT_EQ(SendMessage(table, TBM_QueryColumnCount).number(), 4);
+  EXPECT_EQ(WndGetItemColors(table).text, 0x0000FFu);
+  EXPECT_EQ(WndGetItemColors(table).back, 0xC0C0C0u);
+  EXPECT_EQ(WndGetFontDesc(table).face, "Liberation Serif");
+  EXPECT_EQ(WndGetFontDesc(table).points, 12);
+}
+
+TEST(QueryTableColumns, ThatAreDamagedAreReportedAndLeftOut) {
+  ByteVector columns = QueryColumnBytes(kPartsColumns);
+  columns.resize(columns.size() - 2);
+  MessageBoxes boxes;
+  ItemWindows app("Form Window: frm\n  Contents\n    Fennick Child Window: tblQ\n" +
+                  DataBlockText("FENNICKCOLUMNINFO", columns));
+  app.Open("frm", WindowMode::kDesign);
+  ASSERT_TRUE(app["tblQ"]);
+  EXPECT_EQ(SendMessage(app["tblQ"], TBM_QueryColumnCount).number(), 1);
+  EXPECT_EQ(boxes.Take(), std::vector<std::string>{"Cannot read file."});
+}
+
+}  // namespace
+}  // namespace parlotte
