@@ -35,7 +35,10 @@ std::string SampleOf(const ItemAttributes& item) {
       return NumberToText(NumShift(NumFromInteger(1), zeros), format, LargeNumbers::kWithExponent)
           .value;
     }
-    default: return std::string(length > 0 && length < kMaxLetters ? length : kMaxLetters, 'A');
+    case choice::kString:
+    case choice::kLongString:
+      return std::string(length > 0 && length < kMaxLetters ? length : kMaxLetters, 'A');
+    default: return "";  // A kind of value that has no sample.
   }
 }
 
