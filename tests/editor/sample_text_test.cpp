@@ -23,6 +23,12 @@ TEST(SampleText, GoesByTheKindOfValueAndItsLength) {
           Data
             Maximum Data Length: 2
         Data Field: dfOdd
+        Data Field: dfAmount
+          Data Type: Number
+          Maximum Data Length: 5
+          Format: #,##0.00
+        Data Field: dfCode
+          Input Mask: 999-AA
   )");
   // No value of the list, as a damaged file may hold: such a field has no sample.
   const HITEM odd = app.ItemNamed("dfOdd");
@@ -37,7 +43,9 @@ TEST(SampleText, GoesByTheKindOfValueAndItsLength) {
            {"dfLong", std::string(100, 'A')},
            {"dfUnlimited", std::string(100, 'A')},
            {"mlNotes", "AA"},
-           {"dfOdd", ""}}) {
+           {"dfOdd", ""},
+           {"dfAmount", "10,000.00"},
+           {"dfCode", "999-AA"}}) {
     EXPECT_EQ(GetWindowText(app[name]), expected) << name;
   }
   FedShowSampleText(false);
