@@ -6,6 +6,7 @@
 #include "support/formats/value_conversion.h"
 #include "support/numbers/date.h"
 #include "windows/columns.h"
+#include "windows/formats/field_format.h"
 #include "windows/identity.h"
 #include "windows/item_attributes.h"
 
@@ -16,14 +17,15 @@ constexpr int kMaxLetters = 100;
 constexpr int kZerosWithoutLimit = 3;
 constexpr DateParts kSampleDate{.year = 1900};
 
-std::string SampleOf(const ItemAttributes& item) {
+// The value of a kind that is formatted as the field formats its values. A mask of the field's own
+// is shown as it is, since it is as wide as what can be typed.
+std::string SampleOf(HWND window) {
   using enum ItemType;
-  for (ItemType picture : {kInputMask, kFormat}) {
-    if (item.Has(picture) && item.Choice(picture) >= choice::kPictureText)
-      return item.Text(picture);
+  const ItemAttributes item = ItemAttributes::Of(window);
+  if (item.Has(kInputMask) && item.Choice(kInputMask) >= choice::kPictureText) {
+    return item.Text(kInputMask);
   }
-  FieldFormat format;
-  if (item.Has(kFormat)) format.code = static_cast<FormatCode>(item.Choice(kFormat));
+  const FieldFormat format = FmtGetFieldFormat(window);
   const int length = item.Number(kMaximumDataLength).value_or(0);
 
   switch (item.Choice(item.type() == kMultilineField ? kStringType : kDataType)) {
@@ -35,7 +37,10 @@ std::string SampleOf(const ItemAttributes& item) {
       return NumberToText(NumShift(NumFromInteger(1), zeros), format, LargeNumbers::kWithExponent)
           .value;
     }
-    default: return std::string(length > 0 && length < kMaxLetters ? length : kMaxLetters, 'A');
+    case choice::kString:
+    case choice::kLongString:
+      return std::string(length > 0 && length < kMaxLetters ? length : kMaxLetters, 'A');
+    default: return "";  // A kind of value that has no sample.
   }
 }
 
@@ -45,7 +50,7 @@ void ShowSample(HWND window) {
   if (WndIsLive(window) || (type != kDataField && type != kMultilineField && type != kColumn)) {
     return;
   }
-  const std::string text = FedShowsSampleText() ? SampleOf(ItemAttributes::Of(window)) : "";
+  const std::string text = FedShowsSampleText() ? SampleOf(window) : "";
   if (type == kColumn) {
     SetColumnSampleText(window, text);
   } else {

@@ -91,13 +91,12 @@ void Load() {
 
 void Apply() { FedApplyTabOrder(WndGetItem(State().form), State().order); }
 
-// Beside the target where the screen has room, since the numbers must not be covered.
+// Just inside the top right corner of the target, or of the screen when there is none.
 void PlaceBy(HWND target, HWND dialog) {
-  const RECT rect = GetWindowRect(target);
+  const RECT rect = target ? GetWindowRect(target) : GetWindowRect(GetDesktopWindow());
   const SIZE size = GetWindowRect(dialog).size();
-  const int left =
-      std::min(rect.right + kCornerInset, GetSystemMetrics(SM_CXSCREEN) - size.cx - kCornerInset);
-  MoveWindow(dialog, RECT::At({std::max(left, 0), std::max(rect.top, 0) + kCornerInset}, size));
+  MoveWindow(dialog,
+             RECT::At({rect.right - kCornerInset - size.cx, rect.top + kCornerInset}, size));
 }
 
 void Attach(HWND dialog, HWND target) {
