@@ -196,6 +196,18 @@ TEST_F(TextOutlineTest, ReportsBadLinesAndGoesOnOrGivesUp) {
   EXPECT_EQ(OutCurrentSlot(), slot);
 }
 
+// A stored text ends at a zero byte. A value that holds one must not let the lines after it pass
+// as they would for the whole value, or the outline that is written would not read back.
+TEST_F(TextOutlineTest, EndsAValueAtAZeroByte) {
+  const std::string text = std::string(kHeading) + ".head 1 +  Form Window: frm\n" +
+                           ".head 2 -  Class: " + std::string(3, '\0') + "Base\n" +
+                           ".head 2 -  Title: a\0b\n";
+  ASSERT_TRUE(Read(text));
+  EXPECT_THAT(boxes_.Take(), IsEmpty());
+  EXPECT_EQ(ItemValueText(ItemNamed("frm"), kTitle), "a");
+  RoundTrip(TextOutlineForm::kIndented);
+}
+
 TEST_F(TextOutlineTest, RefusesOtherFiles) {
   const std::string application = "Application Description:\n";
   for (const auto& [text, message] : std::vector<std::pair<std::string, std::string>>{

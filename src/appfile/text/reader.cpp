@@ -154,6 +154,8 @@ class Reader {
       ++value.lines;
     }
     if (value.text.size() > kLongestValue) Fail(StringId::kItemTooLong);
+    // A stored text ends at its first zero byte, so the value does too.
+    value.text.resize(std::min(value.text.find('\0'), value.text.size()));
     return value;
   }
 
