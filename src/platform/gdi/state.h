@@ -68,9 +68,9 @@ struct DeviceContext : Attributes {
   void UpdateDrawable();
 
   POINT origin;
-  std::optional<Region> visible;  // Nothing for a memory context.
+  std::optional<Region> visible;     // Nothing for a memory context.
   std::shared_ptr<Printer> printer;  // Only for a printer's context.
-  Region drawable;                // On the surface.
+  Region drawable;                   // On the surface.
   std::vector<Attributes> saved;
 };
 

@@ -95,7 +95,8 @@ std::optional<std::string> FindRunningProgram(std::string_view moduleName) {
     const std::filesystem::path file = std::filesystem::read_symlink(entry->path() / "exe", error);
     if (error) continue;
     const std::string name = Utf8ToAnsi(file.filename().native());
-    if (EqualsIgnoringCase(name.substr(0, name.find('.')), moduleName)) return Utf8ToAnsi(file.native());
+    if (EqualsIgnoringCase(name.substr(0, name.find('.')), moduleName))
+      return Utf8ToAnsi(file.native());
   }
   return std::nullopt;
 }
