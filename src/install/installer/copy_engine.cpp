@@ -1,6 +1,8 @@
 // The traversal of copy sections: the pre-scan, and the copy of one disk's lines.
 #include "install/installer/copy_engine.h"
 
+#include <utility>
+
 #include "base/text.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profile.h"

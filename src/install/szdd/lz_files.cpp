@@ -111,7 +111,7 @@ LzHandle LzFiles::AddPlain(File file) {
   for (LzHandle tried = 0; tried < kLastPlainHandle; ++tried) {
     const LzHandle handle = nextPlain_;
     nextPlain_ = handle == kLastPlainHandle ? 1 : handle + 1;
-    if (plain_.emplace(handle, std::move(file)).second) return handle;
+    if (plain_.try_emplace(handle, std::move(file)).second) return handle;  // Moves only then.
   }
   return kLzBadHandle;
 }
