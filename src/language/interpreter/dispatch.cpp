@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/scope.h"
-#include "base/unbuilt.h"
+#include "windows/pictures/ole_objects.h"
 #include "language/interpreter/evaluator.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/statements.h"
@@ -147,7 +147,7 @@ void HighlightCommand(HWND window, uint16_t id, bool on) {
 Answer DispatchMenuCommand(const Delivery& delivery) {
   const uint16_t id = delivery.wParam;
   if (id >= kFirstVerbCommand && id < kFirstPopupCommand) {
-    return Unbuilt<Answer>("the verbs of an OLE object");
+    return Answer{WndDoFocusVerb(id, kFirstVerbCommand)};
   }
   const bool isOfPopup = id >= kFirstPopupCommand && id <= kLastPopupCommand;
   const HITEM menuItem = WndFindMenuItemById(delivery.window, id, 0, isOfPopup);
