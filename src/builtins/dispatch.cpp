@@ -37,6 +37,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     MenuBuiltins,
     MessageBuiltins,
     NumberBuiltins,
+    ObjectBuiltins,
     ProfileBuiltins,
     ProgramBuiltins,
     RunControlBuiltins,

@@ -38,6 +38,7 @@ BuiltinFamily LogBuiltins();
 BuiltinFamily MenuBuiltins();
 BuiltinFamily MessageBuiltins();
 BuiltinFamily NumberBuiltins();
+BuiltinFamily ObjectBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();
 BuiltinFamily RunControlBuiltins();

@@ -340,15 +340,20 @@ ObjHandle ObjPasteObject(ObjClient client) {
 
 ObjHandle ObjPasteLinkedObject(ObjClient) { return ObjHandle::kNone; }
 
-ByteVector ObjStaticObjectHeader(uint32_t bitmapSize, int32_t width, int32_t height) {
-  ObjectStream stream{.format = ObjectFormat::kStatic,
-                      .className = std::string(kDibPresentation),
-                      .width = ToHimetric(width),
-                      .height = ToHimetric(height)};
+ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile) {
+  const std::optional<ByteVector> dib = PackBitmapFile(bitmapFile);
+  if (!dib) return {};
+  const SIZE size = PixelSize(*dib);
+  const ObjectStream stream{.format = ObjectFormat::kStatic,
+                            .className = std::string(kDibPresentation),
+                            .width = ToHimetric(size.cx),
+                            .height = ToHimetric(size.cy)};
   ByteVector header = WriteObjectStream(stream);
   header.resize(header.size() - 4);  // The size of the picture, which follows.
-  AppendU32(header, bitmapSize);
+  AppendU32(header, static_cast<uint32_t>(bitmapFile.size()));
   return header;
 }
+
+bool ObjLinkProperties(ObjClient, HWND) { return false; }
 
 }  // namespace parlotte

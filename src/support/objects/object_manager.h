@@ -84,7 +84,10 @@ bool ObjCanPasteLinked();
 ObjHandle ObjPasteObject(ObjClient client);
 ObjHandle ObjPasteLinkedObject(ObjClient client);
 
-// The bytes that stand before a bitmap of that size to make it a static object.
-ByteVector ObjStaticObjectHeader(uint32_t bitmapSize, int32_t width, int32_t height);
+// The bytes that stand before a .BMP file to make it a static object; empty for a damaged file.
+ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile);
+
+// The links dialog. Each of its commands needs the server of a link, so it has nothing to offer.
+bool ObjLinkProperties(ObjClient client, HWND owner);
 
 }  // namespace parlotte
