@@ -9,9 +9,9 @@
 #include "outline/storage/blob_table.h"
 #include "outline/storage/state.h"
 #include "resources/string_id.h"
-#include "support/objects/object_manager.h"
 #include "services/message_box.h"
 #include "support/implode/implode.h"
+#include "support/objects/object_manager.h"
 
 namespace parlotte {
 

@@ -104,16 +104,16 @@ bool VexVBXGetStringParam(HWND, uint16_t, int32_t, StringRef&, int) { return fal
 
 BuiltinFamily ObjectBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexOLEAnyLinked),     PARLOTTE_BUILTIN(VexOLELinkProperties),
-      PARLOTTE_BUILTIN(VexOLEAnyActive),     PARLOTTE_BUILTIN(VexOLEUpdateActive),
-      PARLOTTE_BUILTIN(VexOLEGetServers),    PARLOTTE_BUILTIN(VexOLEServerInsert),
-      PARLOTTE_BUILTIN(VexOLEGetVerbs),      PARLOTTE_BUILTIN(VexOLEDoVerb),
-      PARLOTTE_BUILTIN(VexOLEFileInsert),    PARLOTTE_BUILTIN(VexVBXSetProp),
-      PARLOTTE_BUILTIN(VexVBXGetProp),       PARLOTTE_BUILTIN(VexVBXAddItem),
-      PARLOTTE_BUILTIN(VexVBXRemoveItem),    PARLOTTE_BUILTIN(VexVBXRefresh),
-      PARLOTTE_BUILTIN(VexVBXSetPicture),    PARLOTTE_BUILTIN(VexVBXOpenChannel),
-      PARLOTTE_BUILTIN(VexVBXCloseChannel),  PARLOTTE_BUILTIN(VexVBXGetError),
-      PARLOTTE_BUILTIN(VexVBXGetNumParam),   PARLOTTE_BUILTIN(VexVBXGetStringParam),
+      PARLOTTE_BUILTIN(VexOLEAnyLinked),    PARLOTTE_BUILTIN(VexOLELinkProperties),
+      PARLOTTE_BUILTIN(VexOLEAnyActive),    PARLOTTE_BUILTIN(VexOLEUpdateActive),
+      PARLOTTE_BUILTIN(VexOLEGetServers),   PARLOTTE_BUILTIN(VexOLEServerInsert),
+      PARLOTTE_BUILTIN(VexOLEGetVerbs),     PARLOTTE_BUILTIN(VexOLEDoVerb),
+      PARLOTTE_BUILTIN(VexOLEFileInsert),   PARLOTTE_BUILTIN(VexVBXSetProp),
+      PARLOTTE_BUILTIN(VexVBXGetProp),      PARLOTTE_BUILTIN(VexVBXAddItem),
+      PARLOTTE_BUILTIN(VexVBXRemoveItem),   PARLOTTE_BUILTIN(VexVBXRefresh),
+      PARLOTTE_BUILTIN(VexVBXSetPicture),   PARLOTTE_BUILTIN(VexVBXOpenChannel),
+      PARLOTTE_BUILTIN(VexVBXCloseChannel), PARLOTTE_BUILTIN(VexVBXGetError),
+      PARLOTTE_BUILTIN(VexVBXGetNumParam),  PARLOTTE_BUILTIN(VexVBXGetStringParam),
   };
 }
 

@@ -5,8 +5,8 @@
 #include "editor/state.h"
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
-#include "outline/outlines.h"
 #include "outline/item_data.h"
+#include "outline/outlines.h"
 #include "platform/kernel/paths.h"
 #include "platform/user/input.h"
 #include "resources/choice_list.h"
@@ -121,8 +121,8 @@ void OleRunCommand(HITEM picture, ObjectCommand command) {
 bool OleStoreInItem(HITEM picture, ObjHandle object) {
   const HWND window = WindowOf(picture);
   if (object == ObjHandle::kNone || !window) return false;
-  const BlobId blob = ItemSetBlob(picture, kContents, "", BlobKind::kOleData,
-                                  ObjGetObjectBytes(object));
+  const BlobId blob =
+      ItemSetBlob(picture, kContents, "", BlobKind::kOleData, ObjGetObjectBytes(object));
   if (blob == BlobId::kNone) {
     ErrorBox(StringId::kNoMemoryToSaveObject);
     return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/scope.h"
-#include "windows/pictures/ole_objects.h"
 #include "language/interpreter/evaluator.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/statements.h"
@@ -15,6 +14,7 @@
 #include "windows/app_messages.h"
 #include "windows/identity.h"
 #include "windows/menus/menus.h"
+#include "windows/pictures/ole_objects.h"
 #include "windows/window_data.h"
 
 namespace parlotte {

@@ -5,9 +5,9 @@
 
 #include "base/format.h"
 #include "base/words.h"
+#include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/image.h"
-#include "platform/dialogs/file_dialog.h"
 #include "platform/kernel/files.h"
 #include "platform/user/clipboard.h"
 #include "support/objects/object_stream.h"
@@ -109,7 +109,8 @@ std::optional<ByteVector> PackBitmapFile(ConstBytes file) {
 ObjHandle Add(ObjClient client, ObjectStream stream) {
   if (!State().clients.contains(client)) return ObjHandle::kNone;
   // A static object may have been put together from a whole .BMP file.
-  if (stream.presentation.size() >= 2 && ConstBytes(stream.presentation).U16(0) == kBitmapSignature) {
+  if (stream.presentation.size() >= 2 &&
+      ConstBytes(stream.presentation).U16(0) == kBitmapSignature) {
     std::optional<ByteVector> packed = PackBitmapFile(stream.presentation);
     if (!packed) return ObjHandle::kNone;
     stream.presentation = std::move(*packed);
@@ -177,7 +178,8 @@ ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier)
 }
 
 void ObjUnregisterClient(ObjClient client) {
-  std::erase_if(State().objects, [client](const auto& entry) { return entry.second.client == client; });
+  std::erase_if(State().objects,
+                [client](const auto& entry) { return entry.second.client == client; });
   State().clients.erase(client);
 }
 
@@ -197,8 +199,10 @@ ObjHandle ObjCreateStaticPicture(ObjClient client, ConstBytes bitmapFile) {
 }
 
 ObjHandle ObjPasteFrom(ObjClient client, HWND owner, std::string_view fileName) {
-  OPENFILENAME request{.owner = owner, .title = std::string(kPasteFromTitle),
-                       .filters = BitmapFilters(), .file = std::string(fileName)};
+  OPENFILENAME request{.owner = owner,
+                       .title = std::string(kPasteFromTitle),
+                       .filters = BitmapFilters(),
+                       .file = std::string(fileName)};
   if (fileName.empty() && !GetOpenFileName(request)) return ObjHandle::kNone;
   const std::optional<ByteVector> file = ReadFile(request.file);
   return file ? ObjCreateStaticPicture(client, *file) : ObjHandle::kNone;
@@ -207,8 +211,10 @@ ObjHandle ObjPasteFrom(ObjClient client, HWND owner, std::string_view fileName) 
 bool ObjCopyToFile(ObjHandle object, HWND owner) {
   const Object* found = Find(object);
   if (!found || !found->picture) return false;
-  OPENFILENAME request{.owner = owner, .title = std::string(kCopyToTitle),
-                       .filters = BitmapFilters(), .defaultExtension = "bmp"};
+  OPENFILENAME request{.owner = owner,
+                       .title = std::string(kCopyToTitle),
+                       .filters = BitmapFilters(),
+                       .defaultExtension = "bmp"};
   if (!GetSaveFileName(request)) return false;
   std::optional<File> file = File::Create(request.file);
   return file && file->Write(BitmapFileOf(found->stream.presentation));

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/bytes.h"
-#include "platform/geometry.h"
 #include "platform/gdi/handles.h"
+#include "platform/geometry.h"
 #include "platform/user/handles.h"
 
 namespace parlotte {

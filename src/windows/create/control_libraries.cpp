@@ -49,7 +49,8 @@ ModuleLoad WndLoadControlLibrary(OutlineSlot slot, std::string_view fileName) {
 
   // Only a library of this machine loads, so every entry is of one.
   const ModuleLoad load = IsVbxFile(fileName) ? WndLoadVbxFile(fileName) : LoadModule(fileName);
-  if (load.error == LoadError::kNone) libraries.push_back({load.module, slot, std::string(fileName)});
+  if (load.error == LoadError::kNone)
+    libraries.push_back({load.module, slot, std::string(fileName)});
   return load;
 }
 

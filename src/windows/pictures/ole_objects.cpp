@@ -60,7 +60,8 @@ HWND WndObjectWindow(ObjHandle object) {
 ObjHandle WndFindWindowObject(HWND window, uint32_t bits) {
   ObjHandle found{};
   ForEachObject([&](ObjHandle object) {
-    if (found == ObjHandle::kNone && WndObjectWindow(object) == window && WndTestOleObjectFlags(object, bits)) {
+    if (found == ObjHandle::kNone && WndObjectWindow(object) == window &&
+        WndTestOleObjectFlags(object, bits)) {
       found = object;
     }
   });
@@ -99,7 +100,8 @@ void WndRefreshObjectWindow(HWND window) {
 
 bool WndDoFocusVerb(uint16_t command, uint16_t first) {
   const HWND focus = GetFocus();
-  if (WndGetItemType(focus) != ItemType::kPicture || WndOleClient() == ObjClient::kNone) return false;
+  if (WndGetItemType(focus) != ItemType::kPicture || WndOleClient() == ObjClient::kNone)
+    return false;
   return WndPictureDoVerb(focus, command - first);
 }
 

@@ -1,5 +1,5 @@
-// What joins the objects of the object manager to the windows that show them: which object is whose,
-// the flags that the layer keeps with each, and what happens when an object changes.
+// What joins the objects of the object manager to the windows that show them: which object is
+// whose, the flags that the layer keeps with each, and what happens when an object changes.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +11,8 @@ namespace parlotte {
 
 // The flags kept with each object.
 enum : uint32_t {
-  kObjectPending = 2,        // Made for a picture that has not yet taken it.
-  kObjectOfEditor = 4,       // Made by the editor.
+  kObjectPending = 2,   // Made for a picture that has not yet taken it.
+  kObjectOfEditor = 4,  // Made by the editor.
 };
 
 // What asks whether an object can be pasted.

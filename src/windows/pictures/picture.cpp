@@ -69,7 +69,8 @@ void PictureDesc::Draw(HDC dc, const RECT& room, bool enabled) const {
   if (destination.empty()) return;
   if (kind == PictureKind::kObject) {
     ObjDraw(object.get(), dc, destination);
-  } else if (embossing == Embossing::kAlways || (embossing == Embossing::kWhileDisabled && !enabled)) {
+  } else if (embossing == Embossing::kAlways ||
+             (embossing == Embossing::kWhileDisabled && !enabled)) {
     DrawEmbossed(dc, destination, image, Source());
   } else if (transparent && kind == PictureKind::kBitmap) {
     const Pixel key = ToPixel(*transparent);

@@ -40,7 +40,7 @@ class OwnedObject {
 
 struct PictureDesc {
   PictureKind kind = PictureKind::kEmpty;
-  Image image{};  // Of an object, only its size.
+  Image image{};            // Of an object, only its size.
   ByteVector bitmapFile{};  // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
   OwnedObject object{};
   bool changed = false;  // By a command or a verb, since the last ask.

@@ -136,9 +136,8 @@ bool Perform(HWND picture, Message command) {
     case kEditInsertObject: return TakeObject(picture, ObjInsertObject(client, {}));
     case kEditPasteFromFile: return TakeObject(picture, ObjPasteFrom(client, picture, {}));
     case kEditCopyToFile:
-      return WithObjectOf(picture, [picture](ObjHandle object) {
-        return ObjCopyToFile(object, picture);
-      });
+      return WithObjectOf(picture,
+                          [picture](ObjHandle object) { return ObjCopyToFile(object, picture); });
     default: return false;
   }
 }
