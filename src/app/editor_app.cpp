@@ -10,6 +10,7 @@
 #include "editor/commands.h"
 #include "editor/main_window.h"
 #include "editor/open_save.h"
+#include "editor/properties/object_commands.h"
 #include "editor/run_control.h"
 #include "language/interpreter/debugger.h"
 #include "language/interpreter/errors.h"
@@ -26,6 +27,7 @@
 #include "support/formats/country_profile.h"
 #include "windows/destruction.h"
 #include "windows/layer.h"
+#include "windows/pictures/ole_objects.h"
 
 namespace parlotte {
 namespace {
@@ -62,6 +64,7 @@ class EditorApp : public CWinApp {
     if (ExecIsRunning()) ExecRunStop();
     EdcShutdown();
     BuiltinsShutdown();
+    ObjUnregisterClient(WndOleClient());
     WndShutdown();
     OutShutDown();
     ResetServices();
@@ -87,6 +90,7 @@ class EditorApp : public CWinApp {
     FmtResetDefaultProfile();
     Register3dControls();
     if (!WndStartup()) return false;
+    WndSetOleClient(ObjRegisterClient(Services().programName, AedOleObjectNotify));
     WndRuntimeStartup();
     BuiltinsStartup();
     FillInterpreterHooks();

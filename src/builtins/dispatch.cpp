@@ -41,6 +41,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     MenuBuiltins,
     MessageBuiltins,
     NumberBuiltins,
+    ObjectBuiltins,
     PrintingBuiltins,
     ProfileBuiltins,
     ProgramBuiltins,

@@ -42,6 +42,7 @@ BuiltinFamily LogBuiltins();
 BuiltinFamily MenuBuiltins();
 BuiltinFamily MessageBuiltins();
 BuiltinFamily NumberBuiltins();
+BuiltinFamily ObjectBuiltins();
 BuiltinFamily PrintingBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();

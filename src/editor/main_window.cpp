@@ -20,6 +20,7 @@
 #include "services/services.h"
 #include "support/formats/country_profile.h"
 #include "windows/identity.h"
+#include "windows/pictures/ole_objects.h"
 
 namespace parlotte {
 namespace {
@@ -125,6 +126,7 @@ void EdcSetTitle() {
   if (Editor().options.isLibraryEditor) title += LoadString(StringId::kLibraryEditorSuffix);
   if (!Editor().filePath.empty()) title.append(" - ").append(FileNamePart(Editor().filePath));
   SetWindowText(Editor().mainWindow, title);
+  ObjRenameClient(WndOleClient(), FileNamePart(Editor().filePath));
 }
 
 bool EdcTranslateAccelerator(const MSG& message) {

@@ -8,6 +8,7 @@
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/edited_window.h"
 #include "editor/main_window.h"
+#include "editor/properties/object_commands.h"
 #include "editor/run_control.h"
 #include "language/compiler/compiler.h"
 #include "outline/outlines.h"
@@ -53,6 +54,7 @@ void ReleaseApplication() {
   editor.editedWindow = editor.currentItem = {};
   editor.search.start.reset();
   editor.filePath.clear();
+  OleReleaseEditorObjects();
   OutFreeOutline(OutApplicationSlot());
   EdcNotifyToolWindows();
 }
@@ -115,6 +117,7 @@ bool EdcQuerySave() {
   const int answer =
       MessageBoxId(Editor().mainWindow, StringId::kSaveChanges, MB_YESNOCANCEL | MB_ICONQUESTION,
                    FileNamePart(Editor().filePath));
+  if (answer == IDYES) OleUpdateBeforeSave();
   return answer == IDNO || (answer == IDYES && EdcFileSave());
 }
 

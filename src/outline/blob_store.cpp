@@ -3,14 +3,15 @@
 #include <utility>
 
 #include "base/crc32.h"
+#include "base/scope.h"
 #include "base/text.h"
-#include "base/unbuilt.h"
 #include "outline/attributes.h"
 #include "outline/storage/blob_table.h"
 #include "outline/storage/state.h"
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "support/implode/implode.h"
+#include "support/objects/object_manager.h"
 
 namespace parlotte {
 
@@ -174,6 +175,20 @@ bool BlobStoreRaw(BlobId blob, ConstBytes stored) {
                    [&](BlobTable& table, BlobEntry) { return table.SetObject(blob, object); });
 }
 
+namespace {
+
+// The bytes of the object that the object manager makes of a file; it needs a server for any file
+// but a bitmap.
+std::optional<ByteVector> PasteObjectFrom(std::string_view path) {
+  const ObjClient client = ObjRegisterClient(path, {});
+  const ScopeExit unregister([client] { ObjUnregisterClient(client); });
+  const ObjHandle object = ObjPasteFrom(client, {}, path);
+  if (object == ObjHandle::kNone) return std::nullopt;
+  return ObjGetObjectBytes(object);
+}
+
+}  // namespace
+
 bool BlobLoadFromFile(BlobId blob) {
   const std::optional<BlobInfo> info = BlobGetInfo(blob);
   if (!info || info->name.empty()) return true;
@@ -182,10 +197,13 @@ bool BlobLoadFromFile(BlobId blob) {
     Report(StringId::kCannotOpenResourceFile, info->name);
     return true;
   }
-  if (info->kind == BlobKind::kOleFile) return Unbuilt("loading an OLE object from a file");
-
   const std::optional<FileStatus> status = GetFileStatus(*path);
-  const std::optional<ByteVector> data = ReadFile(*path);
+  const std::optional<ByteVector> data =
+      info->kind == BlobKind::kOleFile ? PasteObjectFrom(*path) : ReadFile(*path);
+  if (info->kind == BlobKind::kOleFile && !data) {
+    Report(StringId::kCannotOpenResourceFile, info->name);
+    return true;
+  }
   if (status && data && StoreFileData(blob, *data, status->modified)) return true;
   Report(status && data ? StringId::kNoMemoryForResource : StringId::kErrorReadingResourceFile,
          info->name);

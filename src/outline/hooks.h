@@ -32,6 +32,9 @@ struct OutlineHooks {
   // An object has gained or lost class children.
   std::function<void(HITEM)> membersChanged = [](HITEM) {};
 
+  // An outline is about to be freed.
+  std::function<void(OutlineSlot)> outlineFreeing = [](OutlineSlot) {};
+
   // A live window now shows a copy of its item, which was moved. False if the window is gone.
   std::function<bool(HWND, HITEM copy)> rebindWindow = [](HWND, HITEM) { return false; };
 };

@@ -44,6 +44,7 @@ OutlineSlot OutCreateOutline() {
 
 bool OutFreeOutline(OutlineSlot slot) {
   if (!OutIsLoaded(slot)) return false;
+  state.hooks.outlineFreeing(slot);
   DiscardOutline(slot);
   return true;
 }

@@ -21,6 +21,7 @@ AppWindowState& WndAppState() { return Layer().app; }
 bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
   OutHooks().rebindWindow = WndRebindWindow;
+  OutHooks().outlineFreeing = WndUnloadControlLibraries;
   return WndRegisterClasses();
 }
 

@@ -8,7 +8,9 @@
 
 #include "platform/gdi/guards.h"
 #include "platform/user/placement.h"
+#include "support/objects/object_manager.h"
 #include "windows/app_state.h"
+#include "windows/create/control_libraries.h"
 #include "windows/design_state.h"
 #include "windows/drag_mode.h"
 #include "windows/focus.h"
@@ -87,6 +89,10 @@ struct LayerState {
   HWND fieldSettingText{};  // Its EN_CHANGE is not the user's doing.
   HWND undrawnButton{};     // It is about to change state, so drawing it now would only flicker.
   int lineScrolls = 0;      // Since the user took hold of a form's horizontal scroll bar.
+
+  ObjClient oleClient{};  // The applications' one client of the object manager.
+  std::vector<ControlLibraryEntry> controlLibraries{};
+  std::vector<CustomClassEntry> customClasses{};
 };
 
 LayerState& Layer();

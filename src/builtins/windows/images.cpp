@@ -1,11 +1,11 @@
 // The built-ins that give windows pictures and cursors: from files, from strings that hold a file's
 // bytes, and from the application's resources.
 
-#include "base/unbuilt.h"
 #include "builtins/binding.h"
 #include "outline/outlines.h"
 #include "platform/kernel/files.h"
 #include "platform/user/cursor.h"
+#include "support/objects/object_manager.h"
 #include "windows/drag_start.h"
 #include "windows/identity.h"
 #include "windows/item_attributes.h"
@@ -80,9 +80,12 @@ size_t VexPicGetString(HWND window, PictureFormat format, StringRef& image) {
   image = StringRef();
   const PictureKind held = WndGetPictureKind(window);
   if (held == PictureKind::kBitmap && wanted == PictureKind::kObject) {
-    return Unbuilt<size_t>("a bitmap as an OLE object");
+    ByteVector object = ObjStaticObjectHeader(WndPictureDataBytes(window));
+    if (!object.empty()) AppendBytes(object, WndPictureDataBytes(window));
+    image = StringRef::FromBytes(object);
+  } else if (held == wanted) {
+    image = StringRef::FromBytes(WndPictureDataBytes(window));
   }
-  if (held == wanted) image = StringRef::FromBytes(WndPictureDataBytes(window));
   return image.handle() ? image.bytes().size() : 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "editor/dialogs/menu_item.h"
+#include "editor/properties/object_commands.h"
 #include "language/interpreter/run.h"
 #include "outline/attributes.h"
 #include "outline/item_text.h"
@@ -81,6 +82,7 @@ bool IsGrayed(const Property& property) {
   const HITEM item = property.carrier;
   const ItemType attribute = property.attribute();
   if (property.kind() == RowKind::kUndo) return true;
+  if (property.kind() == RowKind::kObjectCommand) return !OleCanDo(item, property.row->command);
   if (property.kind() == RowKind::kClassProperties) return !HasPropertyEditor(item);
   if (property.kind() == RowKind::kWindowMenu) return !FirstMenuEntry(item);
   if (TypeIsOneOf(attribute, kAccessoriesEnabled, kTableAccessoriesEnabled)) {

@@ -5,6 +5,7 @@
 #include "editor/dialogs/menu_item.h"
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/properties/file_chooser.h"
+#include "editor/properties/object_commands.h"
 #include "editor/properties/tracking.h"
 #include "editor/properties/values.h"
 #include "editor/state.h"
@@ -43,7 +44,7 @@ void RunMenu(HITEM item, POINT point) {
     switch (command->kind()) {
       case RowKind::kWindowMenu: return EditWindowMenu(command->carrier);
       case RowKind::kFile: ChooseFile(*command); break;
-      case RowKind::kObjectCommand: Unbuilt("OLE objects"); break;
+      case RowKind::kObjectCommand: OleRunCommand(command->carrier, command->row->command); break;
       default: Unbuilt("the property editors of custom controls and classes"); break;
     }
   }

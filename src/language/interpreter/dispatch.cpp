@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/scope.h"
-#include "base/unbuilt.h"
 #include "language/interpreter/evaluator.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/statements.h"
@@ -15,6 +14,7 @@
 #include "windows/app_messages.h"
 #include "windows/identity.h"
 #include "windows/menus/menus.h"
+#include "windows/pictures/ole_objects.h"
 #include "windows/window_data.h"
 
 namespace parlotte {
@@ -147,7 +147,7 @@ void HighlightCommand(HWND window, uint16_t id, bool on) {
 Answer DispatchMenuCommand(const Delivery& delivery) {
   const uint16_t id = delivery.wParam;
   if (id >= kFirstVerbCommand && id < kFirstPopupCommand) {
-    return Unbuilt<Answer>("the verbs of an OLE object");
+    return Answer{WndDoFocusVerb(id, kFirstVerbCommand)};
   }
   const bool isOfPopup = id >= kFirstPopupCommand && id <= kLastPopupCommand;
   const HITEM menuItem = WndFindMenuItemById(delivery.window, id, 0, isOfPopup);

@@ -26,16 +26,22 @@ std::array<std::string, 3> Spellings(std::string_view name) {
           Format("%slib%s.so", directory, stem)};
 }
 
-void* OpenSharedObject(std::string_view name) {
+struct Opened {
+  void* library = nullptr;
+  LoadError error = LoadError::kNone;
+};
+
+Opened OpenSharedObject(std::string_view name) {
   constexpr int kMode = RTLD_NOW | RTLD_LOCAL;
   if (const std::optional<std::string> file = FindLibraryFile(name)) {
-    return dlopen(HostPath(*file).value().c_str(), kMode);
+    void* library = dlopen(HostPath(*file).value().c_str(), kMode);
+    return {library, library ? LoadError::kNone : LoadError::kNotALibrary};
   }
-  if (name.empty() || !DirectoryPart(name).empty()) return nullptr;
+  if (name.empty() || !DirectoryPart(name).empty()) return {nullptr, LoadError::kFileNotFound};
   for (const std::string& spelling : Spellings(name)) {
-    if (void* library = dlopen(AnsiToUtf8(spelling).c_str(), kMode)) return library;
+    if (void* library = dlopen(AnsiToUtf8(spelling).c_str(), kMode)) return {library};
   }
-  return nullptr;
+  return {nullptr, LoadError::kFileNotFound};
 }
 
 }  // namespace
@@ -47,10 +53,13 @@ std::optional<std::string> FindLibraryFile(std::string_view name) {
   return std::nullopt;
 }
 
-HMODULE LoadLibrary(std::string_view name) {
-  void* library = OpenSharedObject(name);
-  return library ? Modules().Add(std::shared_ptr<void>(library, dlclose)) : HMODULE{};
+ModuleLoad LoadModule(std::string_view name) {
+  const Opened opened = OpenSharedObject(name);
+  if (!opened.library) return {.error = opened.error};
+  return {Modules().Add(std::shared_ptr<void>(opened.library, dlclose))};
 }
+
+HMODULE LoadLibrary(std::string_view name) { return LoadModule(name).module; }
 
 void FreeLibrary(HMODULE module) { Modules().Remove(module); }
 

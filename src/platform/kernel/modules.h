@@ -14,8 +14,18 @@ enum class HMODULE : uint16_t {};
 // wherever SearchFile looks.
 std::optional<std::string> FindLibraryFile(std::string_view name);
 
-// Loads the file that FindLibraryFile gives, or else the host's library of that name. Answers the
-// null handle on failure.
+// Why a library did not load, numbered as a failed load answers: always below 32.
+enum class LoadError : uint16_t { kNone = 0, kFileNotFound = 2, kNotALibrary = 11 };
+
+struct ModuleLoad {
+  HMODULE module{};
+  LoadError error = LoadError::kNone;
+};
+
+// Loads the file that FindLibraryFile gives, or else the host's library of that name. A file that
+// is not a library of this machine (such as one built for another system) fails to load.
+ModuleLoad LoadModule(std::string_view name);
+// The same, with the null handle on failure.
 HMODULE LoadLibrary(std::string_view name);
 void FreeLibrary(HMODULE module);
 

@@ -31,6 +31,8 @@ struct WNDCLASS {
 
 // Fails when the name is taken.
 bool RegisterClass(WNDCLASS windowClass);
+// Windows of the class that still exist keep it until they go.
+bool UnregisterClass(std::string_view name);
 std::optional<WNDCLASS> GetClassInfo(std::string_view name);
 
 // The class of a window, or null for a stale handle. It lasts as long as the window does.

@@ -43,6 +43,19 @@ enum class RowLimit : uint8_t {
   kWhileReadOnly = 1 << 3,
 };
 
+// What a kObjectCommand row does to the object of a picture.
+enum class ObjectCommand : uint8_t {
+  kNone,
+  kCut,
+  kCopy,
+  kPaste,
+  kPasteLink,
+  kPasteSpecial,
+  kPasteFrom,
+  kClear,
+  kInsertObject,
+};
+
 struct PropMenuTemplateRow {
   RowKind kind = RowKind::kSeparator;
   std::string_view label = {};
@@ -51,6 +64,7 @@ struct PropMenuTemplateRow {
   Flags<RowLimit> limits = {};
   // Gives the rows of a kCascade.
   std::span<const PropMenuTemplateRow> (*rows)() = nullptr;
+  ObjectCommand command = ObjectCommand::kNone;
 };
 
 std::span<const PropMenuTemplateRow> PropMenuTemplate();

@@ -16,6 +16,7 @@
 #include "windows/identity.h"
 #include "windows/pictures/picture_window.h"
 #include "windows/shapes/shape_window.h"
+#include "windows/type_defaults.h"
 #include "windows/window_data.h"
 
 namespace parlotte {
@@ -31,7 +32,9 @@ bool IsPictureItem(HWND window) { return WndGetItemType(window) == ItemType::kPi
 std::string TitleOf(HWND window, const ItemAttributes& item) {
   const ItemType type = WndGetItemType(window);
   if (type == ItemType::kGroupBox || type == ItemType::kBackgroundText) return item.ShownText();
-  if (type == ItemType::kCustomControl && !WndIsLive(window)) {
+  const bool isPlaceholder =
+      IsWindowOfClass(window, WndGetClassNameByType(ItemType::kCustomControl, false));
+  if (type == ItemType::kCustomControl && !WndIsLive(window) && isPlaceholder) {
     const std::string name = item.Text(ItemType::kWindowsClassName);
     if (name.empty()) return std::string(LoadString(StringId::kUndefinedWindowClass));
     return Format(LoadString(StringId::kUnresolvedWindowClass), name);

@@ -8,6 +8,7 @@
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "windows/create/appliers.h"
+#include "windows/create/control_libraries.h"
 #include "windows/create/item_link.h"
 #include "windows/create/placement.h"
 #include "windows/create/setup.h"
@@ -60,7 +61,7 @@ HWND MakeWindow(const ItemCreateRecord& record, CREATESTRUCT create) {
       record.type == ItemType::kTableWindow || record.type == ItemType::kChildTable;
   std::optional<TableCreateParams> table;
   if (isTable) table = WndBuildTableCreateBlock({record.slot, record.item}, record.mode);
-  create.className = WndGetClassNameByType(record.type, threeD);
+  if (create.className.empty()) create.className = WndGetClassNameByType(record.type, threeD);
   create.param = table ? LParam(&*table) : LParam(&record);
 
   HWND window{};
@@ -96,6 +97,20 @@ CREATESTRUCT Describe(const WndCreateParams& params, const RECT& rect, HWND pare
           .cy = rect.height(),
           .parent = parent,
           .id = id};
+}
+
+// The superclass of the library class that a custom control names; empty for the placeholder,
+// which stands in when the library does not load or has no such class.
+std::string CustomControlClass(const ItemAttributes& item) {
+  const std::string library = item.Text(ItemType::kDllName);
+  if (library.empty()) return {};
+  const ModuleLoad load = WndLoadControlLibrary(item.slot(), library);
+  const std::string className = item.Text(ItemType::kWindowsClassName);
+  if (load.error != LoadError::kNone ||
+      !WndRegisterCustomClass(item.slot(), load.module, className)) {
+    return {};
+  }
+  return WndCustomClassName(item.slot(), className);
 }
 
 ItemCreateRecord RecordFor(const ItemAttributes& item, WindowMode mode) {
@@ -153,13 +168,13 @@ class ChildBuilder {
   }
 
   HWND AddWindow(const ItemAttributes& item, const WndCreateParams& params) {
-    if (item.type() == ItemType::kCustomControl && !item.Text(ItemType::kDllName).empty()) {
-      Unbuilt("loading the library of a custom control");
-    }
     const RECT rect = params.rect.Moved(-WndGetScrollOffset(form_));
     const uint16_t id = mode_ == WindowMode::kRun ? item.ControlId() : NextDesignId();
-    const HWND child =
-        MakeWindow(RecordFor(item, mode_), Describe(params, rect.Normalized(), form_, id));
+    CREATESTRUCT create = Describe(params, rect.Normalized(), form_, id);
+    const std::string customClass =
+        item.type() == ItemType::kCustomControl ? CustomControlClass(item) : std::string();
+    create.className = customClass;
+    const HWND child = MakeWindow(RecordFor(item, mode_), create);
     if (!child) return {};
 
     WndSetUpItemWindow(child, rect);

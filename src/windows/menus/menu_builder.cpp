@@ -1,6 +1,5 @@
 // Builds menu bars and popup menus from outline items.
 #include "base/format.h"
-#include "base/unbuilt.h"
 #include "outline/attributes.h"
 #include "outline/choices.h"
 #include "outline/class_lookup.h"
@@ -143,7 +142,8 @@ class MenuBuilder {
   }
 
   void AddObjectMenu(HMENU menu, HITEM item) {
-    Unbuilt("the verbs of an OLE object");
+    // No class of object has a server here to name its verbs, so the line stays as the object
+    // manager leaves it for a picture without an object.
     Append(menu, MF_GRAYED, kFirstVerbCommand, LoadString(StringId::kObjectMenuText));
     map_.push_back({.item = item, .id = kFirstVerbCommand});
   }

@@ -67,7 +67,10 @@ RECT PictureDesc::Destination(const RECT& room) const {
 void PictureDesc::Draw(HDC dc, const RECT& room, bool enabled) const {
   const RECT destination = Destination(room);
   if (destination.empty()) return;
-  if (embossing == Embossing::kAlways || (embossing == Embossing::kWhileDisabled && !enabled)) {
+  if (kind == PictureKind::kObject) {
+    ObjDraw(object.get(), dc, destination);
+  } else if (embossing == Embossing::kAlways ||
+             (embossing == Embossing::kWhileDisabled && !enabled)) {
     DrawEmbossed(dc, destination, image, Source());
   } else if (transparent && kind == PictureKind::kBitmap) {
     const Pixel key = ToPixel(*transparent);

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "base/bytes.h"
 #include "platform/gdi/color.h"
 #include "platform/gdi/image.h"
+#include "support/objects/object_manager.h"
 #include "windows/pictures/picture_window.h"
 
 namespace parlotte {
@@ -13,10 +15,35 @@ namespace parlotte {
 // When a picture is drawn as a grey relief of itself.
 enum class Embossing : uint16_t { kNever, kAlways, kWhileDisabled };
 
+// An object that a picture shows, deleted with it.
+class OwnedObject {
+ public:
+  OwnedObject() = default;
+  explicit OwnedObject(ObjHandle object) : object_(object) {}
+  OwnedObject(OwnedObject&& other) noexcept : object_(other.Release()) {}
+  OwnedObject& operator=(OwnedObject&& other) noexcept {
+    if (this != &other) Reset(other.Release());
+    return *this;
+  }
+  ~OwnedObject() { Reset(ObjHandle::kNone); }
+
+  ObjHandle get() const { return object_; }
+  ObjHandle Release() { return std::exchange(object_, ObjHandle::kNone); }
+  void Reset(ObjHandle object) {
+    if (object_ != ObjHandle::kNone && object_ != object) ObjDeleteObject(object_);
+    object_ = object;
+  }
+
+ private:
+  ObjHandle object_ = ObjHandle::kNone;
+};
+
 struct PictureDesc {
   PictureKind kind = PictureKind::kEmpty;
-  Image image{};
-  ByteVector bitmapFile{};  // Of a bitmap.
+  Image image{};            // Of an object, only its size.
+  ByteVector bitmapFile{};  // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
+  OwnedObject object{};
+  bool changed = false;  // By a command or a verb, since the last ask.
 
   PictureFit fit = PictureFit::kScale;
   SIZE percent{100, 100};

@@ -3,15 +3,17 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "base/unbuilt.h"
 #include "platform/kernel/files.h"
+#include "platform/user/dropped_files.h"
 #include "platform/user/user.h"
+#include "services/dialogs.h"
 #include "windows/buttons/button_block.h"
 #include "windows/geometry.h"
 #include "windows/identity.h"
 #include "windows/item_attributes.h"
 #include "windows/item_look.h"
 #include "windows/pictures/image_files.h"
+#include "windows/pictures/ole_objects.h"
 #include "windows/pictures/picture.h"
 #include "windows/shapes/shape_drawing.h"
 #include "windows/shapes/shape_window.h"
@@ -26,15 +28,21 @@ enum : Message {
   kMsgSetTransparentColor = 1579,  // lParam: the colour.
   kMsgGetKind = 1580,
   kMsgGetTransparentColor = 1582,
+  kMsgGetHandle = 1583,
+  kMsgDoVerb = 1584,  // wParam: the verb.
+  kMsgTakeObjectBounds = 1585,
   kMsgCanDo = 1586,  // wParam: the command.
   kMsgGetDataSize = 1587,
   kMsgDoCommand = 1589,        // wParam: the command.
+  kMsgMarkChanged = 1590,      // wParam: 1 to mark, 0 to clear.
   kMsgSetImageCount = 1593,    // wParam: the count.
   kMsgSetCurrentImage = 1594,  // wParam: the image.
   kMsgSetEmbossing = 1595,     // wParam: an Embossing.
 };
 
 constexpr uint16_t kNoPicture = 0xFFFF;
+constexpr int kHimetricPerInch = 2540;
+constexpr int kPixelsPerInch = 96;
 // Colours up to this are RGB values or refer to a palette; higher ones are codes.
 constexpr COLORREF kLastPlainColor = 0x02FFFFFF;
 
@@ -63,17 +71,87 @@ bool ChangePicture(HWND window, bool repaint, Change change) {
   return true;
 }
 
-bool SetContents(HWND window, PictureKind kind, Image image, ByteVector file, bool repaint) {
+bool SetContents(HWND window, PictureKind kind, Image image, ByteVector file, bool repaint,
+                 OwnedObject object = {}) {
   if (kind == PictureKind::kEmpty && IsButton(window) && !WndFindPicture(window)) return true;
   return ChangePicture(window, repaint, [&](PictureDesc& picture) {
     picture.kind = kind;
     picture.image = std::move(image);
     picture.bitmapFile = std::move(file);
+    picture.object = std::move(object);
   });
 }
 
 bool Empty(HWND window, bool repaint) {
   return SetContents(window, PictureKind::kEmpty, {}, {}, repaint);
+}
+
+SIZE PixelsOf(SIZE himetric) {
+  return {himetric.cx * kPixelsPerInch / kHimetricPerInch,
+          himetric.cy * kPixelsPerInch / kHimetricPerInch};
+}
+
+// Takes the object, or deletes it when the picture cannot show it.
+bool TakeObject(HWND picture, ObjHandle object) {
+  if (object == ObjHandle::kNone) return false;
+  if (WndSetPictureObject(picture, object, /*repaint=*/true)) return true;
+  ObjDeleteObject(object);
+  return false;
+}
+
+ObjHandle PasteFromClipboard() {
+  if (WndCanPasteObject(kPasteEmbedded)) return ObjPasteObject(WndOleClient());
+  return WndCanPasteObject(kPasteLinked) ? ObjPasteLinkedObject(WndOleClient()) : ObjHandle{};
+}
+
+bool HoldsObjectOrBitmap(HWND picture) {
+  const PictureKind kind = WndGetPictureKind(picture);
+  return kind == PictureKind::kBitmap || kind == PictureKind::kObject;
+}
+
+// A bitmap goes through a static picture made for the moment.
+template <typename Use>
+bool WithObjectOf(HWND picture, Use use) {
+  const PictureDesc* desc = WndFindPicture(picture);
+  if (!desc) return false;
+  if (desc->kind == PictureKind::kObject) return use(desc->object.get());
+  if (desc->kind != PictureKind::kBitmap) return false;
+  const OwnedObject copy(ObjCreateStaticPicture(WndOleClient(), desc->bitmapFile));
+  return copy.get() != ObjHandle::kNone && use(copy.get());
+}
+
+void MarkChanged(HWND picture) {
+  if (PictureDesc* desc = WndFindPicture(picture)) desc->changed = true;
+  NotifyParent(picture, PN_Changed);
+}
+
+bool Perform(HWND picture, Message command) {
+  const ObjClient client = WndOleClient();
+  switch (command) {
+    case WM_COPY: return WndCopyPictureContents(picture);
+    case WM_CUT: return WndCopyPictureContents(picture) && Empty(picture, /*repaint=*/true);
+    case WM_CLEAR: return Empty(picture, /*repaint=*/true);
+    case WM_PASTE: return TakeObject(picture, PasteFromClipboard());
+    case kEditPasteLink: return TakeObject(picture, ObjPasteLinkedObject(client));
+    case kEditInsertObject: return TakeObject(picture, ObjInsertObject(client, {}));
+    case kEditPasteFromFile: return TakeObject(picture, ObjPasteFrom(client, picture, {}));
+    case kEditCopyToFile:
+      return WithObjectOf(picture,
+                          [picture](ObjHandle object) { return ObjCopyToFile(object, picture); });
+    default: return false;
+  }
+}
+
+bool KeepsContents(Message command) { return command == WM_COPY || command == kEditCopyToFile; }
+
+// After the object changed its size.
+bool TakeObjectBounds(HWND window) {
+  PictureDesc* picture = WndFindPicture(window);
+  if (!picture || picture->kind != PictureKind::kObject) return false;
+  const SIZE bounds = ObjQueryBounds(picture->object.get());
+  if (bounds.cx <= 0 || bounds.cy <= 0) return false;
+  picture->image.size = PixelsOf(bounds);
+  return true;
 }
 
 }  // namespace
@@ -113,8 +191,8 @@ bool WndSetPictureImage(HWND window, PictureKind kind, ConstBytes image, bool re
     if (std::optional<IconImage> icon = WndReadIconImage(image)) {
       return SetContents(window, kind, std::move(icon->image), {}, repaint);
     }
-  } else if (kind == PictureKind::kObject) {
-    Unbuilt("OLE objects in pictures");
+  } else if (kind == PictureKind::kObject && IsPictureItem(window)) {
+    if (TakeObject(window, ObjCreateObject(WndOleClient(), image))) return true;
   }
   return Empty(window, repaint) && kind == PictureKind::kEmpty;
 }
@@ -149,6 +227,45 @@ PictureKind WndGetPictureKind(HWND window) {
   return picture ? picture->kind : PictureKind::kEmpty;
 }
 
+ObjHandle WndGetPictureObject(HWND window) {
+  const PictureDesc* picture = WndFindPicture(window);
+  return picture ? picture->object.get() : ObjHandle::kNone;
+}
+
+bool WndSetPictureObject(HWND window, ObjHandle object, bool repaint) {
+  const SIZE bounds = ObjQueryBounds(object);
+  if (!IsPictureItem(window) || bounds.cx <= 0 || bounds.cy <= 0) return false;
+  WndTieObjectToWindow(object, window);
+  return SetContents(window, PictureKind::kObject, Image{PixelsOf(bounds), {}},
+                     ObjGetObjectBytes(object), repaint, OwnedObject(object));
+}
+
+bool WndCopyPictureContents(HWND picture) {
+  return WithObjectOf(picture, [](ObjHandle object) { return ObjCopy(object); });
+}
+
+bool WndPictureDoVerb(HWND picture, int verb) {
+  const ObjHandle object = WndGetPictureObject(picture);
+  if (object == ObjHandle::kNone || ObjDoVerb(object, verb) != ObjError::kNone) return false;
+  MarkChanged(picture);
+  return true;
+}
+
+bool WndPictureDropFile(HWND picture, HDROP drop) {
+  const std::vector<std::string> files = DragQueryFiles(drop);
+  DragFinish(drop);
+  if (files.size() != 1 || WndOleClient() == ObjClient::kNone) return false;
+  const AppWaitCursor hourglass;
+  if (!TakeObject(picture, ObjPackageFile(WndOleClient(), files.front()))) return false;
+  MarkChanged(picture);
+  return true;
+}
+
+bool WndTakePictureChanged(HWND window) {
+  PictureDesc* picture = WndFindPicture(window);
+  return picture && std::exchange(picture->changed, false);
+}
+
 ConstBytes WndPictureDataBytes(HWND window) {
   const PictureDesc* picture = WndFindPicture(window);
   return picture ? ConstBytes(picture->bitmapFile) : ConstBytes{};
@@ -162,23 +279,28 @@ void WndDrawPicture(HWND window, HDC dc, const RECT& room) {
 }
 
 bool WndPictureCanDo(HWND picture, Message command) {
-  if (!IsPictureItem(picture) || !(WndGetShapeStyle(picture) & kShapeEditable)) return false;
+  if (!IsPictureItem(picture) || !(WndGetShapeStyle(picture) & kShapeEditable) ||
+      WndOleClient() == ObjClient::kNone) {
+    return false;
+  }
   switch (command) {
     case WM_CUT:
     case WM_COPY:
-    case kEditCopyToFile: return WndGetPictureKind(picture) == PictureKind::kBitmap;
+    case kEditCopyToFile: return HoldsObjectOrBitmap(picture);
     case WM_CLEAR: return WndGetPictureKind(picture) != PictureKind::kEmpty;
+    case WM_PASTE: return WndCanPasteObject(kPasteEmbedded | kPasteLinked);
+    case kEditPasteLink: return WndCanPasteObject(kPasteLinked);
     case kEditInsertObject:
     case kEditPasteFromFile: return true;
-    default: return false;  // The other commands need an object on the clipboard.
+    // Undo, and Paste Special, which would offer a choice among kinds of object that the
+    // clipboard never holds here.
+    default: return false;
   }
 }
 
 bool WndPictureCommand(HWND picture, Message command) {
-  if (!WndPictureCanDo(picture, command)) return false;
-  if (command != WM_CLEAR) return Unbuilt("the OLE commands of a picture");
-  Empty(picture, /*repaint=*/true);
-  NotifyParent(picture, PN_Changed);
+  if (!WndPictureCanDo(picture, command) || !Perform(picture, command)) return false;
+  if (!KeepsContents(command)) MarkChanged(picture);
   return true;
 }
 
@@ -189,6 +311,12 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
     case kMsgGetKind: return WndShowsPicture(window) ? Raw(WndGetPictureKind(window)) : kNoPicture;
     case kMsgGetTransparentColor: return WndGetTransparentColor(window);
     case kMsgGetDataSize: return WndPictureDataBytes(window).size();
+    case kMsgGetHandle: return Raw(WndGetPictureObject(window));
+    case kMsgDoVerb: return WndPictureDoVerb(window, value);
+    case kMsgTakeObjectBounds: return TakeObjectBounds(window);
+    case kMsgMarkChanged:
+      ChangePicture(window, false, [value](PictureDesc& picture) { picture.changed = value; });
+      break;
     case kMsgCanDo: return WndPictureCanDo(window, value);
     case kMsgDoCommand: return WndPictureCommand(window, value);
     case kMsgInvalidatePicture: WndRepaintArea(window); break;

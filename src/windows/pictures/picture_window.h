@@ -8,6 +8,7 @@
 #include "base/bytes.h"
 #include "platform/gdi/color.h"
 #include "platform/user/messages.h"
+#include "support/objects/object_manager.h"
 
 namespace parlotte {
 
@@ -46,6 +47,19 @@ void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint);
 void WndSetTransparentColor(HWND window, COLORREF color, bool repaint);
 // How many images the bitmap holds, one below the other; 0 for a plain bitmap.
 void WndSetImageCount(HWND window, int count, bool repaint);
+
+// The picture owns the object once it takes it; an object without bounds is refused, and stays the
+// caller's. Only picture items take objects.
+bool WndSetPictureObject(HWND window, ObjHandle object, bool repaint);
+ObjHandle WndGetPictureObject(HWND window);
+// A bitmap goes on the clipboard as a static picture.
+bool WndCopyPictureContents(HWND picture);
+// Tells the form when the object changed. False for a verb that failed.
+bool WndPictureDoVerb(HWND picture, int verb);
+// Takes one dropped file as a packaged object; false for none, several, or one that cannot be.
+bool WndPictureDropFile(HWND picture, HDROP drop);
+// Whether a command or a verb changed the picture since the last ask.
+bool WndTakePictureChanged(HWND window);
 
 // Whether the window has been given a picture.
 bool WndShowsPicture(HWND window);

@@ -1,8 +1,6 @@
 #include "windows/shapes/shape_window.h"
 
-#include "base/unbuilt.h"
 #include "platform/gdi/gdi.h"
-#include "platform/user/dropped_files.h"
 #include "platform/user/user.h"
 #include "windows/colors.h"
 #include "windows/form/painting.h"
@@ -124,9 +122,7 @@ std::optional<LResult> HandlePictureMessage(const MSG& message) {
       if (WndGetShapeStyle(picture) & kShapeFocusMark) InvalidatePlace(picture);
       return 0;
     case WM_ENABLE: InvalidatePlace(picture); return 0;
-    case WM_DROPFILES:
-      DragFinish(HDROP{message.wParam});
-      return Unbuilt("packaging a dropped file as an OLE object");
+    case WM_DROPFILES: return WndPictureDropFile(picture, HDROP{message.wParam});
     case WM_CUT:
     case WM_COPY:
     case WM_PASTE:

@@ -21,6 +21,8 @@ bool RegisterClass(WNDCLASS windowClass) {
       .second;
 }
 
+bool UnregisterClass(std::string_view name) { return GetState().classes.erase(ToUpper(name)) > 0; }
+
 std::optional<WNDCLASS> GetClassInfo(std::string_view name) {
   const auto windowClass = user::FindClass(name);
   return windowClass ? std::optional(*windowClass) : std::nullopt;

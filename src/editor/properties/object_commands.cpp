@@ -1,0 +1,178 @@
+#include "editor/properties/object_commands.h"
+
+#include "base/words.h"
+#include "editor/design/design.h"
+#include "editor/state.h"
+#include "outline/attributes.h"
+#include "outline/blob_store.h"
+#include "outline/item_data.h"
+#include "outline/outlines.h"
+#include "platform/kernel/paths.h"
+#include "platform/user/input.h"
+#include "resources/choice_list.h"
+#include "resources/string_id.h"
+#include "services/dialogs.h"
+#include "services/message_box.h"
+#include "windows/identity.h"
+#include "windows/pictures/ole_objects.h"
+#include "windows/pictures/picture_window.h"
+
+namespace parlotte {
+namespace {
+
+using enum ObjectCommand;
+
+constexpr ItemType kContents = ItemType::kPictureFileName;
+
+HWND WindowOf(HITEM picture) {
+  const HWND window = AedWindowOfItem(picture);
+  return WndGetItemType(window) == ItemType::kPicture ? window : HWND{};
+}
+
+// The description stands in the item as the name of its contents.
+void UpdateDescription(HITEM picture, ObjHandle object) {
+  AttrSetText(picture, kContents, ObjGetDescription(object));
+  if (object != ObjHandle::kNone && AttrGetList(picture, ItemType::kStorage) != choice::kInternal) {
+    AttrSetNumber(picture, ItemType::kStorage, DataCode::kList, choice::kInternal);
+  }
+}
+
+void PlaceInItem(HITEM picture, ObjHandle object) {
+  WndSetOleObjectFlags(object, kObjectOfEditor, true);
+  if (!OleStoreInItem(picture, object)) return ObjDeleteObject(object);
+  ObjSetLong(object, ObjLong::kItem, Raw(picture));
+  ObjSetLong(object, ObjLong::kSlot, Raw(OutApplicationSlot()));
+}
+
+ObjHandle PasteFromClipboard(uint16_t which) {
+  if ((which & kPasteEmbedded) && WndCanPasteObject(kPasteEmbedded)) {
+    return ObjPasteObject(WndOleClient());
+  }
+  return WndCanPasteObject(which & kPasteLinked) ? ObjPasteLinkedObject(WndOleClient())
+                                                 : ObjHandle::kNone;
+}
+
+void Clear(HITEM picture) {
+  WndSetPictureFile(WindowOf(picture), "", /*repaint=*/true);
+  ItemClearBlob(picture, kContents);
+  AppMarkModified(picture);
+  UpdateDescription(picture, ObjHandle::kNone);
+}
+
+// The objects of the application's client whose flags hold all of `bits`.
+template <typename Visit>
+void ForEachAppObject(uint32_t bits, Visit visit) {
+  const ObjClient client = WndOleClient();
+  if (client == ObjClient::kNone) return;
+  for (ObjHandle object = ObjEnumObjects(client, {}); object != ObjHandle::kNone;) {
+    const ObjHandle next = ObjEnumObjects(client, object);
+    const bool isApplications = ObjGetLong(object, ObjLong::kItem) != 0 &&
+                                ObjGetLong(object, ObjLong::kSlot) == Raw(OutApplicationSlot());
+    if (isApplications && WndTestOleObjectFlags(object, bits)) visit(object);
+    object = next;
+  }
+}
+
+}  // namespace
+
+bool OleCanDo(HITEM picture, ObjectCommand command) {
+  const HWND window = WindowOf(picture);
+  if (!window || WndOleClient() == ObjClient::kNone) return false;
+  const PictureKind kind = WndGetPictureKind(window);
+  switch (command) {
+    // A bitmap is copied as a static picture.
+    case kCut:
+    case kCopy: return kind == PictureKind::kObject || kind == PictureKind::kBitmap;
+    case kClear: return kind != PictureKind::kEmpty;
+    case kPaste: return WndCanPasteObject(kPasteEmbedded | kPasteLinked);
+    case kPasteLink: return WndCanPasteObject(kPasteLinked);
+    case kPasteFrom:
+    case kInsertObject: return true;
+    // No kind of object can be chosen that a plain paste would not take.
+    case kPasteSpecial:
+    case kNone: break;
+  }
+  return false;
+}
+
+void OleRunCommand(HITEM picture, ObjectCommand command) {
+  if (!OleCanDo(picture, command)) return;
+  const ObjClient client = WndOleClient();
+  const HWND owner = GetActiveWindow();
+  switch (command) {
+    case kCopy: WndCopyPictureContents(WindowOf(picture)); break;
+    case kCut:
+      if (WndCopyPictureContents(WindowOf(picture))) Clear(picture);
+      break;
+    case kClear: Clear(picture); break;
+    case kPaste: PlaceInItem(picture, PasteFromClipboard(kPasteEmbedded | kPasteLinked)); break;
+    case kPasteLink: PlaceInItem(picture, PasteFromClipboard(kPasteLinked)); break;
+    case kPasteFrom: PlaceInItem(picture, ObjPasteFrom(client, owner, {})); break;
+    case kInsertObject: {
+      const AppWaitCursor hourglass;
+      PlaceInItem(picture, ObjInsertObject(client, {}));
+      break;
+    }
+    case kPasteSpecial:
+    case kNone: break;
+  }
+}
+
+bool OleStoreInItem(HITEM picture, ObjHandle object) {
+  const HWND window = WindowOf(picture);
+  if (object == ObjHandle::kNone || !window) return false;
+  const BlobId blob =
+      ItemSetBlob(picture, kContents, "", BlobKind::kOleData, ObjGetObjectBytes(object));
+  if (blob == BlobId::kNone) {
+    ErrorBox(StringId::kNoMemoryToSaveObject);
+    return false;
+  }
+  BlobSetLong(blob, Raw(PictureKind::kObject));
+  if (!WndSetPictureObject(window, object, /*repaint=*/true)) {
+    ItemClearBlob(picture, kContents);
+    return false;
+  }
+  AppMarkModified(picture);
+  UpdateDescription(picture, object);
+  return true;
+}
+
+void AedOleObjectNotify(ObjHandle object, ObjNotification notification) {
+  const HITEM item{.value = ObjGetLong(object, ObjLong::kItem)};
+  if (!WndTestOleObjectFlags(object, kObjectOfEditor) || !item) {
+    return WndObjectNotify(notification, object);
+  }
+  const bool isPending = WndTestOleObjectFlags(object, kObjectPending);
+  switch (notification) {
+    case ObjNotification::kChanged:
+    case ObjNotification::kSaved:
+      WndSetOleObjectFlags(object, kObjectPending, false);
+      if (isPending && !OleStoreInItem(item, object)) ObjDeleteObject(object);
+      if (!isPending) WndRefreshObjectWindow(WndObjectWindow(object));
+      break;
+    case ObjNotification::kClosed:
+      if (isPending) ObjDeleteObject(object);
+      break;
+    case ObjNotification::kRenamed:
+      if (!isPending) UpdateDescription(item, object);
+      break;
+  }
+}
+
+void OleReleaseEditorObjects() {
+  ForEachAppObject(kObjectPending, [](ObjHandle object) { ObjDeleteObject(object); });
+}
+
+void OleUpdateBeforeSave() {
+  std::vector<ObjHandle> active;
+  ForEachAppObject(0, [&](ObjHandle object) {
+    if (ObjIsActive(object)) active.push_back(object);
+  });
+  if (active.empty()) return;
+  const int answer = MessageBoxId(Editor().mainWindow, StringId::kUpdateObjectsBeforeSave,
+                                  MB_YESNO | MB_ICONQUESTION, FileNamePart(Editor().filePath));
+  if (answer != IDYES) return;
+  for (const ObjHandle object : active) ObjUpdateObject(object);
+}
+
+}  // namespace parlotte

@@ -1,0 +1,27 @@
+// The commands of a picture's "Picture Contents" cascade that work on its object, and what the
+// editor does when the object manager tells of an object.
+#pragma once
+
+#include "outline/handles.h"
+#include "resources/editor/property_rows.h"
+#include "support/objects/object_manager.h"
+
+namespace parlotte {
+
+// Whether the row's command can be given to the picture item now.
+bool OleCanDo(HITEM picture, ObjectCommand command);
+void OleRunCommand(HITEM picture, ObjectCommand command);
+
+// Stores an object in the picture item and shows it in the item's window. False if the item did
+// not take it; the object is then still the caller's.
+bool OleStoreInItem(HITEM picture, ObjHandle object);
+
+// What the client of the applications hears about an object.
+void AedOleObjectNotify(ObjHandle object, ObjNotification notification);
+
+// Before another application is opened: the objects that never reached their items.
+void OleReleaseEditorObjects();
+// Before the application is saved: asks whether objects that are open elsewhere are to be updated.
+void OleUpdateBeforeSave();
+
+}  // namespace parlotte

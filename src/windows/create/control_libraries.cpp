@@ -1,0 +1,90 @@
+#include "windows/create/control_libraries.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "base/text.h"
+#include "base/words.h"
+#include "platform/kernel/files.h"
+#include "platform/kernel/paths.h"
+#include "platform/user/user.h"
+#include "windows/classes.h"
+#include "windows/layer_state.h"
+#include "windows/procs/procedures.h"
+
+namespace parlotte {
+namespace {
+
+constexpr std::string_view kSuperclassPrefix = "CorvatCC";
+constexpr std::string_view kVbxExtension = ".VBX";
+
+bool IsVbxFile(std::string_view fileName) { return ToUpper(fileName).ends_with(kVbxExtension); }
+
+bool IsOfSlot(const CustomClassEntry& entry, OutlineSlot slot, std::string_view className) {
+  return entry.slot == slot && EqualsIgnoringCase(entry.className, className);
+}
+
+bool RegisterSuperclass(std::string_view name, std::string_view libraryClass) {
+  std::optional<WNDCLASS> info = GetClassInfo(libraryClass);
+  if (!info) return false;
+  info->name = name;
+  info->data = ItemClass{std::exchange(info->procedure, WndPlainItemProc)};
+  info->style = (info->style & ~CS_GLOBALCLASS) | CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+  return RegisterClass(std::move(*info)) || GetClassInfo(name).has_value();
+}
+
+}  // namespace
+
+ModuleLoad WndLoadVbxFile(std::string_view fileName) {
+  const bool exists = SearchFile(fileName).has_value();
+  return {.error = exists ? LoadError::kNotALibrary : LoadError::kFileNotFound};
+}
+
+ModuleLoad WndLoadControlLibrary(OutlineSlot slot, std::string_view fileName) {
+  std::vector<ControlLibraryEntry>& libraries = Layer().controlLibraries;
+  const auto known = std::ranges::find_if(libraries, [&](const ControlLibraryEntry& entry) {
+    return entry.slot == slot && EqualsIgnoringCase(entry.fileName, fileName);
+  });
+  if (known != libraries.end()) return {known->module};
+
+  // Only a library of this machine loads, so every entry is of one.
+  const ModuleLoad load = IsVbxFile(fileName) ? WndLoadVbxFile(fileName) : LoadModule(fileName);
+  if (load.error == LoadError::kNone)
+    libraries.push_back({load.module, slot, std::string(fileName)});
+  return load;
+}
+
+bool WndRegisterCustomClass(OutlineSlot slot, HMODULE module, std::string_view className) {
+  if (className.empty() || className.size() > kLongestControlClassName) return false;
+  std::vector<CustomClassEntry>& classes = Layer().customClasses;
+  if (std::ranges::any_of(classes, [&](auto& entry) { return IsOfSlot(entry, slot, className); })) {
+    return true;
+  }
+  const auto number = static_cast<uint16_t>(Raw(slot) + Raw(module));
+  std::string superclass = Format("%s:%x:%s", kSuperclassPrefix, number, className);
+  if (!RegisterSuperclass(superclass, className)) return false;
+  classes.push_back({slot, std::string(className), std::move(superclass)});
+  return true;
+}
+
+std::string WndCustomClassName(OutlineSlot slot, std::string_view className) {
+  for (const CustomClassEntry& entry : Layer().customClasses) {
+    if (IsOfSlot(entry, slot, className)) return entry.superclass;
+  }
+  return {};
+}
+
+void WndUnloadControlLibraries(OutlineSlot slot) {
+  std::erase_if(Layer().customClasses, [slot](const CustomClassEntry& entry) {
+    if (entry.slot != slot) return false;
+    UnregisterClass(entry.superclass);
+    return true;
+  });
+  std::erase_if(Layer().controlLibraries, [slot](const ControlLibraryEntry& entry) {
+    if (entry.slot != slot) return false;
+    FreeLibrary(entry.module);
+    return true;
+  });
+}
+
+}  // namespace parlotte
