@@ -121,6 +121,14 @@ bool AedFinishFieldEdit() {
   return true;
 }
 
+std::optional<SearchState::Place> AedEditedFieldPlace() {
+  const HWND control = Editor().editedField;
+  const Field* field = WindowAttachment<Field>(control);
+  if (!field) return std::nullopt;
+  const size_t selectionEnd = SendMessage(control, EM_GETSEL).high();
+  return SearchState::Place{field->text, selectionEnd};
+}
+
 void AedSpinValue(HWND control, int delta) {
   const Field* field = WindowAttachment<Field>(control);
   if (!field) return;

@@ -21,6 +21,10 @@ bool AedCommitField();
 // The same, and the field is then no longer the edited one.
 bool AedFinishFieldEdit();
 
+// The text of the field that is being edited, at the end of its selection; nothing if there is
+// none.
+std::optional<SearchState::Place> AedEditedFieldPlace();
+
 // Steps a field through the choices of its attribute, wrapping at both ends.
 void AedSpinValue(HWND control, int delta);
 

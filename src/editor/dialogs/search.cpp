@@ -51,10 +51,10 @@ size_t SearchMatchItem(ItemText text, size_t from) {
   return ToLower(value).find(ToLower(search.findText), from);
 }
 
-void StartSearch(const std::vector<ItemText>& texts) {
-  const auto edited = std::ranges::find(texts, Editor().editedWindow, &ItemText::item);
+void StartSearch(const std::vector<ItemText>& texts, std::optional<Place> from) {
+  const bool isSearched = from && std::ranges::find(texts, from->text) != texts.end();
   SearchState& search = Editor().search;
-  search.start = search.next = {edited == texts.end() ? texts.front() : *edited};
+  search.start = search.next = isSearched ? *from : Place{texts.front()};
   search.hasWrapped = search.hasFound = false;
 }
 
@@ -67,7 +67,7 @@ void SelectInField(HWND field, size_t offset) {
 
 }  // namespace
 
-std::optional<Place> SearchFind() {
+std::optional<Place> SearchFind(std::optional<Place> from) {
   const AppWaitCursor hourglass;
   SearchState& search = Editor().search;
   const std::vector<ItemText> texts = SearchedTexts();
@@ -75,7 +75,7 @@ std::optional<Place> SearchFind() {
   const auto indexOf = [&](ItemText text) -> size_t {
     return std::ranges::find(texts, text) - texts.begin();
   };
-  if (!search.start || indexOf(search.start->text) == texts.size()) StartSearch(texts);
+  if (!search.start || indexOf(search.start->text) == texts.size()) StartSearch(texts, from);
 
   const size_t start = indexOf(search.start->text);
   for (size_t index = indexOf(search.next.text);; ++index, search.next.offset = 0) {
@@ -83,12 +83,15 @@ std::optional<Place> SearchFind() {
       index = 0;
       search.hasWrapped = true;
     }
-    if (search.hasWrapped && index >= start) break;
+    // Back at the start, only what lies before the place where the search began is left.
+    const bool isBackAtStart = search.hasWrapped && index == start;
     const size_t offset = SearchMatchItem(texts[index], search.next.offset);
-    if (offset == kNoMatch) continue;
-    search.next = {texts[index], offset + search.findText.size()};
-    search.hasFound = true;
-    return Place{texts[index], offset};
+    if (offset != kNoMatch && !(isBackAtStart && offset >= search.start->offset)) {
+      search.next = {texts[index], offset + search.findText.size()};
+      search.hasFound = true;
+      return Place{texts[index], offset};
+    }
+    if (isBackAtStart) break;
   }
   search.start.reset();
   return std::nullopt;

@@ -8,8 +8,9 @@
 
 namespace parlotte {
 
-// The next match. A search starts at the edited window, and ends when it has come round to there.
-std::optional<SearchState::Place> SearchFind();
+// The next match. A new search goes on from `from`, the place in the field that the user is
+// editing, or else begins with the first window; it ends when it has come round to its start.
+std::optional<SearchState::Place> SearchFind(std::optional<SearchState::Place> from = {});
 
 // Opens the match's window, selects its item and, where a field edits the text, the characters.
 void EdcShowFoundItem(SearchState::Place match);

@@ -1,6 +1,7 @@
 #include "editor/dialogs/search_dialogs.h"
 
 #include "editor/commands.h"
+#include "editor/dialogs/fields.h"
 #include "editor/dialogs/search.h"
 #include "editor/dialogs/tool_dialogs.h"
 #include "platform/controls/edit.h"
@@ -83,8 +84,11 @@ void EdcOpenChangeDialog() {
 }
 
 void EdcRepeatFind() {
+  const std::optional<SearchState::Place> from = AedEditedFieldPlace();
   if (!AedCommitPendingEdit()) return;
-  if (const std::optional<SearchState::Place> match = SearchFind()) return EdcShowFoundItem(*match);
+  if (const std::optional<SearchState::Place> match = SearchFind(from)) {
+    return EdcShowFoundItem(*match);
+  }
   const bool hasFound = std::exchange(Editor().search.hasFound, false);
   MessageBoxId(hasFound ? StringId::kSearchCompleted : StringId::kSearchTextNotFound,
                MB_ICONINFORMATION);
