@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/base/test_files.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/printer.h"
 #include "windows/pictures/image_files.h"
 #include "windows/pictures/picture.h"
+#include "windows/shapes/shape_drawing.h"
 
 namespace parlotte {
 namespace {
@@ -59,6 +62,23 @@ TEST(Pictures, AreFittedIntoTheMiddleOfTheirPlace) {
         .kind = PictureKind::kBitmap, .image = {{100, 50}, {}}, .fit = c.fit, .percent = c.percent};
     EXPECT_EQ(picture.Destination(RECT::At({}, c.room)), c.expected);
   }
+}
+
+// A 300-dpi page has about three of its pixels to one of the screen's.
+TEST(Pictures, KeepTheirScaledSizeOnPaper) {
+  const Owned<HDC> printer(CreateDC(kPrinterDriver, "Test", "LPT1:"));
+  ASSERT_TRUE(printer);
+  const Owned<HDC> display(CreateIC());
+  EXPECT_EQ(WndDeviceScale(printer), 3);
+  EXPECT_EQ(WndDeviceScale(display), 1);
+
+  const PictureDesc picture{.kind = PictureKind::kBitmap,
+                            .image = {{10, 20}, {}},
+                            .fit = PictureFit::kScale,
+                            .percent = {200, 50}};
+  const RECT page = RECT::At({}, {300, 300});
+  EXPECT_EQ(picture.Destination(page, WndDeviceScale(printer)), RECT::At(120, 135, 60, 30));
+  EXPECT_EQ(picture.Destination(page, WndDeviceScale(display)), RECT::At(140, 145, 20, 10));
 }
 
 TEST(Pictures, StackedImagesAreOneRowApart) {
