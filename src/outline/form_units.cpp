@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -14,7 +13,9 @@ constexpr int kThousandths = 1000;
 constexpr int kDecimals = 3;
 constexpr int kCellsAcross = 10;
 constexpr int kCellsDown = 6;
-constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
+// A value above these takes no further digit, and no further decimal place.
+constexpr int64_t kLargestBeforeDigit = 214748353;
+constexpr int64_t kLargestBeforePlace = 214748363;
 
 int64_t PixelsPerInch(Axis axis, SIZE cell) {
   return axis == Axis::kVertical ? kCellsDown * cell.cy : kCellsAcross * cell.cx;
@@ -35,18 +36,25 @@ int32_t WndPixelsToInches(int pixels, Axis axis, SIZE cell) {
   return DivideRounded(int64_t{pixels} * kThousandths, PixelsPerInch(axis, cell));
 }
 
+// Every digit counts toward the limits, those that are then dropped too.
 std::optional<int32_t> WndParseInches(std::string_view text, int decimals) {
   const bool isNegative = ConsumePrefix(text, "-");
-  const size_t point = std::min(text.find('.'), text.size());
-  std::string fraction(text.substr(std::min(point + 1, text.size())));
-  if (!std::ranges::all_of(fraction, IsDigit)) return std::nullopt;
-  fraction.resize(decimals, '0');
-
   int64_t value = 0;
-  for (const char digit : std::string(text.substr(0, point)) + fraction) {
-    value = value * 10 + (digit - '0');
-    if (!IsDigit(digit) || value > kLargest) return std::nullopt;
+  std::optional<int> places{};  // After the point, once there is one.
+  for (const char c : text) {
+    if (c == '.' && !places) {
+      places = 0;
+      continue;
+    }
+    if (!IsDigit(c) || value > kLargestBeforeDigit) return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (places) ++*places;
   }
+  for (int place = places.value_or(0); place < decimals; ++place) {
+    if (value > kLargestBeforePlace) return std::nullopt;
+    value *= 10;
+  }
+  for (int place = places.value_or(0); place > decimals; --place) value /= 10;
   return isNegative ? -value : value;
 }
 

@@ -189,7 +189,8 @@ TEST(FormUnits, ConvertAndRead) {
   using Case = std::pair<std::string_view, std::optional<int32_t>>;
   for (const auto& [text, value] :
        {Case{"1.2345", 1234}, Case{"-0.5\"", -500}, Case{"", 0}, Case{".5", 500}, Case{"1.2.3", {}},
-        Case{"12-", {}}, Case{"3000000", {}}}) {
+        Case{"12-", {}}, Case{"3000000", {}}, Case{"-", 0}, Case{"2147483.539", 2147483539},
+        Case{"2147483.64", {}}, Case{"2147483.63", 2147483630}, Case{"1.234567890123", {}}}) {
     EXPECT_EQ(WndParseInchesText(text), value) << text;
   }
   EXPECT_EQ(WndFormatInches(-250) + WndFormatInches(2000), "-0.25\"2.0\"");

@@ -1,9 +1,13 @@
 // Image files, and how a picture is fitted into its place.
 #include <gtest/gtest.h>
 
+#include "base/words.h"
 #include "harness/base/test_files.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/printer.h"
 #include "windows/pictures/image_files.h"
 #include "windows/pictures/picture.h"
+#include "windows/shapes/shape_drawing.h"
 
 namespace parlotte {
 namespace {
@@ -41,6 +45,67 @@ TEST(ImageFiles, AnIconFileGivesItsImageOfTheStandardSize) {
   EXPECT_FALSE(WndReadIconImage(AsBytes(file).First(file.size() - 1)));
 }
 
+struct IconPart {
+  SIZE size;
+  uint8_t colors;  // As the directory gives them.
+  bool white;      // Else black.
+};
+
+// An icon or cursor file of one-bit, opaque images.
+ByteVector IconFile(uint16_t type, std::initializer_list<IconPart> parts) {
+  ByteVector file;
+  for (uint16_t word : {uint16_t{0}, type, static_cast<uint16_t>(parts.size())})
+    AppendU16(file, word);
+  ByteVector images;
+  const size_t start = 6 + 16 * parts.size();
+  for (const IconPart& part : parts) {
+    const size_t rows = (part.size.cx + 31) / 32 * 4 * part.size.cy;
+    ByteVector image;
+    for (uint32_t field : {40u, uint32_t(part.size.cx), uint32_t(2 * part.size.cy)})
+      AppendU32(image, field);
+    AppendU16(image, 1);
+    AppendU16(image, 1);
+    for (int field = 0; field < 6; ++field) AppendU32(image, 0);
+    for (uint32_t color : {0x000000u, 0xFFFFFFu}) AppendU32(image, color);
+    image.insert(image.end(), rows, part.white ? 0xFF : 0x00);
+    image.insert(image.end(), rows, 0x00);
+
+    for (uint8_t byte : {uint8_t(part.size.cx), uint8_t(part.size.cy), part.colors, uint8_t{0}})
+      file.push_back(byte);
+    AppendU16(file, 1);
+    AppendU16(file, 1);
+    AppendU32(file, image.size());
+    AppendU32(file, start + images.size());
+    AppendBytes(images, image);
+  }
+  AppendBytes(file, images);
+  return file;
+}
+
+// The standard size of both is 32 by 32.
+TEST(ImageFiles, TheImageNearestTheStandardSizeIsChosenOnBothAxes) {
+  constexpr uint16_t kIcon = 1, kCursor = 2;
+  const struct {
+    uint16_t type;
+    std::initializer_list<IconPart> parts;
+    SIZE size;
+    bool white;
+  } cases[] = {
+      {kIcon, {{{16, 16}, 2, false}, {{48, 48}, 2, true}}, {48, 48}, true},
+      {kIcon, {{{48, 48}, 2, false}, {{16, 16}, 2, true}}, {16, 16}, true},
+      {kIcon, {{{40, 16}, 2, false}, {{16, 40}, 2, true}}, {40, 16}, false},
+      {kIcon, {{{32, 32}, 16, false}, {{32, 32}, 2, true}}, {32, 32}, false},
+      {kIcon, {{{32, 32}, 2, false}, {{32, 32}, 16, true}, {{16, 16}, 0, false}}, {32, 32}, true},
+      {kCursor, {{{32, 32}, 2, false}, {{32, 32}, 16, true}}, {32, 32}, false},
+  };
+  for (const auto& c : cases) {
+    const std::optional<IconImage> icon = WndReadIconImage(IconFile(c.type, c.parts));
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->image.size, c.size);
+    EXPECT_EQ(icon->image.At(1, 1), c.white ? kWhitePixel : kBlackPixel) << c.size.cx;
+  }
+}
+
 TEST(Pictures, AreFittedIntoTheMiddleOfTheirPlace) {
   const struct {
     PictureFit fit;
@@ -59,6 +124,23 @@ TEST(Pictures, AreFittedIntoTheMiddleOfTheirPlace) {
         .kind = PictureKind::kBitmap, .image = {{100, 50}, {}}, .fit = c.fit, .percent = c.percent};
     EXPECT_EQ(picture.Destination(RECT::At({}, c.room)), c.expected);
   }
+}
+
+// A 300-dpi page has about three of its pixels to one of the screen's.
+TEST(Pictures, KeepTheirScaledSizeOnPaper) {
+  const Owned<HDC> printer(CreateDC(kPrinterDriver, "Test", "LPT1:"));
+  ASSERT_TRUE(printer);
+  const Owned<HDC> display(CreateIC());
+  EXPECT_EQ(WndDeviceScale(printer), 3);
+  EXPECT_EQ(WndDeviceScale(display), 1);
+
+  const PictureDesc picture{.kind = PictureKind::kBitmap,
+                            .image = {{10, 20}, {}},
+                            .fit = PictureFit::kScale,
+                            .percent = {200, 50}};
+  const RECT page = RECT::At({}, {300, 300});
+  EXPECT_EQ(picture.Destination(page, WndDeviceScale(printer)), RECT::At(120, 135, 60, 30));
+  EXPECT_EQ(picture.Destination(page, WndDeviceScale(display)), RECT::At(140, 145, 20, 10));
 }
 
 TEST(Pictures, StackedImagesAreOneRowApart) {

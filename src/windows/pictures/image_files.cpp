@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <tuple>
+#include <span>
 
 #include "base/words.h"
 #include "platform/gdi/bitmap.h"
@@ -115,6 +115,9 @@ std::optional<DibObject> ReadBitmap(ConstBytes bytes) {
 
 enum class IconFileType : uint16_t { kIcon = 1, kCursor = 2 };
 
+constexpr int kFarOff = 1000;
+constexpr int kManyColors = 0x100;  // What a colour count of 0 stands for.
+
 // One entry of the directory of an icon or cursor file.
 struct IconEntry {
   explicit IconEntry(ByteReader& reader)
@@ -124,19 +127,45 @@ struct IconEntry {
         length(reader.U32()),
         offset(reader.U32()) {}
 
-  // The nearer to the standard size, and then the more colours, the lower. No colours means many.
-  auto rank() const {
-    const int distance = std::abs(size.cx - GetSystemMetrics(SM_CXICON)) +
-                         std::abs(size.cy - GetSystemMetrics(SM_CYICON));
-    return std::tuple(distance, colors != 0, -colors);
-  }
-
   SIZE size;
   int colors;
   POINT hotSpot;  // Of a cursor.
   uint32_t length;
   uint32_t offset;
 };
+
+// The size of the entry that comes nearest the standard one on both axes at once; of several
+// equally near, the last.
+SIZE BestSize(std::span<const IconEntry> entries, SIZE standard) {
+  SIZE best{};
+  SIZE bestDistance{kFarOff, kFarOff};
+  for (const IconEntry& entry : entries) {
+    const SIZE distance{std::abs(entry.size.cx - standard.cx),
+                        std::abs(entry.size.cy - standard.cy)};
+    if (distance.cx > bestDistance.cx || distance.cy > bestDistance.cy) continue;
+    bestDistance = distance;
+    best = entry.size;
+  }
+  return best;
+}
+
+// Of the images of the best size, an icon's has the most colours, no colours meaning many; a
+// cursor's is the first.
+const IconEntry& ChooseEntry(std::span<const IconEntry> entries, IconFileType type) {
+  const bool isCursor = type == IconFileType::kCursor;
+  const SIZE size = BestSize(
+      entries, isCursor ? SIZE{GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR)}
+                        : SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)});
+  const auto colorRank = [isCursor](const IconEntry& entry) {
+    return isCursor ? 0 : entry.colors == 0 ? kManyColors : entry.colors;
+  };
+  const IconEntry* chosen = nullptr;
+  for (const IconEntry& entry : entries) {
+    if (entry.size != size) continue;
+    if (!chosen || colorRank(entry) > colorRank(*chosen)) chosen = &entry;
+  }
+  return *chosen;
+}
 
 std::optional<IconImage> ReadIcon(ConstBytes file) {
   ByteReader reader(file);
@@ -147,7 +176,7 @@ std::optional<IconImage> ReadIcon(ConstBytes file) {
   for (int count = reader.U16(); count > 0; --count) entries.emplace_back(reader);
   if (entries.empty()) return std::nullopt;
 
-  const IconEntry& best = *std::ranges::min_element(entries, {}, &IconEntry::rank);
+  const IconEntry& best = ChooseEntry(entries, type);
   std::optional<Image> image = DecodeIconDib(file.Sub(best.offset, best.length));
   if (!image) return std::nullopt;
   const POINT middle = RECT::At({}, image->size).center();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gdi/gdi.h"
+#include "windows/shapes/shape_drawing.h"
 
 namespace parlotte {
 namespace {
@@ -51,13 +52,14 @@ RECT PictureDesc::Source() const {
   return RECT::At(0, (height + 1) * currentImage, image.size.cx, height);
 }
 
-RECT PictureDesc::Destination(const RECT& room) const {
+RECT PictureDesc::Destination(const RECT& room, int deviceScale) const {
   const SIZE source = Source().size();
   if (Source().empty() || room.empty()) return {};
   SIZE size = room.size();
   if (fit == PictureFit::kBestFit) size = BestFit(source, room.size());
   if (fit == PictureFit::kScale) {
-    size = {Scaled(source.cx, percent.cx, kFullScale), Scaled(source.cy, percent.cy, kFullScale)};
+    size = {Scaled(source.cx, int64_t{percent.cx} * deviceScale, kFullScale),
+            Scaled(source.cy, int64_t{percent.cy} * deviceScale, kFullScale)};
   }
   const POINT margin{std::max((room.width() - size.cx + 1) / 2, 0),
                      std::max((room.height() - size.cy + 1) / 2, 0)};
@@ -65,7 +67,7 @@ RECT PictureDesc::Destination(const RECT& room) const {
 }
 
 void PictureDesc::Draw(HDC dc, const RECT& room, bool enabled) const {
-  const RECT destination = Destination(room);
+  const RECT destination = Destination(room, WndDeviceScale(dc));
   if (destination.empty()) return;
   if (kind == PictureKind::kObject) {
     ObjDraw(object.get(), dc, destination);

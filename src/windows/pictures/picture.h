@@ -57,8 +57,8 @@ struct PictureDesc {
 
   // The part of `image` that shows; empty if there is none.
   RECT Source() const;
-  // Where in a rectangle that is drawn.
-  RECT Destination(const RECT& room) const;
+  // Where in a rectangle that is drawn, on a device with `deviceScale` pixels to the display's.
+  RECT Destination(const RECT& room, int deviceScale = 1) const;
   // Leaves the rest of the rectangle, and what is transparent, as it is.
   void Draw(HDC dc, const RECT& room, bool enabled) const;
 };

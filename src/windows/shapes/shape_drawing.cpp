@@ -65,6 +65,13 @@ int WndShapeBorderWidth(uint32_t style) {
   return style & (kShapeSolid | kShapeDropShadow | kShapeRaised) ? style & kShapeThicknessMask : 0;
 }
 
+int WndDeviceScale(HDC dc) {
+  if (GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY) return 1;
+  const int across = GetDeviceCaps(dc, LOGPIXELSX) / kScreenDpi;
+  const int down = GetDeviceCaps(dc, LOGPIXELSY) / kScreenDpi;
+  return std::max(std::min(across, down), 1);
+}
+
 SIZE WndCornerSize(const RECT& rect) {
   const int size = std::min(rect.width(), rect.height()) / 4;
   return {size, size};
@@ -83,7 +90,7 @@ Region WndFrameInside(const RECT& rect, uint32_t style) {
 }
 
 void WndDrawShapeBorder(HDC dc, const RECT& rect, uint32_t style) {
-  const int width = WndShapeBorderWidth(style);
+  const int width = WndShapeBorderWidth(style) * WndDeviceScale(dc);
   if (width == 0) return;
   if (style & kShapeEtched) return DrawEtchedBorder(dc, rect, style);
   if (style & kShapeDropShadow) return DrawDropShadow(dc, rect, style, width);

@@ -24,6 +24,10 @@ inline constexpr uint32_t kShapeRaised = 0x20000;
 // The width of a border or line in pixels; 0 for none.
 int WndShapeBorderWidth(uint32_t style);
 
+// How many of the device's pixels stand for one of the display's: 1 on the display, the ratio of
+// the resolutions on a printer, so that what is sized in pixels keeps its size on paper.
+int WndDeviceScale(HDC dc);
+
 // The ellipse whose quarters round the corners of a frame.
 SIZE WndCornerSize(const RECT& rect);
 // All that a frame covers, and what its border encloses.
@@ -31,6 +35,8 @@ Region WndFrameRegion(const RECT& rect, uint32_t style);
 Region WndFrameInside(const RECT& rect, uint32_t style);
 Region WndLineRegion(POINT from, POINT to, int width);
 
+// On a printer a border is as much wider as the printer's pixels are smaller, but for an etched
+// one, whose two lines stay a pixel each.
 void WndDrawShapeBorder(HDC dc, const RECT& rect, uint32_t style);
 // The border is in the context's text colour, and the inside is filled with `background`.
 void WndDrawFrame(HDC dc, const RECT& rect, uint32_t style, HBRUSH background);
