@@ -18,13 +18,6 @@ namespace {
 
 enum SortOrder : int { TBL_SortDecreasing = 0, TBL_SortIncreasing = 1 };
 
-// Of the cell in the context row; NULL if its text is no number.
-NumberValue CellNumber(HWND column) {
-  const std::string text = ColumnText(column);
-  if (TblIsRunTimeColumn(column)) return VexStrToNumber(text);
-  return FieldTextToNumber(column, text, /*report=*/false).value_or(NumberValue());
-}
-
 struct Total {
   NumberValue sum = NumFromInteger(0);
   int rows = 0;
@@ -37,7 +30,7 @@ Total AddUp(HWND table, int id, uint16_t wanted, uint16_t refused) {
   const SavedContextRow savedRow(table);
   TblForEachRow(table, wanted, refused, [&](int row) {
     if (VexTblFetchRow(table, row) != FetchResult::kFetched) return true;
-    const NumberValue number = CellNumber(column);
+    const NumberValue number = TblCellNumber(column);
     if (!NumIsNull(number)) total.sum = NumAdd(total.sum, number);
     ++total.rows;
     return true;
@@ -67,10 +60,8 @@ int Compare(const SortKey& a, const SortKey& b) {
 
 SortKey CellKey(HWND column) {
   switch (WndData(column).field.dataType) {
-    case FieldDataType::kNumber: return {.value = CellNumber(column)};
-    case FieldDataType::kDateTime:
-      return {.value = FieldTextToDate(column, ColumnText(column), /*report=*/false)
-                           .value_or(NumberValue())};
+    case FieldDataType::kNumber: return {.value = TblCellNumber(column)};
+    case FieldDataType::kDateTime: return {.value = TblCellDate(column)};
     default: return {.text = ColumnText(column)};
   }
 }
