@@ -4,12 +4,10 @@
 
 #include "base/text.h"
 #include "builtins/binding.h"
-#include "builtins/strings.h"
 #include "builtins/tables/columns.h"
 #include "builtins/tables/rows.h"
 #include "platform/user/user.h"
 #include "windows/columns.h"
-#include "windows/formats/field_conversion.h"
 #include "windows/item_attributes.h"
 #include "windows/window_data.h"
 
