@@ -3,11 +3,11 @@
 
 #include "builtins/binding.h"
 #include "builtins/string_arrays.h"
+#include "builtins/tables/columns.h"
 #include "platform/user/queue.h"
 #include "platform/user/window.h"
 #include "table/table.h"
 #include "windows/columns.h"
-#include "windows/formats/field_conversion.h"
 #include "windows/identity.h"
 #include "windows/window_data.h"
 
@@ -104,10 +104,8 @@ int32_t VexDataQueryFieldExtent(HWND column, std::string_view /*name*/) {
 
 // A text that is no value of the class gives NULL.
 Value CellValue(HWND column, ValueClass valueClass) {
-  const std::string text = ColumnText(column);
-  if (valueClass == ValueClass::kString) return Value(StringRef(text));
-  const auto convert = valueClass == ValueClass::kNumber ? FieldTextToNumber : FieldTextToDate;
-  return Value(convert(column, text, /*report=*/false).value_or(NumberValue()));
+  if (valueClass == ValueClass::kString) return Value(StringRef(ColumnText(column)));
+  return Value(valueClass == ValueClass::kNumber ? TblCellNumber(column) : TblCellDate(column));
 }
 
 int32_t VexDataGetFieldData(HWND column, HARRAY values) {

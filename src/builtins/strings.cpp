@@ -179,10 +179,6 @@ bool VexStrIsValidNumber(std::string_view text) {
   return ParseDecimal(text, FmtDefaultProfile()).has_value();
 }
 
-NumberValue VexStrToDate(std::string_view text) {
-  return ParseDateTime(text, DateKind::kDateAndTime, FmtDefaultProfile()).value_or(NumberValue());
-}
-
 bool VexStrIsValidDateTime(std::string_view text) { return !NumIsNull(VexStrToDate(text)); }
 
 std::string VexNumberToChar(uint16_t code) {
@@ -201,6 +197,10 @@ uint32_t VexHStringToNumber(HSTRING string) {
 }
 
 }  // namespace
+
+NumberValue VexStrToDate(std::string_view text) {
+  return ParseDateTime(text, DateKind::kDateAndTime, FmtDefaultProfile()).value_or(NumberValue());
+}
 
 NumberValue VexStrToNumber(std::string_view text) {
   const CountryProfile& profile = FmtDefaultProfile();

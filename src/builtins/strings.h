@@ -9,5 +9,7 @@ namespace parlotte {
 
 // Reads a decimal number or an amount of money by the program's profile. NULL if it is neither.
 NumberValue VexStrToNumber(std::string_view text);
+// Reads a date/time by the program's profile. NULL if it is none.
+NumberValue VexStrToDate(std::string_view text);
 
 }  // namespace parlotte

@@ -1,5 +1,8 @@
 #include "windows/destruction.h"
 
+#include <utility>
+#include <vector>
+
 #include "platform/user/user.h"
 #include "services/dialogs.h"
 #include "windows/focus.h"
@@ -10,9 +13,20 @@
 namespace parlotte {
 namespace {
 
+// The client closes the gap in the ids of the visible children only; the hidden ones move up too,
+// so that the ids of all children stay contiguous.
 void DestroyMdiChild(HWND child) {
   const HWND client = GetParent(child);
+  const uint16_t gone = GetDlgCtrlID(child);
+  std::vector<std::pair<HWND, uint16_t>> hidden;
+  for (HWND sibling : ChildWindows(client)) {
+    const uint16_t id = GetDlgCtrlID(sibling);
+    if (id > gone && !(GetWindowStyle(sibling) & WS_VISIBLE)) hidden.emplace_back(sibling, id);
+  }
   SendMessage(client, WM_MDIDESTROY, child);
+  for (const auto& [sibling, id] : hidden) {
+    if (IsWindow(sibling) && GetDlgCtrlID(sibling) == id) SetDlgCtrlID(sibling, id - 1);
+  }
   UpdateWindow(client);
 }
 

@@ -4,12 +4,10 @@
 
 #include "base/text.h"
 #include "builtins/binding.h"
-#include "builtins/strings.h"
 #include "builtins/tables/columns.h"
 #include "builtins/tables/rows.h"
 #include "platform/user/user.h"
 #include "windows/columns.h"
-#include "windows/formats/field_conversion.h"
 #include "windows/item_attributes.h"
 #include "windows/window_data.h"
 
@@ -17,13 +15,6 @@ namespace parlotte {
 namespace {
 
 enum SortOrder : int { TBL_SortDecreasing = 0, TBL_SortIncreasing = 1 };
-
-// Of the cell in the context row; NULL if its text is no number.
-NumberValue CellNumber(HWND column) {
-  const std::string text = ColumnText(column);
-  if (TblIsRunTimeColumn(column)) return VexStrToNumber(text);
-  return FieldTextToNumber(column, text, /*report=*/false).value_or(NumberValue());
-}
 
 struct Total {
   NumberValue sum = NumFromInteger(0);
@@ -37,7 +28,7 @@ Total AddUp(HWND table, int id, uint16_t wanted, uint16_t refused) {
   const SavedContextRow savedRow(table);
   TblForEachRow(table, wanted, refused, [&](int row) {
     if (VexTblFetchRow(table, row) != FetchResult::kFetched) return true;
-    const NumberValue number = CellNumber(column);
+    const NumberValue number = TblCellNumber(column);
     if (!NumIsNull(number)) total.sum = NumAdd(total.sum, number);
     ++total.rows;
     return true;
@@ -67,10 +58,8 @@ int Compare(const SortKey& a, const SortKey& b) {
 
 SortKey CellKey(HWND column) {
   switch (WndData(column).field.dataType) {
-    case FieldDataType::kNumber: return {.value = CellNumber(column)};
-    case FieldDataType::kDateTime:
-      return {.value = FieldTextToDate(column, ColumnText(column), /*report=*/false)
-                           .value_or(NumberValue())};
+    case FieldDataType::kNumber: return {.value = TblCellNumber(column)};
+    case FieldDataType::kDateTime: return {.value = TblCellDate(column)};
     default: return {.text = ColumnText(column)};
   }
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "builtins/binding.h"
+#include "builtins/strings.h"
 #include "builtins/tables/rows.h"
 #include "builtins/windows/form_units.h"
 #include "platform/user/user.h"
 #include "windows/columns.h"
 #include "windows/fonts.h"
+#include "windows/formats/field_conversion.h"
 
 namespace parlotte {
 namespace {
@@ -116,6 +118,18 @@ std::vector<HWND> TblColumnsInOrder(HWND table) {
 
 bool TblIsRunTimeColumn(HWND column) {
   return VexTblQueryColumnFlags(column, COL_CreatedAtRunTime);
+}
+
+NumberValue TblCellNumber(HWND column) {
+  const std::string text = ColumnText(column);
+  if (TblIsRunTimeColumn(column)) return VexStrToNumber(text);
+  return FieldTextToNumber(column, text, /*report=*/false).value_or(NumberValue());
+}
+
+NumberValue TblCellDate(HWND column) {
+  const std::string text = ColumnText(column);
+  if (TblIsRunTimeColumn(column)) return VexStrToDate(text);
+  return FieldTextToDate(column, text, /*report=*/false).value_or(NumberValue());
 }
 
 int VexTblCreateColumn(HWND table, uint16_t position, const NumberValue& width, int maxLength,

@@ -17,6 +17,11 @@ std::vector<HWND> TblColumnsInOrder(HWND table);
 
 bool TblIsRunTimeColumn(HWND column);
 
+// The value of the cell in the context row, read by the column's format; a column made at run time
+// has none, and reads as the string built-ins do. NULL if the text is no such value.
+NumberValue TblCellNumber(HWND column);
+NumberValue TblCellDate(HWND column);
+
 // Gives the new column's id, or -1. The width is in form units.
 int VexTblCreateColumn(HWND table, uint16_t position, const NumberValue& width, int maxLength,
                        std::string_view title);

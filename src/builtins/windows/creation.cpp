@@ -36,14 +36,14 @@ DialogKind KindOf(HITEM item) {
                                                    : DialogKind::kModeless;
 }
 
-// The window that a name means to the running statement. A name brings no parameters with it.
+// The window that a name means to the running statement.
 HITEM WndTemplateByName(std::string_view name) {
   const auto symbol = CmpResolveInItemContext(name, ExecCurrentContext().statement);
-  if (!symbol || !IsWindowTemplate(symbol->item)) return {};
-  if (ItemFirstChild(ItemFindChild(symbol->item, ItemType::kWindowParameters))) {
-    ExecFatalError(StringId::kWindowParametersByName);
-  }
-  return symbol->item;
+  return symbol && IsWindowTemplate(symbol->item) ? symbol->item : HITEM{};
+}
+
+bool HasWindowParameters(HITEM item) {
+  return bool(ItemFirstChild(ItemFindChild(item, ItemType::kWindowParameters)));
 }
 
 POINT CascadeOffset(HITEM item) {
@@ -65,8 +65,11 @@ HWND CreateInstance(HITEM item, HWND owner, BuiltinArguments parameters) {
                              {.cascade = CascadeOffset(item), .storeParameters = store});
 }
 
+// A window made by name brings no parameters with it.
 HWND VexCreateWindowFromStr(std::string_view name, HWND owner) {
-  return VexCreateWindow(WndTemplateByName(name), owner, {});
+  const HITEM item = WndTemplateByName(name);
+  if (item && HasWindowParameters(item)) ExecFatalError(StringId::kWindowParametersByName);
+  return VexCreateWindow(item, owner, {});
 }
 
 int VexModalDialog(HITEM item, HWND owner, BuiltinArguments parameters) {
@@ -77,8 +80,9 @@ int VexModalDialog(HITEM item, HWND owner, BuiltinArguments parameters) {
   return dialog ? RunModalLoop(dialog, kind) : kNoDialog;
 }
 
-int VexModalDialogFromStr(std::string_view name, HWND owner) {
-  return VexModalDialog(WndTemplateByName(name), owner, {});
+// A dialog box made by name still takes its parameters.
+int VexModalDialogFromStr(std::string_view name, HWND owner, BuiltinArguments parameters) {
+  return VexModalDialog(WndTemplateByName(name), owner, parameters);
 }
 
 bool VexEndDialog(HWND dialog, int16_t value) {

@@ -68,6 +68,21 @@ TEST_F(ColumnBuiltins, ReadTheRowsThatCountAndKeepTheContext) {
   });
 }
 
+// A column made at run time has no format of its own, and reads its values as the string built-ins
+// do.
+TEST_F(ColumnBuiltins, ReadAColumnMadeAtRunTimeAsTheStringBuiltinsDo) {
+  app.ExpectValues({
+      {"VexTblCreateColumn(frm.tblOther, 1, 1, 20, 'Paid')", "1"},
+      {"Set hColumn = VexTblGetColumnWindow(frm.tblOther, 1, COL_GetID)"},
+      {"VexTblInsertRow(frm.tblOther, 0) + VexTblInsertRow(frm.tblOther, 1)", "1"},
+      {"VexTblSetContext(frm.tblOther, 0) AND VexTblSetColumnText(frm.tblOther, 1, '$1,200.50')",
+       "1"},
+      {"VexTblSetContext(frm.tblOther, 1) AND VexTblSetColumnText(frm.tblOther, 1, '7')", "1"},
+      {"VexDataGetFieldData(hColumn, nValues)", "2"},
+      {"nValues[0] + nValues[1]", "1207.5"},
+  });
+}
+
 TEST_F(ColumnBuiltins, TreatAColumnAsAField) {
   app.ExpectValues({
       {"Set hColumn = frm.tblSales.colAmount"},

@@ -43,6 +43,12 @@ constexpr std::string_view kProgram = R"(
       Message Actions
         On VEM_Create
           Call VexEndDialog(hWndForm, 3)
+    Dialog Box: dlgNamed
+      Window Parameters
+        String: sGiven
+      Message Actions
+        On VEM_Create
+          Call VexEndDialog(hWndForm, VexStrLength(sGiven) + 6)
     Dialog Box: dlgSystem
       Type of Dialog: System Modal
       Message Actions
@@ -80,6 +86,14 @@ TEST(ModalDialog, KeepsTheFormDisabledUntilItIsEnded) {
   EXPECT_TRUE(IsWindowEnabled(app["frmMain"]));
   EXPECT_EQ(GetFocus(), app["pbAsk"]);
   app.ExpectValues({{"nResult", "7"}, {"nCount", "1"}});
+}
+
+// Unlike a window made by name, a dialog box made by name may declare parameters.
+TEST(ModalDialog, RunsByNameThoughItHasParameters) {
+  WindowedApp app(kProgram);
+  ASSERT_TRUE(app.Run()) << app.errors();
+  EXPECT_EQ(app.Evaluate("VexModalDialog('dlgNamed', frmMain)"), "6");
+  EXPECT_EQ(app.TakeBoxes(), "");
 }
 
 TEST(ModalDialog, EndsInEveryOtherWayWithTheFormEnabled) {
@@ -153,12 +167,27 @@ TEST(WindowCreation, CascadesFurtherInstances) {
   EXPECT_EQ(GetWindowRect(app["frmOther"]), first.Moved({2 * cell.cx, cell.cy}));
 }
 
+TEST(WindowDestruction, KeepsTheIdsOfHiddenMdiChildrenContiguous) {
+  WindowedApp app(kProgram);
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.Evaluate("VexCreateWindow(mdiMain, hWndNULL)");
+  HWND children[3];
+  for (HWND& child : children) {
+    child = HWND(std::stoi(app.Evaluate("VexCreateWindow(mdiMain.frmChild, mdiMain)")));
+  }
+  const uint16_t secondId = GetDlgCtrlID(children[1]);
+  ShowWindow(children[2], SW_HIDE);
+  app.Evaluate("VexDestroyWindow(VexNumberToWindowHandle(" + std::to_string(children[1]) + "))");
+  EXPECT_FALSE(IsWindow(children[1]));
+  EXPECT_EQ(GetDlgCtrlID(children[2]), secondId);
+}
+
 TEST(WindowCreation, HaltsOnWhatTheApplicationForbids) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"VexCreateWindow(frmMain, hWndNULL)",
        "Creation of multiple window instances is disallowed by design time outline option."},
       {"VexCreateWindow(mdiMain.frmChild, frmMain)", "Error ID 2917!"},
-      {"VexModalDialog('dlgAsk', frmMain)",
+      {"VexCreateWindow('frmWith', frmMain)",
        "Window parameters are not allowed when creating a window using a string for its name."},
   };
   for (const auto& [call, message] : cases) {
