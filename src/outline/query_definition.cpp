@@ -43,6 +43,7 @@ QueryColumn::QueryColumn(ConstBytes from) {
   picture_ = reader.Text();
   extra_ = reader.Take(head_.U16(kExtraLength));
   size_ = from.size() - reader.rest().size();
+  bytes_ = from.First(size_);
 }
 
 std::vector<QueryColumn> QryReadColumns(ConstBytes bytes) {
@@ -56,6 +57,24 @@ std::vector<QueryColumn> QryReadColumns(ConstBytes bytes) {
     rest = rest.From(columns.back().size());
   }
   return columns;
+}
+
+ByteVector QryWithColumnWidth(ConstBytes bytes, size_t column, uint32_t thousandths) {
+  const std::vector<QueryColumn> columns = QryReadColumns(bytes);
+  ByteVector changed = bytes.ToVector();
+  const size_t at = columns.at(column).bytes().data() - bytes.data();
+  Bytes(changed).SetU32(at + QueryColumn::kWidth, thousandths);
+  return changed;
+}
+
+ByteVector QryWithColumnOrder(ConstBytes bytes, std::span<const size_t> order) {
+  const std::vector<QueryColumn> columns = QryReadColumns(bytes);
+  ByteVector changed = bytes.First(kColumnsHeaderSize).ToVector();
+  size_t end = kColumnsHeaderSize;
+  for (const QueryColumn& column : columns) end += column.size();
+  for (size_t n : order) AppendBytes(changed, columns.at(n).bytes());
+  AppendBytes(changed, bytes.From(end));
+  return changed;
 }
 
 QueryValueKind SqlTypeToDataType(uint8_t sqlType) {

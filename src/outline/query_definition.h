@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -69,12 +70,14 @@ class QueryColumn {
  public:
   static constexpr size_t kHeadSize = 48;
   static constexpr int16_t kNoPosition = -1;
+  static constexpr size_t kWidth = 2;
 
   // Throws DamagedData unless the head, the three texts and the extra data are whole.
   explicit QueryColumn(ConstBytes from);
 
   // The bytes that the record takes.
   size_t size() const { return size_; }
+  ConstBytes bytes() const { return bytes_; }
   uint32_t widthInThousandths() const { return head_.U32(kWidth); }
   int16_t left() const { return head_.I16(kLeft); }
   int16_t top() const { return head_.I16(kTop); }
@@ -88,7 +91,6 @@ class QueryColumn {
   ConstBytes extraData() const { return extra_; }
 
  private:
-  static constexpr size_t kWidth = 2;
   static constexpr size_t kLeft = 12;
   static constexpr size_t kTop = 14;
   static constexpr size_t kExtraLength = 16;
@@ -97,6 +99,7 @@ class QueryColumn {
   static constexpr size_t kHidden = 24;
   static constexpr size_t kSqlType = 28;
 
+  ConstBytes bytes_;
   ConstBytes head_;
   std::string_view title_;
   std::string_view sqlName_;
@@ -107,6 +110,12 @@ class QueryColumn {
 
 // Item data FENNICKCOLUMNINFO: a 6-byte header whose third word counts the records.
 std::vector<QueryColumn> QryReadColumns(ConstBytes bytes);
+
+// The settings as the designer changed them: one column's width, or the records in a new order,
+// given by their present numbers. Whatever follows the records is kept. Throws DamagedData, and
+// std::out_of_range for a column that the settings lack.
+ByteVector QryWithColumnWidth(ConstBytes bytes, size_t column, uint32_t thousandths);
+ByteVector QryWithColumnOrder(ConstBytes bytes, std::span<const size_t> order);
 
 // The value that a column's SQL type byte gives; the numbers are those of compiled code.
 enum class QueryValueKind : uint8_t { kNone = 0, kNumber = 1, kString = 2, kDateTime = 4 };

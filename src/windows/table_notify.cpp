@@ -1,8 +1,8 @@
 #include "windows/table_notify.h"
 
-#include "base/unbuilt.h"
 #include "outline/predicates.h"
 #include "platform/user/user.h"
+#include "windows/create/query_columns.h"
 #include "windows/design_state.h"
 #include "windows/focus.h"
 #include "windows/hooks.h"
@@ -93,9 +93,7 @@ void FedTableNotify(HWND table, TableNotification code, HWND column) {
     case TBN_ColumnDeselected: return FollowColumnSelection(column, code == TBN_ColumnSelected);
     case TBN_ColumnSized:
     case TBN_ColumnMoved:
-      if (ItemIsQueryTable(WndGetItem(table))) {
-        return ReportUnbuilt("sizing and moving the columns of query tables in design mode");
-      }
+      if (ItemIsQueryTable(WndGetItem(table))) return QryColumnDesignChange(table, code, column);
       return code == TBN_ColumnSized ? design.columnSized(column) : design.columnMoved(column);
     default: return;
   }

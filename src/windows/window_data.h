@@ -124,6 +124,8 @@ struct WindowData {
   HWND tabOrderDialog{};     // Attached to a design container.
   uint16_t sqlHandle = 0;    // That fills a table.
   uint16_t queryHandle = 0;  // That a query table has connected for its own rows.
+  // Of a query table's column: its record in the table's stored column settings.
+  std::optional<uint16_t> queryColumn{};
 
   bool stayHidden = false;  // Its VEM_Create action has hidden it.
   bool tornDown = false;    // Its destruction has begun.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "outline/item_data.h"
+#include "outline/outlines.h"
 #include "outline/query_definition.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
@@ -10,6 +12,7 @@
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "windows/colors.h"
+#include "windows/columns.h"
 #include "windows/fonts.h"
 #include "windows/formats/field_format.h"
 #include "windows/identity.h"
@@ -35,10 +38,18 @@ constexpr size_t kFontStrikeOut = 12;
 constexpr size_t kFontFace = 18;
 constexpr int kBoldWeight = 700;
 
-int WidthInPixels(uint32_t thousandths) {
+int64_t DisplayDpi() {
   const int dpi = GetDeviceCaps(HDC{}, LOGPIXELSX);
-  const int64_t dots = dpi > 0 ? dpi : kFallbackDpi;
-  return static_cast<int>((int64_t{thousandths} * dots + kThousandths / 2) / kThousandths);
+  return dpi > 0 ? dpi : kFallbackDpi;
+}
+
+int WidthInPixels(uint32_t thousandths) {
+  return static_cast<int>((int64_t{thousandths} * DisplayDpi() + kThousandths / 2) / kThousandths);
+}
+
+uint32_t WidthInThousandths(int pixels) {
+  const int64_t dpi = DisplayDpi();
+  return static_cast<uint32_t>((int64_t{std::max(pixels, 0)} * kThousandths + dpi / 2) / dpi);
 }
 
 TableColumnDesc Describe(const QueryColumn& column, bool editable) {
@@ -86,6 +97,47 @@ void ReportingDamage(Body&& body) {
   }
 }
 
+bool IsEachRecordOnce(std::span<const size_t> order, size_t records) {
+  std::vector<bool> seen(records);
+  for (size_t record : order) {
+    if (record >= records || seen[record]) return false;
+    seen[record] = true;
+  }
+  return order.size() == records;
+}
+
+bool WriteColumnSettings(HITEM table, ConstBytes stored, const ByteVector& changed) {
+  if (std::ranges::equal(changed, stored)) return false;
+  if (!ItemWriteData(table, DataCode::kQueryColumnInfo, changed)) return false;
+  AppMarkModified(table);
+  return true;
+}
+
+void WriteColumnWidth(HWND table, ConstBytes stored, HWND column) {
+  const std::optional<uint16_t> record = WndData(column).queryColumn;
+  if (!record || *record >= QryReadColumns(stored).size()) return;
+  const uint32_t width = WidthInThousandths(ColumnWidth(column));
+  WriteColumnSettings(WndGetItem(table), stored, QryWithColumnWidth(stored, *record, width));
+}
+
+// The column that holds the row's key is not stored, and may show anywhere.
+void WriteColumnOrder(HWND table, ConstBytes stored) {
+  std::vector<HWND> shown;
+  std::vector<size_t> order;
+  const int count = SendMessage(table, TBM_QueryColumnCount).number();
+  for (int position = 0; position < count; ++position) {
+    const uint16_t index = SendMessage(table, TBM_GetColumnId, position).low();
+    const HWND column{SendMessage(table, TBM_GetColumnWindow, index).low()};
+    if (const std::optional<uint16_t> record = WndData(column).queryColumn) {
+      shown.push_back(column);
+      order.push_back(*record);
+    }
+  }
+  if (!IsEachRecordOnce(order, QryReadColumns(stored).size())) return;
+  if (!WriteColumnSettings(WndGetItem(table), stored, QryWithColumnOrder(stored, order))) return;
+  for (size_t n = 0; n < shown.size(); ++n) WndFindData(shown[n])->queryColumn = n;
+}
+
 }  // namespace
 
 std::vector<TableColumnDesc> QryBuildTableColumns(const ItemAttributes& table) {
@@ -108,6 +160,7 @@ void QryApplyColumnFormats(HWND table) try {
     const HWND column{SendMessage(table, TBM_GetColumnWindow, n).low()};
     WindowData* data = WndFindData(column);
     if (!data) continue;
+    data->queryColumn = static_cast<uint16_t>(n);
     data->field.dataType = FieldTypeOf(SqlTypeToDataType(columns[n].sqlType()));
     if (!columns[n].picture().empty()) FmtSetPicture(column, columns[n].picture());
   }
@@ -124,6 +177,16 @@ void QryApplyTableLook(HWND table) {
     if (!font.face.empty()) WndSetItemFont(table, font, FontChange::kQuiet);
     if (definition->textColor() == definition->windowColor()) return;
     WndSetItemColors(table, {definition->textColor(), definition->windowColor()}, true);
+  });
+}
+
+void QryColumnDesignChange(HWND table, TableNotification code, HWND column) {
+  ReportingDamage([&] {
+    const std::optional<ConstBytes> stored =
+        ItemFindData(WndGetItem(table), DataCode::kQueryColumnInfo);
+    if (!stored) return;
+    if (code == TBN_ColumnSized) return WriteColumnWidth(table, *stored, column);
+    if (code == TBN_ColumnMoved) return WriteColumnOrder(table, *stored);
   });
 }
 

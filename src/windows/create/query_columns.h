@@ -18,4 +18,8 @@ std::vector<TableColumnDesc> QryBuildTableColumns(const ItemAttributes& table);
 void QryApplyColumnFormats(HWND table);
 void QryApplyTableLook(HWND table);
 
+// In design mode: writes a column's new width, or the columns' new order, into the table's stored
+// column settings. The table shows the change already.
+void QryColumnDesignChange(HWND table, TableNotification code, HWND column);
+
 }  // namespace parlotte
