@@ -65,6 +65,52 @@ TEST_F(ListViewTest, ADoubleClickOnAClosedCellIsReportedOnce) {
   EXPECT_EQ(Count(TBN_DoubleClick), 1);
 }
 
+TEST_F(ListViewTest, ClicksAreReportedByWhereTheyFall) {
+  enum Gesture { kClick, kDoubleClick, kRightClick };
+  struct Case {
+    const char* place;
+    POINT point;
+    Gesture gesture;
+    TableNotification expected;
+  };
+  Create();
+  Fill(3);
+  const TableMetrics metrics = Metrics();
+  const POINT corner = At(5, 5);
+  const POINT rowHeader = At(5, metrics.headerHeight + metrics.rowHeight / 2);
+  const POINT belowRows = CellPoint(10, 1);
+  const Case cases[] = {
+      {"corner", corner, kClick, TBN_CornerClick},
+      {"corner", corner, kDoubleClick, TBN_CornerDoubleClick},
+      {"corner", corner, kRightClick, TBN_CornerRightClick},
+      {"title", CellPoint(-1, 1), kDoubleClick, TBN_CaptionDoubleClick},
+      {"title", CellPoint(-1, 1), kRightClick, TBN_CaptionRightClick},
+      {"row header", rowHeader, kClick, TBN_RowHeaderClick},
+      {"row header", rowHeader, kDoubleClick, TBN_RowHeaderDoubleClick},
+      {"fixed cell", CellPoint(1, 1), kClick, TBN_Click},
+      {"fixed cell", CellPoint(1, 1), kRightClick, TBN_RightClick},
+      {"fixed cell", CellPoint(1, 1), kDoubleClick, TBN_DoubleClick},
+      {"below the rows", belowRows, kDoubleClick, TBN_DoubleClick},
+  };
+  std::vector<bool> outside;
+  onAnyHook = [&] { outside.push_back(Send(TBM_QueryClickOutsideRows)); };
+  for (const Case& test : cases) {
+    desktop.PassTime(1000);
+    notifications.clear();
+    outside.clear();
+    if (test.gesture == kDoubleClick) {
+      desktop.DoubleClick(test.point);
+    } else {
+      desktop.Click(test.point, test.gesture == kRightClick ? VK_RBUTTON : VK_LBUTTON);
+    }
+    EXPECT_THAT(notifications, testing::Contains(test.expected)) << test.place;
+    if (test.expected == TBN_DoubleClick) {
+      EXPECT_EQ(outside.back(), test.point == belowRows) << test.place;
+    }
+  }
+  EXPECT_FALSE(Send(TBM_QueryClickOutsideRows));
+}
+
 TEST_F(ListViewTest, RowsAreSelectedWithMouseAndKeys) {
   Create();
   Fill(50);
@@ -122,6 +168,21 @@ TEST_F(ListViewTest, ALockedColumnStaysPut) {
   EXPECT_EQ(Focus().column, Column(0));
   EXPECT_FALSE(Send(TBM_HitTest, TBL_Hit_MovableTitle, POINT{60, Metrics().headerHeight - 2}));
   EXPECT_FALSE(Send(TBM_SetColumnPos, 2, 0));
+}
+
+TEST_F(ListViewTest, ChangingHowColumnsScrollStartsAtTheLeft) {
+  TableCreateParams params = ThreeColumns();
+  for (int i = 0; i < 6; ++i) params.columns.push_back(params.columns[i % 3]);
+  Create(params);
+  Fill(3);
+  SendMessage(table, WM_HSCROLL, SB_THUMBPOSITION, POINT{40, 0});
+  ASSERT_EQ(Scroll().horizontalPosition, 40);
+  for (bool byColumns : {true, false}) {
+    Send(TBM_SetTableFlags, TBL_Flag_HScrollByCols, byColumns);
+    EXPECT_EQ(Scroll().horizontalPosition, 0) << byColumns;
+    EXPECT_EQ(Send(TBM_QueryHorzScroll) & 0xFFFF, 0) << byColumns;
+    SendMessage(table, WM_HSCROLL, SB_LINERIGHT);
+  }
 }
 
 TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {

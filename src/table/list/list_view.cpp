@@ -54,6 +54,9 @@ void ListView::Notify(Change change) {
 }
 
 void ListView::Relayout() {
+  // Positions count other things once the columns scroll another way.
+  const bool byColumns = table_.Has(TBL_Flag_HScrollByCols);
+  if (std::exchange(scrollsByColumns_, byColumns) != byColumns) layout_.SetPosition(0);
   layout_.Measure();
   if (isLayingOut_ || IsIconic(table_.window)) return;
   const ScopedValue layingOut(isLayingOut_, true);

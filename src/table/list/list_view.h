@@ -58,6 +58,7 @@ class ListView : public View {
   ScrollAccelerator accelerator_;
   std::array<HWND, 2> splitScrollBars_{};
   bool isLayingOut_ = false;
+  bool scrollsByColumns_ = false;
 };
 
 }  // namespace parlotte::table
