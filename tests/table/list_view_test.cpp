@@ -58,6 +58,20 @@ TEST_F(ListViewTest, TextSetIntoTheOpenEditorReachesTheRowWithoutMarkingIt) {
   EXPECT_FALSE(RowHas(0, ROW_Edited));
 }
 
+TEST_F(ListViewTest, AnEditorScrolledOutOfSightGivesTheFocusToTheTable) {
+  Create();
+  Fill(50);
+  desktop.Click(CellPoint(1, 0));
+  SendMessage(table, WM_VSCROLL, SB_PAGEDOWN);
+  EXPECT_EQ(GetFocus(), table);
+  desktop.Type("x");
+  SendMessage(table, WM_VSCROLL, SB_TOP);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kTblEditorId);
+  desktop.Type("y");
+  desktop.Press("Escape");
+  EXPECT_EQ(Text(1, 0), "r1c0y");
+}
+
 TEST_F(ListViewTest, ADoubleClickOnAClosedCellIsReportedOnce) {
   Create();
   Fill(3);

@@ -110,6 +110,18 @@ void ListView::ScrollPane(TablePane pane, int top) {
   UpdateVerticalBar(pane);
   ShowScrolled(table_, {0, (before - top) * table_.metrics.rowHeight},
                layout_.Pane(pane).Inflated(0, kFocusFrameReach));
+  FollowEditor();
+}
+
+// Keys are not to reach an editor that cannot be seen: the table holds the focus meanwhile.
+void ListView::FollowEditor() {
+  const HWND editor = table_.editor.window;
+  const ColumnPtr column = table_.FocusColumn();
+  const auto place = column ? PlaceOfEditor(table_.focusRow, *column) : std::nullopt;
+  if (!place || !IsWindow(editor)) return;
+  const bool isShown = !IntersectRect(place->rect, place->area).empty();
+  if (!isShown && GetFocus() == editor) SetFocus(table_.window);
+  if (isShown && GetFocus() == table_.window) SetFocus(editor);
 }
 
 void ListView::ScrollSideways(int position) {

@@ -44,6 +44,7 @@ class ListView : public View {
   ScrollRange VerticalRange(TablePane pane) const;
   void UpdateVerticalBar(TablePane pane);
   void ScrollPane(TablePane pane, int top);
+  void FollowEditor();
   RECT RowBand(int first, int last) const;
 
   void OnHorizontalScroll(WParam code, LParam lParam);
