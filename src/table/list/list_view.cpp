@@ -162,10 +162,10 @@ void ListView::ScrollToCaret(POINT caret) {
   const int x = caret.x - layout_.scrolledLeft();
   if (!span || span->isLocked || (x >= 0 && x <= layout_.scrolledWidth())) return;
   if (column->width <= layout_.scrolledWidth()) return ScrollToColumn(*column);
-  const int lead = kCaretLead * table_.metrics.charWidth;
-  ScrollSideways(
-      x < 0 ? layout_.PositionAtOrBefore(layout_.offset() + x - lead)
-            : layout_.PositionAtOrAfter(layout_.offset() + x + lead - layout_.scrolledWidth()));
+  const int distance = x < 0 ? -x : x - layout_.scrolledWidth();
+  const int step =
+      table_.Has(TBL_Flag_HScrollByCols) ? 1 : CaretScrollChars(distance, table_.metrics.charWidth);
+  ScrollSideways(layout_.position() + (x < 0 ? -step : step));
 }
 
 void ListView::Paint(HDC dc, const RECT& area, HBRUSH background) {
