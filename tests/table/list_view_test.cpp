@@ -217,6 +217,17 @@ TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
   EXPECT_EQ(Focus().row, 0);
 }
 
+TEST_F(ListViewTest, AnAdjustableSplitSharesAWindowThatGrewTooSmall) {
+  Create(ThreeColumns(TBL_Flag_AdjustableSplit));
+  Fill(30);
+  Send(TBM_DefineSplitWindow, true, 3);
+  const TableMetrics before = Metrics();
+  MoveWindow(table, {10, 10, 450, 10 + before.headerHeight + 4 * before.rowHeight});
+  desktop.Pump();
+  const int height = GetClientRect(table).bottom;
+  EXPECT_EQ(Metrics().splitBarTop, height - (height - before.headerHeight) / 2);
+}
+
 TEST_F(ListViewTest, PutOffFetchesAreMadeLater) {
   static bool isBusy;
   Create();

@@ -225,6 +225,9 @@ void ListView::AddMetrics(TableMetrics& metrics) const {
 std::optional<LResult> ListView::Handle(Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_SIZE:
+      if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+        layout_.ShareCrampedSplit(lParam.point().y);
+      }
       Relayout();
       if (!isLayingOut_) FetchAhead(table_);
       return std::nullopt;
