@@ -90,6 +90,18 @@ bool HandleCellKey(TableInstance& table, WParam key) {
   }
 }
 
+// A cell that is not text has no caret, so its arrows always leave it, in whichever view.
+void OnCellFocusKey(TableInstance& table, WParam key) {
+  switch (key) {
+    case VK_RETURN: return TblNotifyParent(table, TBN_DoubleClick, table.focusColumn);
+    case VK_UP: return MoveByRow(table, -1);
+    case VK_DOWN: return MoveByRow(table, 1);
+    case VK_LEFT:
+    case VK_RIGHT: HandleCellKey(table, VK_TAB); return;
+    default: HandleCellKey(table, key); return;
+  }
+}
+
 void OnCellSetFocus(TableInstance& table, HWND previous) {
   if (!table.Owns(previous) &&
       !TblValidate(table, {kTblNoColumn, kNoRow, table.focusColumn, table.focusRow})) {
@@ -207,13 +219,7 @@ LResult CELLLONGWNDPROC(HWND window, Message message, WParam wParam, LParam lPar
   switch (message) {
     case WM_PAINT: PaintCellFocus(*table, window); return 0;
     case WM_GETDLGCODE: return kWantedKeys;
-    case WM_KEYDOWN:
-      if (wParam == VK_RETURN) {
-        TblNotifyParent(*table, TBN_DoubleClick, table->focusColumn);
-      } else {
-        HandleCellKey(*table, wParam == VK_LEFT || wParam == VK_RIGHT ? WParam{VK_TAB} : wParam);
-      }
-      return 0;
+    case WM_KEYDOWN: OnCellFocusKey(*table, wParam); return 0;
     case WM_RBUTTONDOWN:
       if (!table->Has(TBL_Flag_RightButtonSelects)) break;
       TblFocusRowSelect(*table, table->focusRow, TableScrollMode::kAuto, {});

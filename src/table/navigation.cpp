@@ -73,6 +73,11 @@ void SetScrollBar(HWND window, ScrollBarKind bar, ScrollRange range, int positio
   if (GetScrollPos(window, bar) != position) SetScrollPos(window, bar, position);
 }
 
+int CaretScrollChars(int distance, int charWidth) {
+  constexpr int kLeastChars = 3;  // And one more, so that a caret at the edge moves well in.
+  return std::max(distance / charWidth, kLeastChars) + 1;
+}
+
 int ScrollAccelerator::NextStep(const TableInstance& table) {
   const int thirdOfView = GetClientRect(table.window).width() / 3 / table.metrics.charWidth;
   return count_ = std::clamp(thirdOfView, 1, count_ + 1);

@@ -8,8 +8,8 @@ namespace parlotte::table {
 
 // Each scroll bar that comes or goes changes the room for the other.
 inline constexpr int kLayoutPasses = 3;
-// How far the view goes past a caret that has left it, in characters.
-inline constexpr int kCaretLead = 4;
+// How many characters the view moves towards a caret that is `distance` pixels outside it.
+int CaretScrollChars(int distance, int charWidth);
 
 // Tab and Insert open the first editable cell of the focus row. False for other keys.
 bool HandleEditKey(TableInstance& table, WParam key);

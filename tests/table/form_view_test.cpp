@@ -58,6 +58,32 @@ TEST_F(FormViewTest, TheBarStepsThroughTheRecordsAndFieldsAreEdited) {
   EXPECT_EQ(Text(8, 2), "Rome");
 }
 
+TEST_F(FormViewTest, UpAndDownInAGaugeFieldStepThroughTheRecords) {
+  const TableColumnDesc gauge{.width = 50,
+                              .flags = COL_Visible | COL_Editable | COL_FixedFormHeight,
+                              .cellType = CellType::kGauge,
+                              .title = "Full"};
+  Send(TBM_CreateColumn, 3, &gauge);
+  desktop.Pump();
+  desktop.Click(InField(3, 10));
+  ASSERT_EQ(Focus().column, Column(3));
+  desktop.Press("Down Down Up");
+  EXPECT_EQ(Focus().row, 1);
+  EXPECT_EQ(Focus().column, Column(3));
+}
+
+TEST_F(FormViewTest, ACaretThatLeavesTheViewBringsItsWholeFieldIn) {
+  const int right = GetClientRect(table).right;
+  const int charWidth = Metrics().charWidth;
+  SendMessage(Column(1), TBM_SetColumnFormPos, 0, POINT{2 * right, 40});
+  SendMessage(Column(2), TBM_SetColumnFormPos, 0, POINT{200, 40});
+  desktop.Pump();
+  desktop.Click(InField(2, 10));
+  SendMessage(table, WM_HSCROLL, SB_THUMBPOSITION, POINT{200 / charWidth + 2, 0});
+  desktop.Press("Home");
+  EXPECT_EQ(Send(TBM_QueryHorzScroll) & 0xFFFF, 200 / charWidth * charWidth);
+}
+
 TEST_F(FormViewTest, FieldsAreMovedByTheirLabelsAndSizedByTheirEdges) {
   const POINT before = FormPos(2);
   const POINT label = InField(2, -16);

@@ -58,11 +58,71 @@ TEST_F(ListViewTest, TextSetIntoTheOpenEditorReachesTheRowWithoutMarkingIt) {
   EXPECT_FALSE(RowHas(0, ROW_Edited));
 }
 
+TEST_F(ListViewTest, AnEditorScrolledOutOfSightGivesTheFocusToTheTable) {
+  Create();
+  Fill(50);
+  desktop.Click(CellPoint(1, 0));
+  SendMessage(table, WM_VSCROLL, SB_PAGEDOWN);
+  EXPECT_EQ(GetFocus(), table);
+  desktop.Type("x");
+  SendMessage(table, WM_VSCROLL, SB_TOP);
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kTblEditorId);
+  desktop.Type("y");
+  desktop.Press("Escape");
+  EXPECT_EQ(Text(1, 0), "r1c0y");
+}
+
 TEST_F(ListViewTest, ADoubleClickOnAClosedCellIsReportedOnce) {
   Create();
   Fill(3);
   desktop.DoubleClick(CellPoint(1, 0));
   EXPECT_EQ(Count(TBN_DoubleClick), 1);
+}
+
+TEST_F(ListViewTest, ClicksAreReportedByWhereTheyFall) {
+  enum Gesture { kClick, kDoubleClick, kRightClick };
+  struct Case {
+    const char* place;
+    POINT point;
+    Gesture gesture;
+    TableNotification expected;
+  };
+  Create();
+  Fill(3);
+  const TableMetrics metrics = Metrics();
+  const POINT corner = At(5, 5);
+  const POINT rowHeader = At(5, metrics.headerHeight + metrics.rowHeight / 2);
+  const POINT belowRows = CellPoint(10, 1);
+  const Case cases[] = {
+      {"corner", corner, kClick, TBN_CornerClick},
+      {"corner", corner, kDoubleClick, TBN_CornerDoubleClick},
+      {"corner", corner, kRightClick, TBN_CornerRightClick},
+      {"title", CellPoint(-1, 1), kDoubleClick, TBN_CaptionDoubleClick},
+      {"title", CellPoint(-1, 1), kRightClick, TBN_CaptionRightClick},
+      {"row header", rowHeader, kClick, TBN_RowHeaderClick},
+      {"row header", rowHeader, kDoubleClick, TBN_RowHeaderDoubleClick},
+      {"fixed cell", CellPoint(1, 1), kClick, TBN_Click},
+      {"fixed cell", CellPoint(1, 1), kRightClick, TBN_RightClick},
+      {"fixed cell", CellPoint(1, 1), kDoubleClick, TBN_DoubleClick},
+      {"below the rows", belowRows, kDoubleClick, TBN_DoubleClick},
+  };
+  std::vector<bool> outside;
+  onAnyHook = [&] { outside.push_back(Send(TBM_QueryClickOutsideRows)); };
+  for (const Case& test : cases) {
+    desktop.PassTime(1000);
+    notifications.clear();
+    outside.clear();
+    if (test.gesture == kDoubleClick) {
+      desktop.DoubleClick(test.point);
+    } else {
+      desktop.Click(test.point, test.gesture == kRightClick ? VK_RBUTTON : VK_LBUTTON);
+    }
+    EXPECT_THAT(notifications, testing::Contains(test.expected)) << test.place;
+    if (test.expected == TBN_DoubleClick) {
+      EXPECT_EQ(outside.back(), test.point == belowRows) << test.place;
+    }
+  }
+  EXPECT_FALSE(Send(TBM_QueryClickOutsideRows));
 }
 
 TEST_F(ListViewTest, RowsAreSelectedWithMouseAndKeys) {
@@ -124,6 +184,21 @@ TEST_F(ListViewTest, ALockedColumnStaysPut) {
   EXPECT_FALSE(Send(TBM_SetColumnPos, 2, 0));
 }
 
+TEST_F(ListViewTest, ChangingHowColumnsScrollStartsAtTheLeft) {
+  TableCreateParams params = ThreeColumns();
+  for (int i = 0; i < 6; ++i) params.columns.push_back(params.columns[i % 3]);
+  Create(params);
+  Fill(3);
+  SendMessage(table, WM_HSCROLL, SB_THUMBPOSITION, POINT{40, 0});
+  ASSERT_EQ(Scroll().horizontalPosition, 40);
+  for (bool byColumns : {true, false}) {
+    Send(TBM_SetTableFlags, TBL_Flag_HScrollByCols, byColumns);
+    EXPECT_EQ(Scroll().horizontalPosition, 0) << byColumns;
+    EXPECT_EQ(Send(TBM_QueryHorzScroll) & 0xFFFF, 0) << byColumns;
+    SendMessage(table, WM_HSCROLL, SB_LINERIGHT);
+  }
+}
+
 TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
   Create(ThreeColumns(TBL_Flag_AdjustableSplit));
   Fill(30);
@@ -140,6 +215,17 @@ TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
   EXPECT_EQ(Text(kTblMinSplitRow, 0), "total");
   Send(TBM_SwitchSplitFocus);
   EXPECT_EQ(Focus().row, 0);
+}
+
+TEST_F(ListViewTest, AnAdjustableSplitSharesAWindowThatGrewTooSmall) {
+  Create(ThreeColumns(TBL_Flag_AdjustableSplit));
+  Fill(30);
+  Send(TBM_DefineSplitWindow, true, 3);
+  const TableMetrics before = Metrics();
+  MoveWindow(table, {10, 10, 450, 10 + before.headerHeight + 4 * before.rowHeight});
+  desktop.Pump();
+  const int height = GetClientRect(table).bottom;
+  EXPECT_EQ(Metrics().splitBarTop, height - (height - before.headerHeight) / 2);
 }
 
 TEST_F(ListViewTest, PutOffFetchesAreMadeLater) {

@@ -112,9 +112,12 @@ class FormView : public View {
 
   void ScrollToCaret(POINT caret) override {
     const int width = layout_.FieldArea().width();
-    if (caret.x >= 0 && caret.x <= width) return;
-    const int beyond = (caret.x < 0 ? caret.x : caret.x - width) / table_.metrics.charWidth;
-    ScrollTo(layout_.position() + POINT{beyond + (caret.x < 0 ? -kCaretLead : kCaretLead), 0});
+    const ColumnPtr column = table_.FocusColumn();
+    if (!column || (caret.x >= 0 && caret.x <= width)) return;
+    if (column->width < width) return ScrollToColumn(*column);
+    const int step =
+        CaretScrollChars(caret.x < 0 ? -caret.x : caret.x - width, table_.metrics.charWidth);
+    ScrollTo(layout_.position() + POINT{caret.x < 0 ? -step : step, 0});
   }
 
   std::optional<EditorPlace> PlaceOfEditor(int, const Column& column) const override {

@@ -157,4 +157,11 @@ void ListLayout::FitSplitPane(int rows) {
   splitPaneHeight_ = std::max(rows, 1) * table_.metrics.rowHeight + SplitBarHeight();
 }
 
+void ListLayout::ShareCrampedSplit(int height) {
+  if (!table_.splitRows || !table_.Has(TBL_Flag_AdjustableSplit)) return;
+  if (height - splitPaneHeight_ < headerHeight_ + table_.metrics.rowHeight) {
+    splitPaneHeight_ = (height - headerHeight_) / 2;
+  }
+}
+
 }  // namespace parlotte::table

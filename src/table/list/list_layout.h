@@ -45,6 +45,8 @@ class ListLayout {
   int ClampSplitBar(int y) const;
   void MoveSplitBar(int y) { splitPaneHeight_ = size_.cy - ClampSplitBar(y); }
   void FitSplitPane(int rows);
+  // A window that becomes too small for both panes is shared between them, if the bar may move.
+  void ShareCrampedSplit(int height);
 
   // Horizontal positions count character widths, or with TBL_Flag_HScrollByCols columns; a column
   // that is wider than the view takes several.

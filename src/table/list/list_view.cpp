@@ -54,6 +54,9 @@ void ListView::Notify(Change change) {
 }
 
 void ListView::Relayout() {
+  // Positions count other things once the columns scroll another way.
+  const bool byColumns = table_.Has(TBL_Flag_HScrollByCols);
+  if (std::exchange(scrollsByColumns_, byColumns) != byColumns) layout_.SetPosition(0);
   layout_.Measure();
   if (isLayingOut_ || IsIconic(table_.window)) return;
   const ScopedValue layingOut(isLayingOut_, true);
@@ -107,6 +110,18 @@ void ListView::ScrollPane(TablePane pane, int top) {
   UpdateVerticalBar(pane);
   ShowScrolled(table_, {0, (before - top) * table_.metrics.rowHeight},
                layout_.Pane(pane).Inflated(0, kFocusFrameReach));
+  FollowEditor();
+}
+
+// Keys are not to reach an editor that cannot be seen: the table holds the focus meanwhile.
+void ListView::FollowEditor() {
+  const HWND editor = table_.editor.window;
+  const ColumnPtr column = table_.FocusColumn();
+  const auto place = column ? PlaceOfEditor(table_.focusRow, *column) : std::nullopt;
+  if (!place || !IsWindow(editor)) return;
+  const bool isShown = !IntersectRect(place->rect, place->area).empty();
+  if (!isShown && GetFocus() == editor) SetFocus(table_.window);
+  if (isShown && GetFocus() == table_.window) SetFocus(editor);
 }
 
 void ListView::ScrollSideways(int position) {
@@ -147,10 +162,10 @@ void ListView::ScrollToCaret(POINT caret) {
   const int x = caret.x - layout_.scrolledLeft();
   if (!span || span->isLocked || (x >= 0 && x <= layout_.scrolledWidth())) return;
   if (column->width <= layout_.scrolledWidth()) return ScrollToColumn(*column);
-  const int lead = kCaretLead * table_.metrics.charWidth;
-  ScrollSideways(
-      x < 0 ? layout_.PositionAtOrBefore(layout_.offset() + x - lead)
-            : layout_.PositionAtOrAfter(layout_.offset() + x + lead - layout_.scrolledWidth()));
+  const int distance = x < 0 ? -x : x - layout_.scrolledWidth();
+  const int step =
+      table_.Has(TBL_Flag_HScrollByCols) ? 1 : CaretScrollChars(distance, table_.metrics.charWidth);
+  ScrollSideways(layout_.position() + (x < 0 ? -step : step));
 }
 
 void ListView::Paint(HDC dc, const RECT& area, HBRUSH background) {
@@ -210,6 +225,9 @@ void ListView::AddMetrics(TableMetrics& metrics) const {
 std::optional<LResult> ListView::Handle(Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_SIZE:
+      if (wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) {
+        layout_.ShareCrampedSplit(lParam.point().y);
+      }
       Relayout();
       if (!isLayingOut_) FetchAhead(table_);
       return std::nullopt;

@@ -44,6 +44,7 @@ class ListView : public View {
   ScrollRange VerticalRange(TablePane pane) const;
   void UpdateVerticalBar(TablePane pane);
   void ScrollPane(TablePane pane, int top);
+  void FollowEditor();
   RECT RowBand(int first, int last) const;
 
   void OnHorizontalScroll(WParam code, LParam lParam);
@@ -58,6 +59,7 @@ class ListView : public View {
   ScrollAccelerator accelerator_;
   std::array<HWND, 2> splitScrollBars_{};
   bool isLayingOut_ = false;
+  bool scrollsByColumns_ = false;
 };
 
 }  // namespace parlotte::table
