@@ -196,16 +196,17 @@ TEST_F(TextOutlineTest, ReportsBadLinesAndGoesOnOrGivesUp) {
   EXPECT_EQ(OutCurrentSlot(), slot);
 }
 
-// A stored text ends at a zero byte. A value that holds one must not let the lines after it pass
-// as they would for the whole value, or the outline that is written would not read back.
-TEST_F(TextOutlineTest, EndsAValueAtAZeroByte) {
+// A stored text ends at a zero byte, so no line of an outline may hold one: what is written must
+// read back alike.
+TEST_F(TextOutlineTest, RefusesLinesWithZeroBytes) {
   const std::string text = std::string(kHeading) + ".head 1 +  Form Window: frm\n" +
                            ".head 2 -  Class: " + std::string(3, '\0') + "Base\n" +
-                           ".head 2 -  Title: a\0b\n";
+                           ".head 2 -  Title: a\n" + std::string("b\0c\n", 4) + "d\n";
   ASSERT_TRUE(Read(text));
-  EXPECT_THAT(boxes_.Take(), IsEmpty());
+  EXPECT_THAT(boxes_.Take(), testing::Each(HasSubstr("Input line is invalid.")));
   EXPECT_EQ(ItemValueText(ItemNamed("frm"), kTitle), "a");
   RoundTrip(TextOutlineForm::kIndented);
+  RoundTrip(TextOutlineForm::kHead);
 }
 
 TEST_F(TextOutlineTest, RefusesOtherFiles) {

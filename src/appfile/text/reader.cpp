@@ -45,6 +45,8 @@ class Reader {
     if (ConsumePrefix(rest, kDataLine)) return ReadDataBlock(rest);
     if (ConsumePrefix(rest, kWinAttrLine)) return ReadWinAttrLine(rest);
     if (TrimEnd(rest) == kEndWinAttrLine) return tree_.EndCommentedAttributes();
+    // A stored text ends at a zero byte, so a line that holds one could not be written back.
+    if (rest.find('\0') != std::string_view::npos) return Complain(StringId::kInvalidInputLine);
 
     if (const std::optional<ItemLine> line = ParseItemLine()) ReadItemLine(*line);
   }
@@ -154,13 +156,12 @@ class Reader {
       ++value.lines;
     }
     if (value.text.size() > kLongestValue) Fail(StringId::kItemTooLong);
-    // A stored text ends at its first zero byte, so the value does too.
-    value.text.resize(std::min(value.text.find('\0'), value.text.size()));
     return value;
   }
 
   // The text that a line adds to the value of the item before it.
   std::optional<std::string_view> Continuation(std::string_view line, int level) const {
+    if (line.find('\0') != std::string_view::npos) return std::nullopt;  // An invalid line.
     if (form_ == TextOutlineForm::kIndented) {
       const int depth = baseIndentation_ + level + kContinuationDepth;
       if (ParseIndentedLine(line).level < depth) return std::nullopt;
