@@ -32,8 +32,8 @@ uintptr_t LowestStackAddress() {
 }  // namespace
 
 void ExecFatalError(StringId error) {
-  Report(error, MB_OK);
-  ExecSetStopFlag();
+  // After its first error the run goes on in its error state: a later one only abandons the code.
+  if (Report(error, MB_OK)) ExecSetStopFlag();
   ExcThrow(kExitHalt);
 }
 
