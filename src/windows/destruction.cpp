@@ -1,5 +1,6 @@
 #include "windows/destruction.h"
 
+#include "base/scope.h"
 #include "platform/user/user.h"
 #include "services/dialogs.h"
 #include "windows/focus.h"
@@ -51,11 +52,14 @@ bool WndDestroyItemWindow(HWND window) {
 }
 
 void WndDestroyAppWindows() {
+  const ScopedValue destroying(Layer().destroyingAppWindows, true);
   for (HWND window : TopLevelWindows()) {
     const bool busy = WndData(WndInnerWindow(window)).tornDown;
     if (WndIsItemWindow(window) && !busy) WndDestroyItemWindow(window);
   }
 }
+
+bool WndIsDestroyingAppWindows() { return Layer().destroyingAppWindows; }
 
 int WndAppWindowCount() { return Layer().appWindowCount; }
 
