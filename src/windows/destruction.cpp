@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/scope.h"
 #include "platform/user/user.h"
 #include "services/dialogs.h"
 #include "windows/focus.h"
@@ -65,11 +66,14 @@ bool WndDestroyItemWindow(HWND window) {
 }
 
 void WndDestroyAppWindows() {
+  const ScopedValue destroying(Layer().destroyingAppWindows, true);
   for (HWND window : TopLevelWindows()) {
     const bool busy = WndData(WndInnerWindow(window)).tornDown;
     if (WndIsItemWindow(window) && !busy) WndDestroyItemWindow(window);
   }
 }
+
+bool WndIsDestroyingAppWindows() { return Layer().destroyingAppWindows; }
 
 int WndAppWindowCount() { return Layer().appWindowCount; }
 

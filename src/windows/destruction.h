@@ -12,6 +12,8 @@ namespace parlotte {
 bool WndDestroyItemWindow(HWND window);
 // Destroys every top-level item window but one that is being destroyed already.
 void WndDestroyAppWindows();
+// Whether that is under way.
+bool WndIsDestroyingAppWindows();
 
 // Ends a modal dialog box. False if it has been ended before, or if its loop has not begun; the
 // value is then kept for the loop.

@@ -78,6 +78,7 @@ struct LayerState {
   int deferDepth = 0;
 
   int appWindowCount = 0;
+  bool destroyingAppWindows = false;
   uint16_t lastDesignId = 0;
   bool applyingAttributes = false;
 

@@ -11,6 +11,7 @@
 #include "language/interpreter/variables.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"
+#include "windows/destruction.h"
 
 namespace parlotte {
 namespace {
@@ -174,6 +175,25 @@ TEST_F(RunningCode, AStartUpWindowCannotHaveParameters) {
   )"));
   EXPECT_EQ(app_->TakeBoxes(), "Windows with parameters cannot by created automatically.");
   EXPECT_TRUE(ExecStopRequested());
+}
+
+TEST_F(RunningCode, VexQuitEndsAnActionUnlessTheRunsWindowsAreBeingClosed) {
+  ASSERT_TRUE(Start(R"(
+    Variables
+      String: sLog
+    Form Window: frm
+      Message Actions
+        On VEM_User
+          Call VexQuit()
+          Set sLog = sLog || 'user '
+        On VEM_Destroy
+          Call VexQuit()
+          Set sLog = sLog || 'destroy'
+  )"));
+  ExecDispatchMessage(Window("frm"), VEM_User, 0, 0);
+  EXPECT_TRUE(ExecStopRequested());
+  WndDestroyAppWindows();
+  EXPECT_EQ(app_->Evaluate("sLog"), "destroy");
 }
 
 LResult StopOnCommand(HWND window, Message message, WParam wParam, LParam lParam) {

@@ -5,6 +5,7 @@
 #include "language/interpreter/machine.h"
 #include "resources/string_id.h"
 #include "services/message_box.h"
+#include "windows/destruction.h"
 
 namespace parlotte {
 
@@ -32,8 +33,8 @@ uintptr_t LowestStackAddress() {
 }  // namespace
 
 void ExecFatalError(StringId error) {
-  Report(error, MB_OK);
-  ExecSetStopFlag();
+  // After its first error the run goes on in its error state: a later one only abandons the code.
+  if (Report(error, MB_OK)) ExecSetStopFlag();
   ExcThrow(kExitHalt);
 }
 
@@ -54,7 +55,8 @@ void ExecClearHalt() {
 
 bool VexQuit() {
   ExecSetStopFlag();
-  if (ExcActive()) ExcThrow(kExitHalt);
+  // While the run's windows are closed, each VEM_Destroy action runs to its end.
+  if (ExcActive() && !WndIsDestroyingAppWindows()) ExcThrow(kExitHalt);
   return true;
 }
 

@@ -27,7 +27,8 @@ bool ExecStopRequested();
 // Clears the stop flag and the error state for a new run.
 void ExecClearHalt();
 
-// Sets the stop flag and abandons the running code, if there is any. True when it returns.
+// Sets the stop flag and abandons the running code, if there is any and the run's windows are not
+// being closed. True when it returns.
 bool VexQuit();
 
 // While the result lives, errors show nothing if `silent`, and only abandon the running code.

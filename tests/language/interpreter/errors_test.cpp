@@ -85,6 +85,7 @@ TEST_F(RunTimeErrors, NoFinishesTheStatementAndRunsNoOtherUntilTheNextRun) {
   EXPECT_EQ(Send(VEM_User, 0), std::nullopt);
   EXPECT_EQ(Send(VEM_User, 1), std::nullopt);
   EXPECT_EQ(app_.Evaluate("1 / 0"), "");
+  EXPECT_EQ(app_.Evaluate("VexNumberRandom()"), "halted");  // a fatal one, now silent
   EXPECT_EQ(boxes_.Take().size(), 1);
   EXPECT_TRUE(NumIsNull(ExecFindGlobal("quotient")->Get().number()));
   EXPECT_FALSE(ExecStopRequested());
