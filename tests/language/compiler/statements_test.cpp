@@ -188,6 +188,59 @@ TEST(VexFunctions, PassValuesAndCopyReceiveParametersBack) {
   });
 }
 
+TEST(VexNames, ResolveFromTheInnermostScope) {
+  VexApp app(R"(
+    Variables
+      Number: n
+      Number: abc
+      Number: cba
+      Number: n32_characters_long_xxxxxxxxxxxx
+      Number: marks[3]! three of them
+      Object: both
+        Class: Both
+    Internal Functions
+      Function: Shadow
+        Returns
+          Number:
+        Local variables
+          Number: n
+        Actions
+          Set n = 7
+          Return n
+    Class Definitions
+      Functional Class: Left
+        Instance Variables
+          Number: m
+      Functional Class: Right
+        Instance Variables
+          Number: m
+      Functional Class: Both
+        Derived From
+          Class: Left
+          Class: Right
+        Instance Variables
+          Number: m
+        Functions
+          Function: Own
+            Actions
+              Set m = 3
+              Return m + Left.m
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Shadow()", "7"},
+      {"n", "0"},
+      {"Set abc = 1"},
+      {"Set cba = 2"},
+      {"abc * 10 + cba", "12"},
+      {"n32_characters_long_xxxxxxxxxxxx", "0"},
+      {"Set marks[2] = 5"},
+      {"both.Own()", "3"},
+      {"VEM_Create = 0x1001 AND MB_IconStop = MB_IconHand", "1"},
+      {"DATETIME_Null", ""},
+  });
+}
+
 TEST(VexArrays, KeepTheirBoundsAndArePassedWhole) {
   VexApp app(R"(
     Variables
