@@ -1,6 +1,5 @@
 #include "editor/properties/property_menu.h"
 
-#include "base/unbuilt.h"
 #include "editor/design/design.h"
 #include "editor/dialogs/menu_item.h"
 #include "editor/dialogs/tool_dialogs.h"
@@ -45,7 +44,12 @@ void RunMenu(HITEM item, POINT point) {
       case RowKind::kWindowMenu: return EditWindowMenu(command->carrier);
       case RowKind::kFile: ChooseFile(*command); break;
       case RowKind::kObjectCommand: OleRunCommand(command->carrier, command->row->command); break;
-      default: Unbuilt("the property editors of custom controls and classes"); break;
+      // A property editor is an entry of the control's or the class's own library, which takes
+      // Windows records. No library that this machine loads has one, and without an editor
+      // the command does nothing.
+      case RowKind::kControlProperties:
+      case RowKind::kClassProperties:
+      default: break;
     }
   }
 }
