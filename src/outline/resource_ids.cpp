@@ -10,6 +10,7 @@
 namespace parlotte {
 namespace {
 
+// 0xFFFF is never given; a file may hold it all the same.
 constexpr uint16_t kLastId = 0xFFFE;
 
 bool CarriesId(HITEM item) { return ItemHasTypeFlag(item, TypeFlag::kResourceId); }
@@ -50,7 +51,7 @@ int MakeUnique(const std::vector<HITEM>& carriers) {
   uint16_t id = *taken.rbegin();
   for (const HITEM item : needy) {
     if (taken.size() > kLastId) break;
-    while (!taken.insert(id).second) id = id % kLastId + 1;
+    while (!taken.insert(id).second) id = id >= kLastId ? 1 : id + 1;
     assigned += ItemSetResourceId(item, id);
   }
   return assigned;

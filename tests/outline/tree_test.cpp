@@ -180,6 +180,14 @@ TEST_F(Tree, GivesUniqueResourceIdsWithinEachWindow) {
     EXPECT_EQ(ItemFindByUniqueId(contents_, ItemGetResourceId(item)), item);
   EXPECT_EQ(ItemGetResourceId(elsewhere), 0xFFFE);
   EXPECT_EQ(OutAssignResourceIds(application_), 0);
+
+  // After the highest id that a file can hold, the next ones start again from 1.
+  const HITEM dialog = ItemParent(ItemParent(elsewhere));
+  const HITEM others[] = {Add(ItemContents(dialog), kFrame, ""),
+                          Add(ItemContents(dialog), kLine, "")};
+  for (const HITEM item : others) ItemSetResourceId(item, 0xFFFF);
+  EXPECT_EQ(OutAssignResourceIds(dialog), 1);
+  EXPECT_EQ(ItemGetResourceId(others[0]) + ItemGetResourceId(others[1]), 0xFFFF + 1);
 }
 
 TEST(FormUnits, ConvertAndRead) {
