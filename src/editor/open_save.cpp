@@ -135,6 +135,7 @@ bool EditorFileOpen(std::string_view name, uint32_t headerOffset) {
     const std::optional<FileAnswer> answer = FileOpenDialog(question);
     if (!answer) return EdcHasApplication();
     if (EdcLoadFile(answer->path, headerOffset)) return true;
+    question.filterIndex = answer->filterIndex;  // Asked again, the user's choice of type stays.
     question.initialName.clear();
     headerOffset = 0;
   }

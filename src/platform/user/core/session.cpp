@@ -2,6 +2,8 @@
 
 #include "platform/user/core/session.h"
 
+#include <algorithm>
+
 #include "base/scope.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
@@ -39,6 +41,20 @@ void RegisterSystemClasses() {
   RegisterControlClasses();
 }
 
+// A screen that shrank can leave a window beyond its edges, where no click reaches its caption.
+// Such a window comes back, whole where it fits; one still in reach stays where the user put it.
+void BringIntoReach(HWND handle, SIZE screen) {
+  const user::HeldWindow window = user::Hold(handle);
+  if (!window || !window->Has(WS_VISIBLE) || window->Has(WS_MINIMIZE) || window->Has(WS_MAXIMIZE))
+    return;
+  const RECT rect = window->rect;
+  const int grip = GetSystemMetrics(SM_CYCAPTION);
+  if (rect.left <= screen.cx - grip && rect.top <= screen.cy - grip) return;
+  SetWindowPos(handle, {}, std::max(0, std::min(rect.left, screen.cx - rect.width())),
+               std::max(0, std::min(rect.top, screen.cy - rect.height())), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 void user::ResizeScreen(SIZE size) {
@@ -47,7 +63,10 @@ void user::ResizeScreen(SIZE size) {
   desktop.rect = desktop.client = RECT::At({}, size);
   RefreshOpenDCs();
   InvalidateWhole(desktop);
-  for (HWND window : TopLevelWindows()) RefitMaximized(window);
+  for (HWND window : TopLevelWindows()) {
+    RefitMaximized(window);
+    BringIntoReach(window, size);
+  }
   ArrangeIconicWindows(desktop.handle);
 }
 
