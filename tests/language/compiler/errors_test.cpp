@@ -225,6 +225,7 @@ TEST_F(VexStatementErrors, InReferences) {
                    {"h.frmChild", 3155},
                    {"h.mdi.frmChild.inChild", 3155},
                    {"h.frmA", 3186},
+                   {"h.Clicker", 3186},
                    {"o.Base.m", 3192},
                    {"a.m", 3194},
                    {"Framed.dfFramed", 3199},

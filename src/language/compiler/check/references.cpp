@@ -169,7 +169,8 @@ class NameResolver {
     });
     if (symbols.empty()) {
       const std::optional<Symbol> global = SymFindInScope(name_.text);
-      const bool isTemplate = global && ItemIsTopLevelWindow(global->item);
+      const bool isTemplate =
+          global && (ItemIsTopLevelWindow(global->item) || ItemIsClass(global->item));
       Fail(isTemplate ? StringId::kSuperfluousObjectName : StringId::kSemiQualifiedUndefined);
     }
     for (const Symbol& symbol : symbols) {
