@@ -80,6 +80,10 @@ constexpr std::string_view kDeclarations = R"(
       Message Actions
         On VEM_Click
     Form Window Class: Framed
+      Tool Bar
+        Contents
+          Pushbutton: dfSame
+          Pushbutton: pbTool
       Contents
         Data Field: dfFramed
         Child Table: tblFramed
@@ -210,6 +214,7 @@ TEST_F(VexStatementErrors, InReferences) {
                    {"h.dfSame", 0},
                    {"h.dfMixed", 3134},
                    {"h.n", 3135},
+                   {"h.pbTool", 3135},
                    {"MyValue", 3138},
                    {"h.hInner.twice", 3146},
                    {"h.held.m", 3147},
@@ -220,6 +225,7 @@ TEST_F(VexStatementErrors, InReferences) {
                    {"h.frmChild", 3155},
                    {"h.mdi.frmChild.inChild", 3155},
                    {"h.frmA", 3186},
+                   {"h.Clicker", 3186},
                    {"o.Base.m", 3192},
                    {"a.m", 3194},
                    {"Framed.dfFramed", 3199},

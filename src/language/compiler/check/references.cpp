@@ -158,14 +158,19 @@ class NameResolver {
     return Make(std::move(*member));
   }
 
+  // The objects of a class's tool bar are not those of any one window that a handle can name.
   Reference SemiQualified() const {
     std::vector<Symbol> symbols = WindowMembersNamed(name_.text);
     std::erase_if(symbols, [this](const Symbol& symbol) {
-      return symbol.kind != ScopeKind::kWindowMember && context_.settings.oldScopeRules;
+      if (symbol.kind == ScopeKind::kWindowMember) return false;
+      const bool isObject =
+          symbol.kind == ScopeKind::kMdiObject || symbol.kind == ScopeKind::kToolBarObject;
+      return context_.settings.oldScopeRules || (isObject && ItemIsClass(symbol.scope));
     });
     if (symbols.empty()) {
       const std::optional<Symbol> global = SymFindInScope(name_.text);
-      const bool isTemplate = global && ItemIsTopLevelWindow(global->item);
+      const bool isTemplate =
+          global && (ItemIsTopLevelWindow(global->item) || ItemIsClass(global->item));
       Fail(isTemplate ? StringId::kSuperfluousObjectName : StringId::kSemiQualifiedUndefined);
     }
     for (const Symbol& symbol : symbols) {
