@@ -32,6 +32,7 @@ struct ReportSession {
   int page = 0;  // Shown, from 0.
   ReportZoom zoom = ReportZoom::kFit;
   POINT scroll{};  // Of the page at actual size, in pixels.
+  bool isUpdatingScrollBars = false;
 
   int PageCount() const { return laidOut ? static_cast<int>(laidOut->pages.size()) : 0; }
 };

@@ -38,7 +38,7 @@ SIZE PageSize(HWND window, const ReportSession& session) {
           static_cast<int>(session.report->page.height * scale)};
 }
 
-void UpdateScrollBars(HWND window, ReportSession& session) {
+void SetScrollBars(HWND window, ReportSession& session) {
   const bool scrolls = session.zoom == ReportZoom::kActual && session.report;
   ShowScrollBar(window, SB_BOTH, scrolls);
   if (!scrolls) {
@@ -54,6 +54,14 @@ void UpdateScrollBars(HWND window, ReportSession& session) {
   SetScrollRange(window, SB_VERT, 0, down);
   SetScrollPos(window, SB_HORZ, session.scroll.x);
   SetScrollPos(window, SB_VERT, session.scroll.y);
+}
+
+void UpdateScrollBars(HWND window, ReportSession& session) {
+  // Showing or hiding a bar resizes the window, which brings us back here.
+  if (session.isUpdatingScrollBars) return;
+  session.isUpdatingScrollBars = true;
+  SetScrollBars(window, session);
+  session.isUpdatingScrollBars = false;
 }
 
 void Paint(HWND window, ReportSession& session) {

@@ -19,6 +19,7 @@ constexpr int kToolBarHeight = 30;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonTop = (kToolBarHeight - kButtonHeight) / 2;
 constexpr int kToolGap = 6;
+constexpr int kLabelDrop = 4;  // A label's text stands level with the buttons'.
 
 enum ViewerChild : uint16_t {
   kReportWindowId = 1000,
@@ -72,9 +73,9 @@ void CreateToolBar(HWND viewer, uint16_t options) {
                                        .text = tool.text,
                                        .style = WS_CHILD | WS_VISIBLE | tool.style,
                                        .x = x,
-                                       .y = kButtonTop + (textOnly ? 4 : 0),
+                                       .y = kButtonTop + (textOnly ? kLabelDrop : 0),
                                        .cx = tool.width,
-                                       .cy = kButtonHeight,
+                                       .cy = kButtonHeight - (textOnly ? 2 * kLabelDrop : 0),
                                        .parent = viewer,
                                        .id = tool.id});
     if (tool.id == kCmdPrint && (options & kViewerNoPrint)) EnableWindow(control, false);
@@ -105,6 +106,7 @@ LResult Create(HWND viewer, LParam lParam) {
                                 .param = &session});
   if (!state->report) return -1;
   if (state->hasToolBar) CreateToolBar(viewer, params->options);
+  if (create->text.empty()) SetWindowText(viewer, session.title);
   return 0;
 }
 
@@ -130,6 +132,14 @@ void PaintToolBar(HWND viewer, const ViewerState& state) {
   const RECT bar = RECT::At(0, 0, GetClientRect(viewer).width(), kToolBarHeight);
   FillSolidRect(dc, bar, GetSysColor(COLOR_BTNFACE));
   FillSolidRect(dc, RECT::At(0, bar.bottom - 1, bar.width(), 1), GetSysColor(COLOR_BTNSHADOW));
+}
+
+// The tool bar's texts stand on its face.
+LResult ControlColors(HWND viewer, HDC dc, LParam who) {
+  if (who.high() != CTLCOLOR_STATIC) return DefWindowProc(viewer, WM_CTLCOLOR, dc, who);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 int TypedPage(HWND viewer) {
@@ -170,6 +180,7 @@ LResult ReportViewerProc(HWND viewer, Message message, WParam wParam, LParam lPa
   switch (message) {
     case WM_SIZE: Layout(viewer, *state); return 0;
     case WM_PAINT: PaintToolBar(viewer, *state); return 0;
+    case WM_CTLCOLOR: return ControlColors(viewer, HDC{wParam}, lParam);
     case WM_COMMAND: return RouteCommand(viewer, *state, Command::Unpack(wParam, lParam));
     case WM_CLOSE: return Close(viewer, *state);
     case WM_DESTROY: TellClosed(viewer, *state); return 0;
