@@ -141,6 +141,10 @@ void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double sc
       const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
       const RECT box = RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
                                 Scaled(text.width, scale), Scaled(height, scale));
+      if (text.picture) {
+        DrawImage(dc, box, *text.picture);
+        continue;
+      }
       DrawText(dc, text.text, box,
                AlignmentFormat(text.alignment) | DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
     }

@@ -110,6 +110,30 @@ TEST(ReportLayout, GivesOnePageWithoutRows) {
   EXPECT_EQ(TextsOf(laidOut.pages[0], PageTextStyle::kPlain), std::vector<std::string>{"Page 1"});
 }
 
+// A bitmap file of two pixels, red and blue.
+std::string TwoPixelBitmap() {
+  ByteVector file = {'B', 'M'};
+  AppendU32(file, 14 + 40 + 8);
+  AppendU32(file, 0);
+  AppendU32(file, 14 + 40);
+  for (uint32_t field : {40u, 2u, 1u}) AppendU32(file, field);
+  AppendU16(file, 1);
+  AppendU16(file, 24);
+  for (int i = 0; i < 6; ++i) AppendU32(file, 0);
+  for (uint8_t byte : {0, 0, 255, 255, 0, 0, 0, 0}) file.push_back(byte);
+  return std::string(file.begin(), file.end());
+}
+
+TEST(ReportLayout, ShowsBitmapObjectsAsPictures) {
+  const std::string bitmap = TwoPixelBitmap();
+  const std::shared_ptr<const Image> picture = ReportValuePicture({kVarObject, {}, bitmap});
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->size, (SIZE{2, 1}));
+  for (const std::string& damaged : {bitmap.substr(0, 20), bitmap.substr(0, 60), std::string("BM")})
+    EXPECT_FALSE(ReportValuePicture({kVarObject, {}, damaged})) << damaged.size();
+  EXPECT_FALSE(ReportValuePicture({kVarString, {}, bitmap})) << "a String is text";
+}
+
 TEST(ReportLayout, ShowsValuesAsText) {
   const NumberValue due = DateFromParts({.year = 2024, .month = 3, .day = 9});
   EXPECT_EQ(ReportValueText({kVarNumber, NumFromText("-12.50")}), "-12.5");
