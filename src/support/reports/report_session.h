@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +21,9 @@ struct ReportSession {
   std::optional<ReportTemplate> report;
   ReportPage newPage;                       // For the next template made.
   ReportObject layoutBand = kObjectDetail;  // The band that a layout fills.
-  std::vector<ReportValue> values;          // One for each variable.
+  // One for each variable. A run shares them, so that what the program sets as it hears of a band
+  // shows in that band, and they outlive a window that is destroyed during the run.
+  std::shared_ptr<std::vector<ReportValue>> values = std::make_shared<std::vector<ReportValue>>();
   ReportFetchProc fetch;
   ReportInputProc input;
   HWND viewer{};

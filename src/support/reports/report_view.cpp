@@ -133,12 +133,11 @@ bool RunReportSession(HWND window, ReportSession& session) {
   };
   tell(kNotifyStart);
   if (!IsWindow(window)) return false;  // The program may close the report as it starts.
-  std::vector<ReportValue> values = session.values;
+  const std::shared_ptr<std::vector<ReportValue>> values = session.values;
   const ReportTemplate report = *session.report;
-  LaidOutReport laidOut = RunReport(report, values, {session.fetch, session.input, tell, window});
+  LaidOutReport laidOut = RunReport(report, *values, {session.fetch, session.input, tell, window});
   ReportSession* live = FindReportSession(window);
   if (!live) return false;
-  live->values = std::move(values);
   live->laidOut = std::move(laidOut);
   ShowPage(window, *live, 0);
   return true;

@@ -92,7 +92,7 @@ LResult Create(HWND viewer, LParam lParam) {
   if (!report) return -1;
   ReportSession session;
   session.report = std::move(report);
-  session.values.resize(session.report->variables.size());
+  session.values->resize(session.report->variables.size());
   session.viewer = viewer;
   session.notify = params->notify;
   session.options = params->options;

@@ -44,6 +44,7 @@ class ReportViewer : public testing::Test {
     const ReportCreateParams params{
         .templatePath = path, .options = options, .notify = [this](HWND, ReportNotification code) {
           told_.push_back(code);
+          if (onNotify_) onNotify_(code);
         }};
     viewer_ = CreateWindow({.className = kReportViewerClass,
                             .style = WS_OVERLAPPEDWINDOW | WS_VISIBLE,
@@ -81,6 +82,7 @@ class ReportViewer : public testing::Test {
   HWND report_{};
   int row_ = -1;
   std::vector<ReportNotification> told_;
+  std::function<void(ReportNotification)> onNotify_;
   std::vector<std::string> shown_;
   const ReportFetchProc fetch_ = [this](HWND, bool first) {
     row_ = first ? 0 : row_ + 1;
@@ -177,6 +179,18 @@ TEST_F(ReportViewer, KeepsVariablesThatTheProgramSets) {
   SendMessage(viewer_, kRptCommand, kCmdStart);
   ShownPage();
   EXPECT_NE(std::find(shown_.begin(), shown_.end(), "Miller"), shown_.end());
+
+  // What the program sets as it hears of a footer shows in that footer.
+  int footers = 0;
+  onNotify_ = [&](ReportNotification code) {
+    if (code != kNotifyBeforePageFooter) return;
+    const ReportValue page{kVarString, {}, "Footer " + std::to_string(++footers)};
+    SendMessage(report_, kRptSetVariable, clerk, &page);
+  };
+  SendMessage(viewer_, kRptCommand, kCmdStart);
+  SendMessage(viewer_, kRptCommand, kCmdLastPage);
+  ShownPage();
+  EXPECT_NE(std::find(shown_.begin(), shown_.end(), "Footer 3"), shown_.end());
 }
 
 // The pages of a PDF that the printer wrote.
