@@ -157,6 +157,20 @@ LResult RouteCommand(HWND viewer, const ViewerState& state, const Command& comma
   return 0;
 }
 
+// Go To Page without a page puts the caret in the page box, where the user types one.
+LResult AskForPage(HWND viewer, const ViewerState& state) {
+  const HWND box = GetDlgItem(viewer, kPageEditId);
+  if (!state.hasToolBar || !box) return 0;
+  SetFocus(box);
+  SendMessage(box, EM_SETSEL, 0, MakeLong(0, 0xFFFF));
+  return 1;
+}
+
+LResult RunCommand(HWND viewer, const ViewerState& state, WParam command, LParam page) {
+  if (command == kCmdGoToPage && !page) return AskForPage(viewer, state);
+  return SendMessage(state.report, kRptCommand, command, page);
+}
+
 // The notify procedure hears of the closing once, however the viewer goes.
 void TellClosed(HWND viewer, ViewerState& state) {
   if (state.hasTold) return;
@@ -185,6 +199,7 @@ LResult ReportViewerProc(HWND viewer, Message message, WParam wParam, LParam lPa
     case WM_CLOSE: return Close(viewer, *state);
     case WM_DESTROY: TellClosed(viewer, *state); return 0;
     case kRptGetReportWindow: return state->report;
+    case kRptCommand: return RunCommand(viewer, *state, wParam, lParam);
   }
   if (message >= WM_USER) return SendMessage(state->report, message, wParam, lParam);
   return DefWindowProc(viewer, message, wParam, lParam);

@@ -129,6 +129,10 @@ TEST_F(ReportViewer, AnswersItsToolBar) {
   EXPECT_EQ(ShownPage(), "Page 3");
   desktop_.Click(GetDlgItem(viewer_, kCmdPreviousPage));
   EXPECT_EQ(ShownPage(), "Page 2");
+  EXPECT_TRUE(SendMessage(viewer_, kRptCommand, kCmdGoToPage, 0)) << "lets the user type a page";
+  desktop_.Type("1");
+  desktop_.Click(GetDlgItem(viewer_, kCmdGoToPage));
+  EXPECT_EQ(ShownPage(), "Page 1");
   desktop_.Click(GetDlgItem(viewer_, kCmdSizeActual));
   desktop_.Shot("report_viewer_actual_size");
   desktop_.Click(GetDlgItem(viewer_, IDCANCEL));
