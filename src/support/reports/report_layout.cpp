@@ -6,7 +6,7 @@
 #include "platform/gdi/bitmap.h"
 #include "support/formats/date_format.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr std::string_view kPageWord = "Page ";
@@ -179,9 +179,9 @@ std::string ReportValueText(const ReportValue& value) {
   return "";
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports
 
-namespace parlotte {
+namespace parlotte::reports {
 
 std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value) {
   if (value.type != kVarObject || !value.text.starts_with(kBitmapSignature)) return nullptr;
@@ -198,4 +198,4 @@ std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value) {
   }
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

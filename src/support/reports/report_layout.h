@@ -11,7 +11,7 @@
 #include "support/reports/report_protocol.h"
 #include "support/reports/report_template.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 
 // Heights of the lines of a page, in thousandths of an inch.
 inline constexpr int kRptTitleLineHeight = 300;
@@ -64,4 +64,4 @@ std::string ReportValueText(const ReportValue& value);
 // The picture of an object value that holds a bitmap file; null for anything else.
 std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value);
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

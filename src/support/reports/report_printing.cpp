@@ -9,7 +9,7 @@
 #include "platform/user/message_box.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kThousandthsPerPoint = 1000 / 72;  // Near enough for choosing a font's size.
@@ -187,4 +187,4 @@ void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& re
   record.result = kPrintDone;
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -13,7 +13,7 @@
 #include "support/reports/report_protocol.h"
 #include "support/reports/report_template.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 
 enum class ReportZoom { kFit, kActual };
 
@@ -52,6 +52,10 @@ void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& re
 // Draws a page with its corner at `origin`, `scale` pixels to a thousandth of an inch.
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale);
 
+// Answers the engine's messages for a report or engine window.
+LResult RouteReportMessage(HWND window, ReportSession& session, Message message, WParam wParam,
+                           LParam lParam);
+
 LResult ReportWindowProc(HWND window, Message message, WParam wParam, LParam lParam);
 LResult ReportViewerProc(HWND window, Message message, WParam wParam, LParam lParam);
 // Renews the viewer's page number after the report window has turned the page.
@@ -59,4 +63,4 @@ void ShowViewerPage(HWND viewer);
 // Answers the viewer's commands for the report window.
 bool RunReportCommand(HWND window, ReportSession& session, ReportCommand command, int page);
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -10,10 +10,7 @@
 #include "platform/user/user.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
-
-LResult RouteReportMessage(HWND window, ReportSession& session, Message message, WParam wParam,
-                           LParam lParam);
+namespace parlotte::reports {
 
 namespace {
 
@@ -186,4 +183,4 @@ LResult ReportWindowProc(HWND window, Message message, WParam wParam, LParam lPa
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -12,7 +12,7 @@
 #include "platform/user/user.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kToolBarHeight = 30;
@@ -211,4 +211,4 @@ void ShowViewerPage(HWND viewer) {
   }
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

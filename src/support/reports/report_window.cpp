@@ -3,7 +3,7 @@
 #include "platform/user/attachment.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kDefaultItemWidth = 1500;
@@ -291,4 +291,4 @@ LResult RouteReportMessage(HWND window, ReportSession& session, Message message,
 
 ReportSession* FindReportSession(HWND window) { return WindowAttachment<ReportSession>(window); }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

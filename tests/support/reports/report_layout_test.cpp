@@ -4,7 +4,7 @@
 
 #include "support/numbers/date.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 // Three orders, as a program's callbacks give them.
@@ -144,4 +144,4 @@ TEST(ReportLayout, ShowsValuesAsText) {
 }
 
 }  // namespace
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -7,7 +7,7 @@
 #include "harness/platform/desktop.h"
 #include "platform/user/user.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 ReportTemplate Orders() {
@@ -188,4 +188,4 @@ TEST_F(TemplateMaking, LaysOutInputsSideBySideByDefault) {
 }
 
 }  // namespace
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -10,7 +10,7 @@
 #include "platform/user/user.h"
 #include "support/reports/report_template.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr const char* kCustomers[] = {"Smith", "Jones", "Brown"};
@@ -258,4 +258,4 @@ TEST_F(ReportViewer, PrintsToAFileWithOrWithoutItsLayout) {
 }
 
 }  // namespace
-}  // namespace parlotte
+}  // namespace parlotte::reports
