@@ -6,6 +6,7 @@
 #include "outline/attributes.h"
 #include "outline/class_lookup.h"
 #include "outline/class_members.h"
+#include "outline/copying.h"
 #include "outline/hooks.h"
 #include "outline/item_data.h"
 #include "outline/predicates.h"
@@ -99,13 +100,21 @@ TEST_F(Inheritance, AddsAndRemovesClassChildrenWithTheirMembers) {
   const HITEM form = ItemNamed("frmPage");
   const HITEM table = ItemAppendChild(ItemContents(ClsFindByName("Page")), kChildTable);
   const HITEM column = ItemAppendChild(ItemContents(table), kColumn);
-  EXPECT_TRUE(ClassMergeInherited(form));
+  EXPECT_TRUE(ClassReapplyAll());
   EXPECT_EQ(ItemGrandparent(ChildFor(column)), ChildFor(table));
-  EXPECT_FALSE(ClassMergeInherited(form));
+  EXPECT_FALSE(ClassReapplyAll());
 
   ItemDelete(table);
-  EXPECT_TRUE(ClassMergeInherited(form));
+  EXPECT_TRUE(ClassReapplyAll());
   EXPECT_EQ(ClassMembers(form).size(), 4u);
+
+  // A copied class child stands for the same member, and goes.
+  const HITEM label = ChildFor(ItemNamed("Name"));
+  ASSERT_TRUE(OutCopyItem(ItemContents(form), label, OutCurrentSlot(), label));
+  EXPECT_EQ(ClassMembers(form).size(), 5u);
+  EXPECT_TRUE(ClassReapplyAll());
+  EXPECT_EQ(ClassMembers(form).size(), 4u);
+  EXPECT_EQ(ChildFor(ItemNamed("Name")), label);
 }
 
 TEST_F(Inheritance, FindsInheritedSections) {
