@@ -45,10 +45,12 @@ class MemberMerge {
       keys.insert(ItemGetClassChildKey(member));
     }
 
+    // A member has one class child at most; a second one, as a copy or a damaged file may leave,
+    // goes like one whose member is gone.
     bool changed = false;
     for (const HITEM child : ClassMembers(item_)) {
       if (!ComesFromDefinition(child)) continue;
-      if (keys.contains(ItemGetRefKey(child))) {
+      if (keys.contains(ItemGetRefKey(child)) && !children_.contains(ItemGetRefKey(child))) {
         children_[ItemGetRefKey(child)] = child;
       } else {
         RemoveClassChild(child);
@@ -165,8 +167,6 @@ bool ClassMergeMembers(HITEM item, HITEM definition) {
   if (changed) OutHooks().membersChanged(item);
   return changed;
 }
-
-bool ClassMergeInherited(HITEM item) { return Synchroniser().Merge(item); }
 
 bool ClassReapplyAll() {
   std::vector<HITEM> tops = ClassRelatedItems();

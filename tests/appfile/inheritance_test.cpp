@@ -6,10 +6,12 @@
 #include "outline/attributes.h"
 #include "outline/class_lookup.h"
 #include "outline/class_members.h"
+#include "outline/copying.h"
 #include "outline/hooks.h"
 #include "outline/item_data.h"
 #include "outline/predicates.h"
 #include "outline/tree.h"
+#include "resources/choice_list.h"
 
 namespace parlotte {
 namespace {
@@ -19,6 +21,8 @@ using enum ItemType;
 constexpr uint16_t kRed = 2;
 constexpr uint16_t kGreen = 4;
 constexpr uint16_t kBlue = 6;
+
+uint16_t Color(HITEM item) { return AttrGetList(item, kBackgroundColor); }
 
 class Inheritance : public OutlineTest {
  protected:
@@ -50,7 +54,6 @@ class Inheritance : public OutlineTest {
     )");
   }
 
-  static uint16_t Color(HITEM item) { return AttrGetList(item, kBackgroundColor); }
   static bool SetColor(HITEM item, uint16_t color) {
     return AttrSetNumberIfChanged(item, kBackgroundColor, DataCode::kList, color);
   }
@@ -99,13 +102,21 @@ TEST_F(Inheritance, AddsAndRemovesClassChildrenWithTheirMembers) {
   const HITEM form = ItemNamed("frmPage");
   const HITEM table = ItemAppendChild(ItemContents(ClsFindByName("Page")), kChildTable);
   const HITEM column = ItemAppendChild(ItemContents(table), kColumn);
-  EXPECT_TRUE(ClassMergeInherited(form));
+  EXPECT_TRUE(ClassReapplyAll());
   EXPECT_EQ(ItemGrandparent(ChildFor(column)), ChildFor(table));
-  EXPECT_FALSE(ClassMergeInherited(form));
+  EXPECT_FALSE(ClassReapplyAll());
 
   ItemDelete(table);
-  EXPECT_TRUE(ClassMergeInherited(form));
+  EXPECT_TRUE(ClassReapplyAll());
   EXPECT_EQ(ClassMembers(form).size(), 4u);
+
+  // A copied class child stands for the same member, and goes.
+  const HITEM label = ChildFor(ItemNamed("Name"));
+  ASSERT_TRUE(OutCopyItem(ItemContents(form), label, OutCurrentSlot(), label));
+  EXPECT_EQ(ClassMembers(form).size(), 5u);
+  EXPECT_TRUE(ClassReapplyAll());
+  EXPECT_EQ(ClassMembers(form).size(), 4u);
+  EXPECT_EQ(ChildFor(ItemNamed("Name")), label);
 }
 
 TEST_F(Inheritance, FindsInheritedSections) {
@@ -125,6 +136,46 @@ TEST_F(Inheritance, GoesByStoredLinksInARunOnlyFile) {
   EXPECT_FALSE(ClsFindByName("Base"));
   SetColor(base, kBlue);
   EXPECT_EQ(Color(field), kBlue);
+}
+
+// Where a value comes from when the nearest class has none of its own.
+class ClassSources : public OutlineTest {};
+
+TEST_F(ClassSources, SkipBasesWithoutAValueAndFallBackToTheDefault) {
+  LoadOutline(R"(
+    Global Declarations
+      Class Definitions
+        Data Field Class: Plain
+        Data Field Class: Red
+          Background Color: Red
+        Data Field Class: Both
+          Derived From
+            Class: Plain
+            Class: Red
+        Background Text Class: Caption
+          Title: Hello
+    Form Window: frmMain
+      Contents
+        Data Field: dfBoth
+          Class: Both
+        Data Field: dfLost
+          Class: Missing
+          Background Color: Red
+        Background Text: Label
+          Class: Caption
+  )");
+  EXPECT_EQ(Color(ItemNamed("dfBoth")), kRed);
+
+  const HITEM lost = ItemNamed("dfLost");
+  EXPECT_TRUE(AttrSetNumberIfChanged(lost, kBackgroundColor, DataCode::kList, kClassDefaultChoice));
+  EXPECT_EQ(Color(lost), choice::kDefault);
+  EXPECT_TRUE(AttrUsesClassDefault(lost, kBackgroundColor));
+
+  const HITEM label = ItemNamed("Label");
+  AttrSetTextIfChanged(label, kSelf, "Other");
+  EXPECT_EQ(ItemGetText(label), "Other");
+  AttrSetTextIfChanged(label, kSelf, "");
+  EXPECT_EQ(ItemGetText(label), "Hello");
 }
 
 }  // namespace
