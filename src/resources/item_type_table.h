@@ -76,10 +76,9 @@ inline std::string_view ItemTypeKeyword(ItemType type) { return DescribeItemType
 inline ChoiceList ItemTypeChoiceClass(ItemType type) { return DescribeItemType(type).choiceList; }
 inline uint16_t ItemTypeDefault(ItemType type) { return DescribeItemType(type).defaultValue; }
 
-// Between the types of objects, of their classes and of their entries under Default Classes.
-// Each gives kNone for a type that has no counterpart.
+// Between the types of objects and of their classes. Each gives kNone for a type that has no
+// counterpart.
 ItemType ClsItemTypeForObjectType(ItemType objectType);
 ItemType ObjectTypeForClsItemType(ItemType classType);
-ItemType DefaultClassItemTypeForObjectType(ItemType objectType);
 
 }  // namespace parlotte
