@@ -119,7 +119,7 @@ enum ReportPrintFlag : uint16_t {
 
 // What kRptPrint and kRptPrintToFile leave in their record.
 enum ReportPrintResult : uint16_t {
-  kPrintNothing = 0,     // Done; no page lay in the range.
+  kPrintDone = 0,        // Done; on a printer, when no page lay in the range.
   kPrintNoTemplate = 1,  // The report never opened.
   kPrintNoPrinter = 2,
   kPrintFailed = 3,  // The printer or the file refused the output.
@@ -184,7 +184,7 @@ struct ReportPrintRecord {
   int copies = 1;
   HWND caller{};
   uint16_t flags = 0;  // ReportPrintFlag bits.
-  ReportPrintResult result = kPrintNothing;
+  ReportPrintResult result = kPrintDone;
 };
 
 struct ReportFileRecord {
@@ -194,7 +194,7 @@ struct ReportFileRecord {
   int lastPage = 0x7FFF;
   ReportFileKind kind = kFileFormatted;
   std::string path{};
-  ReportPrintResult result = kPrintNothing;
+  ReportPrintResult result = kPrintDone;
 };
 
 // A page: its size and margins.

@@ -1,0 +1,13 @@
+#include "platform/user/window_class.h"
+#include "support/reports/report_protocol.h"
+#include "support/reports/report_session.h"
+
+namespace parlotte {
+
+void RegisterReportClasses() {
+  if (GetClassInfo(kReportViewerClass)) return;
+  RegisterClass({.name = std::string(kReportViewerClass), .procedure = ReportViewerProc});
+  RegisterClass({.name = std::string(kReportEngineClass), .procedure = ReportWindowProc});
+}
+
+}  // namespace parlotte
