@@ -132,13 +132,4 @@ LResult RptParentSubclassProc(HWND host, Message message, WParam wParam, LParam 
   return result;
 }
 
-LResult RptViewerMenuProc(HWND viewer, Message message, WParam wParam, LParam lParam) {
-  const WNDPROC engine = RptState().viewerProc;
-  if (!engine) return DefWindowProc(viewer, message, wParam, lParam);
-  if (message == WM_COMMAND && !lParam) {
-    return CallWindowProc(engine, viewer, kRptCommand, Command::Unpack(wParam, lParam).id, 0);
-  }
-  return CallWindowProc(engine, viewer, message, wParam, lParam);
-}
-
 }  // namespace parlotte

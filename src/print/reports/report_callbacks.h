@@ -14,7 +14,5 @@ ReportInputProc* RptInputCallback();
 
 // Keeps a hosted viewer as large as its host form's client area.
 LResult RptParentSubclassProc(HWND host, Message message, WParam wParam, LParam lParam);
-// Carries out the lines of a viewer's own menu.
-LResult RptViewerMenuProc(HWND viewer, Message message, WParam wParam, LParam lParam);
 
 }  // namespace parlotte

@@ -33,7 +33,8 @@ constexpr uint16_t kRptPrintNoAbort = 4;
 constexpr uint16_t kRptPrintNoWarn = 8;
 constexpr uint16_t kRptPrintNoErrors = 16;
 
-// The menu of a viewer in a window of its own. Its lines are the viewer's commands.
+// The menu of a viewer in a window of its own. Its lines are the viewer's commands, which the
+// viewer carries out as it does its buttons.
 constexpr MenuEntry kPageLines[] = {
     {"&Print...", kCmdPrint},
     kMenuSeparator,
@@ -88,10 +89,7 @@ HWND CreateViewer(ReportInstance& report, const ReportRequest& request, uint16_t
 }
 
 void KeepToHost(ReportInstance& report) {
-  if (!report.host) {
-    RptState().viewerProc = SetWindowProc(report.viewer, RptViewerMenuProc);
-    return;
-  }
+  if (!report.host) return;
   const ReportInstance* other = RptFindHostedBy(report.host);
   report.hostProc = other ? other->hostProc : SetWindowProc(report.host, RptParentSubclassProc);
   MoveWindow(report.viewer, GetClientRect(report.host));
@@ -149,7 +147,7 @@ bool PrintToFile(const ReportInstance& report, const ReportRequest& request) {
     record.lastPage = request.lastPage;
   }
   SendMessage(report.report, kRptPrintToFile, 0, &record);
-  return record.result == kPrintNothing || record.result == kPrintPrinted;
+  return record.result == kPrintDone || record.result == kPrintPrinted;
 }
 
 uint16_t PrintFlags(uint16_t options) {
@@ -171,7 +169,7 @@ bool PrintToPrinter(ReportInstance& report, const ReportRequest& request) {
   }
   SendMessage(report.report, kRptPrint, 0, &record);
   report.printed = record.result == kPrintPrinted;
-  return record.result == kPrintNothing || record.result == kPrintPrinted;
+  return record.result == kPrintDone || record.result == kPrintPrinted;
 }
 
 // 0 after setting the error.

@@ -36,9 +36,6 @@ using ReportSlots = std::array<std::unique_ptr<ReportInstance>, kMostOpenReports
 
 struct ReportState {
   ReportSlots slots;
-  // The engine's procedure of viewers that have windows of their own, which a procedure of ours
-  // stands before to carry out the lines of their menu.
-  WNDPROC viewerProc = nullptr;
 };
 
 ReportState& RptState();
