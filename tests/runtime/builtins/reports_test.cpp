@@ -13,6 +13,7 @@
 #include "platform/user/placement.h"
 #include "platform/user/queue.h"
 #include "platform/user/window.h"
+#include "print/reports/table_inputs.h"
 
 namespace parlotte {
 namespace {
@@ -143,8 +144,10 @@ TEST_F(Reports, ATableReportsTheRowsOfItsVisibleColumns) {
       {"Set frmOrders.tbl.colAmount = 5"},
       {"VexTblInsertRow(frmOrders.tbl, TBL_MaxRow) >= 0", "1"},
       {"Set frmOrders.tbl.colName = 'Bob'"},
+      {"Set frmOrders.tbl.colAmount = 6"},
       {"VexTblInsertRow(frmOrders.tbl, TBL_MaxRow) >= 0", "1"},
       {"Set frmOrders.tbl.colName = 'Cy'"},
+      {"Set frmOrders.tbl.colAmount = 7"},
       {"Set sTemplate = '" + ScratchPath("table.rpt") + "'"},
       {"VexReportTableCreate(sTemplate, frmOrders.tbl, nErr)", "1"},
       {"Set hViewer = VexReportTableView(frmOrders.tbl, frmOrders, sTemplate, nErr)"},
