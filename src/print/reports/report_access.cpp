@@ -24,6 +24,15 @@ bool RptCloseReport(HWND window) {
   return report && DestroyWindow(report->viewer);
 }
 
+void RptCloseAll() {
+  for (std::unique_ptr<ReportInstance>& slot : RptState().slots) {
+    if (!slot) continue;
+    const HWND viewer = slot->viewer;
+    RptReleaseSlot(slot.get());
+    if (IsWindow(viewer)) DestroyWindow(viewer);
+  }
+}
+
 int RptSlotOfWindow(HWND window) { return RptSlotNumber(window); }
 
 HWND RptReportWindowOf(HWND window) {

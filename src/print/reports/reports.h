@@ -43,6 +43,8 @@ bool RptCreateTemplate(const TemplateRequest& request, RptErrorVariable& error);
 
 // By its viewer or its host form.
 bool RptCloseReport(HWND window);
+// When a run ends, no report of it stays open.
+void RptCloseAll();
 // The slot of the report of a window, from 0, or -1.
 int RptSlotOfWindow(HWND window);
 HWND RptReportWindowOf(HWND window);
