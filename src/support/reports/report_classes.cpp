@@ -6,8 +6,8 @@ namespace parlotte {
 
 void RegisterReportClasses() {
   if (GetClassInfo(kReportViewerClass)) return;
-  RegisterClass({.name = std::string(kReportViewerClass), .procedure = ReportViewerProc});
-  RegisterClass({.name = std::string(kReportEngineClass), .procedure = ReportWindowProc});
+  RegisterClass({.name = std::string(kReportViewerClass), .procedure = reports::ReportViewerProc});
+  RegisterClass({.name = std::string(kReportEngineClass), .procedure = reports::ReportWindowProc});
 }
 
 }  // namespace parlotte

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "base/bytes.h"
+#include "platform/gdi/bitmap.h"
 #include "support/formats/date_format.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr std::string_view kPageWord = "Page ";
+
+// A bitmap file: "BM", then at 10 where its rows start; the info header follows the 14 bytes.
+constexpr std::string_view kBitmapSignature = "BM";
+constexpr size_t kBitsOffsetField = 10;
+constexpr size_t kBitmapFileHeaderSize = 14;
 
 bool HasItems(const ReportTemplate& report, ReportObject band) {
   return std::any_of(report.items.begin(), report.items.end(),
@@ -90,8 +97,9 @@ void Layout::PlaceBand(ReportObject band, PageTextStyle style) {
   if (!HasItems(report_, band)) return;
   for (const ReportItem& item : report_.items) {
     if (item.band != band) continue;
-    Page().texts.push_back(
-        {Left() + item.position, y_, item.width, item.alignment, style, ItemText(item)});
+    PageText& text = Page().texts.emplace_back(
+        PageText{Left() + item.position, y_, item.width, item.alignment, style, ItemText(item)});
+    if (item.variable) text.picture = ReportValuePicture(values_[item.variable - 1]);
   }
   y_ += kRptLineHeight;
 }
@@ -171,4 +179,23 @@ std::string ReportValueText(const ReportValue& value) {
   return "";
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports
+
+namespace parlotte::reports {
+
+std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value) {
+  if (value.type != kVarObject || !value.text.starts_with(kBitmapSignature)) return nullptr;
+  try {
+    const ConstBytes file = AsBytes(value.text);
+    const size_t bitsAt = file.U32(kBitsOffsetField);
+    if (bitsAt < kBitmapFileHeaderSize || bitsAt > file.size()) return nullptr;
+    const ConstBytes info = file.Sub(kBitmapFileHeaderSize, bitsAt - kBitmapFileHeaderSize);
+    std::optional<Image> image =
+        DecodeDib({info.data(), info.size()}, {file.data() + bitsAt, file.size() - bitsAt});
+    return image ? std::make_shared<const Image>(std::move(*image)) : nullptr;
+  } catch (const DamagedData&) {
+    return nullptr;
+  }
+}
+
+}  // namespace parlotte::reports

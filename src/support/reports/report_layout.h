@@ -3,13 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/gdi/image.h"
 #include "support/reports/report_protocol.h"
 #include "support/reports/report_template.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 
 // Heights of the lines of a page, in thousandths of an inch.
 inline constexpr int kRptTitleLineHeight = 300;
@@ -26,6 +28,7 @@ struct PageText {
   ReportAlignment alignment = kAlignLeft;
   PageTextStyle style = PageTextStyle::kPlain;
   std::string text;
+  std::shared_ptr<const Image> picture;  // Of an object value, in place of the text.
 };
 
 // A horizontal rule.
@@ -58,5 +61,7 @@ LaidOutReport RunReport(const ReportTemplate& report, std::vector<ReportValue>& 
 
 // A value as a report shows it.
 std::string ReportValueText(const ReportValue& value);
+// The picture of an object value that holds a bitmap file; null for anything else.
+std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value);
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -9,7 +9,7 @@
 #include "platform/user/message_box.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kThousandthsPerPoint = 1000 / 72;  // Near enough for choosing a font's size.
@@ -141,6 +141,10 @@ void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double sc
       const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
       const RECT box = RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
                                 Scaled(text.width, scale), Scaled(height, scale));
+      if (text.picture) {
+        DrawImage(dc, box, *text.picture);
+        continue;
+      }
       DrawText(dc, text.text, box,
                AlignmentFormat(text.alignment) | DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX);
     }
@@ -183,4 +187,4 @@ void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& re
   record.result = kPrintDone;
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -67,7 +67,7 @@ enum ReportCommand : WParam {
   kCmdSizeFit = 37,
   kCmdPrinterSetup = 62,
   kCmdPreviousPage = 98,
-  kCmdGoToPage = 105,  // lParam the page; 0 asks the user.
+  kCmdGoToPage = 105,  // lParam the page; 0 to the viewer lets the user type it in the tool bar.
 };
 
 // What the viewer tells its notify procedure.

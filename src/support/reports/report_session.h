@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +13,7 @@
 #include "support/reports/report_protocol.h"
 #include "support/reports/report_template.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 
 enum class ReportZoom { kFit, kActual };
 
@@ -20,7 +21,9 @@ struct ReportSession {
   std::optional<ReportTemplate> report;
   ReportPage newPage;                       // For the next template made.
   ReportObject layoutBand = kObjectDetail;  // The band that a layout fills.
-  std::vector<ReportValue> values;          // One for each variable.
+  // One for each variable. A run shares them, so that what the program sets as it hears of a band
+  // shows in that band, and they outlive a window that is destroyed during the run.
+  std::shared_ptr<std::vector<ReportValue>> values = std::make_shared<std::vector<ReportValue>>();
   ReportFetchProc fetch;
   ReportInputProc input;
   HWND viewer{};
@@ -32,6 +35,7 @@ struct ReportSession {
   int page = 0;  // Shown, from 0.
   ReportZoom zoom = ReportZoom::kFit;
   POINT scroll{};  // Of the page at actual size, in pixels.
+  bool isUpdatingScrollBars = false;
 
   int PageCount() const { return laidOut ? static_cast<int>(laidOut->pages.size()) : 0; }
 };
@@ -48,6 +52,10 @@ void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& re
 // Draws a page with its corner at `origin`, `scale` pixels to a thousandth of an inch.
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale);
 
+// Answers the engine's messages for a report or engine window.
+LResult RouteReportMessage(HWND window, ReportSession& session, Message message, WParam wParam,
+                           LParam lParam);
+
 LResult ReportWindowProc(HWND window, Message message, WParam wParam, LParam lParam);
 LResult ReportViewerProc(HWND window, Message message, WParam wParam, LParam lParam);
 // Renews the viewer's page number after the report window has turned the page.
@@ -55,4 +63,4 @@ void ShowViewerPage(HWND viewer);
 // Answers the viewer's commands for the report window.
 bool RunReportCommand(HWND window, ReportSession& session, ReportCommand command, int page);
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -5,7 +5,7 @@
 #include "base/crc32.h"
 #include "platform/kernel/files.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr std::string_view kMagic = "VRPT";
@@ -179,4 +179,4 @@ std::optional<ReportTemplate> LoadReportTemplate(std::string_view path) {
   return ReadReportTemplate(*bytes);
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

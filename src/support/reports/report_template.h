@@ -10,7 +10,7 @@
 #include "base/bytes.h"
 #include "support/reports/report_protocol.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 
 inline constexpr size_t kRptMostVariables = 500;
 inline constexpr size_t kRptMostItems = 1500;
@@ -58,4 +58,4 @@ std::optional<ReportTemplate> ReadReportTemplate(ConstBytes bytes);
 bool SaveReportTemplate(std::string_view path, const ReportTemplate& report);
 std::optional<ReportTemplate> LoadReportTemplate(std::string_view path);
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -10,10 +10,7 @@
 #include "platform/user/user.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
-
-LResult RouteReportMessage(HWND window, ReportSession& session, Message message, WParam wParam,
-                           LParam lParam);
+namespace parlotte::reports {
 
 namespace {
 
@@ -38,7 +35,7 @@ SIZE PageSize(HWND window, const ReportSession& session) {
           static_cast<int>(session.report->page.height * scale)};
 }
 
-void UpdateScrollBars(HWND window, ReportSession& session) {
+void SetScrollBars(HWND window, ReportSession& session) {
   const bool scrolls = session.zoom == ReportZoom::kActual && session.report;
   ShowScrollBar(window, SB_BOTH, scrolls);
   if (!scrolls) {
@@ -54,6 +51,14 @@ void UpdateScrollBars(HWND window, ReportSession& session) {
   SetScrollRange(window, SB_VERT, 0, down);
   SetScrollPos(window, SB_HORZ, session.scroll.x);
   SetScrollPos(window, SB_VERT, session.scroll.y);
+}
+
+void UpdateScrollBars(HWND window, ReportSession& session) {
+  // Showing or hiding a bar resizes the window, which brings us back here.
+  if (session.isUpdatingScrollBars) return;
+  session.isUpdatingScrollBars = true;
+  SetScrollBars(window, session);
+  session.isUpdatingScrollBars = false;
 }
 
 void Paint(HWND window, ReportSession& session) {
@@ -125,12 +130,11 @@ bool RunReportSession(HWND window, ReportSession& session) {
   };
   tell(kNotifyStart);
   if (!IsWindow(window)) return false;  // The program may close the report as it starts.
-  std::vector<ReportValue> values = session.values;
+  const std::shared_ptr<std::vector<ReportValue>> values = session.values;
   const ReportTemplate report = *session.report;
-  LaidOutReport laidOut = RunReport(report, values, {session.fetch, session.input, tell, window});
+  LaidOutReport laidOut = RunReport(report, *values, {session.fetch, session.input, tell, window});
   ReportSession* live = FindReportSession(window);
   if (!live) return false;
-  live->values = std::move(values);
   live->laidOut = std::move(laidOut);
   ShowPage(window, *live, 0);
   return true;
@@ -179,4 +183,4 @@ LResult ReportWindowProc(HWND window, Message message, WParam wParam, LParam lPa
   return DefWindowProc(window, message, wParam, lParam);
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

@@ -12,13 +12,14 @@
 #include "platform/user/user.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kToolBarHeight = 30;
 constexpr int kButtonHeight = 22;
 constexpr int kButtonTop = (kToolBarHeight - kButtonHeight) / 2;
 constexpr int kToolGap = 6;
+constexpr int kLabelDrop = 4;  // A label's text stands level with the buttons'.
 
 enum ViewerChild : uint16_t {
   kReportWindowId = 1000,
@@ -72,9 +73,9 @@ void CreateToolBar(HWND viewer, uint16_t options) {
                                        .text = tool.text,
                                        .style = WS_CHILD | WS_VISIBLE | tool.style,
                                        .x = x,
-                                       .y = kButtonTop + (textOnly ? 4 : 0),
+                                       .y = kButtonTop + (textOnly ? kLabelDrop : 0),
                                        .cx = tool.width,
-                                       .cy = kButtonHeight,
+                                       .cy = kButtonHeight - (textOnly ? 2 * kLabelDrop : 0),
                                        .parent = viewer,
                                        .id = tool.id});
     if (tool.id == kCmdPrint && (options & kViewerNoPrint)) EnableWindow(control, false);
@@ -91,7 +92,7 @@ LResult Create(HWND viewer, LParam lParam) {
   if (!report) return -1;
   ReportSession session;
   session.report = std::move(report);
-  session.values.resize(session.report->variables.size());
+  session.values->resize(session.report->variables.size());
   session.viewer = viewer;
   session.notify = params->notify;
   session.options = params->options;
@@ -105,6 +106,7 @@ LResult Create(HWND viewer, LParam lParam) {
                                 .param = &session});
   if (!state->report) return -1;
   if (state->hasToolBar) CreateToolBar(viewer, params->options);
+  if (create->text.empty()) SetWindowText(viewer, session.title);
   return 0;
 }
 
@@ -132,6 +134,14 @@ void PaintToolBar(HWND viewer, const ViewerState& state) {
   FillSolidRect(dc, RECT::At(0, bar.bottom - 1, bar.width(), 1), GetSysColor(COLOR_BTNSHADOW));
 }
 
+// The tool bar's texts stand on its face.
+LResult ControlColors(HWND viewer, HDC dc, LParam who) {
+  if (who.high() != CTLCOLOR_STATIC) return DefWindowProc(viewer, WM_CTLCOLOR, dc, who);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return GetSysColorBrush(COLOR_BTNFACE);
+}
+
 int TypedPage(HWND viewer) {
   const std::string text = GetWindowText(GetDlgItem(viewer, kPageEditId));
   int page = 0;
@@ -145,6 +155,20 @@ LResult RouteCommand(HWND viewer, const ViewerState& state, const Command& comma
   const int page = command.id == kCmdGoToPage ? TypedPage(viewer) : 0;
   SendMessage(state.report, kRptCommand, command.id, page);
   return 0;
+}
+
+// Go To Page without a page puts the caret in the page box, where the user types one.
+LResult AskForPage(HWND viewer, const ViewerState& state) {
+  const HWND box = GetDlgItem(viewer, kPageEditId);
+  if (!state.hasToolBar || !box) return 0;
+  SetFocus(box);
+  SendMessage(box, EM_SETSEL, 0, MakeLong(0, 0xFFFF));
+  return 1;
+}
+
+LResult RunCommand(HWND viewer, const ViewerState& state, WParam command, LParam page) {
+  if (command == kCmdGoToPage && !page) return AskForPage(viewer, state);
+  return SendMessage(state.report, kRptCommand, command, page);
 }
 
 // The notify procedure hears of the closing once, however the viewer goes.
@@ -170,10 +194,12 @@ LResult ReportViewerProc(HWND viewer, Message message, WParam wParam, LParam lPa
   switch (message) {
     case WM_SIZE: Layout(viewer, *state); return 0;
     case WM_PAINT: PaintToolBar(viewer, *state); return 0;
+    case WM_CTLCOLOR: return ControlColors(viewer, HDC{wParam}, lParam);
     case WM_COMMAND: return RouteCommand(viewer, *state, Command::Unpack(wParam, lParam));
     case WM_CLOSE: return Close(viewer, *state);
     case WM_DESTROY: TellClosed(viewer, *state); return 0;
     case kRptGetReportWindow: return state->report;
+    case kRptCommand: return RunCommand(viewer, *state, wParam, lParam);
   }
   if (message >= WM_USER) return SendMessage(state->report, message, wParam, lParam);
   return DefWindowProc(viewer, message, wParam, lParam);
@@ -185,4 +211,4 @@ void ShowViewerPage(HWND viewer) {
   }
 }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports

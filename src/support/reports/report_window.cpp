@@ -3,7 +3,7 @@
 #include "platform/user/attachment.h"
 #include "support/reports/report_session.h"
 
-namespace parlotte {
+namespace parlotte::reports {
 namespace {
 
 constexpr int kDefaultItemWidth = 1500;
@@ -36,23 +36,23 @@ LResult SetVariable(ReportSession& session, WParam id, LParam lParam) {
   const ReportVariable* variable = Variable(session, id);
   const ReportValue* value = lParam.Get<const ReportValue>();
   if (!variable || !value || value->type != variable->type) return 0;
-  session.values.resize(session.report->variables.size());
-  session.values[id - 1] = *value;
+  session.values->resize(session.report->variables.size());
+  (*session.values)[id - 1] = *value;
   return 1;
 }
 
 LResult GetVariable(ReportSession& session, WParam id, LParam lParam) {
   ReportValue* value = lParam.Get<ReportValue>();
   if (!Variable(session, id) || !value) return 0;
-  session.values.resize(session.report->variables.size());
-  *value = session.values[id - 1];
+  session.values->resize(session.report->variables.size());
+  *value = (*session.values)[id - 1];
   value->type = session.report->variables[id - 1].type;
   return 1;
 }
 
 LResult VariableLength(ReportSession& session, WParam id) {
-  if (!Variable(session, id) || static_cast<size_t>(id) > session.values.size()) return 0;
-  return static_cast<uint32_t>(session.values[id - 1].text.size());
+  if (!Variable(session, id) || static_cast<size_t>(id) > session.values->size()) return 0;
+  return static_cast<uint32_t>((*session.values)[id - 1].text.size());
 }
 
 LResult GetInfo(ReportSession& session, LParam lParam) {
@@ -131,7 +131,7 @@ LResult SetPage(ReportSession& session, LParam lParam) {
 LResult NewTemplate(ReportSession& session) {
   session.report = ReportTemplate{};
   session.report->page = session.newPage;
-  session.values.clear();
+  session.values->clear();
   session.layoutBand = kObjectDetail;
   return 1;
 }
@@ -161,7 +161,7 @@ LResult AddInput(ReportSession& session, LParam lParam) {
   const int width = record->width > 0 ? record->width : kDefaultItemWidth;
   const int id = static_cast<int>(report->variables.size());
   report->items.push_back({kObjectDetail, id, position, width, record->alignment, record->name});
-  session.values.resize(report->variables.size());
+  session.values->resize(report->variables.size());
   return id;
 }
 
@@ -291,4 +291,4 @@ LResult RouteReportMessage(HWND window, ReportSession& session, Message message,
 
 ReportSession* FindReportSession(HWND window) { return WindowAttachment<ReportSession>(window); }
 
-}  // namespace parlotte
+}  // namespace parlotte::reports
