@@ -45,6 +45,7 @@ constexpr BuiltinFamily (*kFamilies[])() = {
     PrintingBuiltins,
     ProfileBuiltins,
     ProgramBuiltins,
+    ReportBuiltins,
     RunControlBuiltins,
     OutlineBuiltins,
     SqlBuiltins,

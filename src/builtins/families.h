@@ -47,6 +47,7 @@ BuiltinFamily PrintingBuiltins();
 BuiltinFamily ProfileBuiltins();
 BuiltinFamily ProgramBuiltins();
 BuiltinFamily QueryTableBuiltins();
+BuiltinFamily ReportBuiltins();
 BuiltinFamily RunControlBuiltins();
 BuiltinFamily OutlineBuiltins();
 BuiltinFamily SqlBuiltins();

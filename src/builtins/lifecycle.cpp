@@ -5,6 +5,7 @@
 #include "builtins/run_state.h"
 #include "builtins/windows/creation.h"
 #include "language/interpreter/hooks.h"
+#include "print/reports/reports.h"
 #include "sql/connections.h"
 
 namespace parlotte {
@@ -12,6 +13,7 @@ namespace {
 
 void ReleaseRunResources() {
   ResetRunState();
+  RptCloseAll();
   FileCloseAll();
   SqlCurDisconnectAll();
 }

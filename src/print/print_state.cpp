@@ -1,8 +1,10 @@
 #include "print/print_state.h"
 
+#include "print/reports/report_slots.h"
+
 namespace parlotte {
 
-PrintState::PrintState() : params(DefaultPrintParams()) {}
+PrintState::PrintState() : params(DefaultPrintParams()), reports(std::make_unique<ReportState>()) {}
 PrintState::~PrintState() = default;
 
 PrintState& PrintGlobals() {

@@ -38,6 +38,8 @@ struct PrintJobState {
   std::unique_ptr<TopWindowsDisabled> disabled{};
 };
 
+struct ReportState;
+
 struct PrintState {
   PrintState();
   ~PrintState();
@@ -46,6 +48,7 @@ struct PrintState {
   PrintJobState job{};
   PrintPageState page{};
   HWND printedWindow{};
+  std::unique_ptr<ReportState> reports;
 };
 
 PrintState& PrintGlobals();
