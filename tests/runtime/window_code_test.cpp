@@ -353,5 +353,68 @@ TEST_F(WindowCode, AChildTableInAClassHasFunctionsAndVariablesOfItsOwn) {
   });
 }
 
+TEST_F(WindowCode, LateBoundCallsReachTheFunctionOfTheRealClassWithItsOwnData) {
+  ASSERT_TRUE(Start(R"(
+    Variables
+      Window Handle: h
+    Class Definitions
+      Data Field Class: Tally
+        Instance Variables
+          Number: tally
+      Form Window Class: Left
+        Instance Variables
+          Number: lefty
+      Form Window Class: Right
+        Contents
+          Data Field: field
+            Class: Tally
+            Message Actions
+              On VEM_User
+                Return ..Show() * 100 + tally
+        Instance Variables
+          Number: righty
+        Functions
+          Function: Show
+            Actions
+              Return righty
+          Function: Ask
+            Actions
+              Return ..Show()
+      Form Window Class: Both
+        Derived From
+          Class: Left
+          Class: Right
+        Functions
+          Function: Show
+            Actions
+              Return lefty * 10 + righty
+    Form Window: frm
+      Class: Both
+      Contents
+        Data Field: df
+          Class: Tally
+    Form Window: plain
+      Class: Right
+  )")) << app_->errors();
+  app_->ExpectValues({
+      {"Set h = frm"},
+      {"Set h.Left.lefty = 1"},
+      {"Set h.Right.righty = 2"},
+      {"Set h.Right.field.tally = 3"},
+      {"Set frm.df.tally = 4"},
+      {"h.Right..Show()", "12"},
+      {"h.Both..Show()", "12"},
+      {"h.Right.Show()", "2"},
+      {"h.Right.Ask()", "12"},
+      {"Set h = plain"},
+      {"Set h.Right.righty = 5"},
+      {"h.Right..Show()", "5"},
+      {"h.Right.Ask()", "5"},
+      {"Call h.Both..Show()"},  // A Call of a window of another class does nothing.
+  });
+  EXPECT_EQ(Send("frm.field"), 1203);
+  EXPECT_EQ(Send("plain.field"), 500);
+}
+
 }  // namespace
 }  // namespace parlotte

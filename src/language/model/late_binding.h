@@ -1,13 +1,15 @@
 // Late-bound functions: finding, from a name, the function of the object that is really there.
 //
-// A late-bound name has one *anchor* in an object: the start of the home that first declares it.
-// (Inheriting it from two bases is an error.) A caller knows the way from its own home to the
-// anchor, and the real object's table the way from the anchor back to the home of its function.
+// A late-bound name has one *anchor* in an object: the start of the part of the class that first
+// declares it. (Inheriting it from two bases is an error.) A call knows the anchor's distance from
+// the bases where it is written, and the real object's table the anchor's distance from the bases
+// that its function needs; the call moves each base by the difference.
 //
-// A class, and a child table in a class, keeps a VirtFunTable as its VIRTFUN data: a count, then
-// 14-byte entries of key, function, and two pairs of instance and window adjustment. The first pair
-// is the anchor's distance from the function's home and the second from the owner's; a distance is
-// in the instance word where it counts from the object base, else in the window word.
+// A class, and a window object in a class that has child windows and is an object of a class or a
+// class child, keeps a VirtFunTable as its VIRTFUN data: a u16 count, then 14-byte entries of u16
+// key, u32 function, and two pairs of u16 adjustments, instance (the object base) then window (the
+// class base): at 6 for calls through an object of the owner, at 10 for calls from inside its own
+// scope. Window adjustments count only along top-level window classes; elsewhere they are 0.
 #pragma once
 
 #include <optional>
@@ -19,11 +21,23 @@
 
 namespace parlotte {
 
+// The anchor's distance from the object base and from the class base.
+struct LateAdjustments {
+  uint16_t instance = 0;
+  uint16_t window = 0;
+
+  bool operator==(const LateAdjustments&) const = default;
+};
+
 struct LateBinding {
+  static constexpr size_t kSize = 14;
+
   SymbolIndex key{};  // see SymIndexOfName
   HITEM function{};
-  uint16_t outside = 0;  // the anchor, from the home of the function
-  uint16_t inside = 0;   // the anchor, from the home of the table's owner
+  LateAdjustments outside;  // from the bases that the function needs
+  LateAdjustments inside;   // from the bases of code in the owner's own scope
+
+  bool operator==(const LateBinding&) const = default;
 };
 
 using VirtFunTable = std::vector<LateBinding>;
@@ -31,10 +45,15 @@ using VirtFunTable = std::vector<LateBinding>;
 VirtFunTable VirtFunRead(HITEM owner);
 bool VirtFunWrite(HITEM owner, const VirtFunTable& table);
 
-// A class or object from which another inherits, and where its home lies in the heir's.
+// Whether an item keeps a table of its own.
+bool VirtFunKeepsTable(HITEM item);
+
+// A class or object from which another inherits.
 struct InheritanceSource {
   HITEM item{};
-  uint16_t homeOffset = 0;
+  uint16_t offset = 0;         // of a base's part in a class; of a class child's in its origin's
+  bool isWindowClass = false;  // a base that is a top-level window class
+  bool isOfObject = false;     // the class or origin of a window object
 };
 
 // The bases of a class, the origin of a class child, or the class of an object.
@@ -43,16 +62,18 @@ std::vector<InheritanceSource> VirtFunSources(HITEM item);
 // The item's binding, given the one it inherits from a source: its own function of that name takes
 // the place of the inherited one. Nothing when it neither inherits nor declares the name.
 std::optional<LateBinding> VirtFunDerive(HITEM item, SymbolIndex key,
-                                         std::optional<LateBinding> inherited, uint16_t homeOffset);
+                                         const std::optional<LateBinding>& inherited,
+                                         const InheritanceSource& source);
 
-// The binding of a name for a class, an object or a class child.
+// The binding of a name for a class, an object or a class child: its table's, or one worked out
+// the same way for an item that keeps none.
 std::optional<LateBinding> VirtFunFind(HITEM item, SymbolIndex key);
 
-// The callee of a kLateBound. Both bases become the start of its home.
+// The callee of a kLateBound, and how far each base moves to reach the bases that it needs.
 struct LateBoundTarget {
   HITEM function{};
-  uint16_t fromObjectBase = 0;  // that start, for a call from within a class (type byte 0)
-  uint16_t fromBlock = 0;       // and for one through a window, from the window's variable block
+  uint16_t objectBaseStep = 0;
+  uint16_t classBaseStep = 0;
 };
 
 // `item` is the window item of the context: a window's item, an object variable or a class.

@@ -137,7 +137,8 @@ CodePtr LateBoundContext(const CheckContext& context, const Reference& callee, b
   FunctionSignature signature = SignatureOfFunction(callee.symbol.item);
   const CodePtr call = Leaf(LateBoundCall{.isOptional = isStatement,
                                           .key = Raw(key),
-                                          .objectOffset = binding->inside,
+                                          .classOffset = binding->inside.window,
+                                          .objectOffset = binding->inside.instance,
                                           .returnClass = signature.returnClass,
                                           .argumentTypes = std::move(signature.parameterTypes)}
                                 .Encode());

@@ -14,8 +14,6 @@ struct Inherited {
   LateBinding binding;
 };
 
-bool KeepsTable(HITEM item) { return ItemIsClass(item) || ItemHasChildWindows(item); }
-
 // What differs between two signatures; empty if nothing.
 std::string DescribeMismatch(const FunctionSignature& a, const FunctionSignature& b) {
   if (a.returnClass != b.returnClass) {
@@ -56,13 +54,14 @@ void VirtFunCheckSignatures(HITEM item, HITEM function, const Inherited& inherit
 
 LateBinding Inherit(HITEM item, const Inherited& inherited) {
   const LateBinding binding =
-      *VirtFunDerive(item, inherited.binding.key, inherited.binding, inherited.source.homeOffset);
+      *VirtFunDerive(item, inherited.binding.key, inherited.binding, inherited.source);
   VirtFunCheckSignatures(item, binding.function, inherited);
   return binding;
 }
 
+// Entries that the calls made keep their places; what the sources add comes after them.
 void Merge(HITEM item) {
-  if (ItemHasData(item, DataCode::kVirtualFunctionsMerged)) return;
+  if (!VirtFunKeepsTable(item) || ItemHasData(item, DataCode::kVirtualFunctionsMerged)) return;
 
   VirtFunTable table = VirtFunRead(item);
   std::map<SymbolIndex, Inherited> inheritedByKey;
@@ -72,19 +71,21 @@ void Merge(HITEM item) {
       const Inherited inherited{source, binding};
       const auto [first, isNew] = inheritedByKey.emplace(binding.key, inherited);
       if (!isNew) VirtFunReportTwoBases(item, first->second, inherited);
-      std::erase_if(table, [&](const LateBinding& entry) { return entry.key == binding.key; });
-      table.push_back(Inherit(item, inherited));
+      const LateBinding derived = Inherit(item, inherited);
+      if (std::ranges::find(table, binding.key, &LateBinding::key) == table.end()) {
+        table.push_back(derived);
+      }
     }
   }
   RequireStored(VirtFunWrite(item, table), item);
   Store(item, DataCode::kVirtualFunctionsMerged, 1);
 }
 
-// The classes, and the child tables in them.
+// The classes, and the objects in them that keep a table.
 std::vector<HITEM> TableKeepers() {
   std::vector<HITEM> keepers;
   for (HITEM classItem : ClassDefinitions()) {
-    std::ranges::copy_if(WithObjects(classItem), std::back_inserter(keepers), KeepsTable);
+    std::ranges::copy_if(WithObjects(classItem), std::back_inserter(keepers), VirtFunKeepsTable);
   }
   return keepers;
 }
@@ -109,8 +110,8 @@ std::optional<LateBinding> VirtFunLookupForCall(HITEM item, SymbolIndex key) {
     inherited = {source, *binding};
   }
   const auto binding =
-      inherited ? Inherit(item, *inherited) : VirtFunDerive(item, key, std::nullopt, 0);
-  if (binding && KeepsTable(item)) {
+      inherited ? Inherit(item, *inherited) : VirtFunDerive(item, key, std::nullopt, {});
+  if (binding && VirtFunKeepsTable(item)) {
     table.push_back(*binding);
     RequireStored(VirtFunWrite(item, table), item);
   }

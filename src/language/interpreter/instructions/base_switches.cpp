@@ -6,6 +6,8 @@
 #include "language/interpreter/machine.h"
 #include "language/interpreter/storage.h"
 #include "language/model/late_binding.h"
+#include "outline/navigation.h"
+#include "outline/predicates.h"
 #include "resources/string_id.h"
 #include "windows/item_text.h"
 
@@ -117,21 +119,42 @@ std::optional<LateBoundTarget> FindTarget(const Node& node, const Frame& frame,
   return isOfOtherClass ? std::nullopt : VirtFunResolve(item, call);
 }
 
+// Entering a window through a class puts the object base at that class's part, and for a top-level
+// window the class base with it.
+void EnterThroughClass(HWND window, HITEM classItem) {
+  Enter(window);
+  ExecContext& context = vm.context;
+  const auto instance = ClsInstanceOf(context.windowItem);
+  const auto part = instance ? ClsBaseOffset(instance->classItem, classItem) : std::nullopt;
+  context.objectBase = context.objectBase + part.value_or(0);
+  if (ItemIsTopLevelWindow(context.windowItem)) context.classBase = context.objectBase;
+}
+
+// The code of a class runs on the object base alone. A window's own function takes the class base
+// that its window has, wherever the object base of that window now lies.
+void MoveBases(HITEM item, const LateBoundTarget& target) {
+  ExecContext& context = vm.context;
+  context.objectBase = context.objectBase + target.objectBaseStep;
+  if (ItemIsClass(ItemEnclosingScope(ItemParent(target.function)))) {
+    context.classBase = context.classBase + target.classBaseStep;
+    return;
+  }
+  const BaseOffsets window = ClsWindowBases(item);
+  context.classBase = context.objectBase + static_cast<uint16_t>(window.classPart - window.object);
+}
+
 void BindLate(const Node& node, Frame& frame) {
   const auto call = LateBoundCall::Read(node[0].literal);
-  const bool isThroughWindow = node.typeByte == kLateBoundThroughWindow;
-  if (isThroughWindow) Enter(ValidWindow(node[1], frame));
+  if (node.typeByte == kLateBoundThroughWindow) {
+    EnterThroughClass(ValidWindow(node[1], frame), frame.Item(node[2]));
+  }
   const auto target = FindTarget(node, frame, call);
   if (!target) {
     if (!call.isOptional) ExecFatalError(StringId::kHandleNotOfDerivedClass);
     return FunctionReference{.nothingToRun = true}.Write(frame.Out(node));
   }
   if (const auto mismatch = VirtFunCheckCall(call, target->function)) ExecFatalError(*mismatch);
-
-  ExecContext& context = vm.context;
-  context.objectBase = context.classBase = isThroughWindow
-                                               ? context.outerBase + target->fromBlock
-                                               : context.objectBase + target->fromObjectBase;
+  MoveBases(vm.context.windowItem, *target);
   FunctionReference{target->function}.Write(frame.Out(node));
 }
 
