@@ -149,19 +149,17 @@ void Outline::CheckSegment(SegmentId id, Segment& segment) {
   if (SegmentHeader(segment.image).id().get() != id) ThrowDamagedData();
   const auto flags = block().descriptor(id).flags();
   if (segment.holdsItems) {
-    const ItemSegment items(segment.image);
-    items.Check();
-    for (const Unit unit : items.LiveRecords()) {
-      if (!items.Record(unit).firstChild()) CheckDepth(HITEM::At(id, unit));
+    for (const ItemSegment::Top& top : ItemSegment(segment.image).Check()) {
+      CheckDepth(HITEM::At(id, top.unit), top.height);
     }
   } else if (flags.Has(SegmentFlag::kStringHeap) || flags.Has(SegmentFlag::kBlobStore)) {
     MovableHeap(segment.image).Check();
   }
 }
 
-// Climbs as far as segments are in memory. A ring of clones is found when its last segment is read.
-void Outline::CheckDepth(HITEM item) const {
-  size_t depth = 0;
+// Climbs from an item that lies `depth` above its deepest descendant, as far as segments are in
+// memory. A ring of clones is found when its last segment is read.
+void Outline::CheckDepth(HITEM item, size_t depth) const {
   for (size_t hops = 0; item && IsInMemory(item.segment()); ++hops) {
     Segment& segment = *Peek(item.segment());
     const ItemSegment items(segment.image);
