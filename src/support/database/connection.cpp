@@ -33,6 +33,12 @@ bool DbRows::ReadRow() {
 }
 
 void DbRows::AddRows(std::vector<DbValue>& values) {
+  const size_t count = width ? values.size() / width : 0;
+  if ((end - first) % kRowsPerPage == 0 && count <= kRowsPerPage) {
+    pages.push_back(std::move(values));  // A page of its own, or the start of one.
+    end += static_cast<int64_t>(count);
+    return;
+  }
   for (size_t start = 0; start < values.size(); start += width) {
     const size_t page = (end - first) / kRowsPerPage;
     if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
@@ -140,9 +146,12 @@ void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int6
 }
 
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {
+  // No further than the end of the page, so that a page-sized read can become a page as it is.
+  const auto inPage = static_cast<int64_t>((rows->end - rows->first) % kRowsPerPage);
+  count = std::min<int64_t>(count, kRowsPerPage - inPage);
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
-  ahead_->values.reserve(count * rows->width);
+  ahead_->values.reserve((inPage == 0 ? kRowsPerPage : count) * rows->width);
   worker_.Start([ahead = ahead_.get()] {
     try {
       for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {

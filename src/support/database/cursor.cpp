@@ -12,7 +12,7 @@ namespace {
 
 // The worker reads the next rows while the program uses those that it has. The first read is of one
 // row, so that it is quick.
-constexpr int64_t kMostRowsReadAhead = 1024;
+constexpr int64_t kMostRowsReadAhead = 4096;
 
 constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
     {"RR", DbIsolation::kRepeatableRead},
