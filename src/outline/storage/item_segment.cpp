@@ -298,13 +298,15 @@ std::vector<ItemSegment::Top> ItemSegment::CheckLinks(const std::vector<Unit>& l
   for (size_t index = 0; index < reached.size(); ++index) {
     const Reached parent = reached[index];
     Unit previous = 0;
-    for (Unit child = Record(parent.unit).firstChild(); child;
-         child = Record(child).nextSibling()) {
-      Require(HasRecordAt(child) && !Record(child).isFree() && reached.size() < live.size());
-      Require(Record(child).parent() == parent.unit && Record(child).previousSibling() == previous);
+    for (Unit child = Record(parent.unit).firstChild(); child;) {
+      Require(HasRecordAt(child) && reached.size() < live.size());
+      const ItemRecord record = Record(child);
+      Require(!record.isFree() && record.parent() == parent.unit &&
+              record.previousSibling() == previous);
       reached.push_back({child, parent.top, parent.depth + 1});
       tops[parent.top].height = std::max(tops[parent.top].height, parent.depth + 1);
       previous = child;
+      child = record.nextSibling();
     }
   }
   Require(reached.size() == header().itemCount().get());

@@ -1,6 +1,7 @@
 #include "outline/storage/outline.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/scope.h"
 #include "outline/storage/item_segment.h"
@@ -139,10 +140,12 @@ ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
     ThrowDamagedData();
   }
   // Never more than the file holds, since a stored image may be far smaller than its bound.
-  ByteVector stored(
-      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position));
-  stored.resize(file_->ReadAt(position, stored).value_or(0));
-  return DecodeSegment(stored, descriptor.method(), size);
+  const auto bound =
+      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position);
+  const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bound);  // No need to clear it.
+  const Bytes stored(buffer.get(), bound);
+  const size_t read = file_->ReadAt(position, stored).value_or(0);
+  return DecodeSegment(stored.First(read), descriptor.method(), size);
 }
 
 void Outline::CheckSegment(SegmentId id, Segment& segment) {
