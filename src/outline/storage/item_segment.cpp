@@ -281,6 +281,10 @@ std::vector<ItemSegment::Top> ItemSegment::CheckLinks(const std::vector<Unit>& l
     size_t top;  // Its index in `tops`.
     size_t depth;
   };
+  // By unit: whether a live record begins there that no link has reached yet.
+  std::vector<uint8_t> unreached(header().itemLimit().get());
+  for (const Unit unit : live) unreached[unit] = true;
+
   std::vector<Top> tops;
   std::vector<Reached> reached;
   reached.reserve(live.size());
@@ -292,6 +296,7 @@ std::vector<ItemSegment::Top> ItemSegment::CheckLinks(const std::vector<Unit>& l
     if (record.Has(RecordFlag::kRoot)) Require(unit == kFirstRecord && !isPlaced);
     if (!isTop) continue;
     Require(!record.nextSibling() && !record.previousSibling());
+    unreached[unit] = false;
     reached.push_back({unit, tops.size(), 0});
     tops.push_back({unit, 0});
   }
@@ -299,10 +304,10 @@ std::vector<ItemSegment::Top> ItemSegment::CheckLinks(const std::vector<Unit>& l
     const Reached parent = reached[index];
     Unit previous = 0;
     for (Unit child = Record(parent.unit).firstChild(); child;) {
-      Require(HasRecordAt(child) && reached.size() < live.size());
+      Require(child < unreached.size() && unreached[child]);
+      unreached[child] = false;
       const ItemRecord record = Record(child);
-      Require(!record.isFree() && record.parent() == parent.unit &&
-              record.previousSibling() == previous);
+      Require(record.parent() == parent.unit && record.previousSibling() == previous);
       reached.push_back({child, parent.top, parent.depth + 1});
       tops[parent.top].height = std::max(tops[parent.top].height, parent.depth + 1);
       previous = child;
