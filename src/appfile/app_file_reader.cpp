@@ -30,6 +30,8 @@ constexpr size_t kProbeSize = 12000;
 constexpr uint16_t kOldestVersion = 300;
 constexpr uint16_t kNewestVersion = 999;
 
+constexpr size_t kStartupListPiece = 1024 * sizeof(HITEM);
+
 // Fewer bytes where the file ends.
 ByteVector ReadAt(File& file, size_t position, size_t size) {
   const int64_t left = file.Size() - static_cast<int64_t>(position);
@@ -58,12 +60,17 @@ size_t FindHeaderInExecutable(File& file) {
   ThrowDamagedData();
 }
 
+// Read in pieces, since nothing but its zero says where the list ends.
 std::vector<HITEM> ReadStartupList(File& file, size_t position) {
   std::vector<HITEM> windows;
-  for (;; position += sizeof(HITEM)) {
-    const HITEM window{ConstBytes(ReadExactly(file, position, sizeof(HITEM))).U32(0)};
-    if (window.value == 0) return windows;
-    windows.push_back(window);
+  for (;; position += kStartupListPiece) {
+    const ByteVector piece = ReadAt(file, position, kStartupListPiece);
+    for (size_t at = 0; at + sizeof(HITEM) <= piece.size(); at += sizeof(HITEM)) {
+      const HITEM window{ConstBytes(piece).U32(at)};
+      if (window.value == 0) return windows;
+      windows.push_back(window);
+    }
+    if (piece.size() < kStartupListPiece) ThrowDamagedData();
   }
 }
 

@@ -87,7 +87,7 @@ void EdcSwitchEditedWindow(HITEM window) {
     Editor().editedWindow = window;
     EdcReopenEditedWindow();
   }
-  EdcNotifyToolWindows();
+  EdcNotifyEditedWindow();
 }
 
 void EdcCloseEditedWindow() {

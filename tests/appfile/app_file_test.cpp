@@ -200,6 +200,34 @@ TEST_F(AppFile, RefusesARingOfClones) {
   EXPECT_TRUE(ExcCatch([&] { ItemGetDepth(form_); }));
 }
 
+// Two chains of comments, the second in a segment of its own, whose clone is then hung below the
+// first: deeper than any edit can make an outline, as only a damaged file can be.
+TEST_F(AppFile, RefusesItemsNestedTooDeep) {
+  for (auto [length, isRefused] : std::vector<std::pair<int, bool>>{{240, false}, {260, true}}) {
+    LoadOutline("Form Window: frmDeep\n");
+    const auto chain = [&](HITEM top, int items) {
+      for (int item = 0; item < items; ++item) top = ItemInsert(top, {}, kComment, {.quiet = true});
+      return top;
+    };
+    const HITEM contents = ItemContents(ItemNamed("frmDeep"));
+    const HITEM bottom = chain(contents, length);
+    const HITEM hung = ItemInsert(contents, {}, kComment, {.quiet = true, .ownSegment = true});
+    const HITEM deepest = chain(hung, length - 1);
+    const store::RecordRef clone =
+        store::FindRecord(store::FindItem(hung).items().header().cloneItem().get());
+    ASSERT_TRUE(clone && clone.record().isClone());
+    clone.items().Unlink(clone.unit());
+    clone.items().Link(clone.unit(), bottom.unit(), 0);
+    ASSERT_TRUE(AppFileSave("a.app"));
+
+    OutMakeCurrent(AppOutlineLoadFile("a.app"));
+    // Above the hung chain first: a segment is measured against those above it in memory.
+    const auto depths = [&] { return ItemGetDepth(bottom) + ItemGetDepth(deepest); };
+    EXPECT_EQ(ExcCatch(depths).has_value(), isRefused) << length;
+    EXPECT_EQ(boxes_.Take(), isRefused ? Texts{"Cannot read file."} : Texts{}) << length;
+  }
+}
+
 TEST_F(AppFile, StillSavesWithAFullSegment) {
   const HITEM contents = ItemContents(form_);
   HITEM last;

@@ -38,9 +38,7 @@ void Show(std::initializer_list<uint16_t> ids, bool show) {
 }
 
 bool HasCaption(HITEM window) {
-  constexpr SIZE kAnyCell{8, 16};
-  const uint32_t style =
-      WndGetCreateParams(OutCurrentSlot(), window, /*mdiChild=*/false, kAnyCell).style;
+  const uint32_t style = WndGetCreateStyles(OutCurrentSlot(), window, /*mdiChild=*/false).style;
   return (style & WS_CAPTION) == WS_CAPTION;
 }
 
@@ -70,10 +68,42 @@ void ListWindows(HWND list) {
   SendMessage(list, WM_SETREDRAW, true);
 }
 
+// The row of the edited window, or none when it is not listed.
+void SelectEditedWindow(HWND list) {
+  const WParam rows = SendMessage(list, LB_GETCOUNT).low();
+  const HITEM window = Editor().editedWindow;
+  WParam selected = kNoListIndex;
+  for (WParam row = 0; window && row < rows; ++row) {
+    if (HITEM{SendMessage(list, LB_GETITEMDATA, row).bits()} == window) selected = row;
+  }
+  SendMessage(list, LB_SETCURSEL, selected);
+}
+
+// The groups and fields that show the edited window.
+void ShowEditedWindow() {
+  const bool isShown = !ExecIsRunning() && SendMessage(Control(kList), LB_GETCOUNT);
+  const HITEM window = isShown ? Editor().editedWindow : HITEM{};
+  if (!isShown && IsChild(Editor().panel, GetFocus())) SetFocus({});
+
+  const bool hasCaption = window && HasCaption(window);
+  Show({kListLabel, kList}, isShown);
+  Show({kNoWindowNote}, isShown && !window);
+  Show({kCurrentWindowLabel, kLeftLabel, kLeft, kTopLabel, kTop, kWidthLabel, kWidth, kHeightLabel,
+        kHeight},
+       static_cast<bool>(window));
+  Show({kTitle}, hasCaption);
+  Show({kName}, window && !hasCaption);
+  Show({kIconFileLabel, kIconFile},
+       static_cast<bool>(AttrFindCarrier(window, ItemType::kIconFile)));
+
+  SetWindowText(Control(kName), window ? EdcItemLabel(window) : "");
+  for (const auto& [id, attribute] : kFields) AedFieldFill(Control(id), {window, attribute});
+}
+
 void ChooseWindow(HWND list) {
   const LResult data = SendMessage(list, LB_GETITEMDATA, SendMessage(list, LB_GETCURSEL).low());
   EdcSwitchEditedWindow(data.number() == LB_ERR ? HITEM{} : HITEM{data.bits()});
-  EdcRefreshPanel();
+  EdcPanelShowEditedWindow();
 }
 
 LResult AEDDLGFNEDITWINDOW(HWND panel, Message message, WParam wParam, LParam lParam) {
@@ -101,23 +131,12 @@ bool EdcCreatePanel(HWND mainWindow) {
 
 void EdcRefreshPanel() {
   ListWindows(Control(kList));
-  const bool isShown = !ExecIsRunning() && SendMessage(Control(kList), LB_GETCOUNT);
-  const HITEM window = isShown ? Editor().editedWindow : HITEM{};
-  if (!isShown && IsChild(Editor().panel, GetFocus())) SetFocus({});
+  ShowEditedWindow();
+}
 
-  const bool hasCaption = window && HasCaption(window);
-  Show({kListLabel, kList}, isShown);
-  Show({kNoWindowNote}, isShown && !window);
-  Show({kCurrentWindowLabel, kLeftLabel, kLeft, kTopLabel, kTop, kWidthLabel, kWidth, kHeightLabel,
-        kHeight},
-       static_cast<bool>(window));
-  Show({kTitle}, hasCaption);
-  Show({kName}, window && !hasCaption);
-  Show({kIconFileLabel, kIconFile},
-       static_cast<bool>(AttrFindCarrier(window, ItemType::kIconFile)));
-
-  SetWindowText(Control(kName), window ? EdcItemLabel(window) : "");
-  for (const auto& [id, attribute] : kFields) AedFieldFill(Control(id), {window, attribute});
+void EdcPanelShowEditedWindow() {
+  SelectEditedWindow(Control(kList));
+  ShowEditedWindow();
 }
 
 }  // namespace parlotte

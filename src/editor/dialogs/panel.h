@@ -7,6 +7,9 @@
 namespace parlotte {
 
 bool EdcCreatePanel(HWND mainWindow);
+// Lists the windows anew and shows the edited one.
 void EdcRefreshPanel();
+// Another window is being edited: it is selected in the list as it stands.
+void EdcPanelShowEditedWindow();
 
 }  // namespace parlotte

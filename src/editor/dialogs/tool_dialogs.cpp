@@ -49,6 +49,12 @@ void EdcNotifyToolWindows() {
   EdcRefreshHiddenItems();
 }
 
+void EdcNotifyEditedWindow() {
+  EdcPanelShowEditedWindow();
+  EdcRefreshMenuItemDialog();
+  EdcRefreshHiddenItems();
+}
+
 void EdcNotifyCurrentItem() {
   EdcRefreshMenuItemDialog();
   EdcRefreshHiddenItems();

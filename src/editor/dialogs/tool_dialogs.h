@@ -13,6 +13,8 @@ bool AedCommitPendingEdit();
 
 // The application, the edited window or whether it runs has changed.
 void EdcNotifyToolWindows();
+// The same when only the edited window has changed.
+void EdcNotifyEditedWindow();
 
 // Editor().currentItem has changed.
 void EdcNotifyCurrentItem();

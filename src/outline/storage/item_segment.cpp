@@ -212,55 +212,83 @@ void ItemSegment::Repoint(const std::vector<UnitHeap::BlockMove>& moves) {
 
 void ItemSegment::Compact() { Repoint(UnitHeap(*image_).Compact(Blocks())); }
 
-void ItemSegment::Check() const {
+// One pass over the records, which also gathers the blocks that they own.
+std::vector<ItemSegment::Top> ItemSegment::Check() const {
   const std::vector<Unit> usedBlocks = UnitHeap(*image_).CheckedBlocks();
-  CheckRecords();
-  Require(Blocks() == usedBlocks);  // Each block has one owner.
-  for (const Unit unit : LiveRecords()) CheckData(unit);
-  CheckLinks();
+  const std::vector<Unit> live = CheckRecords();
+  std::vector<Unit> owned;
+  owned.reserve(usedBlocks.size());
+  for (const Unit unit : live) CheckData(unit, owned);
+  std::ranges::sort(owned);
+  Require(owned == usedBlocks);  // Each block has one owner.
+  return CheckLinks(live);
 }
 
-void ItemSegment::CheckRecords() const {
+std::vector<Unit> ItemSegment::CheckRecords() const {
   const size_t limit = header().itemLimit().get();
   Require(limit > kFirstRecord && HasRecordAt(limit - 1));
   Require(UnitHeap(*image_).recordAreaEnd() == limit - 1 + ItemRecord::kUnits);
-  Require(LiveRecords().size() == header().itemCount().get());
+  std::vector<Unit> live = LiveRecords();
+  Require(live.size() == header().itemCount().get());
 
   size_t steps = 0;
   for (Unit unit = header().freeItem().get(); unit; unit = Record(unit).previousSibling()) {
     Require(HasRecordAt(unit) && Record(unit).isFree() && ++steps < limit);
   }
   Require(!Record(kFirstRecord).isFree());
+  return live;
 }
 
-void ItemSegment::CheckData(Unit unit) const {
+void ItemSegment::CheckData(Unit unit, std::vector<Unit>& blocks) const {
   const ItemRecord record = Record(unit);
   Require(Raw(record.type()) <= kLastItemType);
   if (record.type() == ItemType::kNone) Require(!record.firstChild());
   if (record.type() == ItemType::kNone && record.parent()) Require(record.isClone());
   if (record.isClone()) Require(!record.isEmbedded() && !record.firstChild() && record.parent());
+  if (HasDataBlock(record)) blocks.push_back(record.dataBlock());
 
   const ConstBytes area = DataArea(unit);
+  ConstBytes winAttr;
   uint64_t seen = 0;
-  for (const DataRecord& value : DataRecords(area)) {
+  for (size_t start = 0; start < area.size();) {
+    const DataRecord value = DataRecordAt(area, start);
     Require(IsValidDataCode(value.code) && value.end <= area.size());
     const uint64_t bit = uint64_t{1} << Raw(value.code);
     Require(!(seen & bit));
     seen |= bit;
+    if (value.code == DataCode::kWinAttr) winAttr = value.In(area);
+    start = value.end;
   }
 
-  const ConstBytes winAttr = WinAttr(unit);
   if (winAttr.size() < sizeof(ItemType)) return;
   const WinAttrLayout* layout = WinAttrLayout::Of(winAttr);
   Require(layout && layout->size() == winAttr.size());
-  for (const size_t slot : layout->variableSlots()) VariableSlot(unit, slot);
+  const UnitHeap heap(*image_);
+  for (const size_t slot : layout->variableSlots()) {
+    const Unit block = winAttr.U16(slot);
+    if (!block) continue;
+    blocks.push_back(block);
+    const Bytes data = heap.Data(block);
+    data.Sub(kLengthSize, data.U16(0));
+  }
 }
 
 // The live records must form trees, whose tops are the first record and those placed through
 // clones.
-void ItemSegment::CheckLinks() const {
-  std::vector<Unit> reached;
-  for (const Unit unit : LiveRecords()) {
+std::vector<ItemSegment::Top> ItemSegment::CheckLinks(const std::vector<Unit>& live) const {
+  struct Reached {
+    Unit unit;
+    size_t top;  // Its index in `tops`.
+    size_t depth;
+  };
+  // By unit: whether a live record begins there that no link has reached yet.
+  std::vector<uint8_t> unreached(header().itemLimit().get());
+  for (const Unit unit : live) unreached[unit] = true;
+
+  std::vector<Top> tops;
+  std::vector<Reached> reached;
+  reached.reserve(live.size());
+  for (const Unit unit : live) {
     const ItemRecord record = Record(unit);
     const bool isPlaced = record.Has(RecordFlag::kPlaced);
     const bool isTop = unit == kFirstRecord || isPlaced;
@@ -268,19 +296,26 @@ void ItemSegment::CheckLinks() const {
     if (record.Has(RecordFlag::kRoot)) Require(unit == kFirstRecord && !isPlaced);
     if (!isTop) continue;
     Require(!record.nextSibling() && !record.previousSibling());
-    reached.push_back(unit);
+    unreached[unit] = false;
+    reached.push_back({unit, tops.size(), 0});
+    tops.push_back({unit, 0});
   }
   for (size_t index = 0; index < reached.size(); ++index) {
-    const Unit parent = reached[index];
+    const Reached parent = reached[index];
     Unit previous = 0;
-    for (Unit child = Record(parent).firstChild(); child; child = Record(child).nextSibling()) {
-      Require(HasRecordAt(child) && !Record(child).isFree());
-      Require(Record(child).parent() == parent && Record(child).previousSibling() == previous);
-      reached.push_back(child);
+    for (Unit child = Record(parent.unit).firstChild(); child;) {
+      Require(child < unreached.size() && unreached[child]);
+      unreached[child] = false;
+      const ItemRecord record = Record(child);
+      Require(record.parent() == parent.unit && record.previousSibling() == previous);
+      reached.push_back({child, parent.top, parent.depth + 1});
+      tops[parent.top].height = std::max(tops[parent.top].height, parent.depth + 1);
       previous = child;
+      child = record.nextSibling();
     }
   }
   Require(reached.size() == header().itemCount().get());
+  return tops;
 }
 
 }  // namespace parlotte::store

@@ -78,17 +78,25 @@ class ItemSegment {
   // Closes the gaps between blocks and shrinks the image.
   void Compact();
 
-  // Throws DamagedData unless the heap, the records, their data and their links are sound.
-  void Check() const;
+  // A record that no other record of the segment holds, and how far below it its deepest item
+  // lies.
+  struct Top {
+    Unit unit;
+    size_t height;
+  };
+
+  // Throws DamagedData unless the heap, the records, their data and their links are sound. Gives
+  // the tops of the segment's trees.
+  std::vector<Top> Check() const;
 
  private:
   std::vector<Unit> Blocks() const;
   void Evacuate(UnitHeap& heap, size_t limit);
   void Repoint(const std::vector<UnitHeap::BlockMove>& moves);
 
-  void CheckRecords() const;
-  void CheckData(Unit unit) const;
-  void CheckLinks() const;
+  std::vector<Unit> CheckRecords() const;
+  void CheckData(Unit unit, std::vector<Unit>& blocks) const;
+  std::vector<Top> CheckLinks(const std::vector<Unit>& live) const;
 
   ByteVector* image_;
 };

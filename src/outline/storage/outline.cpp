@@ -1,6 +1,7 @@
 #include "outline/storage/outline.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/scope.h"
 #include "outline/storage/item_segment.h"
@@ -139,29 +140,29 @@ ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
     ThrowDamagedData();
   }
   // Never more than the file holds, since a stored image may be far smaller than its bound.
-  ByteVector stored(
-      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position));
-  stored.resize(file_->ReadAt(position, stored).value_or(0));
-  return DecodeSegment(stored, descriptor.method(), size);
+  const auto bound =
+      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position);
+  const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bound);  // No need to clear it.
+  const Bytes stored(buffer.get(), bound);
+  const size_t read = file_->ReadAt(position, stored).value_or(0);
+  return DecodeSegment(stored.First(read), descriptor.method(), size);
 }
 
 void Outline::CheckSegment(SegmentId id, Segment& segment) {
   if (SegmentHeader(segment.image).id().get() != id) ThrowDamagedData();
   const auto flags = block().descriptor(id).flags();
   if (segment.holdsItems) {
-    const ItemSegment items(segment.image);
-    items.Check();
-    for (const Unit unit : items.LiveRecords()) {
-      if (!items.Record(unit).firstChild()) CheckDepth(HITEM::At(id, unit));
+    for (const ItemSegment::Top& top : ItemSegment(segment.image).Check()) {
+      CheckDepth(HITEM::At(id, top.unit), top.height);
     }
   } else if (flags.Has(SegmentFlag::kStringHeap) || flags.Has(SegmentFlag::kBlobStore)) {
     MovableHeap(segment.image).Check();
   }
 }
 
-// Climbs as far as segments are in memory. A ring of clones is found when its last segment is read.
-void Outline::CheckDepth(HITEM item) const {
-  size_t depth = 0;
+// Climbs from an item that lies `depth` above its deepest descendant, as far as segments are in
+// memory. A ring of clones is found when its last segment is read.
+void Outline::CheckDepth(HITEM item, size_t depth) const {
   for (size_t hops = 0; item && IsInMemory(item.segment()); ++hops) {
     Segment& segment = *Peek(item.segment());
     const ItemSegment items(segment.image);

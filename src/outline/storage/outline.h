@@ -77,7 +77,7 @@ class Outline {
   Segment* Read(SegmentId id, Segment& segment);
   ByteVector ReadImage(SegmentDescriptor descriptor);
   void CheckSegment(SegmentId id, Segment& segment);
-  void CheckDepth(HITEM item) const;
+  void CheckDepth(HITEM item, size_t depth) const;
 
   ByteVector block_;
   std::vector<std::unique_ptr<Segment>> segments_;  // By descriptor; null where none is in use.

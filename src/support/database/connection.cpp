@@ -32,6 +32,23 @@ bool DbRows::ReadRow() {
   return true;
 }
 
+void DbRows::AddRows(std::vector<DbValue>& values) {
+  const size_t count = width ? values.size() / width : 0;
+  if ((end - first) % kRowsPerPage == 0 && count <= kRowsPerPage) {
+    pages.push_back(std::move(values));  // A page of its own, or the start of one.
+    end += static_cast<int64_t>(count);
+    return;
+  }
+  for (size_t start = 0; start < values.size(); start += width) {
+    const size_t page = (end - first) / kRowsPerPage;
+    if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
+    const auto row = values.begin() + static_cast<ptrdiff_t>(start);
+    pages[page].insert(pages[page].end(), std::make_move_iterator(row),
+                       std::make_move_iterator(row + static_cast<ptrdiff_t>(width)));
+    ++end;
+  }
+}
+
 void DbRows::DropRows() {
   pages.clear();
   first = end;
@@ -56,6 +73,10 @@ DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
   SetOptions(options_);
 }
 
+DbConnection::~DbConnection() {
+  if (ahead_) worker_.Finish();
+}
+
 void DbConnection::SetOptions(const DriverOptions& options) {
   Run([&] { driver_->SetOptions(options); });
   options_ = options;
@@ -74,7 +95,7 @@ std::vector<DbProcedure> DbConnection::DescribeProcedure(std::string_view name) 
 }
 
 void DbConnection::Retire(std::shared_ptr<DriverStatement> statement) {
-  if (worker_.busy()) retired_.push_back(std::move(statement));
+  if (worker_.busy() || worker_.started()) retired_.push_back(std::move(statement));
 }
 
 void DbConnection::SetCursorName(DriverStatement& statement, std::string_view name) {
@@ -101,7 +122,10 @@ std::shared_ptr<DbRows> DbConnection::Query(const std::shared_ptr<DriverStatemen
 
 void DbConnection::Read(DbRows& rows, int64_t count) {
   RequireIdle();
-  if (!rows.source) return;
+  const int64_t endBefore = rows.end;
+  Settle();
+  count -= rows.end - endBefore;
+  if (!rows.source || count <= 0) return;
   ScopeExit halted([&] { Lose(rows); });
   bool hasMore = true;
   try {
@@ -116,10 +140,55 @@ void DbConnection::Read(DbRows& rows, int64_t count) {
   if (!hasMore) Abandon(rows);
 }
 
+void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int64_t ahead) {
+  Read(*rows, count);
+  if (rows->source && ahead > 0) StartReadAhead(rows, ahead);
+}
+
+void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {
+  // No further than the end of the page, so that a page-sized read can become a page as it is.
+  const auto inPage = static_cast<int64_t>((rows->end - rows->first) % kRowsPerPage);
+  count = std::min<int64_t>(count, kRowsPerPage - inPage);
+  ahead_ =
+      std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
+  ahead_->values.reserve((inPage == 0 ? kRowsPerPage : count) * rows->width);
+  worker_.Start([ahead = ahead_.get()] {
+    try {
+      for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {
+        ahead->hasMore = ahead->source->Fetch(ahead->values);
+      }
+    } catch (const DatabaseError& error) {
+      ahead->failure = error;
+      ahead->hasMore = false;
+    }
+  });
+}
+
+void DbConnection::Settle() {
+  if (!ahead_) return;
+  ScopeExit halted([&] {
+    Lose(*ahead_->rows);
+    ahead_ = nullptr;
+  });
+  worker_.Wait([&](bool on) { driver_->Cancel(on); });
+  halted.Cancel();
+  const std::unique_ptr<ReadAhead> ahead = std::move(ahead_);
+  retired_.clear();
+  DbRows& rows = *ahead->rows;
+  if (!rows.source) return;  // Its cursor has gone.
+  rows.AddRows(ahead->values);
+  if (ahead->failure) {
+    if (ahead->failure->lostConnection) isLost_ = true;
+    rows.failure = ahead->failure;
+  }
+  if (!ahead->hasMore) Abandon(rows);
+}
+
 void DbConnection::ReadAll(DbRows& rows) { Read(rows, std::numeric_limits<int64_t>::max()); }
 
 void DbConnection::Abandon(DbRows& rows) {
   RequireIdle();
+  Settle();
   if (rows.source) std::exchange(rows.source, nullptr)->CloseResult();
 }
 
@@ -145,6 +214,7 @@ void DbConnection::RequireIdle() const {
 
 void DbConnection::Run(const std::function<void()>& job) {
   RequireIdle();
+  Settle();
   retired_.clear();
   try {
     worker_.Run(job, [&](bool on) { driver_->Cancel(on); });
@@ -158,6 +228,7 @@ void DbConnection::Run(const std::function<void()>& job) {
 // same connection changes anything.
 void DbConnection::FinishQueries() {
   RequireIdle();
+  Settle();
   while (!openQueries_.empty()) {
     if (const std::shared_ptr<DbRows> rows = openQueries_.back().lock()) ReadAll(*rows);
     openQueries_.pop_back();

@@ -26,6 +26,8 @@ struct DbRows {
   std::span<const DbValue> Row(int64_t row) const;
   // Reads one more row from the source; false when there is none.
   bool ReadRow();
+  // Takes whole rows that were read elsewhere.
+  void AddRows(std::vector<DbValue>& values);
   void DropRows();
 };
 
@@ -35,6 +37,8 @@ class DbConnection {
   static std::shared_ptr<DbConnection> Open(const std::string& connectText, bool withRecovery);
 
   DbConnection(const std::string& connectText, bool withRecovery);
+  // Waits for the rows that are being read ahead.
+  ~DbConnection();
 
   // The cursors that are logged on. One that has disconnected may hold on to the object a while.
   int cursorCount() const { return cursorCount_; }
@@ -53,7 +57,8 @@ class DbConnection {
 
   // The statement must be given up before the connection is.
   std::shared_ptr<DriverStatement> Prepare(std::string_view text);
-  // Takes a statement that is no longer wanted, which cannot be freed while a call is under way.
+  // Takes a statement that is no longer wanted, which cannot be freed while a call is under way or
+  // rows are read ahead.
   void Retire(std::shared_ptr<DriverStatement> statement);
   void SetCursorName(DriverStatement& statement, std::string_view name);
 
@@ -64,7 +69,10 @@ class DbConnection {
                                 std::span<const DbValue> values);
 
   // Reads up to that many more rows. A failure is left in `rows`, behind those that were read.
+  // Then up to `ahead` rows more are read while the program goes on; every later call on the
+  // connection first waits for them.
   void Read(DbRows& rows, int64_t count);
+  void Read(const std::shared_ptr<DbRows>& rows, int64_t count, int64_t ahead);
   void ReadAll(DbRows& rows);
 
   // Lets go of the locks of a query whose rows nobody wants any more.
@@ -77,7 +85,20 @@ class DbConnection {
   void RequireIdle() const;
 
  private:
+  // Rows that the worker reads while the program goes on.
+  struct ReadAhead {
+    std::shared_ptr<DbRows> rows;
+    std::shared_ptr<DriverStatement> source;
+    int64_t count = 0;
+    std::vector<DbValue> values = {};
+    bool hasMore = true;
+    std::optional<DatabaseError> failure = {};
+  };
+
   void Run(const std::function<void()>& job);
+  void StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count);
+  // Waits for the rows that are read ahead and adds them to theirs.
+  void Settle();
   void FinishQueries();
 
   DbWorker worker_;
@@ -87,6 +108,7 @@ class DbConnection {
   bool isLost_ = false;
   std::vector<std::weak_ptr<DbRows>> openQueries_;
   std::vector<std::shared_ptr<DriverStatement>> retired_;
+  std::unique_ptr<ReadAhead> ahead_;
 };
 
 }  // namespace parlotte

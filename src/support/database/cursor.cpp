@@ -10,8 +10,9 @@
 namespace parlotte {
 namespace {
 
-// Reading ahead saves trips to the worker thread. It starts at one row, so that the first is quick.
-constexpr int64_t kMostRowsReadAhead = 1024;
+// The worker reads the next rows while the program uses those that it has. The first read is of one
+// row, so that it is quick.
+constexpr int64_t kMostRowsReadAhead = 4096;
 
 constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
     {"RR", DbIsolation::kRepeatableRead},
@@ -45,6 +46,7 @@ DbCursor::DbCursor(const std::string& connectText, bool withRecovery)
 }
 
 DbCursor::~DbCursor() {
+  if (rows_) connection_->Retire(std::exchange(rows_->source, nullptr));
   connection_->Retire(std::move(statement_));
   LogOff();
 }
@@ -75,7 +77,7 @@ void DbCursor::Compile(std::string_view text) {
 void DbCursor::Release() {
   CloseRows();
   command_ = Command::kNone;
-  statement_ = nullptr;
+  connection_->Retire(std::move(statement_));
 }
 
 std::span<const DbColumn> DbCursor::columns() const {
@@ -123,7 +125,7 @@ std::span<const DbValue> DbCursor::Fetch() {
   if (nextRow_ >= rows.end) {
     if (!keepsRows_) rows.DropRows();
     const int64_t ahead = std::min(rows.end, kMostRowsReadAhead);
-    connection_->Read(rows, nextRow_ - rows.end + std::max<int64_t>(ahead, 1));
+    connection_->Read(rows_, nextRow_ - rows.end + 1, std::max<int64_t>(ahead, 1));
   }
   if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);
   if (nextRow_ < rows.end) return rows.Row(nextRow_++);

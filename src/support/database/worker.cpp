@@ -32,15 +32,23 @@ DbWorker::~DbWorker() {
   thread_.join();
 }
 
-void DbWorker::Run(const std::function<void()>& job, const std::function<void(bool)>& cancel) {
-  const ScopedValue busy(busy_, true);
+void DbWorker::Start(std::function<void()> job) {
   {
     const std::lock_guard lock(mutex_);
-    job_ = &job;
+    job_ = std::move(job);
+    hasJob_ = true;
     failure_ = nullptr;
   }
+  started_ = true;
   changed_.notify_all();
+}
 
+void DbWorker::Wait(const std::function<void(bool)>& cancel) {
+  const ScopedValue busy(busy_, true);
+  const auto done = ScopeExit([&] {
+    started_ = false;
+    job_ = nullptr;
+  });
   ScopeExit abandon([&] {
     do cancel(true);
     while (!FinishesSoon());
@@ -53,26 +61,33 @@ void DbWorker::Run(const std::function<void()>& job, const std::function<void(bo
   if (failure_) std::rethrow_exception(failure_);
 }
 
+void DbWorker::Finish() noexcept {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !hasJob_; });
+  started_ = false;
+  job_ = nullptr;
+}
+
 void DbWorker::Serve() {
   std::unique_lock lock(mutex_);
   while (true) {
-    changed_.wait(lock, [&] { return job_ || quitting_; });
+    changed_.wait(lock, [&] { return hasJob_ || quitting_; });
     if (quitting_) return;
     lock.unlock();
     try {
-      (*job_)();
+      job_();
     } catch (...) {
       failure_ = std::current_exception();
     }
     lock.lock();
-    job_ = nullptr;
+    hasJob_ = false;
     changed_.notify_all();
   }
 }
 
 bool DbWorker::FinishesSoon() {
   std::unique_lock lock(mutex_);
-  return changed_.wait_for(lock, kYieldInterval, [&] { return !job_; });
+  return changed_.wait_for(lock, kYieldInterval, [&] { return !hasJob_; });
 }
 
 }  // namespace parlotte

@@ -18,12 +18,23 @@ class DbWorker {
   DbWorker();
   ~DbWorker();
 
-  // True while a job runs, which only the yield procedure can see.
+  // True while the program waits for a job, which only the yield procedure can see.
   bool busy() const { return busy_; }
+  // True from the start of a job until it has been waited for.
+  bool started() const { return started_; }
 
+  // Starts a job and returns at once. It must be waited for before the next one starts.
+  void Start(std::function<void()> job);
   // Returns when the job has, and passes on what it throws. `cancel` is told to interrupt the job,
   // and told again when that is over.
-  void Run(const std::function<void()>& job, const std::function<void(bool)>& cancel);
+  void Wait(const std::function<void(bool)>& cancel);
+  // The same without the yield procedure, and dropping what the job throws.
+  void Finish() noexcept;
+
+  void Run(const std::function<void()>& job, const std::function<void(bool)>& cancel) {
+    Start(job);
+    Wait(cancel);
+  }
 
  private:
   void Serve();
@@ -31,10 +42,12 @@ class DbWorker {
 
   std::mutex mutex_;
   std::condition_variable changed_;
-  const std::function<void()>* job_ = nullptr;
+  std::function<void()> job_;
+  bool hasJob_ = false;  // Under the mutex, like what follows.
   std::exception_ptr failure_;
   bool quitting_ = false;
   bool busy_ = false;
+  bool started_ = false;
   std::thread thread_;
 };
 

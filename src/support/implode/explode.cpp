@@ -37,7 +37,9 @@ class BitReader {
  public:
   explicit BitReader(std::span<const uint8_t> input) : input_(input) {}
 
-  // Gives the window at least 57 bits, which hold any literal or match.
+  // The bits that the window holds, at least 57 after a refill.
+  unsigned left() const { return left_; }
+
   void Refill() {
     static_assert(std::endian::native == std::endian::little);
     const size_t byte = position_ / 8;
@@ -48,12 +50,14 @@ class BitReader {
       for (size_t n = byte; n < input_.size(); ++n) window |= uint64_t{input_[n]} << 8 * (n - byte);
     }
     window_ = window >> position_ % 8;
+    left_ = 64 - position_ % 8;
   }
 
   unsigned Take(unsigned count) {
     const auto bits = static_cast<unsigned>(window_ & ((1U << count) - 1));
     window_ >>= count;
     position_ += count;
+    left_ -= count;
     return bits;
   }
 
@@ -69,6 +73,7 @@ class BitReader {
   std::span<const uint8_t> input_;
   size_t position_ = 0;
   uint64_t window_ = 0;
+  unsigned left_ = 0;
 };
 
 // Repeats earlier output at `at`, as far as there is room. A match may overlap its own source.
@@ -77,7 +82,13 @@ void CopyMatch(std::span<uint8_t> output, size_t at, size_t distance, size_t len
   if (at >= output.size()) return;
   uint8_t* to = &output[at];
   const uint8_t* from = to - distance;
-  length = std::min(length, output.size() - at);
+  const size_t room = output.size() - at;
+  if (distance >= kStep && length + kStep <= room) {
+    // Whole steps, of which the last may write past the match: what follows it comes later.
+    for (size_t done = 0; done < length; done += kStep) std::memcpy(to + done, from + done, kStep);
+    return;
+  }
+  length = std::min(length, room);
   if (distance == 1) {
     std::memset(to, *from, length);
     return;
@@ -89,28 +100,36 @@ void CopyMatch(std::span<uint8_t> output, size_t at, size_t distance, size_t len
   for (; done < length; ++done) to[done] = from[done];
 }
 
+// The most bits that a literal or a match takes: a flag, a length code and its plain bits, a
+// distance code and its plain bits.
+constexpr unsigned kMostSymbolBits = 1 + kWidestCode + 8 + kWidestCode + 6;
+
 std::optional<size_t> Decode(BitReader bits, unsigned lowBits, std::span<uint8_t> output) {
+  static_assert(kMostSymbolBits <= 57);
   size_t produced = 0;
   while (!bits.overran()) {
-    bits.Refill();
-    if (bits.Take(1) == 0) {
-      const auto literal = static_cast<uint8_t>(bits.Take(8));
-      if (produced < output.size()) output[produced] = literal;
-      ++produced;
-      continue;
+    // As many literals and matches as one refill surely holds. Past the end of the input they are
+    // made of zeros, and the overrun refuses them.
+    for (bits.Refill(); bits.left() >= kMostSymbolBits;) {
+      if (bits.Take(1) == 0) {
+        const auto literal = static_cast<uint8_t>(bits.Take(8));
+        if (produced < output.size()) output[produced] = literal;
+        ++produced;
+        continue;
+      }
+      const LengthRange range = kLengthRanges[bits.Take(kLengthTable)];
+      const unsigned length = range.base + bits.Take(range.extraBits);
+      if (length == kEndMark) {
+        if (bits.overran()) return std::nullopt;
+        return std::min(produced, output.size());
+      }
+      const unsigned shift = length == kShortestMatch ? kShortestMatchLowBits : lowBits;
+      const unsigned high = bits.Take(kDistanceTable);
+      const size_t distance = (high << shift) + bits.Take(shift) + 1;
+      if (distance > produced) return std::nullopt;
+      CopyMatch(output, produced, distance, length);
+      produced += length;
     }
-    const LengthRange range = kLengthRanges[bits.Take(kLengthTable)];
-    const unsigned length = range.base + bits.Take(range.extraBits);
-    if (length == kEndMark) {
-      if (bits.overran()) break;
-      return std::min(produced, output.size());
-    }
-    const unsigned shift = length == kShortestMatch ? kShortestMatchLowBits : lowBits;
-    const unsigned high = bits.Take(kDistanceTable);
-    const size_t distance = (high << shift) + bits.Take(shift) + 1;
-    if (distance > produced) break;
-    CopyMatch(output, produced, distance, length);
-    produced += length;
   }
   return std::nullopt;
 }

@@ -138,17 +138,11 @@ void SetChildStyle(const ItemAttributes& item, WndCreateParams& params) {
   params.exStyle = ChildExStyle(item);
 }
 
-}  // namespace
-
-WndCreateParams WndGetCreateParams(OutlineSlot slot, HITEM handle, bool mdiChild, SIZE cell) {
-  const ItemAttributes item(slot, handle);
+void SetStyles(const ItemAttributes& item, bool mdiChild, WndCreateParams& params) {
   const ItemType type = item.windowType();
-  if (type == ItemType::kColumn) return {};
-  if (type == ItemType::kToolBar) return {.style = WS_CHILD | WS_CLIPSIBLINGS};
-
-  WndCreateParams params;
-  ReadPlace(item, cell, params);
   switch (type) {
+    case ItemType::kColumn: break;
+    case ItemType::kToolBar: params.style = WS_CHILD | WS_CLIPSIBLINGS; break;
     case ItemType::kFormWindow:
     case ItemType::kTableWindow:
       params.style = OverlappedStyle(item) | WS_HSCROLL | WS_VSCROLL |
@@ -159,6 +153,22 @@ WndCreateParams WndGetCreateParams(OutlineSlot slot, HITEM handle, bool mdiChild
     case ItemType::kDialogBox: SetDialogStyle(item, params); break;
     default: SetChildStyle(item, params); break;
   }
+}
+
+}  // namespace
+
+WndCreateParams WndGetCreateParams(OutlineSlot slot, HITEM handle, bool mdiChild, SIZE cell) {
+  const ItemAttributes item(slot, handle);
+  const ItemType type = item.windowType();
+  WndCreateParams params;
+  if (type != ItemType::kColumn && type != ItemType::kToolBar) ReadPlace(item, cell, params);
+  SetStyles(item, mdiChild, params);
+  return params;
+}
+
+WndCreateParams WndGetCreateStyles(OutlineSlot slot, HITEM handle, bool mdiChild) {
+  WndCreateParams params;
+  SetStyles(ItemAttributes(slot, handle), mdiChild, params);
   return params;
 }
 

@@ -22,6 +22,8 @@ struct WndCreateParams {
 // `cell` is that of the font by which the item is measured: its form's, or a top-level window's
 // own.
 WndCreateParams WndGetCreateParams(OutlineSlot slot, HITEM item, bool mdiChild, SIZE cell);
+// The same without the place, which takes longer to work out.
+WndCreateParams WndGetCreateStyles(OutlineSlot slot, HITEM item, bool mdiChild);
 
 DialogKind WndGetDialogKind(OutlineSlot slot, HITEM dialog);
 

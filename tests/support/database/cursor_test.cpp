@@ -146,6 +146,34 @@ TEST_P(Databases, FetchLazilyAndCanBeStoppedWhileTheyWork) {
   EXPECT_EQ(Ask(*cursor, "SELECT 5"), "5");
 }
 
+// The worker reads rows ahead while the program uses those it has. Every call on the connection
+// waits for it, and a cursor that goes leaves its rows behind.
+TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
+  constexpr char kCounting[] =
+      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 5000) "
+      "SELECT n FROM r";
+  auto reader = Connect(), other = Connect();
+  Do(*reader, kCounting);
+  for (int row = 1; row <= 5000; ++row) {
+    ASSERT_EQ(Next(*reader), std::to_string(row));
+    if (row % 700 == 0) {
+      EXPECT_EQ(Ask(*other, "SELECT 2 * 21"), "42");
+    }
+    if (row == 3000) Do(*other, "CREATE TABLE t (n INTEGER)");  // Reads the query to its end.
+  }
+  EXPECT_EQ(Next(*reader), "end");
+
+  Do(*reader, Format(kEndlessRows, "n"));
+  for (int row = 1; row <= 100; ++row) {
+    ASSERT_EQ(Next(*reader), std::to_string(row));
+  }
+  reader = nullptr;
+  EXPECT_EQ(Ask(*other, "SELECT 5"), "5");
+  Do(*other, Format(kEndlessRows, "n"));
+  Next(*other);
+  other = nullptr;
+}
+
 TEST_P(Databases, StoreCommandsAndExplainThem) {
   const auto cursor = Connect();
   Do(*cursor, "CREATE TABLE orders (n INTEGER)");
