@@ -89,6 +89,14 @@ size_t VexPicGetString(HWND window, PictureFormat format, StringRef& image) {
   return image.handle() ? image.bytes().size() : 0;
 }
 
+// Only pictures describe what they hold; a button's picture has no description.
+int VexPicGetDescription(HWND window, StringRef& description, int size) {
+  if (size <= 0 || WndGetItemType(window) != ItemType::kPicture) return 0;
+  const std::string text = WndGetPictureDescription(window).substr(0, size);
+  description = StringRef(text);
+  return static_cast<int>(text.size());
+}
+
 PictureFit FitOf(FitMode mode) {
   if (mode == PIC_FitScale) return PictureFit::kScale;
   return mode == PIC_FitBestFit ? PictureFit::kBestFit : PictureFit::kStretch;
@@ -138,11 +146,12 @@ bool VexCursorSet(HWND window, HITEM item, CursorRole role) {
 
 BuiltinFamily ImageBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexPicClear),        PARLOTTE_BUILTIN(VexPicSetFile),
-      PARLOTTE_BUILTIN(VexPicSetString),    PARLOTTE_BUILTIN(VexPicSet),
-      PARLOTTE_BUILTIN(VexPicGetString),    PARLOTTE_BUILTIN(VexPicSetFit),
-      PARLOTTE_BUILTIN(VexCursorClear),     PARLOTTE_BUILTIN(VexCursorSetFile),
-      PARLOTTE_BUILTIN(VexCursorSetString), PARLOTTE_BUILTIN(VexCursorSet),
+      PARLOTTE_BUILTIN(VexPicClear),      PARLOTTE_BUILTIN(VexPicSetFile),
+      PARLOTTE_BUILTIN(VexPicSetString),  PARLOTTE_BUILTIN(VexPicSet),
+      PARLOTTE_BUILTIN(VexPicGetString),  PARLOTTE_BUILTIN(VexPicGetDescription),
+      PARLOTTE_BUILTIN(VexPicSetFit),     PARLOTTE_BUILTIN(VexCursorClear),
+      PARLOTTE_BUILTIN(VexCursorSetFile), PARLOTTE_BUILTIN(VexCursorSetString),
+      PARLOTTE_BUILTIN(VexCursorSet),
   };
 }
 

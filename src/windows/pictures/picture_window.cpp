@@ -35,6 +35,7 @@ enum : Message {
   kMsgGetDataSize = 1587,
   kMsgDoCommand = 1589,        // wParam: the command.
   kMsgMarkChanged = 1590,      // wParam: 1 to mark, 0 to clear.
+  kMsgGetDescription = 1592,   // wParam: the buffer's size; lParam: the buffer.
   kMsgSetImageCount = 1593,    // wParam: the count.
   kMsgSetCurrentImage = 1594,  // wParam: the image.
   kMsgSetEmbossing = 1595,     // wParam: an Embossing.
@@ -304,6 +305,17 @@ bool WndPictureCommand(HWND picture, Message command) {
   return true;
 }
 
+std::string WndGetPictureDescription(HWND picture) {
+  if (WndGetPictureKind(picture) != PictureKind::kObject) return {};
+  return ObjGetDescription(WndGetPictureObject(picture));
+}
+
+// The description fills the buffer but for its last byte, which holds the end.
+size_t CopyDescription(HWND picture, WParam size, std::string* buffer) {
+  if (!buffer || size == 0) return 0;
+  return buffer->assign(WndGetPictureDescription(picture).substr(0, size - 1)).size();
+}
+
 std::optional<LResult> WndPictureMessage(const MSG& message) {
   const HWND window = message.hwnd;
   const WParam value = message.wParam;
@@ -312,6 +324,8 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
     case kMsgGetTransparentColor: return WndGetTransparentColor(window);
     case kMsgGetDataSize: return WndPictureDataBytes(window).size();
     case kMsgGetHandle: return Raw(WndGetPictureObject(window));
+    case kMsgGetDescription:
+      return CopyDescription(window, value, message.lParam.Get<std::string>());
     case kMsgDoVerb: return WndPictureDoVerb(window, value);
     case kMsgTakeObjectBounds: return TakeObjectBounds(window);
     case kMsgMarkChanged:

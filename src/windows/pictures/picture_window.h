@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/bytes.h"
@@ -52,6 +53,8 @@ void WndSetImageCount(HWND window, int count, bool repaint);
 // caller's. Only picture items take objects.
 bool WndSetPictureObject(HWND window, ObjHandle object, bool repaint);
 ObjHandle WndGetPictureObject(HWND window);
+// What the object that a picture holds calls itself; empty when it holds no object.
+std::string WndGetPictureDescription(HWND picture);
 // A bitmap goes on the clipboard as a static picture.
 bool WndCopyPictureContents(HWND picture);
 // Tells the form when the object changed. False for a verb that failed.

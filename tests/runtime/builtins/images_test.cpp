@@ -3,6 +3,7 @@
 
 #include "harness/base/test_files.h"
 #include "harness/runtime/windowed_app.h"
+#include "windows/pictures/ole_objects.h"
 #include "windows/pictures/picture.h"
 
 namespace parlotte {
@@ -92,6 +93,25 @@ TEST_F(ImageBuiltins, CarryABitmapInAString) {
       {"VexStrGetBufferLength(s)", "1"},
   });
   EXPECT_EQ(WndFindPicture(app["pb"])->image.pixels, WndFindPicture(app["pic"])->image.pixels);
+}
+
+TEST_F(ImageBuiltins, DescribeTheObjectOfAPicture) {
+  const ObjClient client = ObjRegisterClient("test", {});
+  WndSetOleClient(client);
+  app.ExpectValues({
+      {"VexPicSet(frm.pic, crate, 0)", "1"},
+      {"VexPicGetDescription(frm.pic, s, 100)", "0"},  // A bitmap is no object.
+      {"VexPicGetString(frm.pic, PIC_FormatObject, s)", "2194"},
+      {"VexPicSetString(frm.pic, PIC_FormatObject, s)", "1"},
+      {"VexPicGetDescription(frm.pic, s, 100)", "7"},
+      {"s", "Picture"},
+      {"VexPicGetDescription(frm.pic, s, 3)", "3"},
+      {"s", "Pic"},
+      {"VexPicGetDescription(frm.pic, s, 0)", "0"},
+      {"VexPicGetDescription(frm.pb, s, 100)", "0"},
+  });
+  WndSetOleClient(ObjClient::kNone);
+  ObjUnregisterClient(client);
 }
 
 TEST_F(ImageBuiltins, FitThePictureAndShowItAtOnce) {
