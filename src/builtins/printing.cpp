@@ -4,11 +4,12 @@
 #include "print/printing.h"
 
 #include "builtins/binding.h"
+#include "platform/dialogs/printer_dialog.h"
+#include "platform/gdi/default_printer.h"
 #include "platform/user/dialog.h"
 #include "print/page_callback.h"
 #include "print/print_job.h"
 #include "print/print_params.h"
-#include "resources/dialogs/printer_setup.h"
 #include "services/dialogs.h"
 #include "support/numbers/number.h"
 #include "windows/hooks.h"
@@ -80,33 +81,10 @@ bool VexPrtGetDefault(StringRef& device, StringRef& driver, StringRef& port) {
   return printer.has_value();
 }
 
-// Shows the default printer, and gives what the user chose; false when cancelled.
-std::optional<PrinterName> RunPrinterSetup(const PrinterName& shown) {
-  using namespace printer_setup_dialog;
-  PrinterName chosen = shown;
-  const auto procedure = [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
-    if (message == WM_INITDIALOG) {
-      SetDlgItemText(dialog, kDevice, shown.device);
-      SetDlgItemText(dialog, kDriver, shown.driver);
-      SetDlgItemText(dialog, kPort, shown.port);
-      return true;
-    }
-    if (message != WM_COMMAND || (wParam != IDOK && wParam != IDCANCEL)) return 0;
-    if (wParam == IDOK) {
-      chosen = {GetDlgItemText(dialog, kDevice), GetDlgItemText(dialog, kDriver),
-                GetDlgItemText(dialog, kPort)};
-    }
-    EndDialog(dialog, wParam);
-    return true;
-  };
-  if (AppDialogBox(kTemplate, {}, procedure) != IDOK) return std::nullopt;
-  return chosen;
-}
-
 // The flag is accepted for the sake of old applications and selects nothing.
 bool VexPrtSetup(StringRef& device, StringRef& driver, StringRef& port, bool /*flag*/) {
   const PrinterName shown = PrtGetDefaultPrinter().value_or(PrinterName{});
-  const std::optional<PrinterName> chosen = RunPrinterSetup(shown);
+  const std::optional<PrinterName> chosen = PrinterSetupDialog({}, shown, AppDialogBox);
   Receive(chosen.value_or(shown), device, driver, port);
   return chosen.has_value();
 }

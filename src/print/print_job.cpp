@@ -2,6 +2,7 @@
 #include "print/print_job.h"
 
 #include "language/interpreter/pump.h"
+#include "platform/gdi/default_printer.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
 #include "platform/user/menu.h"

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "platform/gdi/handles.h"
 #include "platform/geometry.h"
@@ -20,19 +18,6 @@ using PageCallback = int (*)(HDC dc, PageCode code, const RECT& rect);
 
 // Prints one job; `owner` is the window being printed, which owns the abort dialog and the boxes.
 void PrtRunBandedJob(HWND owner, PageCallback callback);
-
-// The WIN.INI [windows] "device" entry: "device,driver,port".
-struct PrinterName {
-  std::string device;
-  std::string driver;
-  std::string port;
-};
-std::optional<PrinterName> PrtParseDevice(std::string_view entry);
-std::optional<PrinterName> PrtGetDefaultPrinter();
-bool PrtSetDefaultPrinter(const PrinterName& printer);
-
-// Null when there is no default printer or its driver is missing.
-HDC PrtCreateDefaultPrinterDC();
 
 // Stops the job and tells the user why, unless the user or the application cancelled it.
 void PrtJobError(HWND owner, int code);

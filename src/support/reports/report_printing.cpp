@@ -2,10 +2,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/dialogs/printer_dialog.h"
+#include "platform/gdi/default_printer.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/files.h"
-#include "platform/kernel/profile.h"
 #include "platform/user/message_box.h"
 #include "support/reports/report_session.h"
 
@@ -45,18 +46,6 @@ unsigned AlignmentFormat(ReportAlignment alignment) {
     case kAlignLeft: return DT_LEFT;
   }
   return DT_LEFT;
-}
-
-// The printer that WIN.INI names as "device=NAME,DRIVER,PORT".
-HDC CreatePrinterDC() {
-  const std::string entry = GetProfileString("windows", "device", "");
-  const size_t first = entry.find(',');
-  const size_t second = first == std::string::npos ? first : entry.find(',', first + 1);
-  if (second == std::string::npos) return {};
-  const std::string device = entry.substr(0, first);
-  const std::string driver = entry.substr(first + 1, second - first - 1);
-  const std::string port = entry.substr(second + 1);
-  return CreateDC(driver, device, port);
 }
 
 std::pair<int, int> PageRange(const ReportSession& session, int first, int last) {
@@ -163,13 +152,19 @@ void PrintReport(HWND window, ReportSession& session, ReportPrintRecord& record)
     record.result = kPrintNoTemplate;
     return;
   }
-  const Owned<HDC> dc(CreatePrinterDC());
+  const Owned<HDC> dc(PrtCreateDefaultPrinterDC());
   record.result = dc ? PrintPages(dc, session, record) : kPrintNoPrinter;
   const bool failed = record.result != kPrintPrinted && record.result != kPrintDone;
   if (failed && !(record.flags & kPrintNoErrors)) {
     MessageBox(record.caller, kPrintFailedText,
                session.title.empty() ? kUntitledReport : session.title, MB_OK | MB_ICONEXCLAMATION);
   }
+}
+
+bool SetUpReportPrinter(HWND owner) {
+  const PrinterName shown = PrtGetDefaultPrinter().value_or(PrinterName{});
+  const std::optional<PrinterName> chosen = PrinterSetupDialog(owner, shown);
+  return chosen && PrtSetDefaultPrinter(*chosen);
 }
 
 void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& record) {

@@ -48,6 +48,9 @@ bool RunReportSession(HWND window, ReportSession& session);
 // Answers kRptPrint and kRptPrintToFile.
 void PrintReport(HWND window, ReportSession& session, ReportPrintRecord& record);
 void PrintReportToFile(HWND window, ReportSession& session, ReportFileRecord& record);
+// Lets the user choose the default printer, on which the reports print from then on. False when
+// cancelled or when a name is left out.
+bool SetUpReportPrinter(HWND owner);
 
 // Draws a page with its corner at `origin`, `scale` pixels to a thousandth of an inch.
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale);

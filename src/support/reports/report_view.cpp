@@ -2,7 +2,6 @@
 // actual size with scroll bars, and carries out the viewer's commands.
 #include <algorithm>
 
-#include "base/unbuilt.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/attachment.h"
 #include "platform/user/painting.h"
@@ -163,7 +162,7 @@ bool RunReportCommand(HWND window, ReportSession& session, ReportCommand command
       PrintReport(window, session, record);
       return record.result == kPrintPrinted || record.result == kPrintDone;
     }
-    case kCmdPrinterSetup: return Unbuilt("the report viewer's printer setup");
+    case kCmdPrinterSetup: return SetUpReportPrinter(session.viewer ? session.viewer : window);
   }
   return false;
 }

@@ -5,6 +5,7 @@
 #include "platform/dialogs/color_dialog.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/dialogs/font_dialog.h"
+#include "platform/dialogs/printer_dialog.h"
 #include "platform/kernel/paths.h"
 
 namespace parlotte {
@@ -78,6 +79,35 @@ TEST(FontDialog, DescribesWhatWasChosen) {
   EXPECT_EQ(choice.font,
             (LOGFONT{-24, FW_BOLD, false, true, false, ANSI_CHARSET, FIXED_PITCH, "Courier"}));
   EXPECT_EQ(choice.color, RGB(0, 0, 255));
+}
+
+TEST(PrinterSetupDialog, ShowsThePrinterAndGivesWhatWasTyped) {
+  TestDesktop desktop;
+  const PrinterName shown{"Office", "PDF", "LPT1:"};
+  desktop.Later([&] {
+    const HWND dialog = GetActiveWindow();
+    EXPECT_EQ(GetWindowText(dialog), "Printer Setup");
+    EXPECT_EQ(GetWindowText(GetFocus()), "Office");
+    desktop.Type("Hall\t\tCOM2:\n");  // Each field's text is selected as it gains the focus.
+  });
+  const std::optional<PrinterName> chosen = PrinterSetupDialog({}, shown);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->device + "," + chosen->driver + "," + chosen->port, "Hall,PDF,COM2:");
+
+  desktop.Later([&] {
+    desktop.Type("Hall");
+    desktop.Press("Escape");
+  });
+  EXPECT_FALSE(PrinterSetupDialog({}, shown));
+
+  // A caller may run the dialog its own way; what its runner answers is the dialog's result.
+  int runs = 0;
+  const DialogRunner refused = [&](const DialogTemplate&, HWND, DLGPROC) {
+    ++runs;
+    return -1;
+  };
+  EXPECT_FALSE(PrinterSetupDialog({}, shown, refused));
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -94,6 +94,26 @@ TEST_F(Printing, AFormGoesToThePdfOfTheDefaultPrinterPageByPage) {
   EXPECT_EQ(CountPages(FileContents(files[0])), 2) << files[0];  // Page 3, twice.
 }
 
+TEST_F(Printing, SetupGivesTheChosenPrinterWhileTheFormsWait) {
+  app.ExpectValues({{"VexPrtSetDefault('Office', 'PDF', 'LPT1:')", "1"}});
+  app.desktop.Later([&] {
+    EXPECT_FALSE(IsWindowEnabled(app["frmOrder"]));
+    app.desktop.Type("Hall\t\tCOM2:\n");
+  });
+  app.ExpectValues({
+      {"VexPrtSetup(sDevice, sDriver, sPort, FALSE)", "1"},
+      {"sDevice || ',' || sDriver || ',' || sPort", "Hall,PDF,COM2:"},
+  });
+  EXPECT_TRUE(IsWindowEnabled(app["frmOrder"]));
+  EXPECT_EQ(GetProfileString("windows", "device", ""), "Office,PDF,LPT1:") << "only shown";
+
+  app.desktop.Later([&] { app.desktop.Press("Escape"); });
+  app.ExpectValues({
+      {"VexPrtSetup(sDevice, sDriver, sPort, FALSE)", "0"},
+      {"sDevice || ',' || sDriver || ',' || sPort", "Office,PDF,LPT1:"},
+  });
+}
+
 TEST_F(Printing, ParametersKeepTheirRulesAndMarginsAreInches) {
   app.ExpectValues({
       {"VexPrtSetParmNum(PRT_nCopyCount, 0)", "0"},

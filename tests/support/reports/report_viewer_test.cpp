@@ -234,6 +234,29 @@ TEST_F(ReportViewer, PrintsARangeOfPagesToThePrinter) {
   EXPECT_EQ(PrintedPageCounts().size(), 1u);
 }
 
+TEST_F(ReportViewer, PrinterSetupNamesThePrinterThatReportsPrintOn) {
+  ASSERT_TRUE(Open(OnePerPage()));
+  desktop_.Later([&] { desktop_.Type("Office\tPDF\tLPT1:\n"); });
+  EXPECT_TRUE(SendMessage(viewer_, kRptCommand, kCmdPrinterSetup));
+  EXPECT_EQ(GetProfileString("windows", "device", ""), "Office,PDF,LPT1:");
+  ReportPrintRecord record{.flags = kPrintNoErrors};
+  SendMessage(report_, kRptPrint, 0, &record);
+  EXPECT_EQ(record.result, kPrintPrinted);
+
+  // Cancelling, or leaving out the port, keeps the printer.
+  desktop_.Later([&] {
+    desktop_.Type("Hall");
+    desktop_.Press("Escape");
+  });
+  EXPECT_FALSE(SendMessage(viewer_, kRptCommand, kCmdPrinterSetup));
+  desktop_.Later([&] {
+    desktop_.Type("Hall\t\t");
+    desktop_.Press("Delete Enter");
+  });
+  EXPECT_FALSE(SendMessage(viewer_, kRptCommand, kCmdPrinterSetup));
+  EXPECT_EQ(GetProfileString("windows", "device", ""), "Office,PDF,LPT1:");
+}
+
 TEST_F(ReportViewer, PrintsToAFileWithOrWithoutItsLayout) {
   ASSERT_TRUE(Open(OnePerPage()));
   ReportFileRecord formatted{.firstPage = 1, .lastPage = 2, .path = ScratchPath("orders.txt")};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -30,9 +31,18 @@ fs::path SourceFile(const std::string& name, const Settings& settings) {
   throw ScriptError("there is no file " + Quoted(name) + " beside or above the script");
 }
 
+constexpr std::string_view kHomeWord = "$PARLOTTE_HOME";
+
+// A path may start with the home's folder, where the printed files are, which no drive shows.
+std::string InHome(std::string path) {
+  const char* home = std::getenv(kHomeWord.substr(1).data());
+  if (home && path.starts_with(kHomeWord)) path.replace(0, kHomeWord.size(), Utf8ToAnsi(home));
+  return path;
+}
+
 // The host path for a DOS path, whose directories are made.
 fs::path Destination(const std::string& path) {
-  const std::optional<std::string> hostPath = HostPath(path);
+  const std::optional<std::string> hostPath = HostPath(InHome(path));
   if (!hostPath) throw ScriptError(Quoted(path) + " is not a path");
   fs::create_directories(fs::path(*hostPath).parent_path());
   return *hostPath;
@@ -105,7 +115,7 @@ void Damage(Words& words) {
 }
 
 void ExpectFile(Words& words) {
-  const std::string path = words.Text();
+  const std::string path = InHome(words.Text());
   const std::optional<ByteVector> bytes = ReadFile(path);
   if (words.Accept("missing")) {
     if (bytes) throw ScriptError(Quoted(path) + " exists");

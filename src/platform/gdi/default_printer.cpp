@@ -1,8 +1,8 @@
-// The default printer, which WIN.INI names.
+#include "platform/gdi/default_printer.h"
+
 #include "base/text.h"
 #include "platform/gdi/printer.h"
 #include "platform/kernel/profile.h"
-#include "print/print_job.h"
 
 namespace parlotte {
 namespace {
