@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "outline/form_units.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/placement.h"
 #include "platform/user/user.h"
 #include "print/print_state.h"
 #include "print/printing.h"
@@ -47,7 +48,9 @@ RECT PrtScaleRect(const RECT& screen) {
 
 RECT PrtGetItemRect(HWND item) {
   const HWND parent = GetParent(item);
-  return PrtScaleRect(WndGetItemRect(item).Moved(parent ? WndGetScrollOffset(parent) : POINT{}));
+  // What shows: a drop-down combo box's item rectangle also holds its list, which is not down.
+  const RECT shown = WndIsShapeItem(item) ? WndGetItemRect(item) : GetWindowRectInParent(item);
+  return PrtScaleRect(shown.Moved(parent ? WndGetScrollOffset(parent) : POINT{}));
 }
 
 SIZE PrtGetPageSize(HWND window) {

@@ -43,6 +43,8 @@ class Printing : public testing::Test {
       Number: nRight
       Number: nPrinted
       Number: n
+      Number: nComboTop
+      Number: nComboBottom
       String: sDevice
       String: sDriver
       String: sPort
@@ -65,6 +67,15 @@ class Printing : public testing::Test {
               Call VexPrtExtractRect(lParam, nLeft, n, nRight, n)
         Pushbutton: pbOk
           Title: OK
+        Combo Box: cmb
+          Editable? No
+          Left: 0.1"
+          Top: 1.0"
+          Width: 1.5"
+          Height: 1.5"
+          Message Actions
+            On VEM_Print
+              Call VexPrtExtractRect(lParam, n, nComboTop, n, nComboBottom)
   )"};
 };
 
@@ -80,6 +91,10 @@ TEST_F(Printing, AFormGoesToThePdfOfTheDefaultPrinterPageByPage) {
   EXPECT_EQ(CountPages(FileContents(files[0])), 3);
   // The field lies on the first page only, and draws in device pixels from its corner.
   app.ExpectValues({{"nPrinted", "1"}, {"nLeft", "0"}, {"nRight > 100", "1"}});
+  // A combo box prints closed, a field high at 300 dots an inch; its list does not cover the
+  // items below it.
+  app.ExpectValues(
+      {{"nComboBottom - nComboTop > 40", "1"}, {"nComboBottom - nComboTop < 100", "1"}});
 
   app.ExpectValues({
       {"VexPrtSetParmNum(PRT_nPrintAll, 0)", "1"},
