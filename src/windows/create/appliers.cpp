@@ -1,5 +1,8 @@
 #include "windows/create/appliers.h"
 
+#include <set>
+#include <string>
+
 #include "base/format.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
@@ -71,6 +74,29 @@ void FollowTiling(HWND window, bool tiled) {
   if (!WndIsLive(window)) WndHooks().design.updateHandles(window);
 }
 
+// A picture that cannot be shown is told of once for its name, and not again each time that its
+// window is made anew. A name that the designer has just given is told of in any case.
+struct PictureFault {
+  OutlineSlot slot;
+  HITEM item;
+  std::string name;
+  auto operator<=>(const PictureFault&) const = default;
+};
+
+std::set<PictureFault>& ToldPictureFaults() {
+  static std::set<PictureFault> faults;
+  return faults;
+}
+
+void TellPictureFault(const PictureFault& fault, bool isNewName, bool isSupported) {
+  if (!ToldPictureFaults().insert(fault).second && !isNewName) return;
+  if (isSupported) {
+    ErrorBox(StringId::kCannotLoadPictureFile, fault.name);
+  } else {
+    ErrorBox(StringId::kPictureExtensionNotSupported, fault.name);
+  }
+}
+
 }  // namespace
 
 void WndApplyItemColors(HWND window, bool repaint) {
@@ -130,16 +156,17 @@ void WndApplyPictureContents(HWND window, bool repaint) {
       name.empty() || WndPictureKindFromName(name, IsPictureItem(window)) != PictureKind::kEmpty;
   const bool prefersStored = stored && (WndIsLive(window) || name.empty() ||
                                         WndPictureKindOf(*stored) == PictureKind::kObject);
-  if (!prefersStored && supported && WndSetPictureFile(window, name, repaint)) return;
+  const PictureFault fault{WndGetOutlineSlot(window), WndGetItem(window), name};
+  if (!prefersStored && supported && WndSetPictureFile(window, name, repaint)) {
+    ToldPictureFaults().erase(fault);  // Should the file go away again, that is news.
+    return;
+  }
   if (stored && WndSetPictureImage(window, WndPictureKindOf(*stored), stored->bytes, repaint))
     return;
 
   WndSetPictureFile(window, "", repaint);
-  if (supported) {
-    ErrorBox(StringId::kCannotLoadPictureFile, name);
-  } else {
-    ErrorBox(StringId::kPictureExtensionNotSupported, name);
-  }
+  // Only the editor repaints, after the designer has changed the name.
+  TellPictureFault(fault, repaint, supported);
 }
 
 void WndApplyTransparentColor(HWND window, bool repaint) {

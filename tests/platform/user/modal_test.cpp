@@ -126,6 +126,27 @@ TEST_F(Dialogs, ATaskModalBoxBlocksEveryWindowAndGivesTheFocusBack) {
   EXPECT_EQ(GetFocus(), form);
 }
 
+TEST_F(Dialogs, ABoxThatAMenuPutsUpLiesAboveTheMenu) {
+  int answer = 0;
+  const HWND form = probes.MakeTop("f", {100, 100, 500, 400}, On(WM_MENUSELECT, [&](HWND window) {
+                                     if (!answer)
+                                       answer = MessageBox(window, "Well?", "", MB_OKCANCEL);
+                                   }));
+  desktop.Later([&] { desktop.Press("Down"); });
+  desktop.Later([&] {
+    const HWND ok = GetDlgItem(GetActiveWindow(), IDOK);
+    MoveWindow(FindWindow(kMenuClass), GetWindowRect(ok));
+    EXPECT_EQ(WindowFromPoint(GetWindowRect(ok).center()), ok);
+    desktop.Click(ok);
+  });
+  desktop.Later([&] {
+    if (!answer) desktop.Press("Escape");
+    desktop.Press("Escape");
+  });
+  TrackPopupMenu(LoadMenu(kOuter), 0, {200, 200}, form);
+  EXPECT_EQ(answer, IDOK);
+}
+
 TEST_F(Dialogs, APlainWindowOfTheClassKeepsItsFocusAndDefaultButton) {
   const HWND form =
       CreateWindow({.className = kDialogClass, .style = WS_VISIBLE, .cx = 300, .cy = 200});

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "drive/player/dice.h"
 #include "drive/player/verbs.h"
+#include "platform/controls/edit.h"
 #include "platform/kernel/paths.h"
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
@@ -215,14 +216,37 @@ class Monkey {
     const bool wasRefused = std::exchange(hasAnswered_, static_cast<bool>(box));
     if (box) return Answer(Buttons(box).front());
     // A field that refuses its text keeps the focus, with all of that text selected.
-    if (wasRefused) return "press Delete Escape";
+    if (wasRefused && HasPendingEdit()) return "press Delete Escape";
     if (OpenPopupMenu() || GetCapture()) return "press Escape";
     if (!IsWindowEnabled(mainWindow_)) {
       return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Tab Enter";
     }
-    if (std::exchange(isBack_, true)) return std::nullopt;
-    Guard::PutBack(mainWindow_);
-    return "press Escape";
+    if (!std::exchange(isBack_, true)) {
+      Guard::PutBack(mainWindow_);
+      return "press Escape";
+    }
+    // An edit of the main window is finished as a user would, by going into it and moving on, so
+    // that what it asks is answered here and not left to the next statement.
+    if (HasPendingEdit()) return "press Tab";
+    if (const HWND field = FindPendingEdit()) return "click " + At(GetWindowRect(field).center());
+    return std::nullopt;
+  }
+
+  // Holds text that it has not yet been asked to keep.
+  static bool IsPendingEdit(HWND window) {
+    const bool isField = SendMessage(window, WM_GETDLGCODE).low() & DLGC_HASSETSEL;
+    return isField && static_cast<bool>(SendMessage(window, EM_GETMODIFY));
+  }
+
+  static bool HasPendingEdit() { return IsPendingEdit(GetFocus()); }
+
+  HWND FindPendingEdit() const {
+    for (HWND window : DescendantWindows(mainWindow_)) {
+      if (IsWindowVisible(window) && IsWindowEnabled(window) && IsPendingEdit(window)) {
+        return window;
+      }
+    }
+    return {};
   }
 
   Stage& stage_;

@@ -7,6 +7,7 @@
 #include "platform/user/core/window_record.h"
 #include "platform/user/dialogs/dialog_state.h"
 #include "platform/user/menu.h"
+#include "platform/user/menus/menu_loop.h"
 
 namespace parlotte {
 namespace {
@@ -16,6 +17,7 @@ using user::DialogState;
 constexpr int kPointsPerInch = 72;
 constexpr int kUnitsPerWidth = 4;
 constexpr int kUnitsPerHeight = 8;
+constexpr uint16_t kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 SIZE BaseUnitsOf(HFONT font) {
   const Owned dc(CreateIC());
@@ -155,6 +157,8 @@ int DialogBox(const DialogTemplate& dialog, HWND owner, DLGPROC procedure, LPara
 
   if (holdsOwner) EnableWindow(owner, false);
   window = CreateDialog(dialog, owner, std::move(procedure), param);
+  // A box that a menu's handler puts up would otherwise lie under the open menu, out of reach.
+  if (user::MenuOwner()) SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kKeepPlace);
   const user::HeldWindow held = user::Hold(window);
   const DialogState* state = WindowAttachment<DialogState>(window);
   if (modalBefore || (dialog.style & DS_SYSMODAL)) SetSysModalWindow(window);
