@@ -174,6 +174,22 @@ TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
   other = nullptr;
 }
 
+// A change reads the open queries to their end on the worker; a cursor that goes while it waits
+// leaves its query to be read without it.
+TEST_P(Databases, DropACursorWhoseQueryIsReadForAChange) {
+  constexpr char kManyRows[] =
+      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 50000) "
+      "SELECT n FROM r";
+  auto reader = Connect(), writer = Connect();
+  Do(*reader, kManyRows);
+  EXPECT_EQ(Next(*reader), "1");
+  DbSetYieldProcedure([&] { reader = nullptr; });
+  Do(*writer, "CREATE TABLE t (n INTEGER)");
+  DbSetYieldProcedure(nullptr);
+  EXPECT_EQ(reader, nullptr) << "the change was quicker than a yield";
+  EXPECT_EQ(Ask(*writer, "SELECT count(*) FROM t"), "0");
+}
+
 TEST_P(Databases, StoreCommandsAndExplainThem) {
   const auto cursor = Connect();
   Do(*cursor, "CREATE TABLE orders (n INTEGER)");
