@@ -73,8 +73,9 @@ DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
   SetOptions(options_);
 }
 
+// Nobody wants the rows read ahead any more, and they may be waiting for a lock.
 DbConnection::~DbConnection() {
-  if (ahead_) worker_.Finish();
+  if (ahead_) worker_.Abandon([&](bool on) { driver_->Cancel(on); });
 }
 
 void DbConnection::SetOptions(const DriverOptions& options) {

@@ -37,7 +37,7 @@ class DbConnection {
   static std::shared_ptr<DbConnection> Open(const std::string& connectText, bool withRecovery);
 
   DbConnection(const std::string& connectText, bool withRecovery);
-  // Waits for the rows that are being read ahead.
+  // Interrupts the rows that are being read ahead, and waits for them.
   ~DbConnection();
 
   // The cursors that are logged on. One that has disconnected may hold on to the object a while.
