@@ -73,7 +73,7 @@ DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
   SetOptions(options_);
 }
 
-// Nobody wants the rows read ahead any more, and they may be waiting for a lock.
+// Nobody wants the rows read ahead any more, and they may be slow to come.
 DbConnection::~DbConnection() {
   if (ahead_) worker_.Abandon([&](bool on) { driver_->Cancel(on); });
 }
