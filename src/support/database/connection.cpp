@@ -24,10 +24,10 @@ std::span<const DbValue> DbRows::Row(int64_t row) const {
   return std::span(pages[index / kRowsPerPage]).subspan(index % kRowsPerPage * width, width);
 }
 
-bool DbRows::ReadRow() {
+bool DbRows::ReadRow(DriverStatement& statement) {
   const size_t page = (end - first) / kRowsPerPage;
   if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
-  if (!source->Fetch(pages[page])) return false;
+  if (!statement.Fetch(pages[page])) return false;
   ++end;
   return true;
 }
@@ -73,8 +73,9 @@ DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
   SetOptions(options_);
 }
 
+// Nobody wants the rows read ahead any more, and they may be slow to come.
 DbConnection::~DbConnection() {
-  if (ahead_) worker_.Finish();
+  if (ahead_) worker_.Abandon([&](bool on) { driver_->Cancel(on); });
 }
 
 void DbConnection::SetOptions(const DriverOptions& options) {
@@ -127,10 +128,12 @@ void DbConnection::Read(DbRows& rows, int64_t count) {
   count -= rows.end - endBefore;
   if (!rows.source || count <= 0) return;
   ScopeExit halted([&] { Lose(rows); });
+  // The cursor may go while the program waits, and take `rows.source` with it.
+  const std::shared_ptr<DriverStatement> source = rows.source;
   bool hasMore = true;
   try {
     Run([&] {
-      for (; hasMore && count > 0; --count) hasMore = rows.ReadRow();
+      for (; hasMore && count > 0; --count) hasMore = rows.ReadRow(*source);
     });
   } catch (const DatabaseError& error) {
     rows.failure = error;

@@ -24,8 +24,8 @@ struct DbRows {
   int64_t end = 0;
 
   std::span<const DbValue> Row(int64_t row) const;
-  // Reads one more row from the source; false when there is none.
-  bool ReadRow();
+  // Reads one more row from the source, which the caller holds; false when there is none.
+  bool ReadRow(DriverStatement& statement);
   // Takes whole rows that were read elsewhere.
   void AddRows(std::vector<DbValue>& values);
   void DropRows();
@@ -37,7 +37,7 @@ class DbConnection {
   static std::shared_ptr<DbConnection> Open(const std::string& connectText, bool withRecovery);
 
   DbConnection(const std::string& connectText, bool withRecovery);
-  // Waits for the rows that are being read ahead.
+  // Interrupts the rows that are being read ahead, and waits for them.
   ~DbConnection();
 
   // The cursors that are logged on. One that has disconnected may hold on to the object a while.

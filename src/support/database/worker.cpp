@@ -49,11 +49,7 @@ void DbWorker::Wait(const std::function<void(bool)>& cancel) {
     started_ = false;
     job_ = nullptr;
   });
-  ScopeExit abandon([&] {
-    do cancel(true);
-    while (!FinishesSoon());
-    cancel(false);
-  });
+  ScopeExit abandon([&] { Abandon(cancel); });
   while (!FinishesSoon()) {
     if (YieldProcedure()) YieldProcedure()();
   }
@@ -61,9 +57,11 @@ void DbWorker::Wait(const std::function<void(bool)>& cancel) {
   if (failure_) std::rethrow_exception(failure_);
 }
 
-void DbWorker::Finish() noexcept {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !hasJob_; });
+// The job may not have reached the call that can be interrupted, so it is told again and again.
+void DbWorker::Abandon(const std::function<void(bool)>& cancel) noexcept {
+  do cancel(true);
+  while (!FinishesSoon());
+  cancel(false);
   started_ = false;
   job_ = nullptr;
 }

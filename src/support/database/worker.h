@@ -28,8 +28,9 @@ class DbWorker {
   // Returns when the job has, and passes on what it throws. `cancel` is told to interrupt the job,
   // and told again when that is over.
   void Wait(const std::function<void(bool)>& cancel);
-  // The same without the yield procedure, and dropping what the job throws.
-  void Finish() noexcept;
+  // Interrupts the job and returns when it has, without the yield procedure, dropping what the
+  // job throws.
+  void Abandon(const std::function<void(bool)>& cancel) noexcept;
 
   void Run(const std::function<void()>& job, const std::function<void(bool)>& cancel) {
     Start(job);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "base/format.h"
 #include "harness/base/test_files.h"
 #include "harness/support/postgres_server.h"
@@ -174,6 +176,22 @@ TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
   other = nullptr;
 }
 
+// A change reads the open queries to their end on the worker; a cursor that goes while it waits
+// leaves its query to be read without it.
+TEST_P(Databases, DropACursorWhoseQueryIsReadForAChange) {
+  constexpr char kManyRows[] =
+      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 50000) "
+      "SELECT n FROM r";
+  auto reader = Connect(), writer = Connect();
+  Do(*reader, kManyRows);
+  EXPECT_EQ(Next(*reader), "1");
+  DbSetYieldProcedure([&] { reader = nullptr; });
+  Do(*writer, "CREATE TABLE t (n INTEGER)");
+  DbSetYieldProcedure(nullptr);
+  EXPECT_EQ(reader, nullptr) << "the change was quicker than a yield";
+  EXPECT_EQ(Ask(*writer, "SELECT count(*) FROM t"), "0");
+}
+
 TEST_P(Databases, StoreCommandsAndExplainThem) {
   const auto cursor = Connect();
   Do(*cursor, "CREATE TABLE orders (n INTEGER)");
@@ -209,6 +227,21 @@ TEST(Servers, ReportAWrongPasswordAndDeathInMidFetch) {
   });
   EXPECT_GE(error.number, kFirstDriverError);
   EXPECT_NE(logOn(connectText.c_str()), "") << "a new cursor must not join the lost connection";
+}
+
+// The rows read ahead are not wanted once the connection goes, so it does not wait for them.
+TEST(DatabaseFiles, LeaveWithoutTheRowsReadAhead) {
+  constexpr char kSlowAfterThree[] =
+      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) "
+      "SELECT n, CASE WHEN n > 3 THEN (WITH RECURSIVE c(i) AS (SELECT n UNION ALL "
+      "SELECT i + 1 FROM c WHERE i < 3000000) SELECT count(*) FROM c) END FROM r";
+  auto reader = std::make_unique<DbCursor>("shop//", true);
+  Do(*reader, kSlowAfterThree);
+  for (int row = 1; row <= 3; ++row) ASSERT_EQ(Next(*reader), std::to_string(row));
+  const auto start = std::chrono::steady_clock::now();
+  reader = nullptr;
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1000);
 }
 
 TEST(DatabaseFiles, StayInTheirFolderAndReportLocksAndDamage) {
