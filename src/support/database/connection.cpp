@@ -145,7 +145,7 @@ void DbConnection::Read(DbRows& rows, int64_t count) {
 
 void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int64_t ahead) {
   Read(*rows, count);
-  if (rows->source && ahead > 0) StartReadAhead(rows, ahead);
+  if (rows->source && ahead > 0 && driver_->CancelsFetches()) StartReadAhead(rows, ahead);
 }
 
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {

@@ -120,6 +120,9 @@ class DriverConnection {
 
   // While this is on, the call that is under way should fail as soon as it can.
   virtual void Cancel(bool on) = 0;
+  // Whether Cancel also cuts a fetch short. Rows are read ahead only then, so that a read that
+  // waits for another connection's lock can never hold up a close.
+  virtual bool CancelsFetches() const { return true; }
 };
 
 // Makes the file if there is none. Without recovery it keeps its journal in memory.

@@ -310,6 +310,7 @@ class OdbcConnection : public DriverConnection {
   void Commit() override { EndTransaction(SQL_COMMIT); }
   void Rollback() override { EndTransaction(SQL_ROLLBACK); }
   void Cancel(bool on) override;
+  bool CancelsFetches() const override { return false; }  // Servers cancel only what executes.
 
   const Handle& handle() const { return connection_; }
 
