@@ -100,6 +100,8 @@ std::optional<ByteVector> PackBitmapFile(ConstBytes file) {
     const ConstBytes dib = file.From(kFileHeaderSize);
     ByteVector packed = dib.First(InfoSize(dib)).ToVector();
     AppendBytes(packed, file.From(file.U32(kBitsOffsetField)));
+    // No info header is that long; kept, it would be taken for a file again when read back.
+    if (packed.size() >= 2 && ConstBytes(packed).U16(0) == kBitmapSignature) return std::nullopt;
     return packed;
   } catch (const DamagedData&) {
     return std::nullopt;
