@@ -9,22 +9,22 @@ constexpr int16_t kHighestMargin = 31999;
 
 enum class Rule { kFlag, kPositive, kMargin, kAny };
 
-struct ParamSpec {
+struct ParamEntry {
   PrintParam param;
   int16_t defaultValue;
   Rule rule;
 };
 
-constexpr ParamSpec kSpecs[] = {
+constexpr ParamEntry kEntries[] = {
     {PrintParam::kDraftMode, 0, Rule::kFlag},    {PrintParam::kCopyCount, 1, Rule::kPositive},
     {PrintParam::kMarginLeft, 0, Rule::kMargin}, {PrintParam::kMarginTop, 0, Rule::kMargin},
     {PrintParam::kPrintAll, 1, Rule::kFlag},     {PrintParam::kFromPage, 1, Rule::kAny},
     {PrintParam::kToPage, 1, Rule::kAny},        {PrintParam::kShowFormPageRect, 0, Rule::kFlag},
 };
 
-const ParamSpec* FindSpec(int n) {
-  for (const ParamSpec& spec : kSpecs) {
-    if (static_cast<int>(spec.param) == n) return &spec;
+const ParamEntry* FindEntry(int n) {
+  for (const ParamEntry& entry : kEntries) {
+    if (static_cast<int>(entry.param) == n) return &entry;
   }
   return nullptr;
 }
@@ -46,21 +46,21 @@ std::optional<int16_t> Accept(Rule rule, int16_t value) {
 
 PrintParams DefaultPrintParams() {
   PrintParams params{};
-  for (const ParamSpec& spec : kSpecs)
-    params.at(static_cast<size_t>(spec.param)) = spec.defaultValue;
+  for (const ParamEntry& entry : kEntries)
+    params.at(static_cast<size_t>(entry.param)) = entry.defaultValue;
   return params;
 }
 
 std::optional<int16_t> PrtGetParam(int n) {
-  const ParamSpec* spec = FindSpec(n);
-  return spec ? std::optional(Slot(spec->param)) : std::nullopt;
+  const ParamEntry* entry = FindEntry(n);
+  return entry ? std::optional(Slot(entry->param)) : std::nullopt;
 }
 
 bool PrtSetParam(int n, int16_t value) {
-  const ParamSpec* spec = FindSpec(n);
-  if (!spec) return false;
-  const std::optional<int16_t> accepted = Accept(spec->rule, value);
-  if (accepted) Slot(spec->param) = *accepted;
+  const ParamEntry* entry = FindEntry(n);
+  if (!entry) return false;
+  const std::optional<int16_t> accepted = Accept(entry->rule, value);
+  if (accepted) Slot(entry->param) = *accepted;
   return accepted.has_value();
 }
 
