@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "platform/gdi/color.h"
+#include "platform/gdi/guards.h"
 #include "platform/gdi/image.h"
 #include "support/objects/object_manager.h"
 #include "windows/pictures/picture_window.h"
@@ -40,8 +41,9 @@ class OwnedObject {
 
 struct PictureDesc {
   PictureKind kind = PictureKind::kEmpty;
-  Image image{};            // Of an object, only its size.
-  ByteVector bitmapFile{};  // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
+  Image image{};              // Of an object, only its size.
+  ByteVector bitmapFile{};    // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
+  Owned<HPALETTE> palette{};  // Of a bitmap that has one.
   OwnedObject object{};
   bool changed = false;  // By a command or a verb, since the last ask.
 
