@@ -34,6 +34,7 @@ constexpr char kForm[] = R"(
         Top: 1.2"
         Width: 1.0"
         Height: 0.3"
+  Form Window: frmOther
 )";
 
 // An 8-bit bitmap of one pixel whose palette is these colours.
@@ -133,6 +134,23 @@ TEST_F(PaletteForms, ChangesInARowAreAppliedOnce) {
   EXPECT_EQ(merged[12], PaletteEntry(RGB(32, 0, 0)));  // The shared palette's first new colour.
   EXPECT_EQ(merged[255], PaletteEntry(RGB(255, 255, 255)));
   EXPECT_FALSE(SendMessage(form, WM_QUERYNEWPALETTE));  // Nothing is left to change.
+}
+
+// A form that is not active keeps a plain copy of its picture's palette, and merges it once it is
+// activated, which repaints its pictures.
+TEST_F(PaletteForms, AFormMergesItsPaletteWhenItBecomesActive) {
+  app.Open("frmOther");
+  app.desktop.Pump();
+  ASSERT_NE(GetActiveWindow(), form);
+  Show("picA", kWarm);
+  app.desktop.Pump();
+  EXPECT_EQ(Entries(WndGetItemPalette(form)).size(), 2u);
+
+  app.TakeEvents({kMsgPaletteChanged});
+  SetActiveWindow(form);
+  EXPECT_EQ(Entries(WndGetItemPalette(form)).size(), 256u);
+  EXPECT_EQ(app.TakeEvents({kMsgPaletteChanged}), "picB:1578 picA:1578");
+  EXPECT_FALSE(SendMessage(form, WM_QUERYNEWPALETTE));
 }
 
 // Activation that keeps the palette's child drops waiting additions and activations, and keeps

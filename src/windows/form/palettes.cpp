@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ranges>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -114,7 +113,8 @@ FoundPalette ChooseAmongSeveral(HWND window) {
   HWND candidate{};
   ShownPalette chosen;
   for (HWND container : Containers(window, false)) {
-    for (HWND child : ChildWindows(container) | std::views::reverse) {
+    const std::vector<HWND> children = ChildWindows(container);
+    for (HWND child : std::vector(children.rbegin(), children.rend())) {
       const ShownPalette shown = WndAskPalette(child);
       if (!shown.palette) continue;
       if (WndGetItemType(child) != ItemType::kPicture) {
