@@ -53,10 +53,14 @@ std::vector<PALETTEENTRY> Entries(HPALETTE palette) {
 
 // The changes of the palette messages waiting for a window, which stay waiting.
 std::vector<uint16_t> Waiting(HWND form) {
-  std::vector<uint16_t> codes;
+  std::vector<MSG> waiting;
   while (const auto message = PeekMessage(PM_REMOVE, {form, kMsgApplyPalette, kMsgApplyPalette}))
-    codes.push_back(message->wParam);
-  for (uint16_t code : codes) PostMessage(form, kMsgApplyPalette, code);
+    waiting.push_back(*message);
+  std::vector<uint16_t> codes;
+  for (const MSG& message : waiting) {
+    if (message.hwnd == form) codes.push_back(message.wParam);
+    PostMessage(message.hwnd, message.message, message.wParam);
+  }
   return codes;
 }
 
@@ -201,6 +205,49 @@ TEST_F(PaletteForms, PicturesTellTheirPaletteAndWhoseItIs) {
   EXPECT_EQ(entries[15], PaletteEntry(RGB(128, 128, 128)));
   DeleteObject(standard.palette);
   ObjUnregisterClient(client);
+}
+
+// An MDI window searches its tool bar, then its active child; a picture found later replaces one
+// found earlier. The child form owns a palette of its own.
+TEST(MdiPalettes, TheActiveChildComesAfterTheToolBar) {
+  ItemWindows app(R"(
+    MDI Window: mdiMain
+      Accesories Enabled? Yes
+      Tool Bar
+        Contents
+          Picture: picTool
+            Width: 0.5"
+            Height: 0.3"
+      Contents
+        Form Window: frmFirst
+          Contents
+            Picture: picChild
+              Width: 1.0"
+              Height: 1.0"
+  )");
+  EmulatePaletteDisplay(true);
+  const HWND mdi = app.Open("mdiMain");
+  app.desktop.Pump();
+  EXPECT_EQ(WndPaletteOwner(app["picTool"]), mdi);
+  EXPECT_EQ(WndPaletteOwner(app["picChild"]), app["frmFirst"]);
+
+  const auto ownerFound = [](HWND window) {
+    const FoundPalette found = WndFindPalette(window);
+    DeleteObject(found.palette);
+    return found.owner;
+  };
+  EXPECT_TRUE(WndSetPictureImage(app["picTool"], PictureKind::kBitmap, kWarm, false));
+  EXPECT_EQ(ownerFound(mdi), app["picTool"]);
+  EXPECT_TRUE(WndSetPictureImage(app["picChild"], PictureKind::kBitmap, kCool, false));
+  EXPECT_EQ(ownerFound(mdi), app["picChild"]);
+  EXPECT_EQ(ownerFound(app["frmFirst"]), app["picChild"]);
+
+  // Each owner hears of its own pictures.
+  EXPECT_EQ(Waiting(mdi), (std::vector<uint16_t>{1}));
+  EXPECT_EQ(Waiting(app["frmFirst"]), (std::vector<uint16_t>{1}));
+  app.desktop.Pump();
+  EXPECT_EQ(Entries(WndGetItemPalette(app["picChild"])).size(), 1u);  // Not active: a copy.
+  EXPECT_EQ(Entries(WndGetItemPalette(app["picTool"])).size(), 256u);
 }
 
 }  // namespace
