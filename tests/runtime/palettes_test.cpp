@@ -87,6 +87,15 @@ TEST_F(PaletteForms, AFormWithoutPalettesHasNone) {
   EXPECT_TRUE(Waiting(form).empty());
   EXPECT_FALSE(WndGetItemPalette(form));
   EXPECT_FALSE(SendMessage(form, WM_QUERYNEWPALETTE));
+
+  // A palette given to a child goes to the form, which deletes it when it takes another.
+  const HPALETTE given = CreatePalette(std::vector{PaletteEntry(RGB(1, 2, 3))});
+  WndSetItemPalette(app["picA"], given);
+  EXPECT_EQ(WndGetItemPalette(form), given);
+  WndSetItemPalette(form, CreatePalette(std::vector{PaletteEntry(RGB(4, 5, 6))}));
+  EXPECT_FALSE(GetObject(given));
+  WndFreeItemPalette(app["pbA"]);
+  EXPECT_FALSE(WndGetItemPalette(form));
 }
 
 // One window with a palette gives it; of several, the picture lowest in the z-order does; when
