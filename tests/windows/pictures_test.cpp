@@ -356,6 +356,31 @@ TEST(Pictures, KeepTheirScaledSizeOnPaper) {
   EXPECT_EQ(picture.Destination(page, WndDeviceScale(display)), RECT::At(140, 145, 20, 10));
 }
 
+// A transparent colour may name an entry of the bitmap's palette.
+TEST(Pictures, ATransparentPaletteEntryIsSeenThrough) {
+  std::optional<DibObject> bitmap = WndReadDibImage(TestBitmapFile({.width = 2,
+                                                                    .bitCount = 8,
+                                                                    .colorsUsed = 2,
+                                                                    .colors = {0xFF0000, 0x0000FF},
+                                                                    .bits = {0, 1, 0, 0}}));
+  ASSERT_TRUE(bitmap);
+  for (auto [transparent, seen] :
+       {std::pair(PALETTEINDEX(1), RGB(0, 255, 0)), std::pair(PALETTEINDEX(0), RGB(0, 0, 255)),
+        std::pair(PALETTEINDEX(9), RGB(0, 0, 255))}) {
+    const PictureDesc picture{.kind = PictureKind::kBitmap,
+                              .image = bitmap->image,
+                              .palette = Owned(CreateDibPalette(ConstBytes(bitmap->file).From(14))),
+                              .transparent = transparent};
+    const Owned<HBITMAP> canvas(
+        CreateBitmap(Image{{2, 1}, {ToPixel(RGB(0, 255, 0)), ToPixel(RGB(0, 255, 0))}}));
+    {
+      const BitmapDC dc(canvas);
+      picture.Draw(dc, RECT::At(0, 0, 2, 1), true);
+    }
+    EXPECT_EQ(GetBitmapImage(canvas).At(1, 0), ToPixel(seen)) << std::hex << transparent;
+  }
+}
+
 TEST(Pictures, StackedImagesAreOneRowApart) {
   PictureDesc picture{
       .kind = PictureKind::kBitmap, .image = {{40, 43}, {}}, .imageCount = 4, .currentImage = 2};

@@ -57,6 +57,8 @@ struct PictureDesc {
   int imageCount = 0;
   int currentImage = 0;
 
+  // A reference to an entry of the bitmap's palette stands for its colour.
+  std::optional<COLORREF> TransparentColor() const;
   // The part of `image` that shows; empty if there is none.
   RECT Source() const;
   // Where in a rectangle that is drawn, on a device with `deviceScale` pixels to the display's.
