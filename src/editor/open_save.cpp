@@ -76,13 +76,17 @@ bool PresentApplication(OutlineSlot slot) {
 bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   const AppWaitCursor hourglass;
   ReleaseApplication();
+  // The title names the file while it is read, so that a complaint about it is seen as such.
+  Editor().filePath = path;
+  EdcSetTitle();
   const OutlineSlot slot =
       AppFileRead(path, {.owner = Editor().mainWindow, .baseOffset = headerOffset});
   const bool isLoaded = slot != OutlineSlot::kNone && PresentApplication(slot);
   if (isLoaded) {
-    Editor().filePath = path;
     Services().applicationPath = path;
     Editor().fileOffset = headerOffset;
+  } else {
+    Editor().filePath.clear();
   }
   EdcSetTitle();
   EdcMenuInit();
