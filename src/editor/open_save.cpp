@@ -2,6 +2,7 @@
 
 #include "appfile/app_file.h"
 #include "base/bytes.h"
+#include "base/host_file.h"
 #include "base/format.h"
 #include "editor/commands.h"
 #include "editor/design/design.h"
@@ -94,8 +95,15 @@ bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   return isLoaded;
 }
 
+// Whether a temporary file can be made beside the target, where the new file is written.
+bool CanWriteBeside(const std::string& path) {
+  const AtomicFile trial(HostPath(path).value_or(""));
+  return trial.ok();
+}
+
 bool SaveTo(const std::string& path, bool editable) {
   const AppWaitCursor hourglass;
+  if (!CanWriteBeside(path)) return Complain(StringId::kErrorCreatingFile, path);
   EdcCloseEditedWindow();
   const bool compiled = CmpCompileApplication();
   const bool saved = compiled && AppFileWrite(path, editable);
