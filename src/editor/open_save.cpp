@@ -2,8 +2,8 @@
 
 #include "appfile/app_file.h"
 #include "base/bytes.h"
-#include "base/host_file.h"
 #include "base/format.h"
+#include "base/host_file.h"
 #include "editor/commands.h"
 #include "editor/design/design.h"
 #include "editor/dialogs/tool_dialogs.h"

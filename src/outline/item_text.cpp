@@ -21,9 +21,8 @@ namespace {
 
 constexpr int kMostDisplayLines = 255;
 
-constexpr ItemType kSizes[] = {ItemType::kWidth,       ItemType::kHeight,
-                               ItemType::kColumnWidth, ItemType::kPageWidth,
-                               ItemType::kPageHeight,  ItemType::kToolBarSize};
+constexpr ItemType kSizes[] = {ItemType::kWidth,     ItemType::kHeight,     ItemType::kColumnWidth,
+                               ItemType::kPageWidth, ItemType::kPageHeight, ItemType::kToolBarSize};
 
 // An attribute, and the item in whose record or data it lies.
 struct Place {
@@ -232,7 +231,8 @@ bool ItemSetValueFromEditor(HITEM item, ItemType attribute, std::string_view tex
     }
     return true;
   }
-  if (IsNegativeSize(place, text) || !StoreValue(place, text, options, Writer::kEditor)) return false;
+  if (IsNegativeSize(place, text) || !StoreValue(place, text, options, Writer::kEditor))
+    return false;
   // Choosing the very value that the class has makes it the item's own too.
   if (isInherited) StopFollowingClass(place);
   return true;

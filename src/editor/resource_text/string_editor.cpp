@@ -50,7 +50,9 @@ FetchResult FillRow(HWND table, int32_t row) {
 }
 
 // The dialog hears nothing of the table: a row number sent as a command would read as OK or Cancel.
-LResult IgnoreTable(HWND /*table*/, TableNotification /*code*/, uint16_t /*argument*/) { return {}; }
+LResult IgnoreTable(HWND /*table*/, TableNotification /*code*/, uint16_t /*argument*/) {
+  return {};
+}
 
 void SetUpTable(HWND table) {
   TableCreateParams params{
