@@ -112,6 +112,7 @@ class Frame {
   int64_t Small(const Node& node) const {
     return NumberPieces::Load(In(node).data()).SmallInteger();
   }
+  ScaledNumber Scaled(const Node& node) const { return ScaledOf(In(node).data()); }
   bool IsTrue(const Node& node) const {
     return Small(node) == kNotSmall ? NumIsTrue(Number(node)) : Small(node) != 0;
   }
@@ -124,6 +125,11 @@ class Frame {
   bool SetSmall(const Node& node, int64_t value) {
     if (value != kNotSmall) NumberPieces::Of(value).Store(Out(node).data());
     return value != kNotSmall;
+  }
+  // False, with nothing set, for a number that is not scaled.
+  bool SetScaled(const Node& node, ScaledNumber value) {
+    if (value.exponent != kNotScaled) PiecesOf(value).Store(Out(node).data());
+    return value.exponent != kNotScaled;
   }
   void SetTruth(const Node& node, bool value) { SetSmall(node, value); }
 
