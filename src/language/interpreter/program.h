@@ -67,9 +67,9 @@ class Program {
 
   bool IsConstant() const;
 
-  // Runs the whole program without a frame if it can, and gives its value; else kNotSmall.
-  int64_t TryShortcut() const {
-    return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kNotSmall;
+  // Runs the whole program without a frame if it can, and gives its value; else kGivesUp.
+  ScaledNumber TryShortcut() const {
+    return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kGivesUp;
   }
 
  private:
@@ -97,7 +97,7 @@ class Frame {
 
   // Leaves the node's value in its place.
   void Run(const Node& node) {
-    if (node.shortcut && SetSmall(node, node.shortcut->Run())) return;
+    if (node.shortcut && SetScaled(node, node.shortcut->Run())) return;
     for (const Node* operand : node.computed) Run(*operand);
     node.handler(node, *this);
   }

@@ -1,6 +1,7 @@
-// A second form of the code that computes with small integers, which needs no frame and no decimal
-// arithmetic. A shortcut gives up with kNotSmall as soon as it meets any other value, or anything
-// to report. It has changed nothing by then, so the nodes can run in its place.
+// A second form of the code that computes with numbers of one machine word (counters, indexes and
+// amounts with a few decimals), which needs no frame and no decimal arithmetic. A shortcut gives
+// up, with kGivesUp, as soon as it meets any other value, or anything to report. It has changed
+// nothing by then, so the nodes can run in its place.
 #pragma once
 
 #include <deque>
@@ -14,12 +15,16 @@ namespace parlotte::exec {
 
 struct Node;
 
+inline constexpr ScaledNumber kGivesUp{0, kNotScaled};
+
+inline bool GaveUp(ScaledNumber value) { return value.exponent == kNotScaled; }
+
 struct Shortcut {
   // Null for a constant or a variable, which are too quick to be worth a call.
-  int64_t (*compute)(const Shortcut&) = nullptr;
+  ScaledNumber (*compute)(const Shortcut&) = nullptr;
   const Shortcut* left = nullptr;
   const Shortcut* right = nullptr;
-  int64_t constant = 0;
+  ScaledNumber constant;
   VariableKind kind{};  // of the variable that is read or stored, or that holds the array
   uint16_t offset = 0;
 
@@ -32,11 +37,11 @@ struct Shortcut {
     return offset + size <= area.size() ? area.data() + offset : nullptr;
   }
 
-  int64_t Run() const {
+  ScaledNumber Run() const {
     if (compute) return compute(*this);
     if (kind == VariableKind{}) return constant;
     const uint8_t* variable = Variable(NumberValue::kSize);
-    return variable ? NumberPieces::Load(variable).SmallInteger() : kNotSmall;
+    return variable ? ScaledOf(variable) : kGivesUp;
   }
 
  private:

@@ -209,7 +209,7 @@ bool NumIsInteger(const NumberValue& value) {
 int NumCompare(const NumberValue& a, const NumberValue& b) {
   if (NumIsNull(a) || NumIsNull(b)) return Order(!NumIsNull(a), !NumIsNull(b));
   if (Exponent(a) == Exponent(b)) return Order(Coefficient(a), Coefficient(b));
-  if (const int order = ScaledOrder(Scaled(a), Scaled(b)); order != kNotScaled) return order;
+  if (const int order = ScaledOrder(Scaled(a), Scaled(b)); order != kNoOrder) return order;
   return Compare(Unpack(a), Unpack(b));
 }
 

@@ -99,13 +99,13 @@ inline ScaledNumber ScaledSum(ScaledNumber a, ScaledNumber b) {
   constexpr ScaledNumber kFails{0, kNotScaled};
   if (a.exponent == kNotScaled || b.exponent == kNotScaled) return kFails;
   if (a.exponent < b.exponent) std::swap(a, b);
-  int64_t aligned = 0;
+  int64_t aligned = a.coefficient;
   int64_t sum = 0;
-  const int64_t power = kWordPowersOfTen[static_cast<size_t>(a.exponent - b.exponent)];
-  if (__builtin_mul_overflow(a.coefficient, power, &aligned) ||
-      __builtin_add_overflow(aligned, b.coefficient, &sum) || sum == kNotSmall) {
-    return kFails;
+  if (a.exponent != b.exponent) {
+    const int64_t power = kWordPowersOfTen[static_cast<size_t>(a.exponent - b.exponent)];
+    if (__builtin_mul_overflow(a.coefficient, power, &aligned)) return kFails;
   }
+  if (__builtin_add_overflow(aligned, b.coefficient, &sum) || sum == kNotSmall) return kFails;
   return {sum, b.exponent};
 }
 
@@ -143,9 +143,14 @@ inline ScaledNumber ScaledQuotient(ScaledNumber a, ScaledNumber b) {
   return kFails;
 }
 
-// -1, 0 or 1 as `a` is below, equal to or above `b`; kNotScaled when either is not scaled.
+// In place of an order: a number is not scaled.
+inline constexpr int kNoOrder = 2;
+
+// -1, 0 or 1 as `a` is below, equal to or above `b`; kNoOrder when either is not scaled.
 inline int ScaledOrder(ScaledNumber a, ScaledNumber b) {
-  if (a.exponent == kNotScaled || b.exponent == kNotScaled) return kNotScaled;
+  if (a.exponent == kNotScaled || b.exponent == kNotScaled) return kNoOrder;
+  if (a.exponent == b.exponent)
+    return (a.coefficient > b.coefficient) - (a.coefficient < b.coefficient);
   __extension__ using Wide = __int128;
   const int exponent = std::min(a.exponent, b.exponent);
   const Wide left = Wide{a.coefficient} * kWordPowersOfTen[size_t(a.exponent - exponent)];

@@ -66,7 +66,7 @@ ConstBytes ValidBytes(const StringRef& string) {
 
 int OrderOfNumbers(const Node& node, Frame& frame) {
   const int order = ScaledOrder(frame.Scaled(node[0]), frame.Scaled(node[1]));
-  return order != kNotScaled ? order : NumCompare(frame.Number(node[0]), frame.Number(node[1]));
+  return order != kNoOrder ? order : NumCompare(frame.Number(node[0]), frame.Number(node[1]));
 }
 
 int OrderOfStrings(const Node& node, Frame& frame) {
