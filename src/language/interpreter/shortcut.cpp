@@ -86,16 +86,34 @@ const FarPtr* BaseOf(VariableKind kind) {
   }
 }
 
+// A literal, or a 32-bit one read from a literal.
+const Node* LiteralOf(const Node& node) {
+  if (node.opcode == kLongLiteral && node[0].isLeaf()) return &node[0];
+  return node.isLeaf() ? &node : nullptr;
+}
+
+// The offset of a bind or INTO variable comes through a check of the context that it was compiled
+// for, which the shortcut makes each time.
+bool TakeOffset(const Node& offset, Shortcut& shortcut) {
+  if (offset.isLeaf()) {
+    shortcut.offset = offset.literal.U16(0);
+    return true;
+  }
+  const Node* context = offset.opcode == kCheckBindContext ? LiteralOf(offset[0]) : nullptr;
+  if (!context || !offset[1].isLeaf()) return false;
+  shortcut.bindContext = HITEM{context->literal.U32(0)};
+  shortcut.offset = offset[1].literal.U16(0);
+  return true;
+}
+
 // For a node that names a variable by a fixed offset from a base.
 std::optional<Shortcut> OnVariable(const Node& variable, Shortcut shortcut) {
   const VariableKind kind = KindOfVariable(variable);
-  const bool hasBase =
-      kind == VariableKind::kLocal || kind == VariableKind::kParameter || BaseOf(kind);
-  if (!hasBase || !(variable.typeByte & kVariableOffsetFlag) || !variable[0].isLeaf()) {
+  const bool hasBase = kind == VariableKind::kLocal || kind == VariableKind::kParameter ||
+                       kind == VariableKind::kSqlBuffer || BaseOf(kind);
+  if (!hasBase || !(variable.typeByte & kVariableOffsetFlag) || !TakeOffset(variable[0], shortcut))
     return std::nullopt;
-  }
   shortcut.kind = kind;
-  shortcut.offset = variable[0].literal.U16(0);
   return shortcut;
 }
 

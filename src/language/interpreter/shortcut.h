@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "language/interpreter/machine.h"
 #include "language/interpreter/storage.h"
@@ -27,14 +28,16 @@ struct Shortcut {
   ScaledNumber constant;
   VariableKind kind{};  // of the variable that is read or stored, or that holds the array
   uint16_t offset = 0;
+  std::optional<HITEM> bindContext;  // that a bind or INTO variable was compiled for
 
-  // Null when the variable is not there.
+  // Null when the variable is not there, or not in the context that it was compiled for.
   uint8_t* Variable(size_t size) const {
+    if (bindContext && *bindContext != vm.bindContext) return nullptr;
+    if (kind == VariableKind::kSqlBuffer) return PlaceIn(vm.sqlBuffer, size);
     if (kind > VariableKind::kParameter) return VariableInBlock(size);
     if (!vm.locals) return nullptr;
-    const Bytes area =
-        kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
-    return offset + size <= area.size() ? area.data() + offset : nullptr;
+    return PlaceIn(kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters(),
+                   size);
   }
 
   ScaledNumber Run() const {
@@ -45,6 +48,9 @@ struct Shortcut {
   }
 
  private:
+  uint8_t* PlaceIn(Bytes area, size_t size) const {
+    return offset + size <= area.size() ? area.data() + offset : nullptr;
+  }
   uint8_t* VariableInBlock(size_t size) const;
 };
 
