@@ -6,6 +6,8 @@
 #include "windows/destruction.h"
 #include "windows/fonts.h"
 #include "windows/layer_state.h"
+#include "windows/vbx/vbx_events.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 
@@ -22,7 +24,8 @@ bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
   OutHooks().rebindWindow = WndRebindWindow;
   OutHooks().outlineFreeing = WndUnloadControlLibraries;
-  return WndRegisterClasses();
+  WndAddStandardVbxEventAtoms();
+  return WndRegisterClasses() && WndRegisterVbxHostClass();
 }
 
 void WndShutdown() {
