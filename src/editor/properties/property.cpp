@@ -84,6 +84,8 @@ bool IsGrayed(const Property& property) {
   if (property.kind() == RowKind::kUndo) return true;
   if (property.kind() == RowKind::kObjectCommand) return !OleCanDo(item, property.row->command);
   if (property.kind() == RowKind::kClassProperties) return !HasPropertyEditor(item);
+  // Only a VBX control has an editor of its properties here: the layer's own.
+  if (property.kind() == RowKind::kControlProperties) return !IsVbxControl(item);
   if (property.kind() == RowKind::kWindowMenu) return !FirstMenuEntry(item);
   if (TypeIsOneOf(attribute, kAccessoriesEnabled, kTableAccessoriesEnabled)) {
     return AttrGetList(item, attribute) != choice::kYes;

@@ -77,7 +77,9 @@ VbxValue DefaultOf(const PvbxProperty& property) {
 }
 
 // The control's font, from whichever of the usual font properties its class has.
-LOGFONT FontOf(const VbxControl& control) {
+}  // namespace
+
+LOGFONT VbxControlFont(const VbxControl& control) {
   LOGFONT font{.lfHeight = -(8 * kPixelsPerInch) / kPointsPerInch, .lfFaceName = "Helv"};
   auto number = [&](std::string_view name) -> std::optional<int32_t> {
     const std::optional<int> property = control.FindProperty(name);
@@ -98,6 +100,8 @@ LOGFONT FontOf(const VbxControl& control) {
   font.lfStrikeOut = number("FontStrikeThru").value_or(0) != 0;
   return font;
 }
+
+namespace {
 
 // What the host offers a class.
 long HostGetNumber(PvbxControl* c, int property, int index) {
@@ -158,7 +162,7 @@ void HostDrawEdge(PvbxCanvas* canvas, const PvbxRect* rect, int sunken) {
 void HostDrawText(PvbxCanvas* canvas, const char* text, const PvbxRect* rect, int centred,
                   unsigned long color) {
   if (!text) return;
-  const HFONT font = CreateFontIndirect(FontOf(*canvas->control));
+  const HFONT font = CreateFontIndirect(VbxControlFont(*canvas->control));
   {
     const Selected selected(canvas->dc, font);
     SetBkMode(canvas->dc, TRANSPARENT);
@@ -303,6 +307,13 @@ VbxControl::VbxControl(const PvbxClass& control, HWND window) : class_(control),
     values_.emplace_back(std::max(property.arraySize, 1), DefaultOf(property));
   }
   if (class_.create) state_ = class_.create(&handle_, &kHost);
+}
+
+void VbxControl::ResetValues() {
+  for (size_t property = 0; property < values_.size(); ++property) {
+    std::ranges::fill(values_[property], DefaultOf(properties()[property]));
+    Tell(static_cast<int>(property), 0);
+  }
 }
 
 VbxControl::~VbxControl() {

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gdi/font.h"
 #include "platform/gdi/image.h"
 #include "platform/kernel/modules.h"
 #include "platform/user/handles.h"
@@ -96,6 +97,8 @@ class VbxControl {
   void SetEventSink(EventSink sink) { sink_ = std::move(sink); }
   int32_t Fire(int event, std::span<const PvbxParam> params);
 
+  // Every property back to its class's default.
+  void ResetValues();
   // Lets the class see its new values and items. Called once the saved values are applied.
   void Start();
 
@@ -122,6 +125,9 @@ class VbxControl {
 HWND VbxCreateControl(const PvbxClass& control, HWND host, uint16_t id, bool isDesignMode);
 // Null for a window that is not a control window.
 VbxControl* VbxControlOf(HWND window);
+
+// The font that the control's font properties describe.
+LOGFONT VbxControlFont(const VbxControl& control);
 
 // A colour value as the screen shows it: a system colour reference becomes that colour.
 COLORREF VbxResolveColor(uint32_t value);

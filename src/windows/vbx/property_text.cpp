@@ -20,8 +20,13 @@ constexpr uint32_t kSystemColorIndexMask = 0xFFFF;
 // value written unsigned is.
 std::optional<int32_t> ParseWhole(std::string_view text) {
   text = Trim(text);
+  constexpr int kDecimal = 10;
+  constexpr int kHexadecimal = 16;
+  const bool isHex = StartsWithIgnoringCase(text, "0x");
+  if (isHex) text.remove_prefix(2);
   int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
+                                            isHex ? kHexadecimal : kDecimal);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   if (value < INT32_MIN || value > UINT32_MAX) return std::nullopt;
   return static_cast<int32_t>(static_cast<uint32_t>(value));

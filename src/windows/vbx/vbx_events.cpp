@@ -176,6 +176,10 @@ void WndRegisterVbxEventAtoms() {
   }
 }
 
+bool WndHasVbxEventConstant(std::string_view eventName) {
+  return static_cast<bool>(FindConstantItem(eventName));
+}
+
 bool WndMarkVbxEvent(std::string_view eventName, int index, bool marked) {
   const HITEM existing = FindConstantItem(eventName);
   if (marked && !existing) {

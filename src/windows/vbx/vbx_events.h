@@ -37,6 +37,8 @@ std::optional<int32_t> WndFindVbxEventConstant(std::string_view eventName);
 void WndAddStandardVbxEventAtoms();
 void WndRegisterVbxEventAtoms();
 
+// Whether the application has a constant for the event.
+bool WndHasVbxEventConstant(std::string_view eventName);
 // Gives the event the constant (1024 + index) or takes it away, then rebuilds the list. False,
 // after telling the user, when the constant cannot be made.
 bool WndMarkVbxEvent(std::string_view eventName, int index, bool marked);
