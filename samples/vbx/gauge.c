@@ -21,6 +21,7 @@ enum { E_CLICK, E_DBLCLICK, E_CHANGE, E_KEYDOWN, E_KEYPRESS, E_MOUSEDOWN, E_MOUS
 #define MAX_CHANNELS 8
 #define PICTURE_ROOM 36
 #define MARK_ROOM 14
+#define BAR_INSET 3
 #define KEY_LEFT 0x25
 #define KEY_RIGHT 0x27
 #define COLOR_BTNTEXT 0x80000012ul
@@ -179,7 +180,11 @@ static void Paint(void* state, PvbxCanvas* canvas) {
     PvbxRect place = {room.left + 2, room.top + 2, room.left + 2 + PICTURE_ROOM - 4,
                       room.top + 2 + PICTURE_ROOM - 4};
     gauge->host->drawPicture(canvas, P_PICTURE, &place);
-    room.left += PICTURE_ROOM;
+    if (IsVertical(gauge)) {
+      room.top += PICTURE_ROOM;
+    } else {
+      room.left += PICTURE_ROOM;
+    }
   }
   if (gauge->host->itemCount(gauge->control) > 0 && !IsVertical(gauge)) {
     PvbxRect marks = {room.left + 2, room.bottom - MARK_ROOM, room.right - 2, room.bottom};
@@ -204,17 +209,26 @@ static void Paint(void* state, PvbxCanvas* canvas) {
   if (Number(gauge, P_SHOWTEXT)) PaintText(gauge, canvas, bar);
 }
 
+/* The value that a point on the bar stands for: the bar is the client area less the picture's room
+ * and the border. */
 static long ValueAt(Gauge* gauge, int x, int y) {
-  PvbxRect client;
-  gauge->host->getClientRect(gauge->control, &client);
-  const int left = gauge->host->getPictureSize(gauge->control, P_PICTURE, NULL, NULL) ? PICTURE_ROOM : 0;
+  PvbxRect bar;
+  gauge->host->getClientRect(gauge->control, &bar);
+  if (gauge->host->getPictureSize(gauge->control, P_PICTURE, NULL, NULL)) {
+    if (IsVertical(gauge)) {
+      bar.top += PICTURE_ROOM;
+    } else {
+      bar.left += PICTURE_ROOM;
+    }
+  }
+  bar = Inset(bar, BAR_INSET);
   const long max = Number(gauge, P_MAX);
   if (IsVertical(gauge)) {
-    const int height = client.bottom - client.top;
-    return height > 0 ? max * (client.bottom - y) / height : 0;
+    const int height = bar.bottom - bar.top;
+    return height > 0 ? (max * (bar.bottom - y) + height / 2) / height : 0;
   }
-  const int width = client.right - client.left - left;
-  return width > 0 ? (max * (x - left) + width / 2) / width : 0;
+  const int width = bar.right - bar.left;
+  return width > 0 ? (max * (x - bar.left) + width / 2) / width : 0;
 }
 
 static void Mouse(void* state, int action, int buttons, int shift, int x, int y) {
