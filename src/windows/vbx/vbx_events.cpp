@@ -6,6 +6,7 @@
 #include "base/scope.h"
 #include "base/text.h"
 #include "outline/item_data.h"
+#include "outline/item_text.h"
 #include "outline/navigation.h"
 #include "outline/outlines.h"
 #include "outline/tree.h"
@@ -83,7 +84,8 @@ HITEM FindConstantItem(std::string_view eventName) {
   if (!user) return {};
   for (HITEM item : ItemChildren(user)) {
     if (ItemGetType(item) != ItemType::kNumber) continue;
-    const std::string_view name = EventNameOf(ItemGetText(item));
+    const std::string text = ItemValueText(item);
+    const std::string_view name = EventNameOf(text);
     if (!name.empty() && EqualsIgnoringCase(name, eventName)) return item;
   }
   return {};
@@ -177,37 +179,50 @@ void WndRegisterVbxEventAtoms() {
 }
 
 bool WndHasVbxEventConstant(std::string_view eventName) {
-  return static_cast<bool>(FindConstantItem(eventName));
+  return FindConstantItem(eventName) || WndFindVbxEventConstant(eventName);
 }
 
 bool WndMarkVbxEvent(std::string_view eventName, int index, bool marked) {
-  const HITEM existing = FindConstantItem(eventName);
-  if (marked && !existing) {
+  const bool has = WndHasVbxEventConstant(eventName);
+  if (marked && !has) {
     const HITEM user = UserConstants(true);
     const HITEM constant = user ? ItemAppendChild(user, ItemType::kNumber) : HITEM{};
     const std::string text = std::string(kVbxConstantPrefix) + std::string(eventName) + " = " +
                              std::to_string(kVbxFirstEventMessage + index);
-    if (!constant || !ItemSetText(constant, text)) {
+    if (!constant || !ItemSetValueFromText(constant, ItemType::kSelf, text)) {
       if (constant) ItemDelete(constant);
       ErrorBox(StringId::kNoMemoryForItem);
       return false;
     }
     AppMarkModified(constant);
-  } else if (!marked && existing) {
-    ItemDelete(existing);
+  } else if (!marked && has) {
+    if (const HITEM constant = FindConstantItem(eventName)) ItemDelete(constant);
+    std::vector<std::string> entries = WndVbxEventList();
+    std::erase_if(entries, [&](const std::string& entry) {
+      return EqualsIgnoringCase(EventNameOf(entry), eventName);
+    });
+    StoreList(entries);
     AppMarkModified();
   }
   WndRebuildVbxEventList();
   return true;
 }
 
+// A run-only file keeps its constants without their texts, so the entries of the list stay
+// unless their events were unmarked; the constants that have texts join them.
 void WndRebuildVbxEventList() {
-  std::vector<std::string> entries;
+  std::vector<std::string> entries = WndVbxEventList();
+  auto listed = [&](std::string_view name) {
+    return std::ranges::any_of(entries, [&](const std::string& entry) {
+      return EqualsIgnoringCase(EventNameOf(entry), name);
+    });
+  };
   if (const HITEM user = UserConstants(false)) {
     for (HITEM item : ItemChildren(user)) {
-      const std::string_view text = ItemGetText(item);
-      if (ItemGetType(item) == ItemType::kNumber && !EventNameOf(text).empty()) {
-        entries.emplace_back(text);
+      std::string text = ItemValueText(item);
+      const std::string_view name = EventNameOf(text);
+      if (ItemGetType(item) == ItemType::kNumber && !name.empty() && !listed(name)) {
+        entries.push_back(std::move(text));
       }
     }
   }
