@@ -9,13 +9,40 @@
 #include "platform/vbx/vbx_control.h"
 
 enum {
-  P_CAPTION, P_VALUE, P_MAX, P_SHOWTEXT, P_BARCOLOR, P_BACKCOLOR, P_STYLE, P_SCALE, P_PICTURE,
-  P_FONTNAME, P_FONTSIZE, P_FONTBOLD, P_FONTITALIC, P_FONTUNDERLINE, P_FONTSTRIKETHRU,
-  P_BORDERSTYLE, P_MOUSEPOINTER, P_TAG, P_LISTCOUNT, P_LIST, P_COUNT
+  P_CAPTION,
+  P_VALUE,
+  P_MAX,
+  P_SHOWTEXT,
+  P_BARCOLOR,
+  P_BACKCOLOR,
+  P_STYLE,
+  P_SCALE,
+  P_PICTURE,
+  P_FONTNAME,
+  P_FONTSIZE,
+  P_FONTBOLD,
+  P_FONTITALIC,
+  P_FONTUNDERLINE,
+  P_FONTSTRIKETHRU,
+  P_BORDERSTYLE,
+  P_MOUSEPOINTER,
+  P_TAG,
+  P_LISTCOUNT,
+  P_LIST,
+  P_COUNT
 };
 
-enum { E_CLICK, E_DBLCLICK, E_CHANGE, E_KEYDOWN, E_KEYPRESS, E_MOUSEDOWN, E_MOUSEUP, E_FULL,
-       E_COUNT };
+enum {
+  E_CLICK,
+  E_DBLCLICK,
+  E_CHANGE,
+  E_KEYDOWN,
+  E_KEYPRESS,
+  E_MOUSEDOWN,
+  E_MOUSEUP,
+  E_FULL,
+  E_COUNT
+};
 
 #define LIST_SIZE 16
 #define MAX_CHANNELS 8
@@ -29,10 +56,13 @@ enum { E_CLICK, E_DBLCLICK, E_CHANGE, E_KEYDOWN, E_KEYPRESS, E_MOUSEDOWN, E_MOUS
 
 static const char* const kStyles[] = {"0 - Horizontal", "1 - Vertical", NULL};
 static const char* const kBorders[] = {"0 - None", "1 - Fixed Single", NULL};
-static const char* const kPointers[] = {"0 - Default", "1 - Arrow", "2 - Cross", "3 - I-Beam",
-                                        "4 - Icon", "5 - Size", "6 - Size NE SW", "7 - Size N S",
-                                        "8 - Size NW SE", "9 - Size W E", "10 - Up Arrow",
-                                        "11 - Hourglass", "12 - No Drop", NULL};
+static const char* const kPointers[] = {"0 - Default",    "1 - Arrow",
+                                        "2 - Cross",      "3 - I-Beam",
+                                        "4 - Icon",       "5 - Size",
+                                        "6 - Size NE SW", "7 - Size N S",
+                                        "8 - Size NW SE", "9 - Size W E",
+                                        "10 - Up Arrow",  "11 - Hourglass",
+                                        "12 - No Drop",   NULL};
 
 static const PvbxProperty kProperties[P_COUNT] = {
     {"Caption", PVBX_STRING, 0, "", NULL, 0},
@@ -63,8 +93,8 @@ static const int kMouseParams[] = {PVBX_PARAM_NUMBER, PVBX_PARAM_NUMBER, PVBX_PA
 static const int kFullParams[] = {PVBX_PARAM_NUMBER, PVBX_PARAM_STRING};
 
 static const PvbxEvent kEvents[E_COUNT] = {
-    {"Click", 0, NULL},       {"DblClick", 0, NULL},      {"Change", 0, NULL},
-    {"KeyDown", 2, kKeyParams}, {"KeyPress", 1, kKeyParams}, {"MouseDown", 4, kMouseParams},
+    {"Click", 0, NULL},           {"DblClick", 0, NULL},       {"Change", 0, NULL},
+    {"KeyDown", 2, kKeyParams},   {"KeyPress", 1, kKeyParams}, {"MouseDown", 4, kMouseParams},
     {"MouseUp", 4, kMouseParams}, {"Full", 2, kFullParams},
 };
 
@@ -109,8 +139,7 @@ static void SetValue(Gauge* gauge, long value) {
   gauge->host->setNumber(gauge->control, P_VALUE, 0, value);
   gauge->host->fireEvent(gauge->control, E_CHANGE, NULL);
   if (value == max) {
-    PvbxParam params[2] = {{value, NULL},
-                           {0, gauge->host->getText(gauge->control, P_CAPTION, 0)}};
+    PvbxParam params[2] = {{value, NULL}, {0, gauge->host->getText(gauge->control, P_CAPTION, 0)}};
     gauge->host->fireEvent(gauge->control, E_FULL, params);
   }
 }
@@ -126,7 +155,8 @@ static void ItemsChanged(void* state) {
   const int count = gauge->host->itemCount(gauge->control);
   gauge->host->setNumber(gauge->control, P_LISTCOUNT, 0, count);
   for (int i = 0; i < LIST_SIZE; ++i) {
-    gauge->host->setText(gauge->control, P_LIST, i, i < count ? gauge->host->itemText(gauge->control, i) : "");
+    gauge->host->setText(gauge->control, P_LIST, i,
+                         i < count ? gauge->host->itemText(gauge->control, i) : "");
   }
 }
 

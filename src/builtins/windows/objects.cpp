@@ -134,8 +134,7 @@ bool VexVBXGetNumParam(HWND host, uint16_t event, int32_t block, uint16_t& recei
   return true;
 }
 
-bool VexVBXGetStringParam(HWND host, uint16_t event, int32_t block, StringRef& receive,
-                          int index) {
+bool VexVBXGetStringParam(HWND host, uint16_t event, int32_t block, StringRef& receive, int index) {
   if (event == 0 || block == 0) return false;
   const std::optional<std::string> text =
       WndVbxGetStringParam(host, event, static_cast<uint32_t>(block), index);

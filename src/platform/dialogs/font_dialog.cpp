@@ -91,7 +91,8 @@ void Fill(HWND dialog, COLORREF color, const LOGFONT* initial) {
     return;
   }
   select(kFace, initial->lfFaceName);
-  const int style = (initial->lfWeight >= FW_BOLD ? kBoldBit : 0) | (initial->lfItalic ? kItalicBit : 0);
+  const int style =
+      (initial->lfWeight >= FW_BOLD ? kBoldBit : 0) | (initial->lfItalic ? kItalicBit : 0);
   select(kStyle, kStyles[style]);
   select(kSize, PointsOf(*initial));
   CheckDlgButton(dialog, kStrikeOut, initial->lfStrikeOut);

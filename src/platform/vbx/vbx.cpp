@@ -49,7 +49,9 @@ RECT ToRect(const PvbxRect* rect) {
   return rect ? RECT{rect->left, rect->top, rect->right, rect->bottom} : RECT{};
 }
 
-bool IsNumeric(int type) { return type != PVBX_STRING && type != PVBX_PICTURE && type != PVBX_REAL; }
+bool IsNumeric(int type) {
+  return type != PVBX_STRING && type != PVBX_PICTURE && type != PVBX_REAL;
+}
 
 // A value that the property's type can hold.
 bool Suits(const PvbxProperty& property, const VbxValue& value) {
@@ -86,7 +88,7 @@ LOGFONT VbxControlFont(const VbxControl& control) {
     if (!property) return std::nullopt;
     const VbxValue& value = control.Get(*property);
     return control.properties()[*property].type == PVBX_REAL ? std::lround(value.real)
-                                                              : value.number;
+                                                             : value.number;
   };
   if (const std::optional<int> name = control.FindProperty("FontName")) {
     if (!control.Get(*name).text.empty()) font.lfFaceName = control.Get(*name).text;
@@ -175,7 +177,8 @@ void HostDrawText(PvbxCanvas* canvas, const char* text, const PvbxRect* rect, in
 void HostDrawPicture(PvbxCanvas* canvas, int property, const PvbxRect* rect) {
   if (!canvas->control->HasElement(property, 0)) return;
   const VbxPictureRef& picture = canvas->control->Get(property).picture;
-  if (picture && !picture->image.pixels.empty()) DrawImage(canvas->dc, ToRect(rect), picture->image);
+  if (picture && !picture->image.pixels.empty())
+    DrawImage(canvas->dc, ToRect(rect), picture->image);
 }
 
 constexpr PvbxHost kHost{
@@ -210,7 +213,7 @@ int ButtonsOf(WParam keys) {
 
 int ButtonOf(Message message) {
   return message == WM_RBUTTONDOWN || message == WM_RBUTTONUP ? PVBX_RIGHT_BUTTON
-                                                               : PVBX_LEFT_BUTTON;
+                                                              : PVBX_LEFT_BUTTON;
 }
 
 void Paint(VbxControl& control) {
@@ -229,10 +232,10 @@ LResult OnMouse(VbxControl& control, Message message, WParam keys, POINT at) {
     SetCapture(control.window());
   }
   if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) ReleaseCapture();
-  const int action = message == WM_MOUSEMOVE    ? PVBX_MOUSE_MOVE
+  const int action = message == WM_MOUSEMOVE       ? PVBX_MOUSE_MOVE
                      : message == WM_LBUTTONDBLCLK ? PVBX_DBLCLICK
-                     : isDown                       ? PVBX_MOUSE_DOWN
-                                                    : PVBX_MOUSE_UP;
+                     : isDown                      ? PVBX_MOUSE_DOWN
+                                                   : PVBX_MOUSE_UP;
   const int buttons = message == WM_MOUSEMOVE ? ButtonsOf(keys) : ButtonOf(message);
   type.mouse(control.state(), action, buttons, ShiftState(), at.x, at.y);
   return 0;
@@ -240,7 +243,7 @@ LResult OnMouse(VbxControl& control, Message message, WParam keys, POINT at) {
 
 LResult OnKey(VbxControl& control, Message message, WParam code) {
   if (!control.type().key) return 0;
-  const int action = message == WM_CHAR                          ? PVBX_KEY_PRESS
+  const int action = message == WM_CHAR                              ? PVBX_KEY_PRESS
                      : message == WM_KEYUP || message == WM_SYSKEYUP ? PVBX_KEY_UP
                                                                      : PVBX_KEY_DOWN;
   control.type().key(control.state(), action, code, ShiftState());

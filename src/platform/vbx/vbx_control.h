@@ -137,7 +137,12 @@ typedef struct PvbxClass {
 } PvbxClass;
 
 /* The actions of mouse and key. */
-enum PvbxMouseAction { PVBX_MOUSE_DOWN = 0, PVBX_MOUSE_MOVE = 1, PVBX_MOUSE_UP = 2, PVBX_DBLCLICK = 3 };
+enum PvbxMouseAction {
+  PVBX_MOUSE_DOWN = 0,
+  PVBX_MOUSE_MOVE = 1,
+  PVBX_MOUSE_UP = 2,
+  PVBX_DBLCLICK = 3
+};
 enum PvbxKeyAction { PVBX_KEY_DOWN = 0, PVBX_KEY_UP = 1, PVBX_KEY_PRESS = 2 };
 
 typedef struct PvbxLibrary {

@@ -40,10 +40,9 @@ constexpr int kPixelsPerInch = 96;
 constexpr std::string_view kBooleanLines[] = {"0 - False", "1 - True"};
 constexpr std::string_view kBorderLines[] = {"0 -  None", "1  - Fixed Single"};
 constexpr std::string_view kPointerLines[] = {
-    "0 - (Default)",       "1  - Arrow",     "2  - Cross",        "3  - I-Beam",
-    "4  - Icon",           "5  - Size",      "6  - Size NE SW",   "7  - Size N S",
-    "8  - Size NW SE",     "9  - Size W E",  "10 - Up Arrow",     "11 - Hourglass",
-    "12 - No Drop"};
+    "0 - (Default)", "1  - Arrow",      "2  - Cross",    "3  - I-Beam",     "4  - Icon",
+    "5  - Size",     "6  - Size NE SW", "7  - Size N S", "8  - Size NW SE", "9  - Size W E",
+    "10 - Up Arrow", "11 - Hourglass",  "12 - No Drop"};
 constexpr std::string_view kPictureKinds[] = {"(None)", "(Bitmap)", "(Metafile)", "(Icon)"};
 
 enum class Editor { kText, kList, kChooser, kPicture, kUnknown };
@@ -101,8 +100,8 @@ std::string ColorText(uint32_t value) {
   constexpr int kHex = 16;
   constexpr size_t kDigits = 6;
   std::array<char, 16> digits{};
-  const auto end = std::to_chars(digits.data(), digits.data() + digits.size(),
-                                 VbxResolveColor(value), kHex).ptr;
+  const auto end =
+      std::to_chars(digits.data(), digits.data() + digits.size(), VbxResolveColor(value), kHex).ptr;
   const std::string hex(digits.data(), end);
   return "0x" + std::string(kDigits > hex.size() ? kDigits - hex.size() : 0, '0') + hex;
 }
@@ -116,8 +115,8 @@ std::string ShownValue(const VbxControl& control, int property) {
     case PVBX_SHORT: return std::to_string(value.number);
     case PVBX_COLOR: return ColorText(static_cast<uint32_t>(value.number));
     case PVBX_PICTURE:
-      return std::string(kPictureKinds[static_cast<size_t>(
-          value.picture ? value.picture->kind : VbxPictureKind::kNone)]);
+      return std::string(kPictureKinds[static_cast<size_t>(value.picture ? value.picture->kind
+                                                                         : VbxPictureKind::kNone)]);
     case PVBX_REAL:
     case PVBX_LONG: return WndVbxValueText(control, property, 0);
     default: return std::string(kUnknownType);
@@ -129,7 +128,9 @@ int SelectedProperty(const DialogState& state, HWND dialog) {
   return line >= 0 && static_cast<size_t>(line) < state.shown.size() ? state.shown[line] : -1;
 }
 
-void Show(HWND dialog, uint16_t id, bool show) { ShowWindow(GetDlgItem(dialog, id), show ? SW_SHOW : SW_HIDE); }
+void Show(HWND dialog, uint16_t id, bool show) {
+  ShowWindow(GetDlgItem(dialog, id), show ? SW_SHOW : SW_HIDE);
+}
 
 void ShowValue(DialogState& state, HWND dialog) {
   const VbxControl* control = ControlOf(state);
@@ -224,10 +225,10 @@ void ChooseColorFor(DialogState& state, HWND dialog, int property) {
 }
 
 void ChoosePictureFor(DialogState& state, HWND dialog, int property) {
-  const std::optional<FileAnswer> answer = FileOpenDialog(
-      {.owner = dialog,
-       .title = "Picture",
-       .filters = {{"Bitmap (*.bmp)", "*.bmp"}, {"Icon (*.ico)", "*.ico"}}});
+  const std::optional<FileAnswer> answer =
+      FileOpenDialog({.owner = dialog,
+                      .title = "Picture",
+                      .filters = {{"Bitmap (*.bmp)", "*.bmp"}, {"Icon (*.ico)", "*.ico"}}});
   VbxControl* control = ControlOf(state);
   if (!answer || !control) return;
   if (VbxPictureRef picture = WndLoadVbxPicture(answer->path)) {
@@ -265,16 +266,16 @@ void ShowView(DialogState& state, HWND dialog) {
 void FillEvents(DialogState& state, HWND dialog) {
   const VbxControl* control = ControlOf(state);
   const RECT area = GetWindowRectInParent(GetDlgItem(dialog, kEventArea));
-  state.eventList = CreateWindow({.className = "ListBox",
-                                  .style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP |
-                                           LBS_NOTIFY | LBS_MULTIPLESEL | LBS_OWNERDRAWFIXED |
-                                           LBS_NOINTEGRALHEIGHT,
-                                  .x = area.left,
-                                  .y = area.top,
-                                  .cx = area.width(),
-                                  .cy = area.height(),
-                                  .parent = dialog,
-                                  .id = kEvents});
+  state.eventList =
+      CreateWindow({.className = "ListBox",
+                    .style = WS_CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
+                             LBS_MULTIPLESEL | LBS_OWNERDRAWFIXED | LBS_NOINTEGRALHEIGHT,
+                    .x = area.left,
+                    .y = area.top,
+                    .cx = area.width(),
+                    .cy = area.height(),
+                    .parent = dialog,
+                    .id = kEvents});
   if (!control) return;
   const auto events = control->events();
   for (size_t index = 0; index < events.size(); ++index) {
@@ -377,7 +378,8 @@ bool WndVbxEditProperties(HWND host, HITEM item) {
       case WM_INITDIALOG: Start(state, dialog); return true;
       case WM_COMMAND: Obey(state, dialog, Command::Unpack(wParam, lParam)); return true;
       case WM_DRAWITEM:
-        if (const DRAWITEMSTRUCT* draw = lParam.Get<const DRAWITEMSTRUCT>()) DrawEvent(state, *draw);
+        if (const DRAWITEMSTRUCT* draw = lParam.Get<const DRAWITEMSTRUCT>())
+          DrawEvent(state, *draw);
         return true;
       default: return false;
     }

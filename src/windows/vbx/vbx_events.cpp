@@ -27,17 +27,17 @@ struct StandardEvent {
 };
 
 constexpr StandardEvent kStandardEvents[] = {
-    {"CLICK", VEM_Click, 0},          {"DBLCLICK", VEM_DoubleClick, 0},
-    {"GOTFOCUS", VEM_SetFocus, 0},    {"KEYDOWN", VBX_KeyDown, 2},
-    {"KEYPRESS", VBX_KeyPress, 1},    {"KEYUP", VBX_KeyUp, 2},
-    {"LOSTFOCUS", VEM_KillFocus, 0},  {"MOUSEDOWN", VBX_MouseDown, 4},
-    {"MOUSEMOVE", VBX_MouseMove, 4},  {"MOUSEUP", VBX_MouseUp, 4},
+    {"CLICK", VEM_Click, 0},         {"DBLCLICK", VEM_DoubleClick, 0},
+    {"GOTFOCUS", VEM_SetFocus, 0},   {"KEYDOWN", VBX_KeyDown, 2},
+    {"KEYPRESS", VBX_KeyPress, 1},   {"KEYUP", VBX_KeyUp, 2},
+    {"LOSTFOCUS", VEM_KillFocus, 0}, {"MOUSEDOWN", VBX_MouseDown, 4},
+    {"MOUSEMOVE", VBX_MouseMove, 4}, {"MOUSEUP", VBX_MouseUp, 4},
     {"CHANGE", VEM_AnyEdit, 0},
 };
 
 // The events that the dialog does not offer to mark.
 constexpr std::string_view kUnmarkableEvents[] = {
-    "Change",  "Click",     "DblClick",  "LostFocus", "GotFocus", "KeyDown",  "KeyUp",
+    "Change",   "Click",     "DblClick",  "LostFocus", "GotFocus", "KeyDown",  "KeyUp",
     "KeyPress", "MouseMove", "MouseDown", "MouseUp",   "DragDrop", "DragOver",
 };
 
@@ -70,8 +70,8 @@ std::optional<int32_t> ValueOf(std::string_view entry) {
 
 HITEM UserConstants(bool make) {
   HITEM item = OutApplicationItem();
-  for (ItemType section : {ItemType::kGlobalDeclarations, ItemType::kConstants,
-                           ItemType::kUserConstants}) {
+  for (ItemType section :
+       {ItemType::kGlobalDeclarations, ItemType::kConstants, ItemType::kUserConstants}) {
     HITEM child = item ? ItemFindChild(item, section) : HITEM{};
     if (!child && make && item) child = ItemAppendChild(item, section);
     item = child;
@@ -126,8 +126,8 @@ const VbxEventRecord* FindRecord(HWND host, Message event, uint32_t block) {
 }
 
 bool HasParam(const VbxEventRecord& record, int index) {
-  const int count = record.fixedCount >= 0 ? record.fixedCount
-                                           : static_cast<int>(record.numbers.size());
+  const int count =
+      record.fixedCount >= 0 ? record.fixedCount : static_cast<int>(record.numbers.size());
   return index >= 0 && index < count && static_cast<size_t>(index) < record.numbers.size();
 }
 

@@ -102,8 +102,8 @@ LResult VbxHostProc(HWND host, Message message, WParam wParam, LParam lParam) {
 }
 
 void ReportFailure(HWND host, const VbxCreateRequest& request) {
-  const std::string text = Format(LoadString(StringId::kVbxClassNotCreated), request.className,
-                                  request.fileName);
+  const std::string text =
+      Format(LoadString(StringId::kVbxClassNotCreated), request.className, request.fileName);
   MessageBox(GetParent(host), text, kErrorCaption, MB_OK);
 }
 
@@ -111,9 +111,8 @@ void ReportFailure(HWND host, const VbxCreateRequest& request) {
 
 bool WndRegisterVbxHostClass() {
   if (GetClassInfo(kVbxHostClass)) return true;
-  return RegisterClass({.name = std::string(kVbxHostClass),
-                        .procedure = VbxHostProc,
-                        .style = CS_DBLCLKS});
+  return RegisterClass(
+      {.name = std::string(kVbxHostClass), .procedure = VbxHostProc, .style = CS_DBLCLKS});
 }
 
 bool WndIsVbxFileName(std::string_view fileName) {

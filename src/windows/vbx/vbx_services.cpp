@@ -83,8 +83,7 @@ bool WndVbxCopyPicture(HWND host, std::string_view name, int index, HWND sourceH
   if (!to) return false;
   const bool isPicture = target->properties()[to->first].type == PVBX_PICTURE &&
                          source->properties()[from->first].type == PVBX_PICTURE;
-  return Report(*target, isPicture && target->Set(to->first, to->second, picture),
-                PVBX_ERR_VALUE);
+  return Report(*target, isPicture && target->Set(to->first, to->second, picture), PVBX_ERR_VALUE);
 }
 
 bool WndVbxOpenChannel(HWND host, std::string_view fileName, uint16_t channel) {

@@ -126,7 +126,7 @@ TEST_F(VbxControls, SaveTheirPropertiesAsTextAndKeepTheFractionOfAReal) {
   EXPECT_THAT(chars, HasSubstr(std::string_view("\0005\t2147483653\0", 14)));
   EXPECT_THAT(chars, HasSubstr(std::string_view("\0007\t0.25\0", 8)));
   EXPECT_THAT(chars, Not(HasSubstr("\t(None)")));  // No picture, so no line for it.
-  EXPECT_THAT(chars, Not(HasSubstr("18\t")));       // ListCount is never saved.
+  EXPECT_THAT(chars, Not(HasSubstr("18\t")));      // ListCount is never saved.
 
   VbxControl& other = Control("ccOther");
   WndApplyVbxPropertyText(text, other);
@@ -201,8 +201,8 @@ TEST_F(VbxControls, HearNoKeysAndNoMouseWhileTheirFormIsDesigned) {
   EXPECT_EQ(Control("ccTank").Get(kValue).number, 10);
   const HWND live = app["ccTank"];
 
-  const HWND design = WndCreateItemWindow(OutApplicationSlot(), app.ItemNamed("frm"), {},
-                                          WindowMode::kDesign);
+  const HWND design =
+      WndCreateItemWindow(OutApplicationSlot(), app.ItemNamed("frm"), {}, WindowMode::kDesign);
   ASSERT_TRUE(design);
   const HWND designed = app["ccTank"];
   ASSERT_NE(designed, live);
