@@ -35,7 +35,7 @@ constexpr std::string_view kControlClass = "Parlotte:VbxControl";
 constexpr std::string_view kEntry = "PvbxGetLibrary";
 constexpr int kPointsPerInch = 72;
 constexpr int kPixelsPerInch = 96;
-constexpr int kBoldWeight = 700;
+constexpr int kDefaultPoints = 8;
 constexpr uint32_t kSystemColorMask = 0xFF;
 
 std::map<HWND, std::unique_ptr<VbxControl>>& Controls() {
@@ -44,6 +44,17 @@ std::map<HWND, std::unique_ptr<VbxControl>>& Controls() {
 }
 
 VbxControl& Of(PvbxControl* handle) { return *handle->control; }
+
+// A library's table may have entries without names.
+template <typename Entry>
+std::optional<int> IndexOfName(std::span<const Entry> entries, std::string_view name) {
+  for (size_t index = 0; index < entries.size(); ++index) {
+    if (entries[index].name && EqualsIgnoringCase(entries[index].name, name)) {
+      return static_cast<int>(index);
+    }
+  }
+  return std::nullopt;
+}
 
 RECT ToRect(const PvbxRect* rect) {
   return rect ? RECT{rect->left, rect->top, rect->right, rect->bottom} : RECT{};
@@ -82,7 +93,7 @@ VbxValue DefaultOf(const PvbxProperty& property) {
 }  // namespace
 
 LOGFONT VbxControlFont(const VbxControl& control) {
-  LOGFONT font{.lfHeight = -(8 * kPixelsPerInch) / kPointsPerInch, .lfFaceName = "Helv"};
+  LOGFONT font{.lfHeight = -(kDefaultPoints * kPixelsPerInch) / kPointsPerInch, .lfFaceName = "Helv"};
   auto number = [&](std::string_view name) -> std::optional<int32_t> {
     const std::optional<int> property = control.FindProperty(name);
     if (!property) return std::nullopt;
@@ -96,7 +107,7 @@ LOGFONT VbxControlFont(const VbxControl& control) {
   if (const std::optional<int32_t> size = number("FontSize"); size && *size > 0) {
     font.lfHeight = -(*size * kPixelsPerInch + kPointsPerInch / 2) / kPointsPerInch;
   }
-  font.lfWeight = number("FontBold").value_or(0) ? kBoldWeight : FW_DONTCARE;
+  font.lfWeight = number("FontBold").value_or(0) ? FW_BOLD : FW_DONTCARE;
   font.lfItalic = number("FontItalic").value_or(0) != 0;
   font.lfUnderline = number("FontUnderline").value_or(0) != 0;
   font.lfStrikeOut = number("FontStrikeThru").value_or(0) != 0;
@@ -333,19 +344,11 @@ std::span<const PvbxEvent> VbxControl::events() const {
 }
 
 std::optional<int> VbxControl::FindProperty(std::string_view name) const {
-  const auto all = properties();
-  const auto found = std::ranges::find_if(
-      all, [&](const PvbxProperty& each) { return EqualsIgnoringCase(each.name, name); });
-  if (found == all.end()) return std::nullopt;
-  return static_cast<int>(found - all.begin());
+  return IndexOfName(properties(), name);
 }
 
 std::optional<int> VbxControl::FindEvent(std::string_view name) const {
-  const auto all = events();
-  const auto found = std::ranges::find_if(
-      all, [&](const PvbxEvent& each) { return EqualsIgnoringCase(each.name, name); });
-  if (found == all.end()) return std::nullopt;
-  return static_cast<int>(found - all.begin());
+  return IndexOfName(events(), name);
 }
 
 bool VbxControl::HasElement(int property, int index) const {
@@ -443,6 +446,11 @@ HWND VbxCreateControl(const PvbxClass& control, HWND host, uint16_t id, bool isD
 VbxControl* VbxControlOf(HWND window) {
   const auto found = Controls().find(window);
   return found == Controls().end() ? nullptr : found->second.get();
+}
+
+int VbxFontPoints(const LOGFONT& font) {
+  const int pixels = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+  return (pixels * kPointsPerInch + kPixelsPerInch / 2) / kPixelsPerInch;
 }
 
 COLORREF VbxResolveColor(uint32_t value) {

@@ -128,6 +128,8 @@ VbxControl* VbxControlOf(HWND window);
 
 // The font that the control's font properties describe.
 LOGFONT VbxControlFont(const VbxControl& control);
+// The point size of a font on the screen.
+int VbxFontPoints(const LOGFONT& font);
 
 // A colour value as the screen shows it: a system colour reference becomes that colour.
 COLORREF VbxResolveColor(uint32_t value);

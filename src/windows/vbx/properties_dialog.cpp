@@ -33,9 +33,6 @@ constexpr std::string_view kValueLabelText = "Value :";
 constexpr std::string_view kEventsLabelText = "Events :";
 constexpr std::string_view kUnknownType = "DT_DONT_KNOW";
 constexpr size_t kLongestEventName = 79;
-constexpr int kBoldWeight = 700;
-constexpr int kPointsPerInch = 72;
-constexpr int kPixelsPerInch = 96;
 
 constexpr std::string_view kBooleanLines[] = {"0 - False", "1 - True"};
 constexpr std::string_view kBorderLines[] = {"0 -  None", "1  - Fixed Single"};
@@ -197,14 +194,13 @@ void ChooseFontFor(DialogState& state, HWND dialog) {
   const std::optional<FontChoice> choice = EdcChooseFont(dialog, kRgbBlack, &current);
   if (!choice) return;
   const LOGFONT& font = choice->font;
-  const int pixels = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
   const std::pair<std::string_view, std::string> settings[] = {
       {"FontName", font.lfFaceName},
-      {"FontSize", std::to_string((pixels * kPointsPerInch + kPixelsPerInch / 2) / kPixelsPerInch)},
+      {"FontSize", std::to_string(VbxFontPoints(font))},
       {"FontItalic", font.lfItalic ? "1" : "0"},
       {"FontUnderline", font.lfUnderline ? "1" : "0"},
       {"FontStrikeThru", font.lfStrikeOut ? "1" : "0"},
-      {"FontBold", font.lfWeight >= kBoldWeight ? "1" : "0"},
+      {"FontBold", font.lfWeight >= FW_BOLD ? "1" : "0"},
   };
   for (const auto& [name, text] : settings) {
     if (const std::optional<int> property = control->FindProperty(name)) {
@@ -294,7 +290,7 @@ void Start(DialogState& state, HWND dialog) {
   if (control) {
     const auto properties = control->properties();
     for (size_t index = 0; index < properties.size(); ++index) {
-      if (properties[index].flags & PVBX_NOSHOW) continue;
+      if (!properties[index].name || properties[index].flags & PVBX_NOSHOW) continue;
       state.shown.push_back(static_cast<int>(index));
       SendDlgItemMessage(dialog, kProperties, LB_ADDSTRING, 0, std::string(properties[index].name));
     }

@@ -112,7 +112,7 @@ VbxEventRecord RecordOf(HWND host, Message message, const VbxControl& control,
     record.numbers.push_back(isText ? 0 : static_cast<int32_t>(param.number));
     record.texts.emplace_back(isText && param.text ? param.text : "");
   }
-  if (const StandardEvent* standard = FindStandard(event.name)) {
+  if (const StandardEvent* standard = FindStandard(event.name ? event.name : "")) {
     record.fixedCount = standard->paramCount;
   }
   return record;
