@@ -93,7 +93,8 @@ VbxValue DefaultOf(const PvbxProperty& property) {
 }  // namespace
 
 LOGFONT VbxControlFont(const VbxControl& control) {
-  LOGFONT font{.lfHeight = -(kDefaultPoints * kPixelsPerInch) / kPointsPerInch, .lfFaceName = "Helv"};
+  LOGFONT font{.lfHeight = -(kDefaultPoints * kPixelsPerInch) / kPointsPerInch,
+               .lfFaceName = "Helv"};
   auto number = [&](std::string_view name) -> std::optional<int32_t> {
     const std::optional<int> property = control.FindProperty(name);
     if (!property) return std::nullopt;
