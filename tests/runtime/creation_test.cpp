@@ -101,6 +101,22 @@ TEST(Creation, MeasuresChildrenByTheCellOfTheForm) {
   EXPECT_EQ(WndGetFontDesc(app["dfName"]).points, 15);
 }
 
+// The letters' average width is cut, not rounded: the fonts here all lie above a half.
+TEST(Creation, ACellIsAsWideAsTheAverageLetterWithoutItsFraction) {
+  ItemWindows app(kEveryControl);
+  const HWND form = app.Open("frmMain");
+  const std::tuple<std::string_view, int, SIZE> cases[] = {
+      {"Helv", 10, {7, 16}},
+      {"Helv", 18, {13, 28}},
+      {"Tms Rmn", 14, {10, 22}},
+  };
+  for (const auto& [face, points, cell] : cases) {
+    WndSetItemFont(form, {std::string(face), points}, FontChange::kRescale);
+    EXPECT_EQ(WndGetFormCell(form), cell) << face << " " << points;
+    EXPECT_EQ(GetWindowRectInParent(app["dfName"]).left, 10 * cell.cx) << face << " " << points;
+  }
+}
+
 TEST(Creation, ADesignFormFollowsItsItems) {
   ItemWindows app(kEveryControl);
   const HWND form = app.Open("frmMain", WindowMode::kDesign);
