@@ -27,6 +27,7 @@ namespace {
 enum : Message {
   kMsgInvalidatePicture = 1081,
   kMsgSetFit = 1575,               // wParam: a PictureFit; lParam: the two percentages.
+  kMsgGetFit = 1576,
   kMsgSetTransparentColor = 1579,  // lParam: the colour.
   kMsgGetKind = 1580,
   kMsgGetTransparentColor = 1582,
@@ -63,6 +64,11 @@ PictureDesc* EnsurePicture(HWND window) {
   if (!IsButton(window)) return nullptr;
   WndEnsureButtonBlock(window);
   return AttachToWindow<PictureDesc>(window, PictureDesc{.embossing = Embossing::kWhileDisabled});
+}
+
+// A button keeps its plain face until it is given something that it would not show anyway.
+bool LeavesButtonPlain(HWND window, bool keepsDefault) {
+  return keepsDefault && IsButton(window) && !WndFindPicture(window);
 }
 
 template <typename Change>
@@ -249,6 +255,8 @@ bool WndSetPictureImage(HWND window, PictureKind kind, ConstBytes image, bool re
 }
 
 void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint) {
+  constexpr SIZE kFullSize{100, 100};
+  if (LeavesButtonPlain(window, fit == PictureFit::kScale && percent == kFullSize)) return;
   ChangePicture(window, repaint, [&](PictureDesc& picture) {
     picture.fit = fit;
     picture.percent = percent;
@@ -256,6 +264,7 @@ void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint) {
 }
 
 void WndSetTransparentColor(HWND window, COLORREF color, bool repaint) {
+  if (LeavesButtonPlain(window, color == COLOR_Default)) return;
   ChangePicture(window, repaint, [color](PictureDesc& picture) {
     picture.transparent = color <= kLastPlainColor ? std::optional(color) : std::nullopt;
   });
@@ -267,6 +276,7 @@ COLORREF WndGetTransparentColor(HWND window) {
 }
 
 void WndSetImageCount(HWND window, int count, bool repaint) {
+  if (LeavesButtonPlain(window, count <= 1)) return;
   ChangePicture(window, repaint, [count](PictureDesc& picture) {
     picture.imageCount = count;
     picture.currentImage = 0;
@@ -378,7 +388,12 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
       return CopyDescription(window, value, message.lParam.Get<std::string>());
     case kMsgDoVerb: return WndPictureDoVerb(window, value);
     case kMsgTakeObjectBounds: return WndPictureObjectBounds(window);
+    case kMsgGetFit: {
+      const PictureDesc* picture = WndFindPicture(window);
+      return Raw(picture ? picture->fit : PictureFit::kScale);
+    }
     case kMsgMarkChanged:
+      if (LeavesButtonPlain(window, true)) break;
       ChangePicture(window, false, [value](PictureDesc& picture) { picture.changed = value; });
       break;
     case kMsgCanDo: return WndPictureCanDo(window, value);
@@ -404,9 +419,11 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
       break;
     case kMsgSetImageCount: WndSetImageCount(window, value, false); break;
     case kMsgSetCurrentImage:
+      if (LeavesButtonPlain(window, true)) break;
       ChangePicture(window, false, [value](PictureDesc& picture) { picture.currentImage = value; });
       break;
     case kMsgSetEmbossing:
+      if (LeavesButtonPlain(window, Embossing{value} == Embossing::kWhileDisabled)) break;
       ChangePicture(window, false,
                     [value](PictureDesc& picture) { picture.embossing = Embossing{value}; });
       break;
