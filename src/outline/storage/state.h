@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct State {
   std::optional<AddedFormats> addedFormats;
   OutlineHooks hooks;
   BlobMessageHook blobMessageHook;
+  // Types without a progress weight that have since been given one.
+  std::set<ItemType> weightedTypes;
 };
 
 extern State state;
