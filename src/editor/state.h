@@ -1,7 +1,6 @@
 // The editor's program-wide state.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,7 +44,7 @@ struct SearchState {
 
 struct EditorState {
   EditorOptions options;
-  std::map<FileKind, std::string> extensions;
+  std::optional<PreferencesRecord> preferences;
 
   HWND mainWindow{};
   HWND panel{};
