@@ -53,10 +53,6 @@ TypeDefaults DefaultsOf(ItemType type) {
   return found == std::end(kTypeDefaults) ? TypeDefaults{type} : *found;
 }
 
-SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
-  return {(hundredths.cx * cell.cx + 50) / 100, (hundredths.cy * cell.cy + 50) / 100};
-}
-
 bool IsScrollBar(ItemType type) {
   return type == ItemType::kHorizontalScrollBar || type == ItemType::kVerticalScrollBar;
 }
@@ -72,7 +68,16 @@ SIZE ScrollBarSize(ItemType type, int thumbs, int thicknessDivisor) {
   return horizontal ? SIZE{length, thickness} : SIZE{thickness, length};
 }
 
+int Scale(int hundredths, int cell) {
+  if (hundredths == 0 || hundredths == kNoScaledSize) return hundredths;
+  return static_cast<int>((int64_t{hundredths} * cell + 50) / 100);
+}
+
 }  // namespace
+
+SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
+  return {Scale(hundredths.cx, cell.cx), Scale(hundredths.cy, cell.cy)};
+}
 
 uint32_t WndTypeDefaultStyle(ItemType type) { return DefaultsOf(type).style; }
 

@@ -17,6 +17,11 @@ std::string_view WndGetClassNameByType(ItemType type, bool threeD = false);
 // The style of a child before its attributes are counted.
 uint32_t WndTypeDefaultStyle(ItemType type);
 
+// Hundredths of a character cell as pixels, rounded. 0 and kNoScaledSize stand for no size and
+// are kept.
+inline constexpr int kNoScaledSize = 0x7FFF;
+SIZE WndScaleSize(SIZE hundredths, SIZE cell);
+
 // In pixels, on a form with the given character cell. A minimum of 0 is none.
 SIZE WndGetDefaultItemSize(ItemType type, SIZE cell);
 SIZE WndGetMinimumItemSize(ItemType type, SIZE cell);
