@@ -33,6 +33,29 @@ TEST_F(ListViewTest, TypingEditsCellsAndTabSkipsWhatIsNotEditable) {
   EXPECT_EQ(Count(TBN_RowEdited), 2);
 }
 
+TEST_F(ListViewTest, TellsFocusAndSelectionOnlyWhenTheyChangeAsTheOwnerSeesThem) {
+  Create();
+  Fill(3);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_EQ(Count(TBN_SetFocus), 1) << "from outside the table";
+
+  // Between two cells of a row the focus only moves on.
+  notifications.clear();
+  desktop.Press("Tab");
+  EXPECT_EQ(Focus().column, Column(2));
+  EXPECT_EQ(Count(TBN_KillFocus), 1);
+  EXPECT_EQ(Count(TBN_SetFocus), 0);
+  EXPECT_EQ(Count(TBN_Click), 1);
+
+  // Typed letters change the text, not the selection as the owner sees it; a caret key does.
+  notifications.clear();
+  desktop.Type("ab");
+  EXPECT_EQ(Count(TBN_EditSelChange), 0);
+  EXPECT_EQ(Count(TBN_CellEdit), 2);
+  desktop.Press("Home");
+  EXPECT_EQ(Count(TBN_EditSelChange), 1);
+}
+
 TEST_F(ListViewTest, ARefusedValidationKeepsTheEditorInItsCell) {
   Create();
   Fill(3);
