@@ -1,6 +1,7 @@
 // The editor's program-wide state.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ struct EditorOptions {
   bool isLibraryEditor = false;
   bool offersEditableCheckBox = true;
   std::vector<std::string> applicationArguments;
+  // Shuts the program down when its session ends, before the other windows hear of it.
+  std::function<void()> endSession{};
 };
 
 // One text of an item: its own value, or an attribute.
