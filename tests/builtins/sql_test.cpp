@@ -121,6 +121,25 @@ TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
   });
 }
 
+// A zero byte ends a String where it is bound, but a Long String goes whole, as binary data.
+TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
+  app_->ExpectValues({
+      {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')", server_ ? "BYTEA" : "BLOB"),
+       "1"},
+      {"Set name = VexStrRepeatX('a', 40)"},
+      {"VexStrCompress(name) AND VexStrLength(name) < 10", "1"},
+      {"Set essay = name"},
+      {"SqlImmediate('INSERT INTO packed VALUES (1, :name)')", "1"},
+      {"SqlImmediate('INSERT INTO packed VALUES (2, :essay)')", "1"},
+      {"SqlPrepareAndExecute(h, 'SELECT data, data FROM packed ORDER BY n INTO :name, :essay')",
+       "1"},
+      {"SqlFetchNext(h, fetched) AND NOT VexStrUncompress(essay)", "1"},
+      // Fetched, a zero byte stays in a String as in a Long String.
+      {"SqlFetchNext(h, fetched) AND VexStrUncompress(name) AND VexStrUncompress(essay)", "1"},
+      {"name = VexStrRepeatX('a', 40) AND essay = name", "1"},
+  });
+}
+
 TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
   app_->ExpectValues({
       {"Guarded() * 10 + heard", "70"},
