@@ -121,6 +121,27 @@ TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
   });
 }
 
+// The embedded database finds the rows of one table's query again; a server's rows are as read.
+TEST_P(SqlBuiltins, TellARowUpdatedOrDeletedSinceTheQueryRan) {
+  const bool findsRowsAgain = !server_;
+  app_->ExpectValues({
+      {"SqlConnect(second) AND SqlSetResultSet(h, TRUE)", "1"},
+      {"SqlPrepareAndExecute(h, 'SELECT id, name FROM people ORDER BY id INTO :id, :name')", "1"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", "10"},
+      {"SqlPrepareAndExecute(second, 'UPDATE people SET name = \\'Bob\\' WHERE id = 1')", "1"},
+      {"SqlPrepareAndExecute(second, 'DELETE FROM people WHERE id = 2')", "1"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", findsRowsAgain ? "12" : "10"},
+      {"name", findsRowsAgain ? "Bob" : "Ann"},
+      {"SqlFetchRow(h, 1, fetched) * 10 + fetched", findsRowsAgain ? "13" : "10"},
+      {"name", "O'Neil"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "10"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", findsRowsAgain ? "13" : "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "1"},
+  });
+}
+
 // A zero byte ends a String where it is bound, but a Long String goes whole, as binary data.
 TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
   app_->ExpectValues({
