@@ -56,6 +56,31 @@ TEST_F(ListViewTest, TellsFocusAndSelectionOnlyWhenTheyChangeAsTheOwnerSeesThem)
   EXPECT_EQ(Count(TBN_EditSelChange), 1);
 }
 
+TEST_F(ListViewTest, TakesAndGivesItsHooksByTheirNumbers) {
+  Create();
+  Fill(3);
+  static int counted = 0;
+  const TableHooks counting{.notify = [](HWND, TableNotification, uint16_t) -> LResult {
+    ++counted;
+    return 0;
+  }};
+  EXPECT_EQ(Send(TBM_SetHook, TBH_Notify, &counting), 0);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_GT(counted, 0);
+  EXPECT_TRUE(notifications.empty()) << "the parent hears nothing while the hook is set";
+
+  TableHooks read;
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 1);
+  EXPECT_EQ(read.notify, counting.notify);
+  for (const uint16_t none : {11, 13, 14, 17, 30}) {
+    EXPECT_EQ(Send(TBM_SetHook, none, &counting), 0);
+    EXPECT_EQ(Send(TBM_GetHook, none, &read), 0) << none;
+  }
+  const TableHooks empty;
+  Send(TBM_SetHook, TBH_Notify, &empty);
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 0);
+}
+
 TEST_F(ListViewTest, ARefusedValidationKeepsTheEditorInItsCell) {
   Create();
   Fill(3);
