@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "outline/default_classes.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
+#include "windows/item_attributes.h"
 
 namespace parlotte {
 namespace {
@@ -77,6 +79,31 @@ int Scale(int hundredths, int cell) {
 
 SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
   return {Scale(hundredths.cx, cell.cx), Scale(hundredths.cy, cell.cy)};
+}
+
+// The query tool, which gives query tables their defaults, is not part of this program.
+DesignDefault WndRtDesignDefaults(OutlineSlot slot, ItemType type, DesignDefaultKind kind) {
+  constexpr uint16_t kEditable = 1;
+  constexpr int kOneWord = 2;
+  constexpr int kTwoWords = 4;
+  const ItemAttributes definition{slot, ItemDefaultClassInSlot(slot, type)};
+  switch (kind) {
+    case DesignDefaultKind::kWidthEditable:
+    case DesignDefaultKind::kHeightEditable: {
+      const ItemType attribute = kind == DesignDefaultKind::kWidthEditable
+                                     ? ItemType::kWidthEditable
+                                     : ItemType::kHeightEditable;
+      return {kOneWord, {definition ? definition.Choice(attribute) : kEditable}};
+    }
+    case DesignDefaultKind::kSize: {
+      if (!definition) return {};
+      const auto width = static_cast<uint16_t>(definition.Inches(ItemType::kWidth).value_or(0));
+      const auto height = static_cast<uint16_t>(definition.Inches(ItemType::kHeight).value_or(0));
+      return {kTwoWords, {width, height}};
+    }
+    case DesignDefaultKind::kQueryTable: break;
+  }
+  return {};
 }
 
 uint32_t WndTypeDefaultStyle(ItemType type) { return DefaultsOf(type).style; }

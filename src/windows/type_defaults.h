@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/user/handles.h"
+#include "outline/handles.h"
 #include "resources/item_type.h"
 
 namespace parlotte {
@@ -25,6 +26,21 @@ SIZE WndScaleSize(SIZE hundredths, SIZE cell);
 // In pixels, on a form with the given character cell. A minimum of 0 is none.
 SIZE WndGetDefaultItemSize(ItemType type, SIZE cell);
 SIZE WndGetMinimumItemSize(ItemType type, SIZE cell);
+
+// What the designer asks of the default class of a type of item.
+enum class DesignDefaultKind : uint16_t {
+  kQueryTable = 1,
+  kWidthEditable = 3,
+  kHeightEditable = 4,
+  kSize = 5,
+};
+// The answer: no words, one word (a choice), or two (the width and height in thousandths of an
+// inch). Without a default class, width and height count as editable, and there is no size.
+struct DesignDefault {
+  int bytes = 0;
+  uint16_t words[2] = {};
+};
+DesignDefault WndRtDesignDefaults(OutlineSlot slot, ItemType type, DesignDefaultKind kind);
 
 // The cursor over a live window of the type.
 HCURSOR WndTypeCursor(ItemType type);
