@@ -73,8 +73,8 @@ constexpr Setting kSettings[] = {
 };
 static_assert(std::size(kSettings) == kPrefKeyCount);
 
-constexpr PrefKey kExtensionKeys[] = {kAppExtension,  kRunExtension,      kExeExtension,
-                                      kIconExtension, kResourceExtension, kAptExtension,
+constexpr PrefKey kExtensionKeys[] = {kAppExtension,    kRunExtension,      kExeExtension,
+                                      kIconExtension,   kResourceExtension, kAptExtension,
                                       kLibraryExtension};
 
 constexpr size_t Index(PrefKey key) { return static_cast<size_t>(key); }
@@ -144,8 +144,7 @@ std::optional<std::string> EdcPrefGetString(PrefKey key) {
 }
 
 std::string EdcPrefExtPattern(FileKind kind) {
-  const std::string& extension =
-      Record().texts[Index(kExtensionKeys[static_cast<size_t>(kind)])];
+  const std::string& extension = Record().texts[Index(kExtensionKeys[static_cast<size_t>(kind)])];
   return extension.find('.') == std::string::npos ? "*." + extension : extension;
 }
 

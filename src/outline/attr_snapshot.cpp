@@ -17,21 +17,45 @@ namespace {
 using enum ItemType;
 
 constexpr ItemType kCachedAttributes[] = {
-    kAutomaticallyCreated, kBeginX,      kBeginY,       kBackgroundColor, kBorder,
-    kBorderColor,          kVisible,     kCountry,      kMaximumDataLength, kDataType,
-    kVisibleAtDesignTime,  kEditable,    kEndX,         kEndY,            kFontEnhancement,
-    kFontName,             kFontSize,    kFormat,       kJustify,         kLineColor,
-    kMaximizable,          kMinimizable, kResizable,    kSystemMenu,      kTextColor,
-    kHeight,               kLeft,        kTop,          kWidth,           kInputMask,
+    kAutomaticallyCreated,
+    kBeginX,
+    kBeginY,
+    kBackgroundColor,
+    kBorder,
+    kBorderColor,
+    kVisible,
+    kCountry,
+    kMaximumDataLength,
+    kDataType,
+    kVisibleAtDesignTime,
+    kEditable,
+    kEndX,
+    kEndY,
+    kFontEnhancement,
+    kFontName,
+    kFontSize,
+    kFormat,
+    kJustify,
+    kLineColor,
+    kMaximizable,
+    kMinimizable,
+    kResizable,
+    kSystemMenu,
+    kTextColor,
+    kHeight,
+    kLeft,
+    kTop,
+    kWidth,
+    kInputMask,
 };
 
 // The entries of the Window Defaults describe a kind of window, and hold no values of their own.
 constexpr ItemType kDefaultsEntries[] = {
-    kBackgroundTextDefaults, kCheckBoxDefaults,     kChildTableDefaults,   kComboBoxDefaults,
-    kDialogBoxDefaults,      kDataFieldDefaults,    kFormWindowDefaults,   kFrameDefaults,
-    kGroupBoxDefaults,       kLineDefaults,         kListBoxDefaults,      kMultilineFieldDefaults,
-    kPictureDefaults,        kPushbuttonDefaults,   kRadioButtonDefaults,  kTableWindowDefaults,
-    kToolBarDefaults,        kSpinFieldDefaults,    kOptionButtonDefaults,
+    kBackgroundTextDefaults, kCheckBoxDefaults,   kChildTableDefaults,   kComboBoxDefaults,
+    kDialogBoxDefaults,      kDataFieldDefaults,  kFormWindowDefaults,   kFrameDefaults,
+    kGroupBoxDefaults,       kLineDefaults,       kListBoxDefaults,      kMultilineFieldDefaults,
+    kPictureDefaults,        kPushbuttonDefaults, kRadioButtonDefaults,  kTableWindowDefaults,
+    kToolBarDefaults,        kSpinFieldDefaults,  kOptionButtonDefaults,
 };
 
 // Only what the item's own record carries is held; an attribute elsewhere is the store's to find.

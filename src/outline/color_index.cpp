@@ -48,7 +48,7 @@ constexpr std::array<uint32_t, 37> kColors = {
 
 // The basic colours by their place in the colour choice dialog: Red, Blue, Green, Purple, Dark Red,
 // Chartreuse, Dark Blue, White, Dark Green, Magenta, Cyan, Dark Gray, Yellow, Teal, Gray, Black.
-constexpr std::array<uint16_t, 16> kBasicColorOrder = {2,  6, 4, 11, 3,  9,  7,  14,
+constexpr std::array<uint16_t, 16> kBasicColorOrder = {2, 6,  4,  11, 3, 9,  7,  14,
                                                        5, 10, 12, 16, 8, 13, 15, 17};
 constexpr uint16_t kOrderStep = 2;
 

@@ -14,8 +14,9 @@ namespace parlotte {
 
 HITEM ItemDefaultClassInSlot(OutlineSlot slot, ItemType objectType) {
   const OutlineScope scope(slot);
-  const HITEM defaults = ItemFindChild(
-      ItemFindChild(OutApplicationItem(), ItemType::kGlobalDeclarations), ItemType::kDefaultClasses);
+  const HITEM defaults =
+      ItemFindChild(ItemFindChild(OutApplicationItem(), ItemType::kGlobalDeclarations),
+                    ItemType::kDefaultClasses);
   const ItemType entryType = DefaultClassItemTypeForObjectType(objectType);
   if (!defaults || entryType == ItemType::kNone) return {};
   const HITEM entry = ItemFindChild(defaults, entryType);

@@ -234,14 +234,15 @@ void WndAttachTableWindow(HWND table) {
                    .notify = WndTableNotify,
                    .colors = WndPrepareChildColors,
                    .fontWidth = [](HFONT font) { return WndGetFontCell(font).cx; }};
-  std::vector<TableHookIndex> installed = {TBH_LiveFilter, TBH_DesignFilter, TBH_Notify,
-                                           TBH_Colors, TBH_FontMetrics};
+  std::vector<TableHookIndex> installed = {TBH_LiveFilter, TBH_DesignFilter, TBH_Notify, TBH_Colors,
+                                           TBH_FontMetrics};
   if (WndIsLive(table)) {
     hooks.validate = ValidateMove;
     hooks.editorFilter = WndTableEditHook;
     hooks.editorCreated = WndTableCellHook;
     hooks.drawRowHeader = DrawRowMark;
-    installed.insert(installed.end(), {TBH_Validate, TBH_EditorFilter, TBH_EditorCreated, TBH_View22});
+    installed.insert(installed.end(),
+                     {TBH_Validate, TBH_EditorFilter, TBH_EditorCreated, TBH_View22});
   } else {
     hooks.afterPaint = DrawDesignMarks;
     hooks.beforeScroll = FedTableScrollHook;

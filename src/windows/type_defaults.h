@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "outline/handles.h"
 #include "platform/geometry.h"
 #include "platform/user/handles.h"
-#include "outline/handles.h"
 #include "resources/item_type.h"
 
 namespace parlotte {

@@ -96,7 +96,8 @@ TEST_F(AppFile, ReadsTheOlderMarkOfAnImplodedSegment) {
   Compress("2");
   RunOnlyFile();
   AppFileRead("a.run");
-  const store::SegmentDescriptor descriptor = store::state.current->block().descriptor(dialog.segment());
+  const store::SegmentDescriptor descriptor =
+      store::state.current->block().descriptor(dialog.segment());
   ASSERT_EQ(descriptor.method(), store::StorageMethod::kImploded);
   descriptor.SetMethod(store::StorageMethod::kPlain);
   descriptor.flags().Set(store::SegmentFlag::kOldImploded, true);

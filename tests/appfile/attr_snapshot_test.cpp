@@ -38,10 +38,19 @@ class AttrSnapshot : public OutlineTest {
 
 // What the store answers, read before the snapshot is loaded, against what the snapshot answers.
 TEST_F(AttrSnapshot, AnswersAsTheStoreDoes) {
-  const ItemType attributes[] = {kLeft,       kTop,         kWidth,       kHeight,
-                                 kFontName,   kFontSize,    kMaximumDataLength,
-                                 kBackgroundColor, kInputMask, kFormat, kVisible,
-                                 kMaximizable, kBeginX};
+  const ItemType attributes[] = {kLeft,
+                                 kTop,
+                                 kWidth,
+                                 kHeight,
+                                 kFontName,
+                                 kFontSize,
+                                 kMaximumDataLength,
+                                 kBackgroundColor,
+                                 kInputMask,
+                                 kFormat,
+                                 kVisible,
+                                 kMaximizable,
+                                 kBeginX};
   struct Answer {
     HITEM carrier;
     uint16_t list;

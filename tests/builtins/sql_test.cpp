@@ -145,7 +145,8 @@ TEST_P(SqlBuiltins, TellARowUpdatedOrDeletedSinceTheQueryRan) {
 // A zero byte ends a String where it is bound, but a Long String goes whole, as binary data.
 TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
   app_->ExpectValues({
-      {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')", server_ ? "BYTEA" : "BLOB"),
+      {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')",
+              server_ ? "BYTEA" : "BLOB"),
        "1"},
       {"Set name = VexStrRepeatX('a', 40)"},
       {"VexStrCompress(name) AND VexStrLength(name) < 10", "1"},

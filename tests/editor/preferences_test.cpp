@@ -24,23 +24,33 @@ class Preferences : public testing::Test {
 
 TEST_F(Preferences, TakeTheirDefaultsWithoutASection) {
   ASSERT_TRUE(EdcPrefRead());
-  const std::pair<PrefKey, std::string_view> texts[] = {
-      {kNewApp, "newapp.app"},   {kOutlineFont, "System"},      {kIncludedEnhancement, "Color"},
-      {kBreakEnhancement, "Color"}, {kCommentsEnhancement, "Color"}, {kIncludePath, ""},
-      {kIncludeEditor, ""}};
+  const std::pair<PrefKey, std::string_view> texts[] = {{kNewApp, "newapp.app"},
+                                                        {kOutlineFont, "System"},
+                                                        {kIncludedEnhancement, "Color"},
+                                                        {kBreakEnhancement, "Color"},
+                                                        {kCommentsEnhancement, "Color"},
+                                                        {kIncludePath, ""},
+                                                        {kIncludeEditor, ""}};
   for (auto [key, text] : texts) EXPECT_EQ(EdcPrefGetString(key), text) << PrefKeyName(key);
-  const std::pair<PrefKey, int16_t> numbers[] = {
-      {kOutlineFont, 0},      {kSlowAnimateInterval, 1000}, {kIncludedColor, 4},
-      {kCommentsColor, 8},    {kGrid, 1},                   {kGridShow, 1},
-      {kDesignScrollBars, 1}, {kOldAccelerators, 1},        {kGridWidth, 2},
-      {kGridHeight, 2},       {kOutlineOptionsDelay, 500},  {kAutoSave, 0},
-      {kNewApp, 0}};
+  const std::pair<PrefKey, int16_t> numbers[] = {{kOutlineFont, 0},
+                                                 {kSlowAnimateInterval, 1000},
+                                                 {kIncludedColor, 4},
+                                                 {kCommentsColor, 8},
+                                                 {kGrid, 1},
+                                                 {kGridShow, 1},
+                                                 {kDesignScrollBars, 1},
+                                                 {kOldAccelerators, 1},
+                                                 {kGridWidth, 2},
+                                                 {kGridHeight, 2},
+                                                 {kOutlineOptionsDelay, 500},
+                                                 {kAutoSave, 0},
+                                                 {kNewApp, 0}};
   for (auto [key, number] : numbers) EXPECT_EQ(EdcPrefGetInt(key), number) << PrefKeyName(key);
   EXPECT_EQ(EdcPrefGetString(kGrid), std::nullopt);
 
   const std::pair<FileKind, std::string_view> patterns[] = {
-      {FileKind::kApplication, "*.app"}, {FileKind::kRunOnly, "*.run"},
-      {FileKind::kExecutable, "*.exe"},  {FileKind::kIcon, "*.ico"},
+      {FileKind::kApplication, "*.app"},  {FileKind::kRunOnly, "*.run"},
+      {FileKind::kExecutable, "*.exe"},   {FileKind::kIcon, "*.ico"},
       {FileKind::kResourceText, "*.res"}, {FileKind::kLibraryText, "*.apt"},
       {FileKind::kLibrary, "*.apl"}};
   for (auto [kind, pattern] : patterns) EXPECT_EQ(EdcPrefExtPattern(kind), pattern);
@@ -63,8 +73,8 @@ TEST_F(Preferences, ReadTheirSectionOnly) {
 }
 
 TEST_F(Preferences, FallBackOnAnIntervalThatIsNoDuration) {
-  for (auto [text, interval] : {std::pair{"soon", 1000}, {"40", 1000}, {"-1", 1000}, {"2", 2000},
-                                {"0.0015", 1}}) {
+  for (auto [text, interval] :
+       {std::pair{"soon", 1000}, {"40", 1000}, {"-1", 1000}, {"2", 2000}, {"0.0015", 1}}) {
     WriteWinIni(std::string("[Tessaline]\r\nSlowAnimateInterval=") + text + "\r\n");
     ASSERT_TRUE(EdcPrefRead());
     EXPECT_EQ(EdcPrefGetInt(kSlowAnimateInterval), interval) << text;
@@ -78,8 +88,9 @@ TEST_F(Preferences, FallBackOnAnIntervalThatIsNoDuration) {
 TEST_F(Preferences, AreWrittenUnderTheProgramsName) {
   Services().programName = "Parlotte";
   EdcPrefWriteInt(kDesignScrollBars, 0);
-  EXPECT_NE(FileContents(ScratchPath("drive_c/WINDOWS/WIN.INI")).find("[Parlotte]\r\nDesignScrollBars=0"),
-            std::string::npos);
+  EXPECT_NE(
+      FileContents(ScratchPath("drive_c/WINDOWS/WIN.INI")).find("[Parlotte]\r\nDesignScrollBars=0"),
+      std::string::npos);
 }
 
 }  // namespace

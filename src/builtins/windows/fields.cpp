@@ -100,7 +100,8 @@ DataType VexGetDataType(HWND window) {
     return DT_Number;
   }
   if (!IsField(window)) return DT_None;
-  if (type == ItemType::kColumn && SendMessage(window, TBM_QueryColumnFlags, COL_CreatedAtRunTime)) {
+  if (type == ItemType::kColumn &&
+      SendMessage(window, TBM_QueryColumnFlags, COL_CreatedAtRunTime)) {
     return DT_String;
   }
   if (const std::optional<uint16_t> column = WndData(window).queryColumn) {

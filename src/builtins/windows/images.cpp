@@ -113,7 +113,8 @@ bool VexPicSetFit(HWND window, FitMode mode, int widthPercent, int heightPercent
   if (!WndCanShowPicture(window)) return false;
   SendMessage(window, kMsgInvalidatePicture);
   const auto fit = static_cast<WParam>(FitOf(mode));
-  const auto percent = MakeLong(static_cast<uint16_t>(widthPercent), static_cast<uint16_t>(heightPercent));
+  const auto percent =
+      MakeLong(static_cast<uint16_t>(widthPercent), static_cast<uint16_t>(heightPercent));
   return SendMessage(window, kMsgSetFit, fit, percent).number() != 0;
 }
 

@@ -18,7 +18,9 @@ struct ArrayInfo {
   bool isDynamic = false;
 
   // The elements from the lower bound to the upper.
-  uint32_t used() const { return count == 0 ? 0 : static_cast<uint32_t>(int64_t{upper} - lower + 1); }
+  uint32_t used() const {
+    return count == 0 ? 0 : static_cast<uint32_t>(int64_t{upper} - lower + 1);
+  }
 };
 
 // Elements start as 0, the empty string or a NULL date. kNone when the bounds are reversed or

@@ -17,9 +17,9 @@ namespace parlotte {
 struct DbRows {
   std::shared_ptr<DriverStatement> source;  // Null once no more rows will come.
   std::optional<DatabaseError> failure;     // What comes in place of the next row.
-  size_t width = 0;            // Of a row, its key included.
-  bool hasKeys = false;        // Each row ends in a key by which it is found again.
-  int64_t changesAtRun = 0;    // The connection's count of changes when the query ran.
+  size_t width = 0;                         // Of a row, its key included.
+  bool hasKeys = false;                     // Each row ends in a key by which it is found again.
+  int64_t changesAtRun = 0;                 // The connection's count of changes when the query ran.
   // The values lie in pages of whole rows, so that a large result grows without being moved.
   std::vector<std::vector<DbValue>> pages;
   int64_t first = 0;  // The number of the row that the pages start with.

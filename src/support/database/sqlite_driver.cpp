@@ -290,7 +290,8 @@ void SqliteStatement::FindRowKeys(std::string_view text) {
   const std::string keyed =
       utf8.substr(0, afterSelect) + " rowid AS row_key," + utf8.substr(afterSelect);
   StatementHandle statement = connection_.TryPrepare(keyed);
-  if (!statement || sqlite3_column_count(statement.get()) != static_cast<int>(columns_.size()) + 1) {
+  if (!statement ||
+      sqlite3_column_count(statement.get()) != static_cast<int>(columns_.size()) + 1) {
     return;
   }
   statement_ = std::move(statement);

@@ -131,8 +131,11 @@ TEST_F(ImageBuiltins, FitThePictureAndShowItAtOnce) {
   app.ExpectValues({{"VexPicSetFit(frm.df, PIC_FitBestFit, 0, 0)", "0"}});
 
   // The picture is told the mode by its own message, as it keeps it.
-  for (const auto& [fit, mode] : {std::pair{"PIC_FitSizeToFit", "2"}, {"PIC_FitBestFit", "4"},
-                                  {"PIC_FitScale", "1"}, {"9", "0"}, {"0", "0"}}) {
+  for (const auto& [fit, mode] : {std::pair{"PIC_FitSizeToFit", "2"},
+                                  {"PIC_FitBestFit", "4"},
+                                  {"PIC_FitScale", "1"},
+                                  {"9", "0"},
+                                  {"0", "0"}}) {
     EXPECT_EQ(app.Evaluate("VexPicSetFit(frm.pic, " + std::string(fit) + ", 100, 100)"), "1");
     EXPECT_EQ(app.Evaluate("VexSendMsg(frm.pic, 1576, 0, 0)"), mode) << fit;
   }
