@@ -23,26 +23,6 @@
 namespace parlotte {
 namespace {
 
-// The messages that take numbers; application code may send them too.
-enum : Message {
-  kMsgInvalidatePicture = 1081,
-  kMsgSetFit = 1575,               // wParam: a PictureFit; lParam: the two percentages.
-  kMsgSetTransparentColor = 1579,  // lParam: the colour.
-  kMsgGetKind = 1580,
-  kMsgGetTransparentColor = 1582,
-  kMsgGetHandle = 1583,
-  kMsgDoVerb = 1584,  // wParam: the verb.
-  kMsgTakeObjectBounds = 1585,
-  kMsgCanDo = 1586,  // wParam: the command.
-  kMsgGetDataSize = 1587,
-  kMsgDoCommand = 1589,        // wParam: the command.
-  kMsgMarkChanged = 1590,      // wParam: 1 to mark, 0 to clear.
-  kMsgGetDescription = 1592,   // wParam: the buffer's size; lParam: the buffer.
-  kMsgSetImageCount = 1593,    // wParam: the count.
-  kMsgSetCurrentImage = 1594,  // wParam: the image.
-  kMsgSetEmbossing = 1595,     // wParam: an Embossing.
-};
-
 constexpr uint16_t kNoPicture = 0xFFFF;
 constexpr int kHimetricPerInch = 2540;
 constexpr int kPixelsPerInch = 96;
@@ -261,6 +241,11 @@ void WndSetTransparentColor(HWND window, COLORREF color, bool repaint) {
   });
 }
 
+PictureFit WndGetPictureFit(HWND window) {
+  const PictureDesc* picture = WndFindPicture(window);
+  return picture ? picture->fit : PictureDesc().fit;
+}
+
 COLORREF WndGetTransparentColor(HWND window) {
   const PictureDesc* picture = WndFindPicture(window);
   return picture ? picture->transparent.value_or(COLOR_None) : COLOR_None;
@@ -372,6 +357,7 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
   switch (message.message) {
     case kMsgGetKind: return WndShowsPicture(window) ? Raw(WndGetPictureKind(window)) : kNoPicture;
     case kMsgGetTransparentColor: return WndGetTransparentColor(window);
+    case kMsgGetFit: return Raw(WndGetPictureFit(window));
     case kMsgGetDataSize: return WndPictureDataBytes(window).size();
     case kMsgGetHandle: return Raw(WndGetPictureObject(window));
     case kMsgGetDescription:
