@@ -298,7 +298,7 @@ void Poll(ObjHandle handle) {
 
 std::string ScratchFile(ObjHandle handle, const ServerClass& serverClass) {
   CreateDirectory(kScratchDirectory);
-  const std::string_view extension = serverClass.format.empty() ? "dat" : serverClass.format;
+  const std::string extension = serverClass.format.empty() ? "dat" : serverClass.format;
   return JoinPath(kScratchDirectory, Format("~OBJ%d_%u.%s", static_cast<int>(getpid()),
                                             static_cast<unsigned>(handle), extension));
 }
