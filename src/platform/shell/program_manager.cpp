@@ -34,7 +34,7 @@ constexpr ShellVerbName kVerbs[] = {
     {"exitprogman", ShellVerb::kExit},
 };
 
-enum AddItemArgument : size_t { kCommandLine, kTitle_, kIconFile, kIconIndex };
+enum AddItemArgument : size_t { kItemCommand, kItemTitle, kItemIcon, kItemIconIndex };
 
 // The window's state: the group that items go into.
 struct ProgramManagerState {
@@ -104,11 +104,11 @@ bool DeleteGroup(std::string_view group) {
 
 bool AddItem(std::span<const std::string> arguments) {
   if (arguments.empty() || State().currentGroup.empty()) return false;
-  MenuItem item{.commandLine = arguments[kCommandLine]};
-  if (arguments.size() > kTitle_) item.title = arguments[kTitle_];
-  if (arguments.size() > kIconFile) item.iconFile = arguments[kIconFile];
-  if (arguments.size() > kIconIndex) {
-    const std::string& index = arguments[kIconIndex];
+  MenuItem item{.commandLine = arguments[kItemCommand]};
+  if (arguments.size() > kItemTitle) item.title = arguments[kItemTitle];
+  if (arguments.size() > kItemIcon) item.iconFile = arguments[kItemIcon];
+  if (arguments.size() > kItemIconIndex) {
+    const std::string& index = arguments[kItemIconIndex];
     std::from_chars(index.data(), index.data() + index.size(), item.iconIndex);
   }
   const std::vector<std::string> words = SplitCommandLine(item.commandLine);
