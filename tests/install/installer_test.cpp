@@ -85,10 +85,12 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
   EXPECT_EQ(GetProfileString("Settings", "Window", "", "PROGMAN.INI"), "102 76 922 616 1");
   EXPECT_EQ(FileContents(ScratchPath("xdg-data/desktop-directories/parlotte.directory")),
             "[Desktop Entry]\nType=Directory\nName=Parlotte\n");
-  const std::string entry = FileContents(ScratchPath("xdg-data/applications/parlotte/parlotte.desktop"));
+  const std::string entry =
+      FileContents(ScratchPath("xdg-data/applications/parlotte/parlotte.desktop"));
   EXPECT_THAT(entry, HasSubstr("\nName=Parlotte\n"));
-  EXPECT_THAT(entry, HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) + " " +
-                               ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
+  EXPECT_THAT(entry,
+              HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) +
+                        " " + ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
   EXPECT_THAT(entry, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
 }
 

@@ -118,9 +118,8 @@ bool IniChanged(const GroupRun& run, const std::optional<FileStamp>& before) {
 // Dialog 811, with the proposal; nothing for Cancel.
 std::optional<std::string> AskGroupName(const std::string& proposal) {
   std::string typed;
-  const int answer =
-      WsDialogBox(WsDialog::kGroupName, [&](HWND dialog, Message message, WParam wParam,
-                                            LParam) -> LResult {
+  const int answer = WsDialogBox(
+      WsDialog::kGroupName, [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
         if (message == WM_INITDIALOG) {
           WsCenterDialog(dialog);
           SetDlgItemText(dialog, ws_ids::kGroupName, proposal);
@@ -135,23 +134,22 @@ std::optional<std::string> AskGroupName(const std::string& proposal) {
 }
 
 int AskAboutExistingGroup(std::string_view name) {
-  return WsDialogBox(WsDialog::kGroupExists,
-                     [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
-                       if (message == WM_INITDIALOG) {
-                         WsCenterDialog(dialog);
-                         SetDlgItemText(dialog, kGroupText,
-                                        Format(WsLoadString(WsString::kGroupExists), name));
-                         CheckRadioButton(dialog, kFirstChoice, kThirdChoice, kFirstChoice);
-                         return 1;
-                       }
-                       if (message != WM_COMMAND) return 0;
-                       if (wParam == IDCANCEL) EndDialog(dialog, IDCANCEL);
-                       if (wParam != kCmdContinue) return 1;
-                       for (uint16_t id : {kFirstChoice, kSecondChoice, kThirdChoice}) {
-                         if (IsDlgButtonChecked(dialog, id)) EndDialog(dialog, id);
-                       }
-                       return 1;
-                     });
+  return WsDialogBox(
+      WsDialog::kGroupExists, [&](HWND dialog, Message message, WParam wParam, LParam) -> LResult {
+        if (message == WM_INITDIALOG) {
+          WsCenterDialog(dialog);
+          SetDlgItemText(dialog, kGroupText, Format(WsLoadString(WsString::kGroupExists), name));
+          CheckRadioButton(dialog, kFirstChoice, kThirdChoice, kFirstChoice);
+          return 1;
+        }
+        if (message != WM_COMMAND) return 0;
+        if (wParam == IDCANCEL) EndDialog(dialog, IDCANCEL);
+        if (wParam != kCmdContinue) return 1;
+        for (uint16_t id : {kFirstChoice, kSecondChoice, kThirdChoice}) {
+          if (IsDlgButtonChecked(dialog, id)) EndDialog(dialog, id);
+        }
+        return 1;
+      });
 }
 
 // New names until one makes a group: nothing when the user cancels.
@@ -210,9 +208,8 @@ std::optional<std::string> FindInstalled(std::string_view name) {
 
 // The program is the name after the last separator, up to a blank or a control character.
 std::optional<std::string> ResolveCommand(const std::string& command) {
-  const size_t start = command.find_last_of("\\/:") == std::string::npos
-                           ? 0
-                           : command.find_last_of("\\/:") + 1;
+  const size_t start =
+      command.find_last_of("\\/:") == std::string::npos ? 0 : command.find_last_of("\\/:") + 1;
   size_t end = start;
   while (end < command.size() && static_cast<unsigned char>(command[end]) > ' ') ++end;
   const std::optional<std::string> program = FindInstalled(command.substr(start, end - start));
@@ -291,8 +288,8 @@ HWND WsProgmanCreateGroup(std::string_view name, bool replace) {
 }
 
 int WsBuildProgmanGroups(const CopyEngine& engine) {
-  const std::string progmanIni = SearchFile(kProgramManagerIni)
-                                     .value_or(JoinPath(kWindowsDirectory, kProgramManagerIni));
+  const std::string progmanIni =
+      SearchFile(kProgramManagerIni).value_or(JoinPath(kWindowsDirectory, kProgramManagerIni));
   PlaceProgramManager(progmanIni);
   const std::optional<InfLine> first = InfFindSection(engine.inf, kGroupsSection);
   if (!first) return 0;

@@ -51,15 +51,21 @@ std::string QuotedArgument(std::string_view word) {
   return quoted + "\"";
 }
 
-// A value of the entry format: backslashes doubled and line breaks escaped; in Exec, also % doubled.
+// A value of the entry format: backslashes doubled and line breaks escaped; in Exec, also %
+// doubled.
 std::string EntryValue(std::string_view text, bool isExec = false) {
   std::string value;
   for (const char character : text) {
-    if (character == '\\') value += "\\\\";
-    else if (character == '\n') value += "\\n";
-    else if (character == '\r') value += "\\r";
-    else if (character == '%' && isExec) value += "%%";
-    else value += character;
+    if (character == '\\')
+      value += "\\\\";
+    else if (character == '\n')
+      value += "\\n";
+    else if (character == '\r')
+      value += "\\r";
+    else if (character == '%' && isExec)
+      value += "%%";
+    else
+      value += character;
   }
   return value;
 }
@@ -97,9 +103,8 @@ std::string MenuExecLine(std::string_view commandLine) {
 }
 
 bool WriteMenuGroup(std::string_view group) {
-  return WriteEntry(MenuDirectoryFile(group),
-                    Format("[Desktop Entry]\nType=Directory\nName=%s\n",
-                           EntryValue(AnsiToUtf8(group))));
+  return WriteEntry(MenuDirectoryFile(group), Format("[Desktop Entry]\nType=Directory\nName=%s\n",
+                                                     EntryValue(AnsiToUtf8(group))));
 }
 
 bool DeleteMenuGroup(std::string_view group) {

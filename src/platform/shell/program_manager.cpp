@@ -7,8 +7,8 @@
 #include "base/text.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/kernel/paths.h"
-#include "platform/kernel/programs.h"
 #include "platform/kernel/profile.h"
+#include "platform/kernel/programs.h"
 #include "platform/shell/desktop_menu.h"
 #include "platform/user/dde.h"
 #include "platform/user/user.h"
@@ -57,8 +57,7 @@ ShellVerb VerbOf(std::string_view name) {
 std::vector<std::string> GroupKeys() {
   std::vector<std::string> keys;
   for (const std::string& key : GetProfileKeys(kGroupsSection, kProgramManagerIni)) {
-    if (!GetProfileString(kGroupsSection, key, "", kProgramManagerIni).empty())
-      keys.push_back(key);
+    if (!GetProfileString(kGroupsSection, key, "", kProgramManagerIni).empty()) keys.push_back(key);
   }
   return keys;
 }
@@ -78,9 +77,8 @@ std::string FreeGroupKey() {
   }
   for (int number = 1;; ++number) {
     const std::string key = Format(kGroupKey, number);
-    if (std::ranges::none_of(keys, [&](const std::string& each) {
-          return EqualsIgnoringCase(each, key);
-        })) {
+    if (std::ranges::none_of(
+            keys, [&](const std::string& each) { return EqualsIgnoringCase(each, key); })) {
       return key;
     }
   }
@@ -155,9 +153,9 @@ void AnswerInitiate(HWND window, HWND client, DdeParam names) {
     return atom == ATOM{} || EqualsIgnoringCase(GlobalGetAtomName(atom), kProgramManagerModule);
   };
   if (client == window || !serves(ATOM{names.low}) || !serves(ATOM{names.high})) return;
-  SendMessage(client, WM_DDE_ACK, window,
-              DdeParam{GlobalAddAtom(kProgramManagerModule), GlobalAddAtom(kProgramManagerModule)}
-                  .Pack());
+  SendMessage(
+      client, WM_DDE_ACK, window,
+      DdeParam{GlobalAddAtom(kProgramManagerModule), GlobalAddAtom(kProgramManagerModule)}.Pack());
 }
 
 LResult ProgramManagerProc(HWND window, Message message, WParam wParam, LParam lParam) {
@@ -212,8 +210,8 @@ HWND FindProgramManager() { return FindWindow(kClassName, {}); }
 
 HWND StartProgramManager() {
   if (const HWND running = FindProgramManager()) return running;
-  if (!GetClassInfo(kClassName)) RegisterClass({.name = std::string(kClassName),
-                                                .procedure = ProgramManagerProc});
+  if (!GetClassInfo(kClassName))
+    RegisterClass({.name = std::string(kClassName), .procedure = ProgramManagerProc});
   State() = {};
   return CreateWindow({.className = kClassName, .text = kTitle, .style = WS_OVERLAPPEDWINDOW});
 }

@@ -34,7 +34,8 @@ LResult ChoiceProc(HWND dialog, Message message, WParam wParam, LParam lParam,
       return 1;
     case WM_COMMAND:
       if (wParam == IDOK || (wParam == kLines && lParam.high() == LBN_DBLCLK)) {
-        const auto line = static_cast<int16_t>(SendDlgItemMessage(dialog, kLines, LB_GETCURSEL).low());
+        const auto line =
+            static_cast<int16_t>(SendDlgItemMessage(dialog, kLines, LB_GETCURSEL).low());
         if (line >= 0) chosen = static_cast<size_t>(line);
         EndDialog(dialog, IDOK);
       } else if (wParam == IDCANCEL) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/format.h"
 #include "base/words.h"
@@ -16,8 +17,8 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
-#include "support/objects/file_uris.h"
 #include "support/objects/choice_dialog.h"
+#include "support/objects/file_uris.h"
 #include "support/objects/object_stream.h"
 #include "support/objects/presentation.h"
 #include "support/objects/server_classes.h"
@@ -224,7 +225,7 @@ void Present(Object& object, ConstBytes data) {
     if (std::optional<ByteVector> dib = PackBitmapFile(data)) return SetPicture(object, *dib);
   }
   const bool isLink = object.stream.format == ObjectFormat::kLinked;
-  const std::string caption = isLink            ? std::string(FileNamePart(object.stream.topic))
+  const std::string caption = isLink        ? std::string(FileNamePart(object.stream.topic))
                               : serverClass ? serverClass->description
                                             : object.stream.className;
   SetPicture(object, ObjPackDib(ObjIconPicture(caption)));
@@ -250,7 +251,8 @@ void Notify(ObjHandle handle, ObjNotification notification) {
 
 void EnsurePolling() {
   if (State().pollTimer) return;
-  State().pollTimer = SetTimer(HWND{}, 0, kPollMilliseconds, [](HWND, uint16_t) { ObjPollFiles(); });
+  State().pollTimer =
+      SetTimer(HWND{}, 0, kPollMilliseconds, [](HWND, uint16_t) { ObjPollFiles(); });
 }
 
 void StopWatching(Object& object) {
@@ -341,9 +343,9 @@ void WatchLink(Object& object) {
 // A blank bitmap file for a bitmap class, which its program can open; else nothing.
 ByteVector NewNativeData(const ServerClass& serverClass) {
   if (!serverClass.isBitmap()) return {};
-  const Image blank{kNewBitmapSize, std::vector<Pixel>(static_cast<size_t>(kNewBitmapSize.cx) *
-                                                           kNewBitmapSize.cy,
-                                                       kWhitePixel)};
+  const Image blank{
+      kNewBitmapSize,
+      std::vector<Pixel>(static_cast<size_t>(kNewBitmapSize.cx) * kNewBitmapSize.cy, kWhitePixel)};
   return BitmapFileOf(ObjPackDib(blank));
 }
 

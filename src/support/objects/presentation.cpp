@@ -26,8 +26,8 @@ constexpr int kCaptionMargin = 2;
 }  // namespace
 
 ByteVector ObjPackDib(const Image& image) {
-  const int rowSize = (image.size.cx * kBytesPerPixel + kRowAlignment - 1) / kRowAlignment *
-                      kRowAlignment;
+  const int rowSize =
+      (image.size.cx * kBytesPerPixel + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
   ByteVector dib;
   AppendU32(dib, kInfoHeaderSize);
   AppendU32(dib, static_cast<uint32_t>(image.size.cx));
@@ -56,8 +56,8 @@ ByteVector ObjPackDib(const Image& image) {
 Image ObjIconPicture(std::string_view caption) {
   const Owned<HDC> dc(CreateCompatibleDC());
   const Owned<HBITMAP> bitmap(CreateBitmap(
-      Image{kIconPictureSize, std::vector<Pixel>(kIconPictureSize.cx * kIconPictureSize.cy,
-                                                 kWhitePixel)}));
+      Image{kIconPictureSize,
+            std::vector<Pixel>(kIconPictureSize.cx * kIconPictureSize.cy, kWhitePixel)}));
   {
     const Selected selected(dc.get(), bitmap.get());
     const HICON icon = LoadIcon(IDI_APPLICATION);
@@ -67,10 +67,10 @@ Image ObjIconPicture(std::string_view caption) {
     DrawIcon(dc.get(), {(kIconPictureSize.cx - iconWidth) / 2, kIconTop}, icon);
     SetBkMode(dc.get(), TRANSPARENT);
     const int captionTop = kIconTop + iconHeight + kCaptionGap;
-    DrawText(dc.get(), caption,
-             {kCaptionMargin, captionTop, kIconPictureSize.cx - kCaptionMargin,
-              kIconPictureSize.cy},
-             DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    DrawText(
+        dc.get(), caption,
+        {kCaptionMargin, captionTop, kIconPictureSize.cx - kCaptionMargin, kIconPictureSize.cy},
+        DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
   }
   return GetBitmapImage(bitmap.get());
 }

@@ -30,9 +30,13 @@ class ObjectServers : public testing::Test {
         "sh " + SourcePath("tests/scripts/editor/object_server.sh") + " C:\\server.cmd ";
     PutFile(ScratchPath("drive_c/WINDOWS/WIN.INI"),
             "[embedding]\r\n"
-            "TestPicture=Test Picture,Test Picture," + server + "C:\\stripes.bmp,bmp\r\n"
-            "TestNote=Test Note,Test Note," + server + "C:\\note.txt,txt\r\n"
-            "Broken=Nothing,Nothing\r\n");
+            "TestPicture=Test Picture,Test Picture," +
+                server +
+                "C:\\stripes.bmp,bmp\r\n"
+                "TestNote=Test Note,Test Note," +
+                server +
+                "C:\\note.txt,txt\r\n"
+                "Broken=Nothing,Nothing\r\n");
     PutFile(ScratchPath("drive_c/stripes.bmp"),
             FileContents(SourcePath("tests/scripts/editor/stripes.bmp")));
     PutFile(ScratchPath("drive_c/note.txt"), "a note");
