@@ -5,7 +5,10 @@
 #include "windows/create/item_link.h"
 #include "windows/destruction.h"
 #include "windows/fonts.h"
+#include "windows/form/palettes.h"
 #include "windows/layer_state.h"
+#include "windows/vbx/vbx_events.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 
@@ -22,7 +25,9 @@ bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
   OutHooks().rebindWindow = WndRebindWindow;
   OutHooks().outlineFreeing = WndUnloadControlLibraries;
-  return WndRegisterClasses();
+  Layer().defaultPalette = Owned(WndMakeDefaultPalette());
+  WndAddStandardVbxEventAtoms();
+  return WndRegisterClasses() && WndRegisterVbxHostClass();
 }
 
 void WndShutdown() {

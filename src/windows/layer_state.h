@@ -16,6 +16,7 @@
 #include "windows/focus.h"
 #include "windows/hooks.h"
 #include "windows/item_look.h"
+#include "windows/vbx/event_record.h"
 
 namespace parlotte {
 
@@ -83,6 +84,8 @@ struct LayerState {
   bool applyingAttributes = false;
 
   FocusState focus{};
+  std::vector<VbxEventRecord> vbxEvents{};  // Innermost last.
+  uint32_t lastVbxEventBlock = 0;
   std::optional<Drag> drag{};
   std::optional<HeldPress> heldPress{};
   HWND replayedPress{};  // The window that is being given its press after all.
@@ -91,7 +94,8 @@ struct LayerState {
   HWND undrawnButton{};     // It is about to change state, so drawing it now would only flicker.
   int lineScrolls = 0;      // Since the user took hold of a form's horizontal scroll bar.
 
-  ObjClient oleClient{};  // The applications' one client of the object manager.
+  Owned<HPALETTE> defaultPalette{};  // Stands in for the palettes of several pictures.
+  ObjClient oleClient{};             // The applications' one client of the object manager.
   std::vector<ControlLibraryEntry> controlLibraries{};
   std::vector<CustomClassEntry> customClasses{};
 };
