@@ -163,7 +163,8 @@ bool Perform(HWND picture, Message command) {
     case WM_CLEAR: return Empty(picture, /*repaint=*/true);
     case WM_PASTE: return TakeObject(picture, PasteFromClipboard());
     case kEditPasteLink: return TakeObject(picture, ObjPasteLinkedObject(client));
-    case kEditInsertObject: return TakeObject(picture, ObjInsertObject(client, {}));
+    case kEditPasteSpecial: return TakeObject(picture, ObjPasteSpecial(client, picture));
+    case kEditInsertObject: return WndInsertPendingObject(picture, {});
     case kEditPasteFromFile: return TakeObject(picture, ObjPasteFrom(client, picture, {}));
     case kEditCopyToFile:
       return WithObjectOf(picture,
@@ -276,6 +277,15 @@ bool WndSetPictureObject(HWND window, ObjHandle object, bool repaint) {
                      ObjGetObjectBytes(object), repaint, OwnedObject(object));
 }
 
+bool WndInsertPendingObject(HWND picture, std::string_view className) {
+  const ObjHandle object = ObjInsertObject(WndOleClient(), className, picture);
+  if (object == ObjHandle::kNone) return false;
+  WndDeleteWindowObjects(picture);
+  WndTieObjectToWindow(object, picture);
+  WndSetOleObjectFlags(object, kObjectPending, true);
+  return true;
+}
+
 bool WndCopyPictureContents(HWND picture) {
   return WithObjectOf(picture, [](ObjHandle object) { return ObjCopy(object); });
 }
@@ -326,10 +336,10 @@ bool WndPictureCanDo(HWND picture, Message command) {
     case WM_CLEAR: return WndGetPictureKind(picture) != PictureKind::kEmpty;
     case WM_PASTE: return WndCanPasteObject(kPasteEmbedded | kPasteLinked);
     case kEditPasteLink: return WndCanPasteObject(kPasteLinked);
+    case kEditPasteSpecial: return ObjCanPasteSpecial();
     case kEditInsertObject:
     case kEditPasteFromFile: return true;
-    // Undo, and Paste Special, which would offer a choice among kinds of object that the
-    // clipboard never holds here.
+    // Undo.
     default: return false;
   }
 }

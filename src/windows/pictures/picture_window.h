@@ -79,6 +79,9 @@ ObjHandle WndGetPictureObject(HWND window);
 // What the object that a picture holds calls itself; empty when it holds no object.
 std::string WndGetPictureDescription(HWND picture);
 // A bitmap goes on the clipboard as a static picture.
+// A new object, open in its server, that becomes the picture's contents once the server changed
+// it. Without a class the user chooses one.
+bool WndInsertPendingObject(HWND picture, std::string_view className);
 bool WndCopyPictureContents(HWND picture);
 // Tells the form when the object changed. False for a verb that failed.
 bool WndPictureDoVerb(HWND picture, int verb);
