@@ -128,6 +128,8 @@ TEST_F(FormViewTest, FieldsAreMovedByTheirLabelsAndSizedByTheirEdges) {
   EXPECT_FALSE(Send(TBM_QueryFormPosUnchanged));
   desktop.Drag(InField(0, 99), InField(0, 149));
   EXPECT_EQ(Send(TBM_QueryColumnWidth, 0), 150);
+  desktop.Drag(InField(0, 149), InField(0, -200));
+  EXPECT_EQ(Send(TBM_QueryColumnWidth, 0), 4 * Metrics().charWidth + 1) << "four characters on";
 }
 
 TEST_F(FormViewTest, ARadioGroupIsDefinedInADialogAndWritesItsValue) {
