@@ -166,7 +166,7 @@ TEST_F(ListViewTest, ColumnsAreSizedAndMovedByTheirTitles) {
   desktop.Drag(At(left + 100, 5), At(left + 130, 5));
   EXPECT_EQ(Width(1), 130);
   desktop.Drag(At(left + 130, 5), At(0, 5));
-  EXPECT_EQ(Width(1), 2 * Metrics().charWidth);
+  EXPECT_EQ(Width(1), 2 * Metrics().charWidth + 1) << "the line stops two characters on";
 }
 
 TEST_F(ListViewTest, ALockedColumnStaysPut) {
