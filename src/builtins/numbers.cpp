@@ -51,7 +51,9 @@ NumberValue VexNumberAbs(const NumberValue& x) { return NumAbs(OrZero(x)); }
 // Halves go upwards: -2.5 gives -2.
 NumberValue VexNumberRound(const NumberValue& x) {
   const NumberValue rounded = NumRound(OrZero(x), 0);
-  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), NumFromText("0.5")) == 0;
+  if (!NumIsNegative(x)) return rounded;
+  static const NumberValue kHalf = NumFromText("0.5");
+  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), kHalf) == 0;
   return isNegativeHalf ? NumTruncate(x, 0) : rounded;
 }
 

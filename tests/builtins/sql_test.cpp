@@ -164,6 +164,44 @@ TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
   EXPECT_THAT(app.TakeBoxes(), HasSubstr("SQL Error:\r\nInvalid cursor.\r\n\r\nHalt application?"));
 }
 
+TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
+  WindowlessApp app(R"(
+    Variables
+      Sql Handle: h
+      Number: most
+    Internal Functions
+      Function: Keep
+        Returns
+          Number:
+        Local variables
+          Number: price
+          Number: i
+        Actions
+          Set SqlDatabase = 'kept'
+          Call SqlConnect(h)
+          Call SqlPrepareAndExecute(h, 'CREATE TABLE t (price NUMERIC)')
+          Call SqlPrepare(h, 'INSERT INTO t VALUES (:price)')
+          While i < 3
+            Set price = i * 1.25 + 0.01
+            Call SqlExecute(h)
+            Set i = i + 1
+          Return SqlImmediate('SELECT max(price) INTO :most FROM t')
+      Function: Other
+        Returns
+          Number:
+        Local variables
+          Number: cost
+        Actions
+          Set cost = 9
+          Return SqlExecute(h)
+  )");
+  app.ExpectValues({{"Keep()", "1"}, {"most", "2.51"}});
+  EXPECT_EQ(app.Evaluate("Other()"), "halted");
+  EXPECT_THAT(
+      app.TakeBoxes(),
+      HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
+}
+
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
   const ParsedStatement query =
       SqlParseText("SELECT a, ' into :no' INTO :x, :frm.y FROM t WHERE b = :z::text");

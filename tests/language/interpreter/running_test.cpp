@@ -79,6 +79,39 @@ TEST(Operators, GiveTheSameWhenNumbersOutgrowMachineIntegers) {
   });
 }
 
+TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
+  VexApp app(R"(
+    Variables
+      Number: x
+      Number: y
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Set x = 922337203685477580.7"},
+      {"Set y = 0.1"},
+      {"x + y", "922337203685477580.8"},
+      {"x - y", "922337203685477580.6"},
+      {"y - x", "-922337203685477580.6"},
+      {"x * y", "92233720368547758.07"},
+      {"x * x", "850705917302346158474000000000000000"},
+      {"x / y", "9223372036854775807"},
+      {"y / x", "0.0000000000000000001084202172485504434125"},
+      {"x > y AND y < x AND x != y", "1"},
+      {"Set x = 1.5"},
+      {"Set y = 0.25"},
+      {"x * y - 0.375", "0"},
+      {"x / y", "6"},
+      {"y / x", "0.1666666666666666666667"},
+      {"x - y * 6 = 0", "1"},
+      {"x = 1.50 AND x > 1.499", "1"},
+      {"Set x = 0.000000000000000001"},
+      {"x * x", "0.000000000000000000000000000000000001"},
+      {"x * x * 10 + x", "0.00000000000000000100000000000000001"},
+      {"x + x / 10", "0.0000000000000000011"},
+      {"x + 100000000000000000000", "100000000000000000000"},
+  });
+}
+
 TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
   VexApp app(R"(
     Variables

@@ -22,12 +22,14 @@ namespace fs = std::filesystem;
 
 constexpr int kLongestCompileTime = 100'000;
 
-// A file beside the script, or in any directory above it.
+// A file beside the script, in any directory above it, or among the built programs.
 fs::path SourceFile(const std::string& name, const Settings& settings) {
   for (fs::path above = fs::absolute(settings.scriptPath); above.has_relative_path();) {
     above = above.parent_path();
     if (fs::exists(above / AnsiToUtf8(name))) return above / AnsiToUtf8(name);
   }
+  const fs::path built = fs::path(settings.toolDirectory) / AnsiToUtf8(name);
+  if (!settings.toolDirectory.empty() && fs::exists(built)) return built;
   throw ScriptError("there is no file " + Quoted(name) + " beside or above the script");
 }
 
