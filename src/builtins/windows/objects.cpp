@@ -52,12 +52,8 @@ int VexOLEGetServers(HARRAY array) {
 
 bool VexOLEServerInsert(HWND picture, std::string_view server) {
   if (!IsPicture(picture)) return false;
-  const ObjHandle object = ObjInsertObject(WndOleClient(), server);
-  if (object == ObjHandle::kNone) return false;
-  WndDeleteWindowObjects(picture);
-  WndTieObjectToWindow(object, picture);
-  WndSetOleObjectFlags(object, kObjectPending, true);
-  return true;
+  const std::optional<std::string> className = ObjClassNameOfServerDescription(server);
+  return className && WndInsertPendingObject(picture, *className);
 }
 
 int VexOLEGetVerbs(HWND picture, HARRAY array) {

@@ -1,6 +1,8 @@
 // Statements, messages, contexts and strings in a run without windows.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "harness/language/vex_app.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/context.h"
@@ -242,6 +244,26 @@ TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
   EXPECT_EQ(ArrGetInfo(array)->count, 0);
   ArrFree(array);
   EXPECT_FALSE(ArrGetElement(array, 0));
+}
+
+TEST(Arrays, DynamicOnesGrowSixteenBeyondTheIndexThatReachesPastTheEnd) {
+  const HARRAY array = ArrCreate(ValueClass::kNumber, {.lower = 0});
+  const auto info = [&] {
+    const ArrayInfo found = *ArrGetInfo(array);
+    return std::tuple(found.lower, found.upper, found.count);
+  };
+  EXPECT_EQ(info(), std::tuple(0, 0, 0u));
+  EXPECT_TRUE(ArrSetElement(array, 0, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 0, 1u));
+  EXPECT_TRUE(ArrSetElement(array, 5, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 5, 22u));
+  EXPECT_TRUE(ArrSetElement(array, 3, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 5, 22u));
+  EXPECT_TRUE(ArrSetBounds(array, 0, -1));
+  EXPECT_EQ(info(), std::tuple(0, 0, 0u));
+  EXPECT_TRUE(ArrSetBounds(array, 0, 9));
+  EXPECT_EQ(info(), std::tuple(0, 9, 10u));
+  ArrFree(array);
 }
 
 TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {
