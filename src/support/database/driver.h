@@ -115,6 +115,11 @@ class DriverConnection {
   // and a dot) stands for; none when there is no such procedure.
   virtual std::vector<DbProcedure> DescribeProcedure(std::string_view /*name*/) { return {}; }
 
+  // Whether the database has a table of that name, asked without a statement that could fail.
+  virtual bool HasTable(std::string_view name) = 0;
+  // Whether creating a table commits the transaction that is under way.
+  virtual bool DefinitionsCommit() const { return false; }
+
   virtual void Commit() = 0;
   virtual void Rollback() = 0;
 

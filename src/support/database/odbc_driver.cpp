@@ -25,11 +25,19 @@ constexpr size_t kChunkSize = 8192;
 constexpr int kSignAndPoint = 2;
 constexpr int kNanosecondsPerMicrosecond = 1000;
 constexpr SQLULEN kTimestampLength = 26;
+constexpr SQLULEN kDateLength = 10;
+constexpr size_t kTimeLength = 8;  // "14:30:05", before its fraction
 constexpr SQLSMALLINT kTimestampDecimals = 6;
 constexpr size_t kLongestVarchar = 4000;
 constexpr std::string_view kRollbackStateClass = "40";
 // The states of a broken link, and of a PostgreSQL server that shuts down.
 constexpr std::string_view kLostConnectionStates[] = {"08", "57P"};
+
+constexpr std::string_view kCountingChangedRows[] = {"MariaDB", "MySQL"};
+// Their driver's flags; the one for matched rows is 2. A connection string that sets flags of its
+// own is left as it is.
+constexpr std::string_view kDriverFlags = "OPTION=";
+constexpr int kMatchedRows = 2;
 
 constexpr std::pair<std::string_view, DbBrand> kBrands[] = {
     {"DB2", DbBrand::kDb2},           {"Oracle", DbBrand::kOracle},
@@ -119,14 +127,25 @@ DbColumnType ColumnType(SQLSMALLINT type, SQLULEN size) {
   return type == SQL_CHAR || type == SQL_WCHAR ? DbColumnType::kFixedText : DbColumnType::kText;
 }
 
+// A date or time reads as it does from every other database, whatever digits of a second the
+// server writes. One that is out of our range stays as the server wrote it.
+std::string OurDateText(std::string text) {
+  try {
+    const NumberValue date = DbToDate(text);
+    return NumIsNull(date) ? text : DbToText(DbDate{date});
+  } catch (const DatabaseError&) {
+    return text;
+  }
+}
+
 DbValue ValueOfText(std::string text, DbColumnType type) {
   switch (type) {
     case DbColumnType::kFixedText:
     case DbColumnType::kText:
-    case DbColumnType::kLongText:
+    case DbColumnType::kLongText: return text;
     case DbColumnType::kDate:
-    case DbColumnType::kTime: return text;
-    case DbColumnType::kTimestamp: return text.substr(0, text.find_first_of("+Z"));
+    case DbColumnType::kTime: return OurDateText(std::move(text));
+    case DbColumnType::kTimestamp: return OurDateText(text.substr(0, text.find_first_of("+Z")));
     default: return NumFromText(text);
   }
 }
@@ -166,11 +185,20 @@ class Parameter {
     return {SQL_C_WCHAR, type, wide_.data(), wide_.size()};
   }
 
+  // A day is a date, so that a text column gets the same text as from any other database.
   Layout HoldDate(const NumberValue& date) {
     if (DateKindOf(date) == DateKind::kTimeOnly) {
-      return {SQL_C_CHAR, SQL_TYPE_TIME, bytes_.data(), bytes_.size()};
+      const auto decimals = static_cast<SQLSMALLINT>(
+          bytes_.size() > kTimeLength ? bytes_.size() - kTimeLength - 1 : 0);
+      // The server reads the time from its text: drivers differ on the fractions of a TIME.
+      return {SQL_C_CHAR, SQL_VARCHAR, bytes_.data(), bytes_.size(), decimals};
     }
     const DateParts parts = DateToParts(date).value_or(DateParts{});
+    if (NumIsInteger(date)) {
+      day_ = {static_cast<SQLSMALLINT>(parts.year), static_cast<SQLUSMALLINT>(parts.month),
+              static_cast<SQLUSMALLINT>(parts.day)};
+      return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, &day_, kDateLength};
+    }
     timestamp_.year = static_cast<SQLSMALLINT>(parts.year);
     timestamp_.month = parts.month;
     timestamp_.day = parts.day;
@@ -185,6 +213,7 @@ class Parameter {
   std::string bytes_;
   WideText wide_;
   SQL_TIMESTAMP_STRUCT timestamp_{};
+  SQL_DATE_STRUCT day_{};
   SQLLEN length_ = 0;
 };
 
@@ -307,6 +336,8 @@ class OdbcConnection : public DriverConnection {
   std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
   bool DescribesProcedures() const override { return describesProcedures_; }
   std::vector<DbProcedure> DescribeProcedure(std::string_view name) override;
+  bool HasTable(std::string_view name) override;
+  bool DefinitionsCommit() const override;
   void Commit() override { EndTransaction(SQL_COMMIT); }
   void Rollback() override { EndTransaction(SQL_ROLLBACK); }
   void Cancel(bool on) override;
@@ -322,6 +353,7 @@ class OdbcConnection : public DriverConnection {
 
  private:
   static const Handle& Version3(const Handle& environment);
+  void LogOn(std::string_view connectionString);
   std::string Information(SQLUSMALLINT what) const;
   std::string CatalogueName(std::string_view name) const;
   std::string QuotedName(std::string_view name) const;
@@ -335,6 +367,7 @@ class OdbcConnection : public DriverConnection {
   std::string version_;
   bool describesProcedures_ = false;
   DriverOptions options_{.autocommit = true};  // As ODBC starts.
+  bool isolationIsSet_ = false;                // The server's own default holds until then.
   std::mutex runningMutex_;
   SQLHSTMT running_ = nullptr;
 };
@@ -361,12 +394,20 @@ class OdbcStatement : public DriverStatement {
 };
 
 OdbcConnection::OdbcConnection(std::string_view connectionString) {
-  connection_.Check(SQLDriverConnectW(connection_.get(), nullptr, Widen(connectionString).data(),
-                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+  LogOn(connectionString);
   version_ = Information(SQL_DBMS_VER);
   const std::string product = Information(SQL_DBMS_NAME);
   for (const auto& [name, brand] : kBrands) {
     if (StartsWithIgnoringCase(product, name)) brand_ = brand;
+  }
+  // These count only the rows that an update changed, unless asked for those that it matched, as
+  // every other database counts them.
+  const bool countsChangedRows = std::ranges::any_of(kCountingChangedRows, [&](auto name) {
+    return StartsWithIgnoringCase(product, name);
+  });
+  if (countsChangedRows && ToUpper(connectionString).find(kDriverFlags) == std::string::npos) {
+    SQLDisconnect(connection_.get());
+    LogOn(Format("%s;%s%d", TrimEnd(connectionString, "; "), kDriverFlags, kMatchedRows));
   }
   SQLUSMALLINT supported = SQL_FALSE;
   SQLGetFunctions(connection_.get(), SQL_API_SQLPROCEDURECOLUMNS, &supported);
@@ -383,8 +424,9 @@ void OdbcConnection::SetOptions(const DriverOptions& options) {
   if (options.autocommit != options_.autocommit) {
     SetAttribute(SQL_ATTR_AUTOCOMMIT, options.autocommit ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
   }
-  if (options.isolation != options_.isolation) {
-    Commit();  // The level can change only between transactions.
+  if (!isolationIsSet_ || options.isolation != options_.isolation) {
+    if (isolationIsSet_) Commit();  // The level can change only between transactions.
+    isolationIsSet_ = true;
     SetAttribute(SQL_ATTR_TXN_ISOLATION, options.isolation == DbIsolation::kRepeatableRead
                                              ? SQL_TXN_REPEATABLE_READ
                                              : SQL_TXN_READ_COMMITTED);
@@ -399,6 +441,27 @@ std::unique_ptr<DriverStatement> OdbcConnection::Prepare(std::string_view text) 
 void OdbcConnection::Cancel(bool on) {
   const std::lock_guard lock(runningMutex_);
   if (on && running_) SQLCancel(running_);
+}
+
+void OdbcConnection::LogOn(std::string_view connectionString) {
+  connection_.Check(SQLDriverConnectW(connection_.get(), nullptr, Widen(connectionString).data(),
+                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+}
+
+bool OdbcConnection::HasTable(std::string_view name) {
+  Handle statement(SQL_HANDLE_STMT, &connection_);
+  const auto cancellable = Cancellable(statement);
+  WideText wideName = Widen(CatalogueName(name));
+  WideText kind = Widen("TABLE");
+  statement.Check(SQLTablesW(statement.get(), nullptr, 0, nullptr, 0, wideName.data(), SQL_NTS,
+                             kind.data(), SQL_NTS));
+  return statement.Check(SQLFetch(statement.get()));
+}
+
+bool OdbcConnection::DefinitionsCommit() const {
+  SQLUSMALLINT capable = SQL_TC_NONE;
+  SQLGetInfoW(connection_.get(), SQL_TXN_CAPABLE, &capable, sizeof capable, nullptr);
+  return capable != SQL_TC_ALL;
 }
 
 const Handle& OdbcConnection::Version3(const Handle& environment) {
