@@ -21,8 +21,8 @@ class DatabaseServer {
   // Ends the server as a crash would.
   virtual void Kill() = 0;
 
-  // Maps one more name to the server.
-  void Serve(std::string_view name) const;
+  // Maps one more name to the server; with the login, for a program that gives none of its own.
+  void Serve(std::string_view name, bool withLogin = false) const;
 
  protected:
   explicit DatabaseServer(std::string connectionString)
