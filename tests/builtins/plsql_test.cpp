@@ -4,6 +4,8 @@
 #include "base/text.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/postgres_server.h"
+#include "harness/support/procedure_driver.h"
+#include "sql/plsql_values.h"
 
 namespace parlotte {
 namespace {
@@ -18,6 +20,8 @@ constexpr char kProgram[] = R"(
     String: s
     Date/Time: d
     Number: list[*]
+    Date/Time: days[*]
+    String: names[1:2]
   Application Actions
     On VEM_SqlError
       Set heard = VexNumberLow(lParam)
@@ -115,6 +119,36 @@ TEST_F(StoredProcedures, RefuseCommandsThatFitNoOverload) {
   for (int i = 0; i < 255; ++i) many += "1, ";
   EXPECT_THAT(Refusal(many + "1)"), HasSubstr("Too many PL/SQL parameters."));
   Connect("server")->ExpectValues({{"SqlImmediate('SELECT count(*) INTO :n FROM kept')", "1"}});
+}
+
+TEST(StoredProceduresWithArrays, SendEveryElementAndTakeBackWhatComes) {
+  const ProcedureDatabase database;
+  Connect("procedures")->ExpectValues({
+      {"Set list[0] = 1.5"},
+      {"Set list[1] = 31"},
+      {"Set list[2] = 40"},
+      {"Set list[3] = NUMBER_Null"},
+      {"Set names[1] = 'ann'"},
+      {"Set names[2] = 'a longer name'"},
+      {"SqlPLSQLCommand(h, 'scale(list, 2, days, names)')", "1"},
+      {"list[0] = 3 AND list[1] = 62 AND list[2] = 80 AND list[3] = NUMBER_Null", "1"},
+      {"days[0] = 1994-05-01-14.30.00 AND days[1] = 1994-05-31-14.30.00", "1"},
+      {"days[2] = DATETIME_Null AND days[3] = DATETIME_Null", "1"},
+      {"names[1] || '/' || names[2]", "ANN/A LONGER"},
+  });
+}
+
+TEST(StoredProcedureDates, ReadTheDatabasesSevenBytes) {
+  const std::pair<std::array<uint8_t, kPlsqlDateSize>, const char*> cases[] = {
+      {{119, 194, 5, 31, 15, 31, 6}, "1994-05-31-14.30.05.000000"},
+      {{100, 101, 1, 1, 1, 1, 1}, "0001-01-01-00.00.00.000000"},
+      {{99, 99, 12, 31, 25, 60, 60}, "0000-12-31-24.59.59.000000"},
+      {{119, 194, 13, 1, 1, 1, 1}, ""},
+      {{119, 194, 5, 0, 1, 1, 1}, ""},
+      {{119, 194, 5, 1, 26, 1, 1}, ""},
+      {{119, 194, 5, 1, 1, 61, 1}, ""},
+  };
+  for (const auto& [date, text] : cases) EXPECT_EQ(PlsqlDateToText(date), text) << text;
 }
 
 TEST(StoredProceduresOfSqlite, AreNeverFound) {
