@@ -160,7 +160,6 @@ std::variant<std::vector<PlsqlArgument>, PlsqlFault> EvaluateAll(const CallText&
 }
 
 DbValue ArrayValue(const DbProcedureParameter& parameter, const PlsqlArgument& argument) {
-  if (parameter.arrayForm == DbArrayForm::kLiteral) return PlsqlArrayLiteral(argument.elements);
   const bool isText = argument.kind == DbParameterKind::kString;
   const size_t size = isText ? std::max(parameter.length, 1) : NumberValue::kSize;
   return PlsqlArrayBlock(argument.kind, size, argument.elements);
@@ -176,10 +175,7 @@ Value ElementValue(const DbValue& element, DbParameterKind kind) {
 
 // Every element from the first index on; those beyond a fixed array's end are left out.
 std::vector<Value> ReadOutArray(const DbProcedureParameter& parameter, const DbValue& value) {
-  const std::string text = DbToText(value);
-  const auto elements = parameter.arrayForm == DbArrayForm::kLiteral
-                            ? PlsqlReadArrayLiteral(text, parameter.kind)
-                            : PlsqlReadArrayBlock(text, parameter.kind);
+  const auto elements = PlsqlReadArrayBlock(DbToText(value), parameter.kind);
   if (!elements) throw DatabaseError(DbErrorCode::kBadArray);
   std::vector<Value> values;
   for (const DbValue& element : *elements) values.push_back(ElementValue(element, parameter.kind));

@@ -69,36 +69,6 @@ std::optional<DbValue> ReadElement(std::string_view bytes, DbParameterKind kind)
   return std::nullopt;
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-// One element of a literal, from `text`, which it leaves after the element.
-std::optional<std::string> TakeLiteralElement(std::string_view& text, bool& isNull) {
-  std::string element;
-  isNull = false;
-  if (text.starts_with('"')) {
-    size_t i = 1;
-    for (; i < text.size() && text[i] != '"'; ++i) {
-      if (text[i] == '\\' && i + 1 < text.size()) ++i;
-      element += text[i];
-    }
-    if (i == text.size()) return std::nullopt;
-    text.remove_prefix(i + 1);
-    return element;
-  }
-  const size_t end = std::min(text.find(','), text.size());
-  element = std::string(text.substr(0, end));
-  text.remove_prefix(end);
-  isNull = element == "NULL";
-  return element;
-}
-
 }  // namespace
 
 std::string PlsqlArrayBlock(DbParameterKind kind, size_t elementSize,
@@ -152,36 +122,6 @@ std::optional<std::vector<DbValue>> PlsqlReadArrayBlock(std::string_view block,
         ReadElement(block.substr(data + i * elementSize, size), kind);
     if (!element) return std::nullopt;
     elements.push_back(*element);
-  }
-  return elements;
-}
-
-std::string PlsqlArrayLiteral(std::span<const DbValue> elements) {
-  std::string literal = "{";
-  for (const DbValue& element : elements) {
-    if (literal.size() > 1) literal += ',';
-    literal += DbIsNull(element) ? "NULL" : Quoted(DbToText(element));
-  }
-  return literal + "}";
-}
-
-std::optional<std::vector<DbValue>> PlsqlReadArrayLiteral(std::string_view text,
-                                                          DbParameterKind kind) {
-  if (!text.starts_with('{') || !text.ends_with('}')) return std::nullopt;
-  text = text.substr(1, text.size() - 2);
-  std::vector<DbValue> elements;
-  while (!text.empty()) {
-    bool isNull = false;
-    const std::optional<std::string> element = TakeLiteralElement(text, isNull);
-    if (!element) return std::nullopt;
-    if (isNull) {
-      elements.emplace_back();
-    } else if (kind == DbParameterKind::kNumber) {
-      elements.emplace_back(NumFromText(*element));
-    } else {
-      elements.emplace_back(*element);
-    }
-    if (text.starts_with(',')) text.remove_prefix(1);
   }
   return elements;
 }

@@ -5,8 +5,6 @@
 // element (16 bits), their count (32 bits), a 16-bit length for each (-1 for NULL) and then the
 // elements, each at that size. In a block that we send, a Number or Date/Time is its 13 bytes; in
 // one that comes back, a Number is a double and a Date/Time is the database's 7-byte date.
-//
-// A driver may take arrays as the text of an array literal instead: {1,2.5,NULL,"a \"b\""}.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +26,6 @@ std::string PlsqlArrayBlock(DbParameterKind kind, size_t elementSize,
 // Nothing for a block that is damaged or of another kind.
 std::optional<std::vector<DbValue>> PlsqlReadArrayBlock(std::string_view block,
                                                         DbParameterKind kind);
-
-std::string PlsqlArrayLiteral(std::span<const DbValue> elements);
-std::optional<std::vector<DbValue>> PlsqlReadArrayLiteral(std::string_view text,
-                                                          DbParameterKind kind);
 
 // "1994-05-31-14.30.00.000000", or empty for a date that is not valid.
 std::string PlsqlDateToText(std::span<const uint8_t, kPlsqlDateSize> date);

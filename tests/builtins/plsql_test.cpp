@@ -36,6 +36,10 @@ constexpr const char* kProcedures[] = {
     "CREATE PROCEDURE later(INOUT d timestamp, OUT n numeric) LANGUAGE plpgsql AS $$ "
     "BEGIN d := d + interval '1 day'; n := NULL; END $$",
     "CREATE PROCEDURE fail(IN a integer) LANGUAGE plpgsql AS $$ BEGIN PERFORM 1 / a; END $$",
+    "CREATE PROCEDURE scale(INOUT n numeric[], IN f integer, OUT d date[], INOUT s text[]) "
+    "LANGUAGE plpgsql AS $$ BEGIN n := array(SELECT x * f FROM unnest(n) x); "
+    "d := array(SELECT date '1994-05-01' + x::integer - 1 FROM unnest(n) x); "
+    "s := array(SELECT upper(x) FROM unnest(s) x); END $$",
     "CREATE TABLE kept (a integer)",
 };
 
@@ -106,6 +110,8 @@ TEST_F(StoredProcedures, RefuseCommandsThatFitNoOverload) {
        "PL/SQL parameter #1 datatype mismatch.  Tessaline parameter is String, "
        "PL/SQL parameter is Date/Time."},
       {"later(list, n)", "PL/SQL array vs. scalar mismatch, parameter #1."},
+      // The driver describes numeric[] as numeric, and other arrays as of no type.
+      {"scale(list, 2, days, names)", "PL/SQL array vs. scalar mismatch, parameter #1."},
       {"later(d)", "PL/SQL parameter count mismatch."},
       {"later(d, n, n)", "PL/SQL parameter count mismatch."},
       {"nothing(1)", "No PL/SQL function match."},

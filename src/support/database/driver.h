@@ -59,20 +59,16 @@ struct DriverOptions {
 enum class DbParameterKind { kUnknown = 0, kNumber = 1, kString = 2, kDateTime = 4 };
 enum class DbParameterMode { kIn = 0, kOut = 1, kInOut = 2 };
 
-// How an array travels: as one long value laid out as blocks of elements, or as the text of an
-// array literal such as {1,2,3}.
-enum class DbArrayForm { kBlock, kLiteral };
-
 struct DbProcedureParameter {
   DbParameterKind kind = DbParameterKind::kUnknown;  // of the elements, for an array
   DbParameterMode mode = DbParameterMode::kIn;
   bool isArray = false;
   int length = 0;  // of a text
-  DbArrayForm arrayForm = DbArrayForm::kBlock;
 };
 
 // One overload of a stored procedure. The call text has a marker ":1", ":2", ... for each
 // parameter in order; when it has out parameters, it answers one row of their values in order.
+// An array travels as one long value, a block of its elements (sql/plsql_values.h).
 struct DbProcedure {
   std::string callText;
   std::vector<DbProcedureParameter> parameters;
