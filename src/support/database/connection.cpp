@@ -102,9 +102,15 @@ bool DbConnection::HasTable(std::string_view name) {
 }
 
 void DbConnection::MakeTable(std::string_view name, std::string_view definition) {
-  if (HasTable(name)) return;
+  bool has = false;
+  bool definitionsCommit = false;
+  Run([&] {
+    has = driver_->HasTable(name);
+    definitionsCommit = driver_->DefinitionsCommit();
+  });
+  if (has) return;
   const std::string create = Format("CREATE TABLE %s (%s)", name, definition);
-  if (!driver_->DefinitionsCommit()) {
+  if (!definitionsCommit) {
     Change(*Prepare(create), {});
     return;
   }
