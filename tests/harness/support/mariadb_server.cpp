@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 
 // Debian's own defaults, so that texts compare as they do on a server that was just installed.
 constexpr char kServerOptions[] =
-    "--no-defaults --datadir=$PWD/data --socket=$PWD/socket --pid-file=$PWD/pid --skip-networking "
+    "--no-defaults --datadir=$PWD/data --tmpdir=$PWD --socket=$PWD/socket --pid-file=$PWD/pid "
+    "--skip-networking "
     "--character-set-server=utf8mb4 --collation-server=utf8mb4_general_ci "
     "--innodb-buffer-pool-size=16M --innodb-log-file-size=4M";
 constexpr auto kLongestStart = std::chrono::seconds(60);
@@ -37,6 +38,23 @@ bool Start(const std::string& folder) {
   return true;
 }
 
+// A server that is killed is not reaped by us, so a zombie counts as gone.
+void KillServer(const std::string& folder) {
+  RunInServerFolder(folder,
+                    "sh -c 'test -f pid || exit 0; p=$(cat pid); kill -KILL $p; "
+                    "for i in $(seq 500); do kill -0 $p 2>/dev/null && "
+                    "! grep -q \"^State:.*Z\" /proc/$p/status || break; sleep 0.02; done; "
+                    "rm -f pid socket'");
+}
+
+// Leaves nothing behind.
+[[noreturn]] void Fail(const std::string& folder) {
+  const std::string logs = Logs(folder);
+  KillServer(folder);
+  fs::remove_all(folder);
+  throw std::runtime_error(logs);
+}
+
 // A data folder with the test's user and database, made once and copied for each server, since
 // making one takes seconds.
 class Template {
@@ -48,13 +66,13 @@ class Template {
         DatabaseServer::kUser, DatabaseServer::kPassword, DatabaseServer::kUser);
     const bool made =
         RunInServerFolder(folder_,
-                          "mariadb-install-db --no-defaults --datadir=$PWD/data --skip-test-db "
+                          "mariadb-install-db --no-defaults --datadir=$PWD/data --tmpdir=$PWD --skip-test-db "
                           "--auth-root-authentication-method=normal --innodb-log-file-size=4M") &&
         Start(folder_) &&
         RunInServerFolder(folder_, Format("mariadb --no-defaults -S socket -u root -e \"%s\"",
                                           grant)) &&
         RunInServerFolder(folder_, "mariadb-admin --no-defaults -S socket -u root shutdown");
-    if (!made) throw std::runtime_error(Logs(folder_));
+    if (!made) Fail(folder_);
   }
   ~Template() { fs::remove_all(folder_); }
   Template(const Template&) = delete;
@@ -76,7 +94,7 @@ MariadbServer::MariadbServer(std::string directory)
   static const Template made;
   const bool started = RunInServerFolder(directory_, Format("cp -R '%s' data", made.data())) &&
                        Start(directory_);
-  if (!started) throw std::runtime_error(Logs(directory_));
+  if (!started) Fail(directory_);
   Serve("mariadb");
 }
 
@@ -85,13 +103,6 @@ MariadbServer::~MariadbServer() {
   fs::remove_all(directory_);
 }
 
-// A server that is killed is not reaped by us, so a zombie counts as gone.
-void MariadbServer::Kill() {
-  RunInServerFolder(directory_,
-                    "sh -c 'test -f pid || exit 0; p=$(cat pid); kill -KILL $p; "
-                    "for i in $(seq 500); do kill -0 $p 2>/dev/null && "
-                    "! grep -q \"^State:.*Z\" /proc/$p/status || break; sleep 0.02; done; "
-                    "rm -f pid socket'");
-}
+void MariadbServer::Kill() { KillServer(directory_); }
 
 }  // namespace parlotte
