@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "base/text.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "language/compiler/text_compiler.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/errors.h"
@@ -99,9 +99,8 @@ bool ReadArray(PlsqlArgument& argument, HITEM context) {
   const std::optional<Value> handle =
       EvaluateText(Format("SqlPLSQLExecute(%s)", argument.text), context, &valueClass);
   if (!handle) return false;
-  const auto array = static_cast<HARRAY>(valueClass == ValueClass::kNumber
-                                             ? NumToLong(handle->number())
-                                             : handle->integer());
+  const auto array = static_cast<HARRAY>(
+      valueClass == ValueClass::kNumber ? NumToLong(handle->number()) : handle->integer());
   const std::optional<ArrayInfo> info = ArrGetInfo(array);
   if (!info) return false;
   argument.array = Raw(array);
@@ -109,7 +108,8 @@ bool ReadArray(PlsqlArgument& argument, HITEM context) {
   size_t count = info->count;
   if (info->isDynamic) count = std::max(count, kLeastDynamicElements);
   for (size_t i = 0; i < count; ++i) {
-    const std::optional<Value> element = ArrGetElement(array, info->lower + static_cast<int32_t>(i));
+    const std::optional<Value> element =
+        ArrGetElement(array, info->lower + static_cast<int32_t>(i));
     if (!element) return false;
     argument.elements.push_back(*ValueOf(*element, argument.kind));
   }
@@ -209,8 +209,8 @@ void AssignOutValues(SqlCursor& cursor, const DbProcedure& overload,
   for (const auto& [variable, value] : assignments) variable.Assign(value);
   for (const auto& [argument, values] : arrays) {
     for (size_t i = 0; i < values.size(); ++i) {
-      ArrSetElement(static_cast<HARRAY>(argument->array),
-                    argument->lower + static_cast<int32_t>(i), values[i]);
+      ArrSetElement(static_cast<HARRAY>(argument->array), argument->lower + static_cast<int32_t>(i),
+                    values[i]);
     }
   }
 }

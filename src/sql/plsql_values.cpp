@@ -59,7 +59,8 @@ std::optional<DbValue> ReadElement(std::string_view bytes, DbParameterKind kind)
     case DbParameterKind::kDateTime: {
       if (bytes.size() < kPlsqlDateSize) return std::nullopt;
       const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
-      const std::string text = PlsqlDateToText(std::span<const uint8_t, kPlsqlDateSize>(first, kPlsqlDateSize));
+      const std::string text =
+          PlsqlDateToText(std::span<const uint8_t, kPlsqlDateSize>(first, kPlsqlDateSize));
       const auto date = TextToDate(text, {.code = FormatCode::kPicture, .picture = kDatePicture});
       return DbDate{text.empty() || !date ? NumberValue() : date.value};
     }
@@ -105,8 +106,7 @@ std::optional<std::vector<DbValue>> PlsqlReadArrayBlock(std::string_view block,
   if (block.size() < kHeaderSize || Read(block, 0, 2) != TypeCode(kind)) return std::nullopt;
   const size_t elementSize = Read(block, 2, 2);
   const uint32_t count = Read(block, 4, 4);
-  if (count > kMostElements ||
-      block.size() < kHeaderSize + count * (kLengthSize + elementSize)) {
+  if (count > kMostElements || block.size() < kHeaderSize + count * (kLengthSize + elementSize)) {
     return std::nullopt;
   }
   std::vector<DbValue> elements;

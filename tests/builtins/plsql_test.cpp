@@ -129,19 +129,20 @@ TEST_F(StoredProcedures, RefuseCommandsThatFitNoOverload) {
 
 TEST(StoredProceduresWithArrays, SendEveryElementAndTakeBackWhatComes) {
   const ProcedureDatabase database;
-  Connect("procedures")->ExpectValues({
-      {"Set list[0] = 1.5"},
-      {"Set list[1] = 31"},
-      {"Set list[2] = 40"},
-      {"Set list[3] = NUMBER_Null"},
-      {"Set names[1] = 'ann'"},
-      {"Set names[2] = 'a longer name'"},
-      {"SqlPLSQLCommand(h, 'scale(list, 2, days, names)')", "1"},
-      {"list[0] = 3 AND list[1] = 62 AND list[2] = 80 AND list[3] = NUMBER_Null", "1"},
-      {"days[0] = 1994-05-01-14.30.00 AND days[1] = 1994-05-31-14.30.00", "1"},
-      {"days[2] = DATETIME_Null AND days[3] = DATETIME_Null", "1"},
-      {"names[1] || '/' || names[2]", "ANN/A LONGER"},
-  });
+  Connect("procedures")
+      ->ExpectValues({
+          {"Set list[0] = 1.5"},
+          {"Set list[1] = 31"},
+          {"Set list[2] = 40"},
+          {"Set list[3] = NUMBER_Null"},
+          {"Set names[1] = 'ann'"},
+          {"Set names[2] = 'a longer name'"},
+          {"SqlPLSQLCommand(h, 'scale(list, 2, days, names)')", "1"},
+          {"list[0] = 3 AND list[1] = 62 AND list[2] = 80 AND list[3] = NUMBER_Null", "1"},
+          {"days[0] = 1994-05-01-14.30.00 AND days[1] = 1994-05-31-14.30.00", "1"},
+          {"days[2] = DATETIME_Null AND days[3] = DATETIME_Null", "1"},
+          {"names[1] || '/' || names[2]", "ANN/A LONGER"},
+      });
 }
 
 TEST(StoredProcedureDates, ReadTheDatabasesSevenBytes) {

@@ -113,7 +113,9 @@ TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
 
 TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
   app_->ExpectValues({
-      {Format("SqlImmediate('CREATE TABLE packed (data %s)')", GetParam() == "server" ? "BYTEA" : "BLOB"), "1"},
+      {Format("SqlImmediate('CREATE TABLE packed (data %s)')",
+              GetParam() == "server" ? "BYTEA" : "BLOB"),
+       "1"},
       {"VexStrCompress(essay) AND SqlImmediate('INSERT INTO packed VALUES (:essay)')", "1"},
       {"Set essay = ''"},
       {"SqlImmediate('SELECT data INTO :essay FROM packed') AND VexStrUncompress(essay)", "1"},

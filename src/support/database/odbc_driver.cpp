@@ -402,9 +402,8 @@ OdbcConnection::OdbcConnection(std::string_view connectionString) {
   }
   // These count only the rows that an update changed, unless asked for those that it matched, as
   // every other database counts them.
-  const bool countsChangedRows = std::ranges::any_of(kCountingChangedRows, [&](auto name) {
-    return StartsWithIgnoringCase(product, name);
-  });
+  const bool countsChangedRows = std::ranges::any_of(
+      kCountingChangedRows, [&](auto name) { return StartsWithIgnoringCase(product, name); });
   if (countsChangedRows && ToUpper(connectionString).find(kDriverFlags) == std::string::npos) {
     SQLDisconnect(connection_.get());
     LogOn(Format("%s;%s%d", TrimEnd(connectionString, "; "), kDriverFlags, kMatchedRows));

@@ -9,8 +9,7 @@
 namespace parlotte {
 
 void DatabaseServer::Serve(std::string_view name, bool withLogin) const {
-  const std::string login =
-      Format(";UID=%s;PWD={%s}", kUser, ReplaceAll(kPassword, "}", "}}"));
+  const std::string login = Format(";UID=%s;PWD={%s}", kUser, ReplaceAll(kPassword, "}", "}}"));
   WriteProfileString("databases", name, connectionString_ + (withLogin ? login : ""), "SQL.INI");
 }
 

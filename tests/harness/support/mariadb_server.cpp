@@ -65,12 +65,13 @@ class Template {
         "GRANT ALL ON *.* TO %s@localhost; CREATE DATABASE test",
         DatabaseServer::kUser, DatabaseServer::kPassword, DatabaseServer::kUser);
     const bool made =
-        RunInServerFolder(folder_,
-                          "mariadb-install-db --no-defaults --datadir=$PWD/data --tmpdir=$PWD --skip-test-db "
-                          "--auth-root-authentication-method=normal --innodb-log-file-size=4M") &&
+        RunInServerFolder(
+            folder_,
+            "mariadb-install-db --no-defaults --datadir=$PWD/data --tmpdir=$PWD --skip-test-db "
+            "--auth-root-authentication-method=normal --innodb-log-file-size=4M") &&
         Start(folder_) &&
-        RunInServerFolder(folder_, Format("mariadb --no-defaults -S socket -u root -e \"%s\"",
-                                          grant)) &&
+        RunInServerFolder(folder_,
+                          Format("mariadb --no-defaults -S socket -u root -e \"%s\"", grant)) &&
         RunInServerFolder(folder_, "mariadb-admin --no-defaults -S socket -u root shutdown");
     if (!made) Fail(folder_);
   }
@@ -92,8 +93,8 @@ MariadbServer::MariadbServer(std::string directory)
     : DatabaseServer(Format("DRIVER=MariaDB Unicode;SOCKET=%s/socket;DATABASE=test", directory)),
       directory_(std::move(directory)) {
   static const Template made;
-  const bool started = RunInServerFolder(directory_, Format("cp -R '%s' data", made.data())) &&
-                       Start(directory_);
+  const bool started =
+      RunInServerFolder(directory_, Format("cp -R '%s' data", made.data())) && Start(directory_);
   if (!started) Fail(directory_);
   Serve("mariadb");
 }

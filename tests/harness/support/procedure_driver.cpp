@@ -46,7 +46,8 @@ std::vector<std::optional<std::string>> Elements(std::string_view block, uint16_
   return elements;
 }
 
-std::string Block(uint16_t type, size_t size, const std::vector<std::optional<std::string>>& items) {
+std::string Block(uint16_t type, size_t size,
+                  const std::vector<std::optional<std::string>>& items) {
   std::string block;
   Put(block, type, 2);
   Put(block, size, 2);
@@ -76,8 +77,9 @@ std::string DoubleBytes(double number) {
 // 1994-05-DAY 14:30:00; month 13 for a day that May has not.
 std::string DateBytes(int day) {
   const bool valid = day >= 1 && day <= kLastDay;
-  const uint8_t date[kDateSize] = {119, 194, static_cast<uint8_t>(valid ? 5 : 13),
-                                   static_cast<uint8_t>(valid ? day : 1), 15, 31, 1};
+  const uint8_t date[kDateSize] = {
+      119, 194, static_cast<uint8_t>(valid ? 5 : 13), static_cast<uint8_t>(valid ? day : 1), 15,
+      31,  1};
   return std::string(reinterpret_cast<const char*>(date), kDateSize);
 }
 

@@ -18,10 +18,10 @@ std::string MakeServerFolder(std::string_view prefix) {
 }
 
 bool RunInServerFolder(const std::string& folder, const std::string& command) {
-  const std::string line =
-      Format("cd '%s' && PATH=$(ls -d /usr/lib/postgresql/*/bin | tail -1):$PATH:/usr/sbin "
-             "%s %s >>log 2>&1",
-             folder, geteuid() == 0 ? "runuser -u nobody --" : "", command);
+  const std::string line = Format(
+      "cd '%s' && PATH=$(ls -d /usr/lib/postgresql/*/bin | tail -1):$PATH:/usr/sbin "
+      "%s %s >>log 2>&1",
+      folder, geteuid() == 0 ? "runuser -u nobody --" : "", command);
   return std::system(line.c_str()) == 0;
 }
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "harness/base/test_files.h"
 #include "harness/support/database_server.h"
-#include "base/text.h"
 #include "support/database/directory.h"
 #include "support/database/worker.h"
 
@@ -114,8 +114,7 @@ TEST_P(Databases, GiveBackTheValuesThatWereBound) {
       {"INTEGER", NumFromInteger(-7), "-7"},
       {"INTEGER", NumberValue(), ""},
       {"DECIMAL(15, 2)", NumFromText("1234567890123.45"), "1234567890123.45"},
-      {Type("exact"), NumFromText("0.1234567890123456789012"),
-       "0.1234567890123456789012"},
+      {Type("exact"), NumFromText("0.1234567890123456789012"), "0.1234567890123456789012"},
       {"VARCHAR(40)", "\x80 caf\xE9'); DROP TABLE t; --", "\x80 caf\xE9'); DROP TABLE t; --"},
       {Type("long"), std::string(100'000, '\xE9') + "\r\n", std::string(100'000, '\xE9') + "\r\n"},
       {Type("binary"), binary, binary},
