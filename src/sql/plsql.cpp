@@ -223,8 +223,11 @@ bool Call(SqlCursor& cursor, const DbProcedure& overload, std::span<const PlsqlA
     values.push_back(argument.isArray ? ArrayValue(overload.parameters[i], argument)
                                       : argument.value);
   }
-  cursor.library.Compile(overload.callText);
-  cursor.library.Execute(values);
+  for (const std::string& text : {overload.before, overload.callText, overload.after}) {
+    if (text.empty()) continue;
+    cursor.library.Compile(text);
+    cursor.library.Execute(values);
+  }
   AssignOutValues(cursor, overload, arguments, context);
   cursor.library.Release();
   return true;

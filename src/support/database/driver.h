@@ -72,6 +72,11 @@ struct DbProcedureParameter {
 struct DbProcedure {
   std::string callText;
   std::vector<DbProcedureParameter> parameters;
+  // Where a call cannot answer with the out values, they pass through variables of the session:
+  // a statement with the same markers sets those of the in-out parameters before the call, and a
+  // query after it answers the row.
+  std::string before;
+  std::string after;
 };
 
 class DriverStatement {

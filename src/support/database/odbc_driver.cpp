@@ -219,6 +219,7 @@ class Parameter {
 
 // The columns of SQLProcedureColumns that say which overload a parameter belongs to and what it is.
 enum class ProcedureColumn : SQLUSMALLINT {
+  kCatalogue = 1,
   kSchema = 2,
   kName = 3,
   kMode = 5,
@@ -310,17 +311,46 @@ struct CatalogueRow {
   std::string typeName;
 };
 
+// How a server's calls take their arguments and give back their out values.
+enum class CallStyle {
+  kCastsAndAnswers,  // Each argument is cast, so that the server picks the overload described, and
+                     // the call answers a row of the out values.
+  kSessionVariables  // One procedure to a name, and out values only through variables.
+};
+
+// The variable of the session that an out parameter passes through.
+std::string OutVariable(size_t number) {
+  return Format("@parlotte_out_%d", static_cast<int>(number));
+}
+
+void AddToList(std::string& list, std::string_view start, std::string_view item) {
+  list += list.empty() ? start : ", ";
+  list += item;
+}
+
 // Each row of an overload adds its marker; the call is finished when the next overload begins.
-void AddParameter(std::vector<DbProcedure>& overloads, const CatalogueRow& row, bool startsAnew) {
+void AddParameter(std::vector<DbProcedure>& overloads, const CatalogueRow& row, bool startsAnew,
+                  CallStyle style) {
   if (startsAnew) {
     if (!overloads.empty()) overloads.back().callText += ")";
     overloads.push_back({Format("CALL %s(", row.owner)});
   }
   DbProcedure& overload = overloads.back();
   overload.callText += overload.parameters.empty() ? "" : ", ";
-  const std::string marker = Format(":%d", static_cast<int>(overload.parameters.size() + 1));
-  overload.callText +=
-      IsPlainTypeName(row.typeName) ? Format("CAST(%s AS %s)", marker, row.typeName) : marker;
+  const size_t number = overload.parameters.size() + 1;
+  const std::string marker = Format(":%d", static_cast<int>(number));
+  if (style == CallStyle::kSessionVariables && row.parameter.mode != DbParameterMode::kIn) {
+    const std::string variable = OutVariable(number);
+    overload.callText += variable;
+    if (row.parameter.mode == DbParameterMode::kInOut) {
+      AddToList(overload.before, "SET ", variable + " = " + marker);
+    }
+    AddToList(overload.after, "SELECT ", variable);
+  } else if (style == CallStyle::kCastsAndAnswers && IsPlainTypeName(row.typeName)) {
+    overload.callText += Format("CAST(%s AS %s)", marker, row.typeName);
+  } else {
+    overload.callText += marker;
+  }
   overload.parameters.push_back(row.parameter);
 }
 
@@ -355,7 +385,7 @@ class OdbcConnection : public DriverConnection {
   static const Handle& Version3(const Handle& environment);
   void LogOn(std::string_view connectionString);
   std::string Information(SQLUSMALLINT what) const;
-  std::string CatalogueName(std::string_view name) const;
+  std::string CatalogueName(std::string_view name, bool asPattern = true) const;
   std::string QuotedName(std::string_view name) const;
   void SetAttribute(SQLINTEGER attribute, uintptr_t value);
   void EndTransaction(SQLSMALLINT how);
@@ -368,6 +398,7 @@ class OdbcConnection : public DriverConnection {
   bool describesProcedures_ = false;
   DriverOptions options_{.autocommit = true};  // As ODBC starts.
   bool isolationIsSet_ = false;                // The server's own default holds until then.
+  CallStyle callStyle_ = CallStyle::kCastsAndAnswers;
   std::mutex runningMutex_;
   SQLHSTMT running_ = nullptr;
 };
@@ -404,6 +435,7 @@ OdbcConnection::OdbcConnection(std::string_view connectionString) {
   // every other database counts them.
   const bool countsChangedRows = std::ranges::any_of(
       kCountingChangedRows, [&](auto name) { return StartsWithIgnoringCase(product, name); });
+  if (countsChangedRows) callStyle_ = CallStyle::kSessionVariables;
   if (countsChangedRows && ToUpper(connectionString).find(kDriverFlags) == std::string::npos) {
     SQLDisconnect(connection_.get());
     LogOn(Format("%s;%s%d", TrimEnd(connectionString, "; "), kDriverFlags, kMatchedRows));
@@ -489,11 +521,11 @@ void OdbcConnection::SetRunning(SQLHSTMT statement) {
 }
 
 // An unquoted name is in the case that the server keeps its names in.
-std::string OdbcConnection::CatalogueName(std::string_view name) const {
+std::string OdbcConnection::CatalogueName(std::string_view name, bool asPattern) const {
   SQLUSMALLINT identifierCase = SQL_IC_MIXED;
   SQLGetInfoW(connection_.get(), SQL_IDENTIFIER_CASE, &identifierCase, sizeof identifierCase,
               nullptr);
-  const std::string escape = Information(SQL_SEARCH_PATTERN_ESCAPE);
+  const std::string escape = asPattern ? Information(SQL_SEARCH_PATTERN_ESCAPE) : "";
   if (identifierCase == SQL_IC_LOWER) return EscapePattern(ToLower(name), escape);
   if (identifierCase == SQL_IC_UPPER) return EscapePattern(ToUpper(name), escape);
   return EscapePattern(name, escape);
@@ -505,17 +537,24 @@ std::string OdbcConnection::QuotedName(std::string_view name) const {
   return quote + ReplaceAll(name, quote, quote + quote) + quote;
 }
 
+// The name before the dot is a schema's, or a catalogue's on a server without schemas, which is
+// a plain argument and no pattern.
 std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name) {
+  SQLUINTEGER schemaUsage = 0;
+  SQLGetInfoW(connection_.get(), SQL_SCHEMA_USAGE, &schemaUsage, sizeof schemaUsage, nullptr);
+  const bool hasSchemas = schemaUsage != 0;
   const size_t dot = name.find('.');
-  const std::string schema = dot == name.npos ? "" : CatalogueName(name.substr(0, dot));
+  const std::string owner =
+      dot == name.npos ? "" : CatalogueName(name.substr(0, dot), /*asPattern=*/hasSchemas);
   const std::string procedure = CatalogueName(dot == name.npos ? name : name.substr(dot + 1));
   Handle statement(SQL_HANDLE_STMT, &connection_);
   const auto cancellable = Cancellable(statement);
-  WideText wideSchema = Widen(schema);
+  WideText wideOwner = Widen(owner);
   WideText wideProcedure = Widen(procedure);
-  statement.Check(SQLProcedureColumnsW(statement.get(), nullptr, 0,
-                                       schema.empty() ? nullptr : wideSchema.data(), SQL_NTS,
-                                       wideProcedure.data(), SQL_NTS, nullptr, 0));
+  SQLWCHAR* const given = owner.empty() ? nullptr : wideOwner.data();
+  statement.Check(SQLProcedureColumnsW(statement.get(), hasSchemas ? nullptr : given, SQL_NTS,
+                                       hasSchemas ? given : nullptr, SQL_NTS, wideProcedure.data(),
+                                       SQL_NTS, nullptr, 0));
   std::vector<DbProcedure> overloads;
   std::string lastOwner;
   SQLINTEGER lastPosition = 0;
@@ -524,7 +563,10 @@ std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name
         ModeOfParameter(ReadCatalogueNumber(statement, ProcedureColumn::kMode));
     if (!mode) continue;
     CatalogueRow row;
-    row.owner = QuotedName(ReadCatalogueText(statement, ProcedureColumn::kSchema)) + "." +
+    // A server without schemas keeps its procedures in a catalogue, a database of its own.
+    std::string owner = ReadCatalogueText(statement, ProcedureColumn::kSchema);
+    if (owner.empty()) owner = ReadCatalogueText(statement, ProcedureColumn::kCatalogue);
+    row.owner = (owner.empty() ? "" : QuotedName(owner) + ".") +
                 QuotedName(ReadCatalogueText(statement, ProcedureColumn::kName));
     row.typeName = ReadCatalogueText(statement, ProcedureColumn::kTypeName);
     row.position = ReadCatalogueNumber(statement, ProcedureColumn::kPosition);
@@ -532,7 +574,8 @@ std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name
                          ReadCatalogueNumber(statement, ProcedureColumn::kDataType), row.typeName),
                      .mode = *mode,
                      .length = ReadCatalogueNumber(statement, ProcedureColumn::kSize)};
-    AddParameter(overloads, row, row.owner != lastOwner || row.position <= lastPosition);
+    AddParameter(overloads, row, row.owner != lastOwner || row.position <= lastPosition,
+                 callStyle_);
     lastOwner = row.owner;
     lastPosition = row.position;
   }
