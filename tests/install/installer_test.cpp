@@ -70,8 +70,8 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
     desktop.Press("Enter");
   });
   EXPECT_EQ(Install(), 1);
-  // No AUTOEXEC.BAT gets no PATH, so Windows must be restarted for it.
-  EXPECT_THAT(completion, HasSubstr("reboot your system"));
+  // Without an AUTOEXEC.BAT no PATH was changed, so nothing waits for a restart.
+  EXPECT_THAT(completion, HasSubstr("Installation is Complete."));
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/parlotte")), kProgram);
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/SAMPLES/orders.run")), kSample);
   EXPECT_THAT(FileContents(ScratchPath("drive_c/PARLOTTE/BRENLOW.INF")), HasSubstr("installed=1"));

@@ -177,9 +177,9 @@ void PrepareDirectories() {
     level = level.empty() ? std::string(part) : JoinPath(level, part);
     if (level.size() > 2 && !DirectoryExists(level)) CreateDirectory(level);
   }
-  if (!SetCurrentDirectory(Ws().applicationDirectory)) {
-    Ws().applicationDirectory = GetCurrentDirectory();
-  }
+  // A directory that cannot be made stays the destination, for the copy to report: the files
+  // never go elsewhere unasked.
+  SetCurrentDirectory(Ws().applicationDirectory);
   CreateDirectory(Directories().temporary);
 }
 
@@ -262,7 +262,8 @@ int FinishInstallation() {
   WsHourglass(true);
   WsBuildProgmanGroups();
   WsHourglass(false);
-  const bool autoexecIsCurrent = SearchFile(kSqlLibrary).has_value();
+  // Only a PATH that was changed here waits for the system to start again.
+  const bool autoexecIsCurrent = !Ws().hasChangedAutoexec || SearchFile(kSqlLibrary).has_value();
   if (Ws().hasQueryTool) Configure("data.fnksetup", WsString::kQueryToolFailed, true);
   if (Ws().hasRepository) {
     Configure(Ws().isRemote ? "data.grlInstRemote" : "data.grlInstLocal",
