@@ -12,8 +12,8 @@ namespace parlotte {
 class DatabaseServer {
  public:
   static constexpr char kUser[] = "tester";
-  // It has every character that means something in a connection string, and is longer than the
-  // fields of the old connect records.
+  // It has every character that means something in a connection string, and more than forty
+  // characters, so that a login that cut it short would fail.
   static constexpr char kPassword[] = "p;w}d=/{+%41 and then some more to pass forty-eight";
 
   virtual ~DatabaseServer() = default;
