@@ -51,7 +51,9 @@ NumberValue VexNumberAbs(const NumberValue& x) { return NumAbs(OrZero(x)); }
 // Halves go upwards: -2.5 gives -2.
 NumberValue VexNumberRound(const NumberValue& x) {
   const NumberValue rounded = NumRound(OrZero(x), 0);
-  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), NumFromText("0.5")) == 0;
+  if (!NumIsNegative(x)) return rounded;
+  static const NumberValue kHalf = NumFromText("0.5");
+  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), kHalf) == 0;
   return isNegativeHalf ? NumTruncate(x, 0) : rounded;
 }
 
@@ -92,7 +94,7 @@ NumberValue Fold(HARRAY array, NumberValue (*combine)(const NumberValue&, const 
   const ArrayInfo info = ArrGetInfo(array).value_or(ArrayInfo{});
   NumberValue result = NumFromInteger(0);
   if (info.kind != ValueClass::kNumber) return result;
-  for (uint32_t offset = 0; offset < info.count; ++offset) {
+  for (uint32_t offset = 0; offset < info.used(); ++offset) {
     const std::optional<Bytes> element =
         ArrElement(array, static_cast<int32_t>(info.lower + offset));
     if (!element) break;
@@ -108,7 +110,7 @@ NumberValue VexArrayMin(HARRAY array) { return Fold(array, VexNumberMin); }
 NumberValue VexArrayAvg(HARRAY array) {
   const ArrayInfo info = ArrGetInfo(array).value_or(ArrayInfo{});
   if (info.kind != ValueClass::kNumber) return {};
-  return NumDivide(VexArraySum(array), NumFromInteger(info.count));
+  return NumDivide(VexArraySum(array), NumFromInteger(info.used()));
 }
 
 constexpr auto VexSetArrayBounds = ArrSetBounds;

@@ -88,7 +88,9 @@ TEST(NumberBuiltins, RoundTruncateAndAggregate) {
           {"Set values[0] = 4"},
           {"Set values[2] = -1"},
           {"VexArrayAvg(values) * 100 + VexArrayMax(values) * 10 + VexArrayMin(values)", "139"},
-          {"VexQueryArrayBounds(values, n, m) * 10 + m", "32"},
+          {"Set values[1] = -2"},
+          {"VexArrayMax(values) * 10 + VexArrayMin(values)", "38"},
+          {"VexQueryArrayBounds(values, n, m) * 10 + m", "192"},
       });
 }
 

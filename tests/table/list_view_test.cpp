@@ -33,6 +33,54 @@ TEST_F(ListViewTest, TypingEditsCellsAndTabSkipsWhatIsNotEditable) {
   EXPECT_EQ(Count(TBN_RowEdited), 2);
 }
 
+TEST_F(ListViewTest, TellsFocusAndSelectionOnlyWhenTheyChangeAsTheOwnerSeesThem) {
+  Create();
+  Fill(3);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_EQ(Count(TBN_SetFocus), 1) << "from outside the table";
+
+  // Between two cells of a row the focus only moves on.
+  notifications.clear();
+  desktop.Press("Tab");
+  EXPECT_EQ(Focus().column, Column(2));
+  EXPECT_EQ(Count(TBN_KillFocus), 1);
+  EXPECT_EQ(Count(TBN_SetFocus), 0);
+  EXPECT_EQ(Count(TBN_Click), 1);
+
+  // Typed letters change the text, not the selection as the owner sees it; a caret key does.
+  notifications.clear();
+  desktop.Type("ab");
+  EXPECT_EQ(Count(TBN_EditSelChange), 0);
+  EXPECT_EQ(Count(TBN_CellEdit), 2);
+  desktop.Press("Home");
+  EXPECT_EQ(Count(TBN_EditSelChange), 1);
+}
+
+TEST_F(ListViewTest, TakesAndGivesItsHooksByTheirNumbers) {
+  Create();
+  Fill(3);
+  static int counted = 0;
+  const TableHooks counting{.notify = [](HWND, TableNotification, uint16_t) -> LResult {
+    ++counted;
+    return 0;
+  }};
+  EXPECT_EQ(Send(TBM_SetHook, TBH_Notify, &counting), 0);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_GT(counted, 0);
+  EXPECT_TRUE(notifications.empty()) << "the parent hears nothing while the hook is set";
+
+  TableHooks read;
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 1);
+  EXPECT_EQ(read.notify, counting.notify);
+  for (const uint16_t none : {11, 13, 14, 17, 30}) {
+    EXPECT_EQ(Send(TBM_SetHook, none, &counting), 0);
+    EXPECT_EQ(Send(TBM_GetHook, none, &read), 0) << none;
+  }
+  const TableHooks empty;
+  Send(TBM_SetHook, TBH_Notify, &empty);
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 0);
+}
+
 TEST_F(ListViewTest, ARefusedValidationKeepsTheEditorInItsCell) {
   Create();
   Fill(3);

@@ -251,7 +251,7 @@ void WriteProfiles() {
   if (FileExists(file)) WsWriteProfileSections(*Ws().inf, "sqlini", file, directories);
 }
 
-int FinishInstallation() {
+int FinishInstallation(const CopyEngine& engine) {
   if (std::optional<AutoexecEdit> edit = WsReadAutoexec(Ws().applicationDirectory)) {
     if (!WsOfferAutoexec(*edit)) {
       DestroyWindow(Ws().mainWindow);
@@ -260,7 +260,7 @@ int FinishInstallation() {
   }
   WriteProfiles();
   WsHourglass(true);
-  WsBuildProgmanGroups();
+  WsBuildProgmanGroups(engine);
   WsHourglass(false);
   // Only a PATH that was changed here waits for the system to start again.
   const bool autoexecIsCurrent = !Ws().hasChangedAutoexec || SearchFile(kSqlLibrary).has_value();
@@ -288,7 +288,7 @@ int RunFlow() {
     const Step scanned = Prescan(engine);
     if (scanned == Step::kAgain) continue;
     if (scanned == Step::kFail || CopyFiles(engine) == Step::kFail) return 0;
-    return FinishInstallation();
+    return FinishInstallation(engine);
   }
 }
 
