@@ -148,7 +148,7 @@ TEST_P(SqlBuiltins, TellARowUpdatedOrDeletedSinceTheQueryRan) {
 TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
   app_->ExpectValues({
       {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')",
-              server_ ? "BYTEA" : "BLOB"),
+              GetParam() == "server" ? "BYTEA" : "BLOB"),
        "1"},
       {"Set name = VexStrRepeatX('a', 40)"},
       {"VexStrCompress(name) AND VexStrLength(name) < 10", "1"},
