@@ -82,8 +82,8 @@ TEST_F(RunningCode, ReadsANumberOrDateFromTheFirstHundredCharactersOfAField) {
   )"));
   SetWindowText(Window("dfNumber"), "1" + std::string(119, '0'));
   SetWindowText(Window("dfDate"), "1994-01-02" + std::string(90, ' ') + "junk");
-  app_->ExpectValues({{"frm.dfNumber", "1" + std::string(99, '0')},
-                      {"frm.dfDate = 1994-01-02", "1"}});
+  app_->ExpectValues(
+      {{"frm.dfNumber", "1" + std::string(99, '0')}, {"frm.dfDate = 1994-01-02", "1"}});
 }
 
 TEST_F(RunningCode, AnInheritedMenuRunsOverItsOwnClassPartAndOnlyWhenEnabled) {
