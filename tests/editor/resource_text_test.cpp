@@ -171,5 +171,17 @@ TEST_F(ResourceText, StopsAtTheFirstLineThatDoesNotApply) {
   EXPECT_EQ(StrText(Constant("GREETING")), "Hello");
 }
 
+TEST_F(ResourceText, NestsThirtyNineBlocksBelowTheApplication) {
+  const auto nested = [](int begins) {
+    std::string text = "Form Window: frmMain\n";
+    for (int i = 0; i < begins; ++i) text += "Begin\n";
+    text += "Title: Nested\n";
+    for (int i = 0; i < begins; ++i) text += "End\n";
+    return text;
+  };
+  EXPECT_EQ(Import(nested(39)), 0);
+  EXPECT_EQ(Import(nested(40)), 42);
+}
+
 }  // namespace
 }  // namespace parlotte
