@@ -159,7 +159,7 @@ bool EdcIsMenuEntry(HITEM item) {
 
 void EdcOpenMenuItemDialog() {
   if (!EdcIsMenuEntry(Editor().currentItem)) return;
-  EdcOpenToolDialog(Editor().menuItemDialog, kMenuItemDialog, ScreenCorner::kUpperRight,
+  EdcOpenToolDialog(Editor().menuItemDialog, kMenuItemDialog, kMenuItemPlace,
                     AEDDLGFNITEMOPTIONS);
 }
 
