@@ -31,9 +31,8 @@ TEST(ModifiedFlag, IsLeftAloneByThePlacesOfDesignWindows) {
   };
   ASSERT_TRUE(left);
   for (const Case c : {Case{palette, true, false}, Case{shown, false, false},
-                       Case{left, false, false},
-                       Case{outline, false, false}, Case{outline, true, true},
-                       Case{ItemFirstChild(outline), false, true},
+                       Case{left, false, false}, Case{outline, false, false},
+                       Case{outline, true, true}, Case{ItemFirstChild(outline), false, true},
                        Case{ItemFirstChild(form), false, true}, Case{HITEM{}, false, true}}) {
     OutSetFlag(OutlineFlag::kModified, false);
     AppMarkModifiedIn(slot, c.item, c.withChildren);

@@ -157,7 +157,8 @@ TEST_F(ResourceText, StopsAtTheFirstLineThatDoesNotApply) {
   for (const auto& [text, line] :
        {Case{"! remark\n\n# another\nNonsense", 4}, Case{"Form Window: frmOther", 1},
         Case{"Begin\nForm Window: frmMain", 2},
-        Case{"Form Window: frmMain\r\nBegin\x1A\r\nTitle: x\x1A\r\nEnd\x1A\r\n\x1A", 0}, Case{InForm("Title: x") + "End", 5},
+        Case{"Form Window: frmMain\r\nBegin\x1A\r\nTitle: x\x1A\r\nEnd\x1A\r\n\x1A", 0},
+        Case{InForm("Title: x") + "End", 5},
         Case{InForm("Display Settings\nBegin\nForm Size\nBegin\nWhatever\nEnd\nText Color: Plaid"),
              9},
         Case{InContents("Background Text: Nom\nResource Id: " + id), 0},

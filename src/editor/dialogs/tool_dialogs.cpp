@@ -82,7 +82,7 @@ void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenPlace p
                        DLGPROC procedure) {
   if (handle) return void(SetActiveWindow(handle));
   const auto lifecycle = [&handle, place, procedure](HWND window, Message message, WParam wParam,
-                                                      LParam lParam) -> LResult {
+                                                     LParam lParam) -> LResult {
     if (message == WM_INITDIALOG) {
       handle = window;
       AppAddModelessDialog(window);
