@@ -50,6 +50,10 @@ TEST_F(Navigation, FindsTheNearestWindowsOfEachKind) {
   EXPECT_FALSE(ItemSetClassObject({}, true));
   EXPECT_TRUE(ItemSetClassObject(table, true));
   EXPECT_EQ(ItemEnclosingClassObject(column), table);
+
+  EXPECT_TRUE(ItemIsMultiLine(ItemAppendChild(application_, kComment)));
+  EXPECT_FALSE(ItemIsMultiLine(table));
+  EXPECT_FALSE(ItemIsMultiLine({}));
 }
 
 TEST_F(Navigation, FindsChildrenWhoseDataStartsTheKey) {
