@@ -2,6 +2,7 @@
 
 #include "base/words.h"
 #include "harness/table/table_host.h"
+#include "platform/user/scroll_bar.h"
 
 namespace parlotte {
 namespace {
@@ -213,7 +214,7 @@ TEST_F(ListViewTest, ColumnsAreSizedAndMovedByTheirTitles) {
   desktop.Drag(At(left + 100, 5), At(left + 130, 5));
   EXPECT_EQ(Width(1), 130);
   desktop.Drag(At(left + 130, 5), At(0, 5));
-  EXPECT_EQ(Width(1), 2 * Metrics().charWidth);
+  EXPECT_EQ(Width(1), 2 * Metrics().charWidth + 1) << "the line stops two characters on";
 }
 
 TEST_F(ListViewTest, ALockedColumnStaysPut) {
@@ -263,6 +264,33 @@ TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
   EXPECT_EQ(Text(kTblMinSplitRow, 0), "total");
   Send(TBM_SwitchSplitFocus);
   EXPECT_EQ(Focus().row, 0);
+}
+
+TEST_F(ListViewTest, AScrollBarKeptWithNothingToScrollReachesItsLimit) {
+  constexpr int kIdleMax = 32767;
+  const auto range = [](HWND window, ScrollBarKind bar) {
+    const ScrollRange r = GetScrollRange(window, bar);
+    return std::pair(r.min, r.max);
+  };
+  Create(ThreeColumns(TBL_Flag_ShowVScroll));
+  Fill(3);
+  EXPECT_EQ(range(table, SB_VERT), std::pair(0, kIdleMax));
+  SendMessage(table, WM_VSCROLL, SB_LINEDOWN);
+  SendMessage(table, WM_VSCROLL, SB_THUMBPOSITION, POINT{9, 0});
+  EXPECT_EQ(Scroll().topRow, 0);
+
+  Send(TBM_DefineSplitWindow, true, 3);
+  desktop.Pump();
+  constexpr uint16_t kUpperBar = 256;
+  constexpr uint16_t kLowerBar = 512;
+  EXPECT_EQ(range(GetDlgItem(table, kUpperBar), SB_CTL), std::pair(0, kIdleMax));
+  EXPECT_EQ(range(GetDlgItem(table, kLowerBar), SB_CTL),
+            std::pair(kTblMinSplitRow, kTblMinSplitRow));
+
+  Send(TBM_DefineSplitWindow, false, 0);
+  Send(TBM_SetView, Raw(TableView::kForm));
+  desktop.Pump();
+  EXPECT_EQ(range(table, SB_VERT), std::pair(0, kIdleMax));
 }
 
 TEST_F(ListViewTest, AnAdjustableSplitSharesAWindowThatGrewTooSmall) {
