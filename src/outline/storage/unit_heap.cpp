@@ -39,7 +39,8 @@ ByteVector UnitHeap::Create(Unit firstRecord, size_t size) {
   heap.bytes().SetU16(kRecordAreaEnd, firstRecord);
   heap.bytes().SetU16(kBlockAreaStart, firstRecord);
   // The end marker takes the last whole unit that ends two bytes before the size.
-  const size_t last = (std::clamp(size, kMinHeapSize, kMaxSegmentSize) - kBlockHeaderSize) / kUnitSize;
+  const size_t last =
+      (std::clamp(size, kMinHeapSize, kMaxSegmentSize) - kBlockHeaderSize) / kUnitSize;
   if (last <= firstRecord || !heap.Grow(last - firstRecord)) heap.WriteEndMarker();
   return image;
 }
@@ -125,7 +126,9 @@ bool UnitHeap::Vacate(size_t units, const Evacuator& evacuate) {
   return start > oldStart;
 }
 
-Unit UnitHeap::Allocate(size_t size) { return size == 0 ? kEmptyBlock : AllocateUnits(UnitsFor(size)); }
+Unit UnitHeap::Allocate(size_t size) {
+  return size == 0 ? kEmptyBlock : AllocateUnits(UnitsFor(size));
+}
 
 Unit UnitHeap::AllocateUnits(size_t units) {
   if (units >= kTileUnits) return 0;

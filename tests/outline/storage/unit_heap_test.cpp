@@ -14,7 +14,7 @@ TEST(UnitHeap, StartsSmallestWithTheEndMarkerAfterItsHeader) {
     ByteVector image = UnitHeap::Create(4, size);
     ASSERT_EQ(image.size(), 20u) << size;
     const ConstBytes bytes(image);
-    EXPECT_EQ(bytes.U16(8), 4);  // Record area end.
+    EXPECT_EQ(bytes.U16(8), 4);   // Record area end.
     EXPECT_EQ(bytes.U16(10), 4);  // Block area start.
     EXPECT_EQ(bytes.U16(kFreeListHead), 0);
     EXPECT_EQ(bytes.U16(16), 0);
