@@ -29,6 +29,8 @@ bool ItemSetFlag(HITEM item, ItemFlag flag, bool on);
 void ItemSetFlagInSubtree(HITEM item, ItemFlag flag, bool on);
 
 inline bool ItemIsNotListed(HITEM item) { return ItemHasFlag(item, ItemFlag::kNotListed); }
+// Set when the item is made, for the types whose text may have several lines.
+inline bool ItemIsMultiLine(HITEM item) { return ItemHasFlag(item, ItemFlag::kMultiLine); }
 
 // Items count as omitted only while an application runs.
 bool ItemIsOmitted(HITEM item);

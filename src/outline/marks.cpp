@@ -32,6 +32,12 @@ void OutSetMarkParent(HITEM parent) {
   if (state.current) state.current->block().markParent().Set(parent);
 }
 
+HITEM OutNextMarked(HITEM item) {
+  HITEM next = item == OutRoot() ? ItemFirstChildRaw(OutMarkParent()) : ItemNextSiblingRaw(item);
+  while (next && !ItemIsMarked(next)) next = ItemNextSiblingRaw(next);
+  return next;
+}
+
 std::vector<HITEM> OutMarkedItems() {
   std::vector<HITEM> marked;
   for (const HITEM child : ItemChildrenRaw(OutMarkParent())) {

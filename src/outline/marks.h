@@ -18,6 +18,8 @@ void OutSetMarkParent(HITEM parent);
 // The marked children of the mark parent, in order.
 std::vector<HITEM> OutMarkedItems();
 
+// The next marked child of the mark parent after an item; after the root, the first.
+HITEM OutNextMarked(HITEM item);
 void OutUnmarkAll();
 void OutDeleteMarked();
 

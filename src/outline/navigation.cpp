@@ -162,6 +162,37 @@ HITEM ItemFindChildDeep(HITEM item, ItemType type) {
   return WinAttrHas(ItemGetType(item), type) ? item : FindDescendant(item, type);
 }
 
+namespace {
+
+bool HoldsPrefixOf(HITEM item, DataCode code, ConstBytes key) {
+  const std::optional<ConstBytes> data = ItemFindData(item, code);
+  return data && data->size() <= key.size() && SameBytes(*data, key.First(data->size()));
+}
+
+}  // namespace
+
+HITEM ItemFindChildByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key, bool deep) {
+  for (const HITEM child : ItemChildrenRaw(item)) {
+    if ((type == ItemType::kNone || ItemGetType(child) == type) &&
+        HoldsPrefixOf(child, code, key)) {
+      return child;
+    }
+    if (deep) {
+      if (const HITEM found = ItemFindChildByAttr(child, type, code, key, true)) return found;
+    }
+  }
+  return {};
+}
+
+HITEM ItemFindSiblingByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key) {
+  for (; item; item = ItemNextSiblingRaw(item)) {
+    if (ItemGetType(item) == type && HoldsPrefixOf(item, code, key)) return item;
+  }
+  return {};
+}
+
+HITEM ItemResolve(HITEM item) { return TreeRecord(FindItem(item)).handle(); }
+
 HITEM OutFindPath(HITEM start, std::initializer_list<ItemType> path) {
   HITEM item = start ? start : OutRoot();
   for (const ItemType type : path) item = ItemFindChild(item, type);
@@ -201,5 +232,17 @@ HITEM ItemEnclosingMdiWindow(HITEM item) {
   return ItemEnclosing(item,
                        [](HITEM above) { return ItemGetType(above) == ItemType::kMdiWindow; });
 }
+
+HITEM ItemEnclosingForm(HITEM item) {
+  return ItemEnclosing(item, [](HITEM above) { return TypeIsFormOrTable(ItemGetType(above)); });
+}
+
+HITEM ItemEnclosingTableWindow(HITEM item) {
+  return ItemEnclosing(item, [](HITEM above) { return TypeIsTableWindow(ItemGetType(above)); });
+}
+
+HITEM ItemEnclosingClassObject(HITEM item) { return ItemEnclosing(item, ItemIsClassObject); }
+
+HITEM ItemEnclosingMdiWindowOrClass(HITEM item) { return ItemEnclosing(item, ItemIsMdiWindow); }
 
 }  // namespace parlotte

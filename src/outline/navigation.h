@@ -74,6 +74,22 @@ HITEM ItemFindChild(HITEM item, ItemType type);
 // not enter the sections that hold other objects, menus, variables or code.
 HITEM ItemFindChildDeep(HITEM item, ItemType type);
 
+// The same search; the name says what the callers look for, a carrier of an attribute.
+inline HITEM ItemFindAttrCarrierDeep(HITEM item, ItemType type) {
+  return ItemFindChildDeep(item, type);
+}
+
+// The first child of the type, or of any type for kNone, whose data of the code is a prefix of the
+// key: empty data matches every key. With `deep` each child's subtree is searched after the child.
+HITEM ItemFindChildByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key,
+                          bool deep = false);
+// The first of the item and its following siblings, comments included, that is of the type and
+// whose data of the code is a prefix of the key.
+HITEM ItemFindSiblingByAttr(HITEM item, ItemType type, DataCode code, ConstBytes key);
+
+// The record that has the item's place among its siblings: its clone, if it has one.
+HITEM ItemResolve(HITEM item);
+
 // Takes ItemFindChild for each type in turn, from the root if `start` is null.
 HITEM OutFindPath(HITEM start, std::initializer_list<ItemType> path);
 
@@ -94,5 +110,11 @@ HITEM ItemEnclosingTopLevelWindow(HITEM item);
 HITEM ItemEnclosingClass(HITEM item);
 HITEM ItemEnclosingContainerClass(HITEM item);
 HITEM ItemEnclosingMdiWindow(HITEM item);
+// A form, table window, child table or dialog box.
+HITEM ItemEnclosingForm(HITEM item);
+HITEM ItemEnclosingTableWindow(HITEM item);
+HITEM ItemEnclosingClassObject(HITEM item);
+// An MDI window or an MDI window class.
+HITEM ItemEnclosingMdiWindowOrClass(HITEM item);
 
 }  // namespace parlotte

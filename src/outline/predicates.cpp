@@ -1,6 +1,25 @@
 #include "outline/predicates.h"
 
+#include "outline/storage/state.h"
+
 namespace parlotte {
+
+bool ItemIsRoot(HITEM item) {
+  const store::RecordRef found = store::FindItem(item);
+  return found && found.record().Has(store::RecordFlag::kRoot);
+}
+
+bool ItemIsWindowObjectOfClass(HITEM item) {
+  const ItemType type = ItemGetType(item);
+  if (ItemTypeIsClass(type)) return ItemTypeHasFlag(ClassMappedType(type), TypeFlag::kWindowObject);
+  return (ItemTypeHasFlag(type, TypeFlag::kWindowObject) || TypeIsToolBar(type)) &&
+         ItemEnclosingClass(item);
+}
+
+bool ItemIsContainerObjectType(HITEM item) {
+  const ItemType type = ItemGetType(item);
+  return ItemTypeIsClass(type) && TypeHasContents(ObjectTypeForClsItemType(type));
+}
 
 bool ItemIsMdiChildWindow(HITEM item) {
   return TypeIsFormOrTableWindow(ItemGetType(item)) && ItemEnclosingMdiWindow(item);

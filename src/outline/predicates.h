@@ -30,6 +30,32 @@ inline bool ItemIsMdiWindow(HITEM item) {
   return ClassMappedType(ItemGetType(item)) == ItemType::kMdiWindow;
 }
 
+// One test for two questions: the top-level windows and their classes are one group.
+inline bool ItemIsTopLevelWindowOrMdi(HITEM item) { return ItemIsTopLevelWindow(item); }
+inline bool ItemTypeIsTopLevelWindowOrClass(ItemType type) { return TypeIsWindowOrClass(type); }
+inline bool ItemIsTopLevelWindowOrClass(HITEM item) { return ItemIsTopLevelWindow(item); }
+// A form, table window or dialog box: no MDI window and no class.
+inline bool ItemIsTopLevelForm(HITEM item) { return TypeIsTopWindow(ItemGetType(item)); }
+
+// A query table counts as the plain table of its kind.
+inline ItemType ItemGetBaseType(HITEM item) { return ItemTypeBase(ItemGetType(item)); }
+
+// The entries of Default Classes.
+constexpr bool ItemTypeIsDefaultClassEntry(ItemType type) {
+  using enum ItemType;
+  const auto number = static_cast<uint16_t>(type);
+  return (number >= static_cast<uint16_t>(kDefaultFormWindowClass) &&
+          number <= static_cast<uint16_t>(kDefaultMdiWindowClass)) ||
+         (number >= static_cast<uint16_t>(kDefaultSpinFieldClass) &&
+          number <= static_cast<uint16_t>(kDefaultCustomControlClass));
+}
+
+// The room that the format text of an attribute is given.
+constexpr size_t TypeFormatTextSize(ItemType type) { return type == ItemType::kFormat ? 8 : 20; }
+
+// The top item of an outline.
+bool ItemIsRoot(HITEM item);
+
 bool ItemIsMdiChildWindow(HITEM item);
 
 // An object of a functional class among a window's or a function's parameters.
@@ -45,6 +71,20 @@ inline bool ItemIsFromClass(HITEM item) {
 
 // A window object that lies inside a class definition.
 bool ItemIsObjectInClass(HITEM item);
+
+// A class whose objects are window objects, or a window object or tool bar inside a class.
+bool ItemIsWindowObjectOfClass(HITEM item);
+
+// A class whose objects hold other objects.
+bool ItemIsContainerObjectType(HITEM item);
+
+// Both give false for the null item.
+inline bool ItemSetClassObject(HITEM item, bool on) {
+  return ItemSetFlag(item, ItemFlag::kClassObject, on);
+}
+inline bool ItemSetClassChild(HITEM item, bool on) {
+  return ItemSetFlag(item, ItemFlag::kClassChild, on);
+}
 
 // A container class, or an object of one.
 bool ItemIsContainerClassOrObject(HITEM item);

@@ -81,4 +81,26 @@ bool OutEnumNamedMenus(HITEM item, const ItemVisitor& visit) {
   return true;
 }
 
+bool OutEnumInternalFunctions(HITEM item, const ItemVisitor& visit) {
+  return ItemWalkChildren(item ? item : OutGlobalSection(ItemType::kInternalFunctions), visit);
+}
+
+bool OutEnumLibraries(const ItemVisitor& visit) {
+  const HITEM functions = OutGlobalSection(ItemType::kExternalFunctions);
+  for (HITEM library = ItemFindChild(functions, ItemType::kLibraryName); library;) {
+    const HITEM next = ItemNextSibling(library);
+    if (!visit(library)) return false;
+    library = next;
+  }
+  return true;
+}
+
+bool OutEnumExternalFunctions(const ItemVisitor& visit) {
+  return OutEnumLibraries([&](HITEM library) { return ItemWalkChildren(library, visit); });
+}
+
+bool OutEnumResources(const ItemVisitor& visit) {
+  return ItemWalkChildren(OutGlobalSection(ItemType::kResources), visit);
+}
+
 }  // namespace parlotte

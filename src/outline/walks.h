@@ -40,4 +40,12 @@ bool OutEnumNamedMenus(HITEM item, const ItemVisitor& visit);
 
 bool ItemWalkChildren(HITEM item, const ItemVisitor& visit);
 
+// The children of an item, or of Internal Functions for the null item.
+bool OutEnumInternalFunctions(HITEM item, const ItemVisitor& visit);
+// The first library under External Functions and those after it.
+bool OutEnumLibraries(const ItemVisitor& visit);
+// The functions of every library.
+bool OutEnumExternalFunctions(const ItemVisitor& visit);
+bool OutEnumResources(const ItemVisitor& visit);
+
 }  // namespace parlotte

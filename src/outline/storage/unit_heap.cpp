@@ -14,6 +14,7 @@ constexpr size_t kMaxUnits = kMaxSegmentSize / kUnitSize;
 constexpr size_t kMaxGrowthUnits = 512;
 constexpr size_t kMaxRecordGrowthUnits = 250;
 constexpr size_t kGrowthDivisor = 10;
+constexpr size_t kMinHeapSize = 20;
 
 constexpr size_t OffsetOf(size_t unit) { return unit * kUnitSize; }
 // The second word of a unit: a free block's link, a tile's index or the end marker's tag.
@@ -37,7 +38,10 @@ ByteVector UnitHeap::Create(Unit firstRecord, size_t size) {
   UnitHeap heap(image);
   heap.bytes().SetU16(kRecordAreaEnd, firstRecord);
   heap.bytes().SetU16(kBlockAreaStart, firstRecord);
-  heap.Grow(size / kUnitSize);
+  // The end marker takes the last whole unit that ends two bytes before the size.
+  const size_t last =
+      (std::clamp(size, kMinHeapSize, kMaxSegmentSize) - kBlockHeaderSize) / kUnitSize;
+  if (last <= firstRecord || !heap.Grow(last - firstRecord)) heap.WriteEndMarker();
   return image;
 }
 
@@ -122,7 +126,9 @@ bool UnitHeap::Vacate(size_t units, const Evacuator& evacuate) {
   return start > oldStart;
 }
 
-Unit UnitHeap::Allocate(size_t size) { return AllocateUnits(UnitsFor(size)); }
+Unit UnitHeap::Allocate(size_t size) {
+  return size == 0 ? kEmptyBlock : AllocateUnits(UnitsFor(size));
+}
 
 Unit UnitHeap::AllocateUnits(size_t units) {
   if (units >= kTileUnits) return 0;
@@ -198,6 +204,7 @@ bool UnitHeap::Grow(size_t units) {
 
 // Free room holds zeros: it packs well, and nothing that was deleted reaches a file.
 void UnitHeap::Free(Unit block) {
+  if (block == 0 || block == kEmptyBlock) return;
   const size_t units = UnitsOf(block);
   Clear(block, units);
   WriteFree(block, units);

@@ -15,6 +15,8 @@ namespace parlotte::store {
 inline constexpr size_t kUnitSize = 4;
 inline constexpr size_t kTileUnits = 0x4000;
 inline constexpr size_t kMaxSegmentSize = 4 * kTileUnits * kUnitSize;
+// What a block of no bytes is given. Freeing it, or block 0, does nothing.
+inline constexpr Unit kEmptyBlock = 0xFFFF;
 
 class UnitHeap {
  public:

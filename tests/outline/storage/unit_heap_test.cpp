@@ -9,6 +9,31 @@ constexpr size_t kFreeListHead = 12;
 
 const UnitHeap::Evacuator kNothingToMove = [](size_t) {};
 
+TEST(UnitHeap, StartsSmallestWithTheEndMarkerAfterItsHeader) {
+  for (const size_t size : {size_t{1}, size_t{20}, size_t{21}}) {
+    ByteVector image = UnitHeap::Create(4, size);
+    ASSERT_EQ(image.size(), 20u) << size;
+    const ConstBytes bytes(image);
+    EXPECT_EQ(bytes.U16(8), 4);   // Record area end.
+    EXPECT_EQ(bytes.U16(10), 4);  // Block area start.
+    EXPECT_EQ(bytes.U16(kFreeListHead), 0);
+    EXPECT_EQ(bytes.U16(16), 0);
+    EXPECT_EQ(bytes.U16(18), 0x7F83);
+  }
+  EXPECT_EQ(UnitHeap::Create(4, 1 << 20).size(), kMaxSegmentSize);
+}
+
+TEST(UnitHeap, GivesABlockOfNoBytesNoRoomAndFreesNothingForIt) {
+  ByteVector image = UnitHeap::Create(4, 256);
+  UnitHeap heap(image);
+  heap.Allocate(10);
+  const ByteVector before = image;
+  EXPECT_EQ(heap.Allocate(0), kEmptyBlock);
+  heap.Free(kEmptyBlock);
+  heap.Free(0);
+  EXPECT_EQ(image, before);
+}
+
 TEST(UnitHeap, StartsARecordThatWouldCrossATileAfterTheTileHeader) {
   ByteVector image = UnitHeap::Create(4, 70000);
   UnitHeap heap(image);
