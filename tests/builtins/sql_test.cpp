@@ -158,6 +158,30 @@ TEST_P(SqlBuiltins, CommitWhenAnErrorBlockDisconnectsEveryHandle) {
   });
 }
 
+// Immediate SQL connects again by itself once the server is back, as a new connection would; while
+// it is away, each failure gives the server's own error.
+TEST(SqlImmediate, ConnectsAgainAfterTheServerRestarts) {
+  PostgresServer server;
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'server'");
+  app.Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
+  app.Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+  app.ExpectValues({
+      {"SqlConnect(h) AND SqlImmediate('CREATE TABLE t (n INTEGER)') AND SqlCommit(h)", "1"}});
+  server.Kill();
+  for (const char* statement : {"INSERT INTO t VALUES (1)", "SELECT n FROM t"}) {
+    app.ExpectValues({
+        {Format("SqlImmediate('%s')", statement), "0"},
+        {"heard > 20000 AND VexStrScan(SqlGetErrorTextX(heard), 'ERROR.SQL') = -1", "1"},
+    });
+  }
+  server.Start();
+  app.ExpectValues({
+      {"SqlImmediate('INSERT INTO t VALUES (2)')", "1"},
+      {"SqlImmediate('SELECT count(*) INTO :id FROM t WHERE n = 2') * id", "1"},
+  });
+}
+
 TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
   WindowlessApp app(kProgram);
   EXPECT_EQ(app.Evaluate("SqlFetchNext(never, fetched)"), "halted");

@@ -133,6 +133,8 @@ std::span<const DbValue> DbCursor::Fetch() {
   return {};
 }
 
+bool DbCursor::HasLostConnection() const { return connection_->isLost(); }
+
 bool DbCursor::DescribesProcedures() const { return connection_->describesProcedures(); }
 
 std::vector<DbProcedure> DbCursor::DescribeProcedure(std::string_view name) {

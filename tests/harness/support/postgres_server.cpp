@@ -17,10 +17,10 @@ PostgresServer::PostgresServer()
   if (!mkdtemp(directory_.data())) throw std::runtime_error("cannot make " + directory_);
   std::filesystem::permissions(directory_, std::filesystem::perms::all);
   PutFile(directory_ + "/password", kPassword);
-  const bool started =
-      RunTool(Format("initdb -N -E UTF8 --no-locale -A md5 -U %s --pwfile=password", kUser)) &&
-      RunTool("pg_ctl -w start -o \"-F -h '' -k $PWD\"");
-  if (!started) throw std::runtime_error(FileContents(directory_ + "/log"));
+  if (!RunTool(Format("initdb -N -E UTF8 --no-locale -A md5 -U %s --pwfile=password", kUser))) {
+    throw std::runtime_error(FileContents(directory_ + "/log"));
+  }
+  Start();
 
   WriteProfileString("databases", "server",
                      Format("DRIVER=PostgreSQL Unicode;SERVER=%s;DATABASE=postgres;"
@@ -35,6 +35,12 @@ PostgresServer::~PostgresServer() {
 }
 
 void PostgresServer::Kill() { RunTool("pg_ctl -w stop -m immediate"); }
+
+void PostgresServer::Start() {
+  if (!RunTool("pg_ctl -w start -o \"-F -h '' -k $PWD\"")) {
+    throw std::runtime_error(FileContents(directory_ + "/log"));
+  }
+}
 
 // PostgreSQL refuses to run as root.
 bool PostgresServer::RunTool(const std::string& command) const {

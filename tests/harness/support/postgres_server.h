@@ -18,6 +18,8 @@ class PostgresServer {
   PostgresServer& operator=(const PostgresServer&) = delete;
 
   void Kill();
+  // Starts it again after Kill, on the same socket and with the same data.
+  void Start();
 
  private:
   bool RunTool(const std::string& command) const;
