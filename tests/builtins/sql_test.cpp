@@ -33,6 +33,17 @@ constexpr char kProgram[] = R"(
         String: text
       Actions
         Return SqlPrepareAndExecute(h, 'INSERT INTO people VALUES (:n, :text, :born, :essay)')
+    Function: InsertPair
+      Returns
+        Boolean:
+      Parameters
+        Number: n
+      Actions
+        If NOT SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:n)')
+          Return FALSE
+        If NOT SqlImmediate('INSERT INTO pairs VALUES (:n)')
+          Return FALSE
+        Return SqlCommit(h)
     Function: Guarded
       Returns
         Number:
@@ -179,6 +190,38 @@ TEST(SqlImmediate, ConnectsAgainAfterTheServerRestarts) {
   app.ExpectValues({
       {"SqlImmediate('INSERT INTO t VALUES (2)')", "1"},
       {"SqlImmediate('SELECT count(*) INTO :id FROM t WHERE n = 2') * id", "1"},
+  });
+}
+
+// The server stops and starts while pairs of rows are inserted and committed: a failure is a clean
+// error, no pair is committed half-way, every committed pair stays, and work goes on each time.
+TEST(SqlImmediate, KeepsEachCommitWholeWhileTheServerRestarts) {
+  constexpr int kRestarts = 3;
+  constexpr int kPairsEachTime = 4;
+  PostgresServer server;
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'server'");
+  app.Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
+  app.Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+  app.ExpectValues({{"SqlConnect(h) AND SqlImmediate('CREATE TABLE pairs (n INTEGER)')", "1"}});
+  int committed = 0;
+  for (int restart = 0; restart <= kRestarts; ++restart) {
+    for (int i = 0; i < kPairsEachTime; ++i) {
+      app.ExpectValues({{Format("InsertPair(%d)", ++committed), "1"}});
+    }
+    if (restart == kRestarts) break;
+    server.Kill();
+    app.ExpectValues({
+        {Format("InsertPair(%d)", 1000 + restart), "0"},
+        {"heard > 20000 AND VexStrScan(SqlGetErrorTextX(heard), 'ERROR.SQL') = -1", "1"},
+    });
+    server.Start();
+    app.Evaluate("SqlDisconnect(h)");
+    app.ExpectValues({{"SqlConnect(h)", "1"}});
+  }
+  app.ExpectValues({
+      {"SqlImmediate('SELECT count(*) INTO :id FROM pairs') * id", std::to_string(2 * committed)},
+      {"SqlImmediate('SELECT count(*) INTO :id FROM pairs WHERE n >= 1000') * 10 + id", "10"},
   });
 }
 
