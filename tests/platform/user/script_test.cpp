@@ -214,7 +214,7 @@ TEST(Monkey, FailsOnABoxThatComesBackEveryTimeItIsAnswered) {
                                                           : std::vector<std::string>{},
                                    .mainWindow = [&] { return main; },
                                    .scriptPath = "script"};
-    const auto script = drive::ParseScript("monkey 1 40\nstop");
+    const auto script = drive::ParseScript("monkey 1 80\nstop");
     for (const auto run : drive::SplitIntoRuns(script)) Play(run, settings, out);
     EXPECT_EQ(out.str().find("the box \"Again.\" comes back every time it is answered") !=
                   std::string::npos,

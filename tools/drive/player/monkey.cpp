@@ -57,7 +57,9 @@ constexpr int kMostNotches = 5;
 constexpr int kLongestWait = 3000;
 constexpr int kMostEscapes = 10;  // Some dialogs cannot be cancelled.
 constexpr int kMostMovesToTidy = 100;
-constexpr int kMostComebacks = 5;  // Of one box, each as soon as it has gone.
+// Of one box, each as soon as it has gone. An application may well ask the same thing for each of
+// a few items in turn, but not for ever.
+constexpr int kMostComebacks = 20;
 
 std::string At(POINT point) { return Format("at %ld %ld", point.x, point.y); }
 
