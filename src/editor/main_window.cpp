@@ -92,6 +92,7 @@ bool EdcStartup(EditorOptions options) {
   EditorState& editor = Editor();
   editor.options = std::move(options);
   EdcPrefRead();
+  editor.fonts = AppCreateFonts();
   RegisterClass({.name = std::string(kMainClass),
                  .procedure = OUTLINEWNDPROC,
                  .background = GetSysColorBrush(COLOR_BTNFACE),

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_fonts.h"
 #include "editor/preferences.h"
 #include "outline/handles.h"
 #include "platform/user/messages.h"
@@ -46,6 +47,7 @@ struct SearchState {
 struct EditorState {
   EditorOptions options;
   std::map<FileKind, std::string> extensions;
+  EditorFonts fonts;
 
   HWND mainWindow{};
   HWND panel{};

@@ -10,7 +10,10 @@
 #include "outline/predicates.h"
 #include "platform/user/user.h"
 #include "resources/choice_list.h"
+#include "resources/string_id.h"
+#include "services/message_box.h"
 #include "windows/create/appliers.h"
+#include "windows/create/control_libraries.h"
 #include "windows/create/creation.h"
 #include "windows/frames.h"
 #include "windows/geometry.h"
@@ -25,8 +28,26 @@ namespace {
 
 using enum ItemType;
 
+// A custom control that names another library or class loads it at once, and says so when it
+// cannot have it; its window, made again, then shows the placeholder.
+void LoadCustomClass(HWND window) {
+  const ItemAttributes item = ItemAttributes::Of(window);
+  const std::string library = item.Text(kDllName);
+  if (library.empty()) return;
+  const ModuleLoad load = WndLoadControlLibrary(item.slot(), library);
+  if (load.error != LoadError::kNone) {
+    return void(ErrorBox(StringId::kCannotLoadControlLibrary, library));
+  }
+  const std::string className = item.Text(kWindowsClassName);
+  if (className.empty()) return;  // Named next, most likely.
+  if (!WndRegisterCustomClass(item.slot(), load.module, className))
+    ErrorBox(StringId::kCannotRegisterControlClass, className);
+}
+
 void Restyle(HWND window, ItemType attribute) {
   if (WndIsColumn(window)) return void(WndReapplyTemplate(GetParent(window)));
+  const bool namesItsClass = TypeIsOneOf(attribute, kDllName, kWindowsClassName);
+  if (namesItsClass && WndGetItemType(window) == kCustomControl) LoadCustomClass(window);
   window = AedRecreateWindow(window);
   if (!WndIsChildOfForm(window)) return;
   if (attribute == kBorder && WndGetItemType(window) == kDataField) {

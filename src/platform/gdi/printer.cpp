@@ -34,8 +34,10 @@ Printer* FindPrinter(HDC dc) {
   return context ? context->printer.get() : nullptr;
 }
 
-void ClearPage(Surface& page) {
+void ClearPage(Printer& printer) {
+  Surface& page = *printer.page;
   for (int y = 0; y < page.size().cy; ++y) std::fill_n(page.Row(y), page.size().cx, kWhitePixel);
+  printer.vectors.Clear();
 }
 
 int SpoolerErrorOf(cairo_status_t status) {
@@ -71,19 +73,14 @@ std::string FreshPath(const std::filesystem::path& folder, const std::string& st
 }
 
 int SendPage(Printer& printer) {
-  const Surface& page = *printer.page;
-  cairo_surface_t* image = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<Pixel*>(page.Row(0))), CAIRO_FORMAT_RGB24,
-      page.size().cx, page.size().cy, page.size().cx * static_cast<int>(sizeof(Pixel)));
   cairo_t* cr = cairo_create(printer.document);
   cairo_scale(cr, kPointsPerDot, kPointsPerDot);
-  cairo_set_source_surface(cr, image, kPrintingOffset.x, kPrintingOffset.y);
-  cairo_paint(cr);
+  cairo_translate(cr, kPrintingOffset.x, kPrintingOffset.y);
+  printer.vectors.Play(cr);
   cairo_show_page(cr);
   const cairo_status_t status = cairo_status(cr);
   cairo_destroy(cr);
-  cairo_surface_destroy(image);
-  ClearPage(*printer.page);
+  ClearPage(printer);
   ++printer.pagesSent;
   return SpoolerErrorOf(status != CAIRO_STATUS_SUCCESS ? status
                                                        : cairo_surface_status(printer.document));
@@ -130,8 +127,11 @@ bool Supports(int escape) {
 }  // namespace
 
 Printer::Printer(DEVMODE mode, std::string port)
-    : mode(std::move(mode)), port(std::move(port)), page(std::make_shared<Surface>(kPrintable)) {
-  ClearPage(*page);
+    : mode(std::move(mode)),
+      port(std::move(port)),
+      page(std::make_shared<Surface>(kPrintable)),
+      vectors(page->bounds()) {
+  ClearPage(*this);
 }
 
 Printer::~Printer() { CloseDocument(*this, /*keep=*/false); }

@@ -7,6 +7,7 @@
 #include "platform/gdi/dc.h"
 #include "platform/gdi/printer.h"
 #include "platform/gdi/surface.h"
+#include "platform/gdi/vector_page.h"
 
 using cairo_surface_t = struct _cairo_surface;
 
@@ -20,7 +21,9 @@ struct Printer {
 
   DEVMODE mode;
   std::string port;
-  std::shared_ptr<Surface> page;  // What the printer reaches of one sheet.
+  std::shared_ptr<Surface> page;  // What the printer reaches of one sheet,
+  VectorPage vectors;             // and the same as the PDF file gets it.
+  int vectorScopes = 0;
   ABORTPROC abort = nullptr;
   bool draft = false;
 

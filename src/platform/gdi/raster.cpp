@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gdi/vector_page.h"
+
 namespace parlotte::gdi {
 namespace {
 
@@ -95,10 +97,12 @@ void Fill(DeviceContext& context, const RECT& rect, const Brush& brush, RasterOp
   if (usesBrush && brush.description.lbStyle == BS_NULL) return;
   const Pattern pattern(context, brush);
   const bool isPlain = rop == PATCOPY && brush.description.lbStyle == BS_SOLID;
-  ForEachRun(context, rect.Moved(context.offset()), [&](Pixel* row, int y, int left, int right) {
+  const RECT onSurface = rect.Moved(context.offset());
+  ForEachRun(context, onSurface, [&](Pixel* row, int y, int left, int right) {
     if (isPlain) return std::fill(row + left, row + right, pattern.At(0, 0));
     for (int x = left; x < right; ++x) row[x] = Combine(rop, pattern.At(x, y), 0, row[x]);
   });
+  RecordFill(context, onSurface, brush, rop);
 }
 
 void Fill(DeviceContext& context, const Region& region, const Brush& brush, RasterOp rop) {
@@ -123,6 +127,7 @@ void Transfer(DeviceContext& context, const RECT& destination, const Image& sour
       }
     }
   });
+  RecordTransfer(context, target, source, from, rop);
 }
 
 void PaintGlyph(DeviceContext& context, POINT pen, const Glyph& glyph, COLORREF color) {

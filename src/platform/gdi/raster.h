@@ -12,6 +12,11 @@ Pixel PixelOn(const Surface& surface, COLORREF color);
 // The raster operation that combines a pattern with the destination as a mix mode does.
 RasterOp RopOfMixMode(MixMode mode);
 
+// The pattern of a thin broken pen, in steps along the line.
+inline constexpr int kDotLength = 1;
+inline constexpr int kDashLength = 6;
+inline constexpr int kDashGap = 3;
+
 inline Brush SolidBrush(COLORREF color) { return {{BS_SOLID, color}}; }
 
 void Fill(DeviceContext& context, const RECT& rect, const Brush& brush, RasterOp rop = PATCOPY);

@@ -1,19 +1,20 @@
 // Lines and outlined shapes. Each pixel is painted once, so that they can be drawn by inversion.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_page.h"
 
 namespace parlotte {
 namespace {
 
 using gdi::DeviceContext;
 using gdi::FindContext;
-
-constexpr int kDotLength = 1;
-constexpr int kDashLength = 6;
-constexpr int kDashGap = 3;
+using gdi::kDashGap;
+using gdi::kDashLength;
+using gdi::kDotLength;
 
 bool IsInGap(PenStyle style, int step) {
   if (style == PS_DOT) return step / kDotLength % 2 == 1;
@@ -36,23 +37,25 @@ int Between(int from, int to, int step, int steps) {
   return from + static_cast<int>(std::lround(static_cast<double>(to - from) * step / steps));
 }
 
-Region WideLine(POINT from, POINT to, int width) {
+std::array<POINT, 4> WideLine(POINT from, POINT to, int width) {
   const double length = std::hypot(to.x - from.x, to.y - from.y);
   const POINT across{static_cast<int>(std::lround((from.y - to.y) * width / length)),
                      static_cast<int>(std::lround((to.x - from.x) * width / length))};
   const POINT before{(across.x + (across.x < 0 ? -1 : 0)) / 2,
                      (across.y + (across.y < 0 ? -1 : 0)) / 2};
-  const POINT corners[] = {from - before, to - before, to - before + across,
-                           from - before + across};
-  return Region::Polygon(corners);
+  return {from - before, to - before, to - before + across, from - before + across};
 }
 
 void PaintLine(DeviceContext& context, POINT from, POINT to) {
   const LOGPEN& pen = *context.pen.object;
   if (pen.lopnStyle == PS_NULL || from == to) return;
   if (pen.lopnWidth > 1) {
-    return Mix(context, WideLine(from, to, pen.lopnWidth), gdi::SolidBrush(pen.lopnColor));
+    const std::array<POINT, 4> corners = WideLine(from, to, pen.lopnWidth);
+    const gdi::Brush ink = gdi::SolidBrush(pen.lopnColor);
+    const gdi::VectorScope vector(context, gdi::RecordPolygon(context, corners, ink));
+    return Mix(context, Region::Polygon(corners), ink);
   }
+  const gdi::VectorScope vector(context, gdi::RecordLine(context, from, to));
   const int steps = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
   for (int step = 0; step < steps; ++step) {
     PaintPenPixel(context, {Between(from.x, to.x, step, steps), Between(from.y, to.y, step, steps)},
@@ -95,7 +98,9 @@ void RoundRect(HDC dc, const RECT& rect, SIZE corner) {
   const LOGPEN& pen = *context->pen.object;
   const int width = pen.lopnStyle == PS_NULL ? 0 : pen.lopnWidth;
   const int outside = pen.lopnStyle == PS_INSIDEFRAME ? 0 : width / 2;
-  const Region shape = Region::RoundRect(rect.Normalized().Inflated(outside, outside), corner);
+  const RECT outer = rect.Normalized().Inflated(outside, outside);
+  const gdi::VectorScope vector(*context, gdi::RecordShape(*context, outer, corner, width));
+  const Region shape = Region::RoundRect(outer, corner);
   const Region outline = shape.Frame({width, width});
   Mix(*context, shape - outline, *context->brush.object);
   PaintOutline(*context, outline);
@@ -104,7 +109,11 @@ void RoundRect(HDC dc, const RECT& rect, SIZE corner) {
 void Polygon(HDC dc, std::span<const POINT> corners) {
   DeviceContext* context = FindContext(dc);
   if (!context || corners.empty()) return;
-  Mix(*context, Region::Polygon(corners), *context->brush.object);
+  {
+    const gdi::Brush& brush = *context->brush.object;
+    const gdi::VectorScope vector(*context, gdi::RecordPolygon(*context, corners, brush));
+    Mix(*context, Region::Polygon(corners), brush);
+  }
   Polyline(dc, corners);
   PaintLine(*context, corners.back(), corners.front());
 }

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "platform/gdi/raster.h"
+#include "platform/gdi/vector_page.h"
 
 namespace parlotte {
 namespace {
@@ -39,10 +40,13 @@ void PaintText(DeviceContext& context, POINT at, std::string_view text) {
   TellObserver(context, cell, text);
   if (context.backMode == OPAQUE) gdi::Fill(context, cell, gdi::SolidBrush(context.backColor));
   const POINT start{at.x, at.y + metrics.tmAscent};
-  POINT pen = start;
-  for (char character : text) {
-    gdi::PaintGlyph(context, pen, typeface.GlyphOf(character), context.textColor);
-    pen.x += typeface.Advance(character);
+  {
+    const gdi::VectorScope vector(context, gdi::RecordText(context, start, text));
+    POINT pen = start;
+    for (char character : text) {
+      gdi::PaintGlyph(context, pen, typeface.GlyphOf(character), context.textColor);
+      pen.x += typeface.Advance(character);
+    }
   }
   const LOGFONT& font = context.font.object->description;
   if (font.lfUnderline) PaintRule(context, start, width, 1);

@@ -200,6 +200,20 @@ const Glyph& Typeface::GlyphOf(char character) {
   return *glyph;
 }
 
+unsigned long Typeface::GlyphIndex(char character) {
+  std::optional<unsigned long>& index = glyphIndexes_[static_cast<uint8_t>(character)];
+  if (!index) {
+    const std::string text = Utf8Of(character);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    cairo_scaled_font_text_to_glyphs(font_, 0, 0, text.data(), static_cast<int>(text.size()),
+                                     &glyphs, &count, nullptr, nullptr, nullptr);
+    index = count > 0 ? glyphs[0].index : 0;
+    cairo_glyph_free(glyphs);
+  }
+  return *index;
+}
+
 Glyph Typeface::Render(char character) const {
   const std::string text = Utf8Of(character);
   cairo_text_extents_t extents;

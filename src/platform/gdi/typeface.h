@@ -36,6 +36,9 @@ class Typeface {
   int Advance(char character);
   int Width(std::string_view text);
   const Glyph& GlyphOf(char character);
+  // The character's glyph in the font, for drawing it as text rather than as pixels.
+  unsigned long GlyphIndex(char character);
+  _cairo_scaled_font* font() const { return font_; }
 
  private:
   Glyph Render(char character) const;
@@ -45,6 +48,7 @@ class Typeface {
   TEXTMETRIC metrics_;
   std::array<std::optional<int>, 256> advances_;
   std::array<std::optional<Glyph>, 256> glyphs_;
+  std::array<std::optional<unsigned long>, 256> glyphIndexes_;
 };
 
 }  // namespace parlotte::gdi
