@@ -19,7 +19,7 @@ namespace {
 
 // A temporary file is named after its target, so that those left by a save of that target can be
 // told from any other program's files: "orders.run.KXT" and six characters. The save holds a lock
-// on it until it has become the target, so one that nobody holds was left by a save that was killed.
+// on it until it has become the target: one that nobody holds was left by a killed save.
 constexpr std::string_view kTemporaryMark = ".KXT";
 constexpr std::string_view kUniqueTemplate = "XXXXXX";
 constexpr mode_t kNewFileMode = 0666;
@@ -57,8 +57,9 @@ std::string TemporaryPrefix(const std::string& target) {
 }
 
 bool IsUniquePart(std::string_view text) {
-  return text.size() == kUniqueTemplate.size() &&
-         std::ranges::all_of(text, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+  return text.size() == kUniqueTemplate.size() && std::ranges::all_of(text, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
 }
 
 // Removes the file if it is ours and nobody holds it.
@@ -170,8 +171,8 @@ bool AtomicFile::Create() {
   const std::optional<mode_t> permissions = PermissionsFor(target_);
   if (target_.empty() || !permissions) return false;
   RemoveStaleTemporaries(target_);
-  std::string name = std::filesystem::path(target_).replace_filename(
-      TemporaryPrefix(target_) + std::string(kUniqueTemplate));
+  std::string name = std::filesystem::path(target_).replace_filename(TemporaryPrefix(target_) +
+                                                                     std::string(kUniqueTemplate));
   descriptor_ = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor_ < 0) return false;
   temporary_ = name;

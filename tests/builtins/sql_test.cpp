@@ -177,8 +177,8 @@ TEST(SqlImmediate, ConnectsAgainAfterTheServerRestarts) {
   app.Evaluate("Set SqlDatabase = 'server'");
   app.Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
   app.Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
-  app.ExpectValues({
-      {"SqlConnect(h) AND SqlImmediate('CREATE TABLE t (n INTEGER)') AND SqlCommit(h)", "1"}});
+  app.ExpectValues(
+      {{"SqlConnect(h) AND SqlImmediate('CREATE TABLE t (n INTEGER)') AND SqlCommit(h)", "1"}});
   server.Kill();
   for (const char* statement : {"INSERT INTO t VALUES (1)", "SELECT n FROM t"}) {
     app.ExpectValues({

@@ -33,8 +33,8 @@ constexpr std::string_view kLostConnectionStates[] = {"08", "57P"};
 // What PostgreSQL's client library says, under a state of no class, of a link that it already knows
 // to be gone.
 constexpr std::string_view kLostConnectionTexts[] = {
-    "no connection to the server", "server closed the connection",
-    "could not send data to server", "could not receive data from server"};
+    "no connection to the server", "server closed the connection", "could not send data to server",
+    "could not receive data from server"};
 
 constexpr std::pair<std::string_view, DbBrand> kBrands[] = {
     {"DB2", DbBrand::kDb2},           {"Oracle", DbBrand::kOracle},
@@ -89,7 +89,9 @@ class Handle {
     const auto stateIs = [&](std::string_view start) { return stateText.starts_with(start); };
     DatabaseError error(nativeCode, Format("%s (%s)", Narrow(message), stateText));
     error.rolledBack = stateIs(kRollbackStateClass);
-    const auto says = [&](std::string_view text) { return error.text.find(text) != std::string::npos; };
+    const auto says = [&](std::string_view text) {
+      return error.text.find(text) != std::string::npos;
+    };
     error.lostConnection = std::ranges::any_of(kLostConnectionStates, stateIs) ||
                            std::ranges::any_of(kLostConnectionTexts, says);
     return error;

@@ -209,11 +209,11 @@ TEST(Monkey, FailsOnABoxThatComesBackEveryTimeItIsAnswered) {
   };
   for (const bool isEndless : {true, false}) {
     std::ostringstream out;
-    const drive::Settings settings{.program = nagging,
-                                   .arguments = isEndless ? std::vector<std::string>{"-a"}
-                                                          : std::vector<std::string>{},
-                                   .mainWindow = [&] { return main; },
-                                   .scriptPath = "script"};
+    const drive::Settings settings{
+        .program = nagging,
+        .arguments = isEndless ? std::vector<std::string>{"-a"} : std::vector<std::string>{},
+        .mainWindow = [&] { return main; },
+        .scriptPath = "script"};
     const auto script = drive::ParseScript("monkey 1 80\nstop");
     for (const auto run : drive::SplitIntoRuns(script)) Play(run, settings, out);
     EXPECT_EQ(out.str().find("the box \"Again.\" comes back every time it is answered") !=

@@ -84,8 +84,10 @@ TEST_F(Windows, AnMdiChildThatRefusesTheFocusIsNotMadeActive) {
                  }});
   const HWND frame = probes.MakeTop("f");
   CLIENTCREATESTRUCT setup{};
-  const HWND client = CreateWindow(
-      {.className = kMdiClientClass, .style = WS_CHILD | WS_VISIBLE, .parent = frame, .param = &setup});
+  const HWND client = CreateWindow({.className = kMdiClientClass,
+                                    .style = WS_CHILD | WS_VISIBLE,
+                                    .parent = frame,
+                                    .param = &setup});
   const auto open = [&](std::string_view title) {
     MDICREATESTRUCT create{"Refusing", title};
     return HWND{SendMessage(client, WM_MDICREATE, 0, &create).low()};

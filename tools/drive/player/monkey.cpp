@@ -264,8 +264,9 @@ class Monkey {
       return "press Escape";
     }
     // An edit of the main window is finished as a user would, by going into it and moving on, so
-    // that what it asks is answered here and not left to the next statement.
-    if (HasPendingEdit()) return "press Tab";
+    // that what it asks is answered here and not left to the next statement. A field that the
+    // focus can leave without keeping its text is given Enter instead.
+    if (HasPendingEdit()) return std::exchange(hasTabbedOut_, true) ? "press Enter" : "press Tab";
     if (const HWND field = FindPendingEdit()) return "click " + At(GetWindowRect(field).center());
     return std::nullopt;
   }
@@ -294,6 +295,7 @@ class Monkey {
   int movesLeft_;
   int tidyingMoves_ = 0;
   bool hasAnswered_ = false;
+  bool hasTabbedOut_ = false;
   bool isBack_ = false;
   bool isAloud_;
 };
