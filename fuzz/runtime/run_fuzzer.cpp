@@ -10,6 +10,7 @@
 #include "language/interpreter/errors.h"
 #include "language/interpreter/run.h"
 #include "outline/outlines.h"
+#include "platform/host/headless_host.h"
 #include "platform/user/user.h"
 #include "services/non_local_exit.h"
 #include "windows/destruction.h"
@@ -18,18 +19,32 @@ namespace parlotte {
 namespace {
 
 constexpr uint32_t kTimePassed = 1500;
+constexpr int kMostEscapes = 20;
 
+// A dialog that waits for its user is sent Escape, a few times for each input.
 struct Session : BuiltinsSession {
+  Session() {
+    layer.desktop.host().SetDirector([this](bool isBusy) {
+      if (isBusy || escapes >= kMostEscapes) return false;
+      ++escapes;
+      layer.desktop.gestures().Press({VK_ESCAPE});
+      return true;
+    });
+  }
+
   ScratchHome home;
   WindowLayer layer;
+  int escapes = 0;
 };
 
-// Whatever damage comes to light ends the run, as the main loop sees to.
+// Whatever damage comes to light ends the run, as the main loop sees to; so does a dialog that
+// Escape cannot end.
 template <typename Action>
 void Guarded(Action&& action) {
   try {
     ExcCatch(action);
   } catch (const DamagedData&) {
+  } catch (const Stalled&) {
   }
 }
 
@@ -50,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace parlotte;
   static Session& session = *new Session;  // For every input; never torn down.
   const MessageBoxes boxes;
+  session.escapes = 0;
   PutFile(ScratchPath("drive_c/fuzz.run"), ConstBytes(data, size).Chars());
   const OutlineSlot slot = AppFileRead("fuzz.run");
   if (slot != OutlineSlot::kNone) {
