@@ -4,6 +4,7 @@
 
 #include "platform/gdi/dc.h"
 #include "platform/user/user.h"
+#include "windows/form/palettes.h"
 #include "windows/form/scrolling.h"
 #include "windows/identity.h"
 #include "windows/layer_state.h"
@@ -54,6 +55,7 @@ void WndSetItemPos(HWND window, HWND insertAfter, const RECT& rect, uint16_t fla
   } else {
     SetWindowPos(window, insertAfter, rect.left, rect.top, rect.width(), rect.height(), flags);
   }
+  if (!(flags & SWP_NOZORDER)) WndRealizeAfterRestack(window);
 }
 
 void WndPlaceItem(HWND item, const RECT& rect, bool redraw) {

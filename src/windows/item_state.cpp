@@ -8,6 +8,7 @@
 #include "windows/buttons/button_block.h"
 #include "windows/columns.h"
 #include "windows/form/extent.h"
+#include "windows/form/palettes.h"
 #include "windows/geometry.h"
 #include "windows/identity.h"
 #include "windows/item_attributes.h"
@@ -185,6 +186,9 @@ HICON WndQueryDragIcon(HWND window) {
 }
 
 void WndPaintIconic(HWND window, HDC dc) {
+  const SavedDC saved(dc);
+  WndSelectItemPalette(window, dc);
+  RealizePalette(dc);
   DefWindowProc(window, WM_ICONERASEBKGND, dc, {});
   const SIZE size{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
   DrawIcon(dc, GetClientRect(window).Centered(size).topLeft(), WndQueryDragIcon(window));

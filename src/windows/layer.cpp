@@ -5,6 +5,7 @@
 #include "windows/create/item_link.h"
 #include "windows/destruction.h"
 #include "windows/fonts.h"
+#include "windows/form/palettes.h"
 #include "windows/layer_state.h"
 
 namespace parlotte {
@@ -22,6 +23,7 @@ bool WndStartup() {
   OutHooks().screenCell = [] { return WndGetFontCell(); };
   OutHooks().rebindWindow = WndRebindWindow;
   OutHooks().outlineFreeing = WndUnloadControlLibraries;
+  Layer().defaultPalette = Owned(WndMakeDefaultPalette());
   return WndRegisterClasses();
 }
 

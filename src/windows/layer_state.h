@@ -91,7 +91,8 @@ struct LayerState {
   HWND undrawnButton{};     // It is about to change state, so drawing it now would only flicker.
   int lineScrolls = 0;      // Since the user took hold of a form's horizontal scroll bar.
 
-  ObjClient oleClient{};  // The applications' one client of the object manager.
+  Owned<HPALETTE> defaultPalette{};  // Stands in for the palettes of several pictures.
+  ObjClient oleClient{};             // The applications' one client of the object manager.
   std::vector<ControlLibraryEntry> controlLibraries{};
   std::vector<CustomClassEntry> customClasses{};
 };

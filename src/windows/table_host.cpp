@@ -11,6 +11,7 @@
 #include "windows/drag_start.h"
 #include "windows/focus.h"
 #include "windows/fonts.h"
+#include "windows/form/palettes.h"
 #include "windows/form/scrolling.h"
 #include "windows/identity.h"
 #include "windows/input_mask_filter.h"
@@ -58,6 +59,10 @@ std::optional<LResult> HandleAppearance(const MSG& message) {
       WndPaintIconic(table, PaintDC(table));
       return 0;
     case WM_QUERYDRAGICON: return WndQueryDragIcon(table);
+    case WM_ACTIVATE:
+    case WM_MDIACTIVATE:
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED: return WndHandlePalette(message);
     case WM_NCPAINT:
       if (!WndNeeds3dBorder(table)) return std::nullopt;
       TblDefWindowProc(table, message.message, message.wParam, message.lParam);

@@ -1,10 +1,14 @@
 // Image files, and how a picture is fitted into its place.
 #include <gtest/gtest.h>
 
+#include "base/scope.h"
 #include "base/words.h"
 #include "harness/base/test_files.h"
+#include "harness/platform/test_bitmaps.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/printer.h"
+#include "platform/user/metrics.h"
+#include "windows/form/palettes.h"
 #include "windows/pictures/image_files.h"
 #include "windows/pictures/picture.h"
 #include "windows/shapes/shape_drawing.h"
@@ -106,6 +110,215 @@ TEST(ImageFiles, TheImageNearestTheStandardSizeIsChosenOnBothAxes) {
   }
 }
 
+// Pixels of 16 and 32 bits are read through the masks that the header gives, wherever it keeps
+// them; without masks, 16 bits are five of each colour.
+TEST(ImageFiles, HighColorPixelsFollowTheirMasks) {
+  constexpr uint32_t kBitFields = 3;
+  const auto pixel16 = [](uint16_t value) {
+    return ByteVector{uint8_t(value), uint8_t(value >> 8), 0, 0};
+  };
+  const struct {
+    const char* what;
+    TestBitmap bitmap;
+    COLORREF expected;
+  } cases[] = {
+      {"no masks", {.bitCount = 16, .bits = pixel16(0x03E0)}, RGB(0, 255, 0)},
+      {"5-6-5",
+       {.bitCount = 16,
+        .compression = kBitFields,
+        .masks = {0xF800, 0x07E0, 0x001F},
+        .bits = pixel16(0x07E0)},
+       RGB(0, 255, 0)},
+      {"5-5-5 as bit fields",
+       {.bitCount = 16,
+        .compression = kBitFields,
+        .masks = {0x7C00, 0x03E0, 0x001F},
+        .bits = pixel16(0x7FE0)},
+       RGB(255, 255, 0)},
+      {"4-4-4",
+       {.bitCount = 16,
+        .compression = kBitFields,
+        .masks = {0x0F00, 0x00F0, 0x000F},
+        .bits = pixel16(0x0F0F)},
+       RGB(255, 0, 255)},
+      {"32 bits, blue high",
+       {.bitCount = 32,
+        .compression = kBitFields,
+        .masks = {0x0000FF, 0x00FF00, 0xFF0000},
+        .bits = {0x40, 0, 0, 0}},
+       RGB(0x40, 0, 0)},
+      {"masks in a later header",
+       {.headerSize = 108,
+        .bitCount = 16,
+        .compression = kBitFields,
+        .masks = {0x7C00, 0x03E0, 0x001F},
+        .bits = pixel16(0x001F)},
+       RGB(0, 0, 255)},
+      {"packed, bits after the masks",
+       {.bitCount = 16,
+        .compression = kBitFields,
+        .masks = {0xF800, 0x07E0, 0x001F},
+        .bits = pixel16(0xF800),
+        .withFileHeader = false},
+       RGB(255, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<DibObject> bitmap = WndReadDibImage(TestBitmapFile(c.bitmap));
+    ASSERT_TRUE(bitmap);
+    EXPECT_EQ(bitmap->image.pixels, std::vector{ToPixel(c.expected)});
+    // Kept with an info header, and read back alike.
+    EXPECT_EQ(ConstBytes(bitmap->file).U32(14), 40u);
+    EXPECT_EQ(WndReadDibImage(bitmap->file).value().image.pixels, bitmap->image.pixels);
+  }
+}
+
+// Only the core header, the info header and the later headers that go on from it are read.
+TEST(ImageFiles, HeadersOfOtherSizesAreRefused) {
+  const auto read = [](uint32_t size) {
+    return WndReadDibImage(
+               TestBitmapFile({.headerSize = size, .bitCount = 24, .bits = {0, 0, 0, 0}}))
+        .has_value();
+  };
+  for (uint32_t size : {16u, 41u, 64u, 100u}) EXPECT_FALSE(read(size)) << size;
+  for (uint32_t size : {40u, 52u, 56u, 108u, 124u}) EXPECT_TRUE(read(size)) << size;
+}
+
+std::vector<PALETTEENTRY> Entries(HPALETTE palette) {
+  return GetPaletteEntries(palette, 0, GetObject(palette).value_or(0));
+}
+
+// A bitmap's palette holds its colour table; one of 24 bits without a table gets the colour cube,
+// and one of more bits than that none.
+TEST(ImageFiles, BitmapsGetThePaletteOfTheirColours) {
+  std::vector<uint32_t> grey(256);
+  for (uint32_t i = 0; i < 256; ++i) grey[i] = i * 0x010101;
+  const struct {
+    const char* what;
+    TestBitmap bitmap;
+    size_t count;
+    std::vector<std::pair<size_t, COLORREF>> some;
+  } cases[] = {
+      {"1 bit",
+       {.bitCount = 1, .colors = {0x000000, 0xFF8000}, .bits = {0, 0, 0, 0}},
+       2,
+       {{0, RGB(0, 0, 0)}, {1, RGB(255, 128, 0)}}},
+      {"4 bits, 3 used",
+       {.bitCount = 4,
+        .colorsUsed = 3,
+        .colors = {0x0000FF, 0x00FF00, 0xFF0000},
+        .bits = {0, 0, 0, 0}},
+       3,
+       {{0, RGB(0, 0, 255)}, {2, RGB(255, 0, 0)}}},
+      {"8 bits",
+       {.bitCount = 8, .colors = grey, .bits = {0, 0, 0, 0}},
+       256,
+       {{1, RGB(1, 1, 1)}, {255, RGB(255, 255, 255)}}},
+      {"24 bits",
+       {.bitCount = 24, .bits = {0, 0, 0, 0}},
+       256,
+       {{0, RGB(0, 0, 0)},
+        {1, RGB(32, 0, 0)},
+        {8, RGB(0, 32, 0)},
+        {64, RGB(0, 0, 64)},
+        {255, RGB(224, 224, 192)}}},
+      {"24 bits with a table",
+       {.bitCount = 24, .colorsUsed = 1, .colors = {0x123456}, .bits = {0, 0, 0, 0}},
+       1,
+       {{0, RGB(0x12, 0x34, 0x56)}}},
+      {"32 bits", {.bitCount = 32, .bits = {0, 0, 0, 0}}, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<DibObject> bitmap = WndReadDibImage(TestBitmapFile(c.bitmap));
+    ASSERT_TRUE(bitmap);
+    const std::vector<PALETTEENTRY> entries = Entries(bitmap->palette);
+    ASSERT_EQ(entries.size(), c.count);
+    for (auto [index, color] : c.some) EXPECT_EQ(entries[index], PaletteEntry(color)) << index;
+  }
+  // A core header's table of triples.
+  const std::optional<DibObject> core =
+      WndReadDibImage(AsBytes(Seed("bitmap_file/short_header.bmp")));
+  ASSERT_TRUE(core);
+  EXPECT_EQ(Entries(core->palette).size(), 16u);
+}
+
+TEST(Palettes, TheDefaultPaletteHasTheFullColoursAndTheCube) {
+  const Owned<HPALETTE> palette(WndMakeDefaultPalette());
+  const std::vector<PALETTEENTRY> entries = Entries(palette);
+  ASSERT_EQ(entries.size(), 263u);
+  const COLORREF full[] = {RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),  RGB(0, 0, 255),
+                           RGB(255, 0, 255), RGB(0, 255, 255), RGB(255, 255, 255)};
+  for (size_t i = 0; i < std::size(full); ++i) EXPECT_EQ(entries[i], PaletteEntry(full[i])) << i;
+  EXPECT_EQ(entries[7], PaletteEntry(RGB(0, 0, 0)));
+  EXPECT_EQ(entries[7 + 9], PaletteEntry(RGB(32, 32, 0)));
+  EXPECT_EQ(entries[262], PaletteEntry(RGB(224, 224, 192)));
+}
+
+// Style words: high, low. One border unit is a pixel here.
+TEST(Shapes, BorderWidthsFollowTheKindAndTheRelief) {
+  const int thickFrame = 2 * GetSystemMetrics(SM_CXFRAME);
+  const struct {
+    uint16_t high, low;
+    int width;
+  } cases[] = {
+      {0, 0x0203, 3},                            // Solid.
+      {0, 0x0403, 3},                            // Drop shadow.
+      {0, 0x0003, 0},                            // No border.
+      {0, 0x0603, 0},                            // Two kinds at once.
+      {0, 0x1001, thickFrame}, {0, 0x100F, 15},  // A thick frame thicker than a window's.
+      {1, 0x0005, 2},                            // Etched: two units whatever the thickness.
+      {2, 0x0005, 5},                            // Raised.
+      {3, 0x0005, 0},                            // Both reliefs.
+      {1, 0x0205, 0},                            // A relief with a kind.
+      {2, 0x1005, 0},
+  };
+  for (const auto& c : cases) {
+    const BorderMetrics metrics = WndShapeBorder(c.high, c.low);
+    EXPECT_EQ(metrics.total, c.width) << c.high << ":" << c.low;
+    EXPECT_EQ(metrics.lines, 1);
+    EXPECT_EQ(WndShapeBorderWidth(uint32_t{c.high} << 16 | c.low), c.width);
+  }
+}
+
+// A line is solid, or etched with a white line beside it; other mixtures draw nothing.
+TEST(Shapes, LinesAreSolidOrEtched) {
+  const struct {
+    uint32_t style;
+    bool drawn;
+    bool companion;
+  } cases[] = {
+      {0x00202, true, false},   // Solid.
+      {0x10001, true, true},    // Etched.
+      {0x00402, false, false},  // A drop shadow is no line.
+      {0x10202, false, false},  // Etched and solid at once.
+      {0x20002, false, false},  // Raised.
+  };
+  for (const auto& c : cases) {
+    const Owned<HBITMAP> bitmap(
+        CreateBitmap(Image{{40, 20}, std::vector(800, ToPixel(kRgbLightGray))}));
+    {
+      const BitmapDC dc(bitmap);
+      SetTextColor(dc, kRgbBlack);
+      // About 30 degrees from horizontal: the companion lies one pixel below.
+      WndDrawLine(dc, {2, 2}, {32, 19}, c.style);
+    }
+    const Image image = GetBitmapImage(bitmap);
+    EXPECT_EQ(image.At(2, 2) == kBlackPixel, c.drawn) << std::hex << c.style;
+    EXPECT_EQ(image.At(2, 3) == kWhitePixel, c.companion) << std::hex << c.style;
+  }
+}
+
+// A display of 20 colours takes the image of 16 over those of 256 (a count of 0) and of 2.
+TEST(ImageFiles, APaletteDisplayTakesTheIconNearestItsColours) {
+  EmulatePaletteDisplay(true);
+  const ScopeExit reset([] { ResetGdi(); });
+  const std::optional<IconImage> icon = WndReadIconImage(
+      IconFile(1, {{{32, 32}, 0, false}, {{32, 32}, 16, true}, {{32, 32}, 2, false}}));
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(icon->image.At(1, 1), kWhitePixel);
+}
+
 TEST(Pictures, AreFittedIntoTheMiddleOfTheirPlace) {
   const struct {
     PictureFit fit;
@@ -141,6 +354,31 @@ TEST(Pictures, KeepTheirScaledSizeOnPaper) {
   const RECT page = RECT::At({}, {300, 300});
   EXPECT_EQ(picture.Destination(page, WndDeviceScale(printer)), RECT::At(120, 135, 60, 30));
   EXPECT_EQ(picture.Destination(page, WndDeviceScale(display)), RECT::At(140, 145, 20, 10));
+}
+
+// A transparent colour may name an entry of the bitmap's palette.
+TEST(Pictures, ATransparentPaletteEntryIsSeenThrough) {
+  std::optional<DibObject> bitmap = WndReadDibImage(TestBitmapFile({.width = 2,
+                                                                    .bitCount = 8,
+                                                                    .colorsUsed = 2,
+                                                                    .colors = {0xFF0000, 0x0000FF},
+                                                                    .bits = {0, 1, 0, 0}}));
+  ASSERT_TRUE(bitmap);
+  for (auto [transparent, seen] :
+       {std::pair(PALETTEINDEX(1), RGB(0, 255, 0)), std::pair(PALETTEINDEX(0), RGB(0, 0, 255)),
+        std::pair(PALETTEINDEX(9), RGB(0, 0, 255))}) {
+    const PictureDesc picture{.kind = PictureKind::kBitmap,
+                              .image = bitmap->image,
+                              .palette = Owned(CreateDibPalette(ConstBytes(bitmap->file).From(14))),
+                              .transparent = transparent};
+    const Owned<HBITMAP> canvas(
+        CreateBitmap(Image{{2, 1}, {ToPixel(RGB(0, 255, 0)), ToPixel(RGB(0, 255, 0))}}));
+    {
+      const BitmapDC dc(canvas);
+      picture.Draw(dc, RECT::At(0, 0, 2, 1), true);
+    }
+    EXPECT_EQ(GetBitmapImage(canvas).At(1, 0), ToPixel(seen)) << std::hex << transparent;
+  }
 }
 
 TEST(Pictures, StackedImagesAreOneRowApart) {

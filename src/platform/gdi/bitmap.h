@@ -35,5 +35,8 @@ std::optional<Image> DecodeDib(std::span<const uint8_t> info, std::span<const ui
 // Decodes one image of an icon or cursor file: a header of twice the height, the colour table, the
 // XOR bits and the AND mask.
 std::optional<Image> DecodeIconDib(std::span<const uint8_t> packed);
+// The palette that shows a device-independent bitmap best: its colour table, or for 24 bits
+// without one a cube of 256 colours. Null for one that needs none, or a damaged header.
+HPALETTE CreateDibPalette(std::span<const uint8_t> info);
 
 }  // namespace parlotte

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/gdi/palette.h"
 #include "platform/gdi/printer_device.h"
 #include "platform/gdi/raster.h"
 
@@ -14,12 +15,14 @@ using gdi::FindContext;
 using gdi::Gdi;
 
 constexpr int kBitsPerPixel = 24;
+constexpr int kPaletteBitsPerPixel = 8;
 
 HDC CreateContext() {
   const HDC dc = Gdi().contexts.Emplace();
   SelectObject(dc, GetStockObject(BLACK_PEN));
   SelectObject(dc, GetStockObject(WHITE_BRUSH));
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
+  SelectPalette(dc, GetStockObject(DEFAULT_PALETTE), false);
   return dc;
 }
 
@@ -113,9 +116,12 @@ int GetDeviceCaps(HDC dc, DeviceCap what) {
     case TECHNOLOGY: return DT_RASDISPLAY;
     case HORZRES: return Screen().size().cx;
     case VERTRES: return Screen().size().cy;
-    case BITSPIXEL: return kBitsPerPixel;
+    case BITSPIXEL: return IsPaletteDisplay() ? kPaletteBitsPerPixel : kBitsPerPixel;
     case PLANES: return 1;
-    case NUMCOLORS: return -1;  // Too many for a palette.
+    case NUMCOLORS: return IsPaletteDisplay() ? kStaticColorCount : -1;  // -1: too many to count.
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | (IsPaletteDisplay() ? RC_PALETTE : 0);
+    case SIZEPALETTE: return IsPaletteDisplay() ? kSystemPaletteSize : 0;
+    case NUMRESERVED: return IsPaletteDisplay() ? kStaticColorCount : 0;
     case LOGPIXELSX:
     case LOGPIXELSY: return kScreenDpi;
   }

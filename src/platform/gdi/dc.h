@@ -33,10 +33,14 @@ enum DeviceCap : int {
   BITSPIXEL = 12,
   PLANES = 14,
   NUMCOLORS = 24,
+  RASTERCAPS = 38,
   LOGPIXELSX = 88,
   LOGPIXELSY = 90,
+  SIZEPALETTE = 104,
+  NUMRESERVED = 106,
 };
 inline constexpr int DT_RASDISPLAY = 1;  // The display's TECHNOLOGY.
+enum RasterCap : int { RC_BITBLT = 1, RC_STRETCHBLT = 0x800, RC_PALETTE = 0x100 };
 inline constexpr int kScreenDpi = 96;
 
 // A null context answers for the display.

@@ -1,10 +1,13 @@
 // Decoding device-independent bitmaps. Every read is bounds-checked, and damage gives nothing.
 
+#include <array>
+#include <bit>
 #include <cstdlib>
 
 #include "base/bytes.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/image.h"
+#include "platform/gdi/palette.h"
 
 namespace parlotte {
 namespace {
@@ -13,6 +16,13 @@ constexpr size_t kCoreHeaderSize = 12;
 constexpr size_t kInfoHeaderSize = 40;
 constexpr size_t kBitFieldsSize = 12;
 constexpr int64_t kMostPixels = int64_t{1} << 24;
+constexpr int kMaxIndexedBits = 8;
+
+// Red, green and blue; where later headers keep them, or after a 40-byte header.
+constexpr size_t kMasksOffset = kInfoHeaderSize;
+using ColorMasks = std::array<uint32_t, 3>;
+constexpr ColorMasks kHighColorMasks{0x7C00, 0x03E0, 0x001F};  // Five bits each.
+constexpr ColorMasks kTrueColorMasks{0xFF0000, 0x00FF00, 0x0000FF};
 
 enum class Compression : uint32_t { kNone, kRunLength8, kRunLength4, kBitFields };
 
@@ -25,7 +35,8 @@ struct Header {
   int bitCount = 0;
   Compression compression = Compression::kNone;
   std::vector<Pixel> colors;
-  size_t length = 0;  // With the colour table.
+  ColorMasks masks{};  // Of 16 and 32-bit pixels.
+  size_t length = 0;   // With the colour table.
 
   size_t RowBytes() const { return (static_cast<size_t>(size.cx) * bitCount + 31) / 32 * 4; }
   Pixel Color(size_t index) const { return index < colors.size() ? colors[index] : kBlackPixel; }
@@ -36,7 +47,7 @@ Pixel ReadBlueGreenRed(ConstBytes bytes, size_t offset) {
 }
 
 void ReadColors(ConstBytes info, size_t count, size_t entrySize, Header& header) {
-  if (count == 0 && header.bitCount <= 8) count = size_t{1} << header.bitCount;
+  if (count == 0 && header.bitCount <= kMaxIndexedBits) count = size_t{1} << header.bitCount;
   const ConstBytes table = info.Sub(header.length, count * entrySize);
   for (size_t i = 0; i < count; ++i)
     header.colors.push_back(ReadBlueGreenRed(table, i * entrySize));
@@ -55,27 +66,33 @@ Header ReadHeader(ConstBytes info) {
   header.isTopDown = height < 0;
   reader.U16();  // The planes.
   header.bitCount = reader.U16();
+  header.masks = header.bitCount == 16 ? kHighColorMasks : kTrueColorMasks;
   if (isCore) {
     ReadColors(info, 0, 3, header);
     return header;
   }
   header.compression = Compression{reader.U32()};
   reader.Take(3 * sizeof(uint32_t));  // The size of the bits, and the resolution.
-  if (header.compression == Compression::kBitFields && header.length == kInfoHeaderSize) {
-    header.length += kBitFieldsSize;
+  const uint32_t colorsUsed = reader.U32();
+  if (header.compression == Compression::kBitFields) {
+    const ConstBytes masks = info.Sub(kMasksOffset, kBitFieldsSize);
+    for (size_t i = 0; i < header.masks.size(); ++i) header.masks[i] = masks.U32(4 * i);
+    if (header.length == kInfoHeaderSize) header.length += kBitFieldsSize;
   }
-  ReadColors(info, reader.U32(), 4, header);
+  ReadColors(info, colorsUsed, 4, header);
   return header;
 }
 
-// Five bits of each colour, or six of green where the header has bit fields.
-Pixel ExpandHighColor(uint16_t packed, const Header& header) {
-  const int greenBits = header.compression == Compression::kBitFields ? 6 : 5;
-  const auto level = [&](int shift, int bits) -> Pixel {
-    const int full = (1 << bits) - 1;
-    return (packed >> shift & full) * 255 / full;
-  };
-  return level(5 + greenBits, 5) << 16 | level(5, greenBits) << 8 | level(0, 5);
+// The bits of one colour, wherever its mask puts them, widened to eight.
+Pixel Level(uint32_t packed, uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const uint64_t full = (uint64_t{1} << std::popcount(mask >> shift)) - 1;
+  return static_cast<Pixel>((packed & mask) >> shift) * uint64_t{255} / full;
+}
+
+Pixel ExpandMasked(uint32_t packed, const ColorMasks& masks) {
+  return Level(packed, masks[0]) << 16 | Level(packed, masks[1]) << 8 | Level(packed, masks[2]);
 }
 
 Pixel ReadPixel(ConstBytes row, size_t x, const Header& header) {
@@ -84,9 +101,10 @@ Pixel ReadPixel(ConstBytes row, size_t x, const Header& header) {
     case 4: return header.Color(row.U8(x / 2) >> (x % 2 ? 0 : 4) & 0xF);
     case 8: return header.Color(row.U8(x));
   }
-  if (header.bitCount == 16) return ExpandHighColor(row.U16(2 * x), header);
-  if (header.bitCount != 24 && header.bitCount != 32) ThrowDamagedData();
-  return ReadBlueGreenRed(row, x * header.bitCount / 8);
+  if (header.bitCount == 16) return ExpandMasked(row.U16(2 * x), header.masks);
+  if (header.bitCount == 32) return ExpandMasked(row.U32(4 * x), header.masks);
+  if (header.bitCount != 24) ThrowDamagedData();
+  return ReadBlueGreenRed(row, x * 3);
 }
 
 Image ReadPlainRows(ConstBytes bits, const Header& header) {
@@ -158,7 +176,7 @@ Image ReadIcon(ConstBytes packed) {
 }
 
 template <typename Decode>
-std::optional<Image> UnlessDamaged(Decode decode) {
+auto UnlessDamaged(Decode decode) -> std::optional<decltype(decode())> {
   try {
     return decode();
   } catch (const DamagedData&) {
@@ -174,6 +192,16 @@ std::optional<Image> DecodeDib(std::span<const uint8_t> info, std::span<const ui
 
 std::optional<Image> DecodeIconDib(std::span<const uint8_t> packed) {
   return UnlessDamaged([&] { return ReadIcon(packed); });
+}
+
+HPALETTE CreateDibPalette(std::span<const uint8_t> info) {
+  const std::optional<Header> header = UnlessDamaged([&] { return ReadHeader(info); });
+  if (!header) return {};
+  std::vector<PALETTEENTRY> entries;
+  for (Pixel color : header->colors) entries.push_back(PaletteEntry(ToColor(color)));
+  // Without a colour table, 24 bits show best through the colour cube.
+  if (entries.empty() && header->bitCount == 24) entries = ColorCube();
+  return CreatePalette(entries);
 }
 
 }  // namespace parlotte

@@ -10,5 +10,6 @@
 #include "platform/gdi/guards.h"
 #include "platform/gdi/image.h"
 #include "platform/gdi/objects.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/region.h"
 #include "platform/gdi/text.h"

@@ -10,5 +10,6 @@ enum HPEN : uint16_t {};
 enum HBRUSH : uint16_t {};
 enum HFONT : uint16_t {};
 enum HBITMAP : uint16_t {};
+enum HPALETTE : uint16_t {};
 
 }  // namespace parlotte

@@ -53,6 +53,7 @@ State::State() : screen(std::make_shared<Surface>(kInitialScreenSize)) {
 
   // What a new memory context holds.
   bitmaps.lastPermanent = bitmaps.Emplace(SIZE{1, 1}, Surface::Depth::kMonochrome);
+  MakeStockPalette(*this);
 }
 
 State& Gdi() { return Instance() ? *Instance() : Instance().emplace(); }
@@ -79,7 +80,8 @@ void ResetGdi() { gdi::Instance().reset(); }
 
 int CountGdiObjects() {
   return static_cast<int>(Gdi().contexts.size()) + Gdi().pens.CountOthers() +
-         Gdi().brushes.CountOthers() + Gdi().fonts.CountOthers() + Gdi().bitmaps.CountOthers();
+         Gdi().brushes.CountOthers() + Gdi().fonts.CountOthers() + Gdi().bitmaps.CountOthers() +
+         Gdi().palettes.CountOthers();
 }
 
 HPEN CreatePen(PenStyle style, int width, COLORREF color) {

@@ -144,8 +144,11 @@ int PrinterCaps(DeviceCap what) {
     case BITSPIXEL: return kBitsPerPixel;
     case PLANES: return 1;
     case NUMCOLORS: return -1;
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT;
     case LOGPIXELSX:
     case LOGPIXELSY: return kDotsPerInch;
+    case SIZEPALETTE:
+    case NUMRESERVED: return 0;
   }
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "base/handle_table.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/palette.h"
 #include "platform/gdi/surface.h"
 #include "platform/gdi/typeface.h"
 
@@ -33,6 +34,20 @@ struct Font {
   std::shared_ptr<Typeface> opened;
 };
 
+struct Palette {
+  std::vector<PALETTEENTRY> entries;
+  std::vector<uint8_t> slots;  // The system palette's slot of each entry, once realised.
+};
+
+// The slots between the static colours belong to the palettes realised since the last realisation
+// in the foreground.
+struct SystemPalette {
+  SystemPalette();
+
+  std::array<COLORREF, kSystemPaletteSize> colors{};
+  std::array<bool, kSystemPaletteSize> taken{};
+};
+
 // An object stays usable where it is selected, even after its handle has been deleted.
 template <typename Handle, typename Object>
 struct Selection {
@@ -46,6 +61,8 @@ struct Attributes {
   Selection<HBRUSH, Brush> brush;
   Selection<HFONT, Font> font;
   Selection<HBITMAP, Surface> bitmap;  // Without a handle on the screen.
+  Selection<HPALETTE, Palette> palette;
+  bool paletteInBackground = false;
   COLORREF textColor = kRgbBlack;
   COLORREF backColor = kRgbWhite;
   BackgroundMode backMode = OPAQUE;
@@ -94,10 +111,17 @@ struct State {
   ObjectTable<HBRUSH, Brush> brushes;
   ObjectTable<HFONT, Font> fonts;
   ObjectTable<HBITMAP, Surface> bitmaps;
+  ObjectTable<HPALETTE, Palette> palettes;
+  SystemPalette systemPalette;
+  bool isPaletteDisplay = false;
   TextObserver textObserver;
+  PaletteObserver paletteObserver;
 };
 
 State& Gdi();
+
+// The one stock palette, made after the other stock objects.
+void MakeStockPalette(State& state);
 
 inline DeviceContext* FindContext(HDC dc) { return Gdi().contexts.Find(dc); }
 

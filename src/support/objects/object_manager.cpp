@@ -260,6 +260,12 @@ SIZE ObjQueryBounds(ObjHandle object) {
   return {std::abs(found->stream.width), std::abs(found->stream.height)};
 }
 
+HPALETTE ObjGetPaletteCopy(ObjHandle object) {
+  const Object* found = Find(object);
+  if (!found || !found->picture) return {};
+  return CreateDibPalette(found->stream.presentation);
+}
+
 std::string ObjGetDescription(ObjHandle object) {
   const Object* found = Find(object);
   if (!found) return {};

@@ -62,6 +62,8 @@ ByteVector ObjGetObjectBytes(ObjHandle object);
 // In HIMETRIC units; empty for an object without a picture.
 SIZE ObjQueryBounds(ObjHandle object);
 std::string ObjGetDescription(ObjHandle object);
+// A palette for the object's picture, which the caller deletes; null when it needs none.
+HPALETTE ObjGetPaletteCopy(ObjHandle object);
 bool ObjIsLinked(ObjHandle object);
 bool ObjHasLinkedObjects(ObjClient client);
 // Whether a server has the object open. None can here.

@@ -8,6 +8,7 @@
 #include "windows/colors.h"
 #include "windows/fonts.h"
 #include "windows/form/extent.h"
+#include "windows/form/palettes.h"
 #include "windows/form/scrolling.h"
 #include "windows/form/windowless.h"
 #include "windows/geometry.h"
@@ -147,6 +148,8 @@ void WndPaintForm(HWND form, HDC dc, const RECT& area) {
   const FormPainter painter(form, dc, area);
   const bool inDesign = !WndIsLive(form);
   const SavedDC saved(dc);
+  WndSelectItemPalette(form, dc);
+  RealizePalette(dc);
   FedExcludeChildren(form, dc);
 
   if (!WndIsCoveredByTile(form)) {

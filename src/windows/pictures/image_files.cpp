@@ -6,6 +6,8 @@
 
 #include "base/words.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/dc.h"
+#include "platform/gdi/palette.h"
 #include "platform/user/cursor.h"
 #include "platform/user/metrics.h"
 
@@ -17,6 +19,11 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr size_t kBitsOffsetField = 10;
 constexpr size_t kCoreHeaderSize = 12;
 constexpr size_t kInfoHeaderSize = 40;
+// The later headers that begin as the info header does and go on with the colour masks; read, they
+// are kept as an info header with the masks after it.
+constexpr size_t kLaterHeaderSizes[] = {52, 56, 108, 124};
+constexpr size_t kMasksSize = 12;
+constexpr uint32_t kBitFields = 3;
 constexpr size_t kColorSize = 4;
 constexpr size_t kCoreColorSize = 3;
 constexpr size_t kMaxIndexedBits = 8;
@@ -30,6 +37,7 @@ struct BitmapInfo {
   uint32_t sizeImage = 0;
   uint32_t resolution[2] = {};
   uint32_t colorsImportant = 0;
+  ByteVector masks{};  // With bit fields.
   ByteVector colors{};
 };
 
@@ -49,11 +57,15 @@ BitmapInfo ReadCoreInfo(ByteReader& reader) {
   return info;
 }
 
-// Later headers begin as the first did.
+bool IsKnownHeaderSize(uint32_t size) {
+  return size == kInfoHeaderSize ||
+         std::ranges::find(kLaterHeaderSizes, size) != std::end(kLaterHeaderSizes);
+}
+
 BitmapInfo ReadInfo(ByteReader& reader) {
   const uint32_t size = reader.U32();
   if (size == kCoreHeaderSize) return ReadCoreInfo(reader);
-  if (size < kInfoHeaderSize) ThrowDamagedData();
+  if (!IsKnownHeaderSize(size)) ThrowDamagedData();
 
   BitmapInfo info{.width = static_cast<int32_t>(reader.U32()),
                   .height = static_cast<int32_t>(reader.U32())};
@@ -64,14 +76,19 @@ BitmapInfo ReadInfo(ByteReader& reader) {
   for (uint32_t& resolution : info.resolution) resolution = reader.U32();
   const size_t colors = ColorCount(info.bitCount, reader.U32());
   info.colorsImportant = reader.U32();
-  reader.Take(size - kInfoHeaderSize);
+  const ConstBytes later = reader.Take(size - kInfoHeaderSize);
+  if (info.compression == kBitFields) {
+    info.masks =
+        (size > kInfoHeaderSize ? later.First(kMasksSize) : reader.Take(kMasksSize)).ToVector();
+  }
   info.colors = reader.Take(colors * kColorSize).ToVector();
   return info;
 }
 
 // All that the rows need or, when they are coded, as much as the header says.
 ConstBytes TakeBits(const BitmapInfo& info, ConstBytes rest) {
-  if (info.compression != 0) return info.sizeImage ? rest.First(info.sizeImage) : rest;
+  const bool isCoded = info.compression != 0 && info.compression != kBitFields;
+  if (isCoded) return info.sizeImage ? rest.First(info.sizeImage) : rest;
   const uint64_t rowSize =
       (uint64_t{static_cast<uint32_t>(info.width)} * info.bitCount + 31) / 32 * 4;
   if (rowSize > rest.size()) ThrowDamagedData();
@@ -79,7 +96,8 @@ ConstBytes TakeBits(const BitmapInfo& info, ConstBytes rest) {
 }
 
 ByteVector WriteBitmapFile(const BitmapInfo& info, ConstBytes bits) {
-  const size_t bitsOffset = kFileHeaderSize + kInfoHeaderSize + info.colors.size();
+  const size_t bitsOffset =
+      kFileHeaderSize + kInfoHeaderSize + info.masks.size() + info.colors.size();
   ByteVector file;
   AppendU16(file, kBitmapSignature);
   for (size_t field : {bitsOffset + bits.size(), size_t{0}, bitsOffset, kInfoHeaderSize})
@@ -93,6 +111,7 @@ ByteVector WriteBitmapFile(const BitmapInfo& info, ConstBytes bits) {
   for (uint32_t resolution : info.resolution) AppendU32(file, resolution);
   AppendU32(file, info.colors.size() / kColorSize);
   AppendU32(file, info.colorsImportant);
+  AppendBytes(file, info.masks);
   AppendBytes(file, info.colors);
   AppendBytes(file, bits);
   return file;
@@ -107,10 +126,10 @@ std::optional<DibObject> ReadBitmap(ConstBytes bytes) {
       WriteBitmapFile(info, TakeBits(info, bitsOffset ? bytes.From(bitsOffset) : reader.rest()));
 
   const ConstBytes written(file);
-  std::optional<Image> image =
-      DecodeDib(written.From(kFileHeaderSize), written.From(written.U32(kBitsOffsetField)));
+  const ConstBytes header = written.From(kFileHeaderSize);
+  std::optional<Image> image = DecodeDib(header, written.From(written.U32(kBitsOffsetField)));
   if (!image) return std::nullopt;
-  return DibObject{std::move(*image), std::move(file)};
+  return DibObject{std::move(*image), std::move(file), Owned(CreateDibPalette(header))};
 }
 
 enum class IconFileType : uint16_t { kIcon = 1, kCursor = 2 };
@@ -149,20 +168,30 @@ SIZE BestSize(std::span<const IconEntry> entries, SIZE standard) {
   return best;
 }
 
-// Of the images of the best size, an icon's has the most colours, no colours meaning many; a
-// cursor's is the first.
+// On a display that counts its colours, the image whose colours come nearest that count without
+// passing it, else the one that passes it least. A true-colour display counts none, and takes the
+// most colours, no colours meaning many.
+bool IsBetterIcon(const IconEntry& entry, const IconEntry& chosen) {
+  const int displayColors = GetDeviceCaps({}, NUMCOLORS);
+  if (displayColors < 0) {
+    const auto rank = [](const IconEntry& e) { return e.colors == 0 ? kManyColors : e.colors; };
+    return rank(entry) > rank(chosen);
+  }
+  const int spare = displayColors - entry.colors;
+  const int chosenSpare = displayColors - chosen.colors;
+  return spare >= 0 ? chosenSpare > spare || chosenSpare < 0 : chosenSpare < spare;
+}
+
+// Of the images of the best size, a cursor's is the first.
 const IconEntry& ChooseEntry(std::span<const IconEntry> entries, IconFileType type) {
   const bool isCursor = type == IconFileType::kCursor;
   const SIZE size = BestSize(
       entries, isCursor ? SIZE{GetSystemMetrics(SM_CXCURSOR), GetSystemMetrics(SM_CYCURSOR)}
                         : SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)});
-  const auto colorRank = [isCursor](const IconEntry& entry) {
-    return isCursor ? 0 : entry.colors == 0 ? kManyColors : entry.colors;
-  };
   const IconEntry* chosen = nullptr;
   for (const IconEntry& entry : entries) {
     if (entry.size != size) continue;
-    if (!chosen || colorRank(entry) > colorRank(*chosen)) chosen = &entry;
+    if (!chosen || (!isCursor && IsBetterIcon(entry, *chosen))) chosen = &entry;
   }
   return *chosen;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/bytes.h"
+#include "platform/gdi/guards.h"
 #include "platform/gdi/image.h"
 #include "platform/user/handles.h"
 
@@ -14,9 +15,11 @@ struct DibObject {
   Image image{};
   // The same as a .BMP file with a 40-byte info header and no gap before the bits.
   ByteVector file{};
+  Owned<HPALETTE> palette{};
 };
 
-// The bytes may also begin with the info header.
+// The bytes may also begin with the info header. A header of a later kind is read with its colour
+// masks, and kept as an info header; one of another size is refused.
 std::optional<DibObject> WndReadDibImage(ConstBytes file);
 
 struct IconImage {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/words.h"
 #include "platform/gdi/gdi.h"
 #include "windows/shapes/shape_drawing.h"
 
@@ -9,6 +10,7 @@ namespace parlotte {
 namespace {
 
 constexpr int kFullScale = 100;
+constexpr int kReferenceShift = 24;  // Where a colour reference says what it refers to.
 constexpr int64_t kMaxExtent = 32767;
 
 int Scaled(int length, int64_t numerator, int64_t denominator) {
@@ -45,6 +47,14 @@ void DrawEmbossed(HDC dc, const RECT& destination, const Image& image, const REC
 
 }  // namespace
 
+std::optional<COLORREF> PictureDesc::TransparentColor() const {
+  if (!transparent || *transparent >> kReferenceShift != PALETTEINDEX(0) >> kReferenceShift) {
+    return transparent;
+  }
+  const std::vector<PALETTEENTRY> entry = GetPaletteEntries(palette, LowWord(*transparent), 1);
+  return entry.empty() ? std::nullopt : std::optional(entry.front().color());
+}
+
 RECT PictureDesc::Source() const {
   if (kind != PictureKind::kBitmap || imageCount < 2) return RECT::At({}, image.size);
   const int height = (image.size.cy - imageCount) / imageCount;
@@ -74,8 +84,8 @@ void PictureDesc::Draw(HDC dc, const RECT& room, bool enabled) const {
   } else if (embossing == Embossing::kAlways ||
              (embossing == Embossing::kWhileDisabled && !enabled)) {
     DrawEmbossed(dc, destination, image, Source());
-  } else if (transparent && kind == PictureKind::kBitmap) {
-    const Pixel key = ToPixel(*transparent);
+  } else if (TransparentColor() && kind == PictureKind::kBitmap) {
+    const Pixel key = ToPixel(*TransparentColor());
     const auto cutOut = [key](Pixel pixel) { return pixel == key ? Image::kSeeThrough : pixel; };
     DrawImage(dc, destination, Transformed(image, Source(), cutOut));
   } else {

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "platform/gdi/color.h"
+#include "platform/gdi/guards.h"
 #include "platform/gdi/image.h"
 #include "support/objects/object_manager.h"
 #include "windows/pictures/picture_window.h"
@@ -40,8 +41,9 @@ class OwnedObject {
 
 struct PictureDesc {
   PictureKind kind = PictureKind::kEmpty;
-  Image image{};            // Of an object, only its size.
-  ByteVector bitmapFile{};  // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
+  Image image{};              // Of an object, only its size.
+  ByteVector bitmapFile{};    // Of a bitmap, as a .BMP file; of an object, the bytes it is kept in.
+  Owned<HPALETTE> palette{};  // Of a bitmap that has one.
   OwnedObject object{};
   bool changed = false;  // By a command or a verb, since the last ask.
 
@@ -55,6 +57,8 @@ struct PictureDesc {
   int imageCount = 0;
   int currentImage = 0;
 
+  // A reference to an entry of the bitmap's palette stands for its colour.
+  std::optional<COLORREF> TransparentColor() const;
   // The part of `image` that shows; empty if there is none.
   RECT Source() const;
   // Where in a rectangle that is drawn, on a device with `deviceScale` pixels to the display's.

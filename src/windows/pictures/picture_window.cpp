@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "platform/gdi/gdi.h"
 #include "platform/kernel/files.h"
 #include "platform/user/dropped_files.h"
 #include "platform/user/user.h"
 #include "services/dialogs.h"
 #include "windows/buttons/button_block.h"
+#include "windows/form/palettes.h"
 #include "windows/geometry.h"
 #include "windows/identity.h"
 #include "windows/item_attributes.h"
@@ -72,19 +74,66 @@ bool ChangePicture(HWND window, bool repaint, Change change) {
   return true;
 }
 
+bool CarriesPalette(PictureKind kind) {
+  return kind == PictureKind::kBitmap || kind == PictureKind::kObject;
+}
+
 bool SetContents(HWND window, PictureKind kind, Image image, ByteVector file, bool repaint,
-                 OwnedObject object = {}) {
+                 OwnedObject object = {}, Owned<HPALETTE> palette = {}) {
   if (kind == PictureKind::kEmpty && IsButton(window) && !WndFindPicture(window)) return true;
-  return ChangePicture(window, repaint, [&](PictureDesc& picture) {
+  const PictureKind before = WndGetPictureKind(window);
+  const bool changed = ChangePicture(window, repaint, [&](PictureDesc& picture) {
     picture.kind = kind;
     picture.image = std::move(image);
     picture.bitmapFile = std::move(file);
     picture.object = std::move(object);
+    picture.palette = std::move(palette);
   });
+  if (changed && (kind != PictureKind::kEmpty || before != PictureKind::kEmpty)) {
+    WndDeferPalette(window, CarriesPalette(before) ? PaletteChange::kContentsReplaced
+                                                   : PaletteChange::kContentsAdded);
+  }
+  return changed;
 }
 
 bool Empty(HWND window, bool repaint) {
   return SetContents(window, PictureKind::kEmpty, {}, {}, repaint);
+}
+
+// Light grey, the seven colours of full intensity and the eight of half intensity, black among
+// them: what an object shows best in when it has no palette of its own.
+HPALETTE StandardPalette() {
+  std::vector<PALETTEENTRY> entries{PaletteEntry(kRgbLightGray)};
+  for (int level : {255, 128}) {
+    for (int mixture = level == 255 ? 1 : 0; mixture < 8; ++mixture) {
+      entries.push_back(PaletteEntry(
+          RGB(mixture & 1 ? level : 0, mixture & 2 ? level : 0, mixture & 4 ? level : 0)));
+    }
+  }
+  return CreatePalette(entries);
+}
+
+constexpr int kFewestColorBits = 4;  // Sixteen colours need no palette.
+
+}  // namespace
+
+ShownPalette WndGetPicturePalette(HWND window) {
+  const PictureDesc* picture = WndFindPicture(window);
+  const bool manyColors =
+      GetDeviceCaps({}, BITSPIXEL) * GetDeviceCaps({}, PLANES) > kFewestColorBits;
+  if (!picture || !manyColors) return {};
+  if (picture->kind == PictureKind::kBitmap) return {picture->palette, false};
+  if (picture->kind != PictureKind::kObject) return {};
+  const HPALETTE copy = ObjGetPaletteCopy(picture->object.get());
+  return {copy ? copy : StandardPalette(), true};
+}
+
+namespace {
+
+LResult AnswerPalette(HWND window, uint16_t* isTemporary) {
+  const ShownPalette shown = WndGetPicturePalette(window);
+  if (isTemporary) *isTemporary = shown.isTemporary;
+  return shown.palette;
 }
 
 SIZE PixelsOf(SIZE himetric) {
@@ -146,7 +195,7 @@ bool Perform(HWND picture, Message command) {
 bool KeepsContents(Message command) { return command == WM_COPY || command == kEditCopyToFile; }
 
 // After the object changed its size.
-bool TakeObjectBounds(HWND window) {
+bool WndPictureObjectBounds(HWND window) {
   PictureDesc* picture = WndFindPicture(window);
   if (!picture || picture->kind != PictureKind::kObject) return false;
   const SIZE bounds = ObjQueryBounds(picture->object.get());
@@ -186,7 +235,8 @@ bool WndSetPictureFile(HWND window, std::string_view fileName, bool repaint) {
 bool WndSetPictureImage(HWND window, PictureKind kind, ConstBytes image, bool repaint) {
   if (kind == PictureKind::kBitmap) {
     if (std::optional<DibObject> dib = WndReadDibImage(image)) {
-      return SetContents(window, kind, std::move(dib->image), std::move(dib->file), repaint);
+      return SetContents(window, kind, std::move(dib->image), std::move(dib->file), repaint, {},
+                         std::move(dib->palette));
     }
   } else if (kind == PictureKind::kIcon) {
     if (std::optional<IconImage> icon = WndReadIconImage(image)) {
@@ -327,13 +377,24 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
     case kMsgGetDescription:
       return CopyDescription(window, value, message.lParam.Get<std::string>());
     case kMsgDoVerb: return WndPictureDoVerb(window, value);
-    case kMsgTakeObjectBounds: return TakeObjectBounds(window);
+    case kMsgTakeObjectBounds: return WndPictureObjectBounds(window);
     case kMsgMarkChanged:
       ChangePicture(window, false, [value](PictureDesc& picture) { picture.changed = value; });
       break;
     case kMsgCanDo: return WndPictureCanDo(window, value);
     case kMsgDoCommand: return WndPictureCommand(window, value);
     case kMsgInvalidatePicture: WndRepaintArea(window); break;
+    case kMsgGetPalette: return AnswerPalette(window, message.lParam.Get<uint16_t>());
+    // Nothing is kept that was drawn through the old palette.
+    case kMsgPaletteChanged: return WndShowsPicture(window);
+    case WM_SHOWWINDOW:
+      if (message.wParam && CarriesPalette(WndGetPictureKind(window)))
+        WndDeferPalette(window, PaletteChange::kShownAgain);
+      return std::nullopt;
+    case WM_DESTROY:
+      if (CarriesPalette(WndGetPictureKind(window)))
+        WndDeferPalette(window, PaletteChange::kContentsFreed);
+      return std::nullopt;
     case kMsgSetFit:
       WndSetPictureFit(window, PictureFit{value}, {message.lParam.low(), message.lParam.high()},
                        false);

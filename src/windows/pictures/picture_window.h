@@ -10,6 +10,7 @@
 #include "platform/gdi/color.h"
 #include "platform/user/messages.h"
 #include "support/objects/object_manager.h"
+#include "windows/form/palettes.h"
 
 namespace parlotte {
 
@@ -73,6 +74,9 @@ COLORREF WndGetTransparentColor(HWND window);
 ConstBytes WndPictureDataBytes(HWND window);
 // Null for a window that has not been given a picture.
 PictureDesc* WndFindPicture(HWND window);
+// None on a display of 16 colours or fewer. A bitmap's own palette stays the picture's; an object
+// gives a palette made for the asking.
+ShownPalette WndGetPicturePalette(HWND window);
 
 // Draws on a background that has been filled.
 void WndDrawPicture(HWND window, HDC dc, const RECT& room);

@@ -13,6 +13,7 @@
 #include "windows/drag_start.h"
 #include "windows/fonts.h"
 #include "windows/form/painting.h"
+#include "windows/form/palettes.h"
 #include "windows/form/scrolling.h"
 #include "windows/frames.h"
 #include "windows/geometry.h"
@@ -69,6 +70,7 @@ void FollowSize(HWND form, WParam kind) {
 }
 
 std::optional<LResult> Paint(HWND window) {
+  if (WndIsFormClass(window)) WndApplyWaitingPalette(window);
   if (IsIconic(window)) {
     const PaintDC dc(window);
     WndPaintIconic(window, dc);
@@ -149,6 +151,8 @@ void Observe(const MSG& message) {
     case WM_SIZE: FollowSize(window, message.wParam); break;
     case WM_HSCROLL:
     case WM_VSCROLL: Scroll(message); break;
+    case WM_ACTIVATE:
+    case WM_MDIACTIVATE: WndHandlePalette(message); break;
     default: break;
   }
 }
@@ -180,6 +184,9 @@ std::optional<LResult> Answer(const MSG& message) {
       if (!IsToolBar(window)) break;
       FedPaintToolBarEdge(window);
       return 0;
+    case WM_QUERYNEWPALETTE:
+    case WM_PALETTECHANGED:
+    case kMsgApplyPalette: return WndHandlePalette(message);
     case WM_KEYDOWN:
       if (message.wParam != VK_PRIOR && message.wParam != VK_NEXT) break;
       WndScrollFormByKey(window, message.wParam);

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/words.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/metrics.h"
 
 namespace parlotte {
 namespace {
 
 // A dark line and a light one.
 constexpr int kEtchedWidth = 2;
+// The bits that, with the relief, choose how a line is drawn.
+constexpr uint32_t kLineKindMask = 0x9600;
 
 Region Outline(const RECT& rect, bool rounded, SIZE corner) {
   if (rect.empty()) return {};
@@ -60,9 +64,29 @@ void DrawStroke(HDC dc, POINT from, POINT to, int width, COLORREF color) {
 
 }  // namespace
 
+// An etched border is two units wide whatever its thickness; a raised one has its thickness, and
+// so has a plain border, but for a thick frame, which is at least as wide as a window's.
+BorderMetrics WndShapeBorder(uint16_t styleHigh, uint16_t styleLow) {
+  const uint32_t style = uint32_t{styleHigh} << 16 | styleLow;
+  const int unit = GetSystemMetrics(SM_CXBORDER) *
+                   (style & kShapeEtched ? kEtchedWidth : style & kShapeThicknessMask);
+  const uint32_t kind = style & kShapeBorderKindMask;
+  const uint32_t relief = style & kShapeReliefMask;
+  int width = 0;
+  if (relief != 0) {
+    width = kind == 0 && relief != kShapeReliefMask ? unit : 0;
+  } else if (kind == kShapeSolid || kind == kShapeDropShadow) {
+    width = unit;
+  } else if (kind == kShapeThickFrame) {
+    width = std::max(2 * GetSystemMetrics(SM_CXFRAME), unit);
+  }
+  BorderMetrics metrics{.width = width};
+  metrics.total = width + (width + metrics.gap) * (metrics.lines - 1);
+  return metrics;
+}
+
 int WndShapeBorderWidth(uint32_t style) {
-  if (style & kShapeEtched) return kEtchedWidth;
-  return style & (kShapeSolid | kShapeDropShadow | kShapeRaised) ? style & kShapeThicknessMask : 0;
+  return WndShapeBorder(HighWord(style), LowWord(style)).total;
 }
 
 int WndDeviceScale(HDC dc) {
@@ -105,12 +129,16 @@ void WndDrawFrame(HDC dc, const RECT& rect, uint32_t style, HBRUSH background) {
   WndDrawShapeBorder(dc, rect, style);
 }
 
+// A solid line, or an etched one; any other mixture of kind and relief draws nothing.
 void WndDrawLine(HDC dc, POINT from, POINT to, uint32_t style) {
-  if (!(style & kShapeEtched)) {
+  const uint32_t kind = style & kLineKindMask;
+  const uint32_t relief = style & kShapeReliefMask;
+  if (relief == 0 && kind == kShapeSolid) {
     if (const int width = WndShapeBorderWidth(style))
       DrawStroke(dc, from, to, width, GetTextColor(dc));
     return;
   }
+  if (relief != kShapeEtched || kind != 0) return;
   const bool flat = std::abs(to.x - from.x) >= std::abs(to.y - from.y);
   const POINT beside = flat ? POINT{0, 1} : POINT{1, 0};
   DrawStroke(dc, from + beside, to + beside, 1, kRgbWhite);

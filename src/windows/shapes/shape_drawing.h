@@ -18,9 +18,22 @@ inline constexpr uint32_t kShapeEditable = 0x00080;  // A click gives it the foc
 inline constexpr uint32_t kShapeFocusMark = 0x00100;
 inline constexpr uint32_t kShapeSolid = 0x00200;
 inline constexpr uint32_t kShapeDropShadow = 0x00400;
+inline constexpr uint32_t kShapeThickFrame = 0x01000;
+inline constexpr uint32_t kShapeBorderKindMask = kShapeSolid | kShapeDropShadow | kShapeThickFrame;
 inline constexpr uint32_t kShapeEtched = 0x10000;
 inline constexpr uint32_t kShapeRaised = 0x20000;
+inline constexpr uint32_t kShapeReliefMask = kShapeEtched | kShapeRaised;
 
+// How a border is made up. It is always a single line.
+struct BorderMetrics {
+  int lines = 1;
+  int width = 0;  // Of a line, in pixels.
+  int gap = 0;
+  int total = 0;  // Of the whole border.
+};
+
+// The style's high and low words as they are stored.
+BorderMetrics WndShapeBorder(uint16_t styleHigh, uint16_t styleLow);
 // The width of a border or line in pixels; 0 for none.
 int WndShapeBorderWidth(uint32_t style);
 

@@ -79,6 +79,7 @@ WindowSession::WindowSession(Host& host) {
   GetState().desktop = desktop->handle;
   user::ResizeScreen(host.screenSize());
   SetCursor(LoadCursor(IDC_ARROW));
+  user::ObserveSystemPalette();
 }
 
 WindowSession::~WindowSession() {

@@ -1,5 +1,6 @@
 #include "platform/user/input/activation.h"
 
+#include "platform/gdi/palette.h"
 #include "platform/user/core/position.h"
 #include "platform/user/core/state.h"
 #include "platform/user/paint/device_contexts.h"
@@ -51,6 +52,9 @@ void Activate(HWND window, WParam how) {
   if (isOverruled()) return;
   if (window) Restack(*Find(window), HWND_TOP);
   RefreshOpenDCs();
+  // The window about to have the focus may realise its palette in the foreground.
+  if (window && IsPaletteDisplay()) SendMessage(window, WM_QUERYNEWPALETTE);
+  if (isOverruled()) return;
   if (!previous) SendMessage(window, WM_ACTIVATEAPP, true);
   if (!isOverruled()) SendMessage(window, WM_NCACTIVATE, true, previous);
   if (!isOverruled()) SendMessage(window, WM_ACTIVATE, how, MakeLong(previous, IsIconic(window)));

@@ -81,6 +81,29 @@ HDC GetPaintDC(HWND window, Region limit) {
   return Open({.window = window, .area = Area::kClient, .limit = std::move(limit)});
 }
 
+HWND WindowOfDC(HDC dc) {
+  for (const OpenDC& open : GetState().paint.openDCs) {
+    if (open.dc == dc) return open.window;
+  }
+  return {};
+}
+
+// Every top-level window hears which window changed the system palette, itself included.
+void ObserveSystemPalette() {
+  ObservePalettes({
+      .isForeground =
+          [](HDC dc) {
+            const HWND window = WindowOfDC(dc);
+            return window && GetTopLevelWindow(window) == GetActiveWindow();
+          },
+      .systemPaletteChanged =
+          [](HDC dc) {
+            const HWND changer = WindowOfDC(dc);
+            for (HWND window : TopLevelWindows()) SendMessage(window, WM_PALETTECHANGED, changer);
+          },
+  });
+}
+
 void RefreshOpenDCs() {
   for (const OpenDC& open : GetState().paint.openDCs) {
     Placement placement = PlacementOf(open);

@@ -11,6 +11,11 @@ Region VisibleClientRegion(const Window& window, bool withoutChildren);
 // A client context that draws only within `limit`.
 HDC GetPaintDC(HWND window, Region limit);
 
+// The window that a context draws on; null for the screen's and for others.
+HWND WindowOfDC(HDC dc);
+// Has the system palette's changes told to the windows.
+void ObserveSystemPalette();
+
 // Makes the contexts in use follow a change in the windows' places or visibility.
 void RefreshOpenDCs();
 
