@@ -19,7 +19,7 @@ test:
 	ctest --preset debug --parallel $(shell nproc)
 
 bench:
-	@scripts/install-packages build test
+	@scripts/install-packages build test bench
 	$(call build-preset,bench)
 	@for bench in build/bench/bin/*_bench; do $$bench || exit; done
 

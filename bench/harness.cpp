@@ -1,20 +1,28 @@
 #include "bench/harness.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "base/format.h"
 #include "harness/base/test_files.h"
 
 namespace parlotte {
 namespace {
 
-constexpr char kOurs[] = "/ours";
-constexpr char kPeer[] = "/peer";
+constexpr char kOurs[] = "ours";
+constexpr char kPeer[] = "peer";
 
 // A measurement that times itself reports its seconds in the counter of this name.
 constexpr char kOwnSeconds[] = "seconds";
 constexpr char kFigure[] = "figure";
+constexpr size_t kVersionLength = 64;
+constexpr size_t kFigureLength = 32;
+
+// The interpreter that the system's packages install, whatever else the path may find first.
+constexpr char kPython[] = "/usr/bin/python3";
 
 constexpr std::string_view kPythonTimer = R"(
 import time
@@ -23,9 +31,40 @@ run()
 print(time.perf_counter() - start)
 )";
 
-std::vector<std::string>& ComparisonNames() {
-  static std::vector<std::string> names;
-  return names;
+struct Registry {
+  std::vector<std::string> comparisons;
+  bool hasPythonPeer = false;
+};
+
+Registry& Registered() {
+  static Registry registry;
+  return registry;
+}
+
+// The name under which one round of one side runs: "explode/ours/3".
+std::string RoundName(const std::string& comparison, const char* side, int round) {
+  return comparison + "/" + side + "/" + std::to_string(round);
+}
+
+// A figure as it is printed, to two decimals.
+std::string Hundredths(double figure) {
+  std::array<char, kFigureLength> text{};
+  std::snprintf(text.data(), text.size(), "%.2f", figure);
+  return text.data();
+}
+
+struct Spread {
+  double median = 0;
+  double least = 0;
+  double most = 0;
+};
+
+Spread SpreadOf(std::vector<double> values) {
+  std::ranges::sort(values);
+  const size_t middle = values.size() / 2;
+  const double median =
+      values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+  return {median, values.front(), values.back()};
 }
 
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -40,7 +79,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred) {
         failed_ = true;
       } else if (const auto figure = run.counters.find(kFigure); figure != run.counters.end()) {
-        figures_[run.run_name.function_name] = figure->second;
+        figures_[run.run_name.function_name] = Hundredths(figure->second);
       } else {
         seconds_[run.run_name.function_name] = SecondsOf(run);
       }
@@ -48,12 +87,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void Finalize() override {
-    for (const std::string& name : ComparisonNames()) {
-      if (!seconds_.contains(name + kOurs) || !seconds_.contains(name + kPeer)) continue;
-      figures_[name] = seconds_[name + kOurs] / seconds_[name + kPeer];
+    for (const std::string& name : Registered().comparisons) {
+      std::vector<double> ratios;
+      for (int round = 1; round <= Comparison::kRounds; ++round) {
+        const auto ours = seconds_.find(RoundName(name, kOurs, round));
+        const auto peer = seconds_.find(RoundName(name, kPeer, round));
+        if (ours != seconds_.end() && peer != seconds_.end())
+          ratios.push_back(ours->second / peer->second);
+      }
+      if (ratios.empty()) continue;
+      const Spread spread = SpreadOf(ratios);
+      figures_[name] = Hundredths(spread.median) + " " + Hundredths(spread.least) + "-" +
+                       Hundredths(spread.most);
     }
     for (const auto& [name, figure] : figures_)
-      std::printf("ratio %s %.2f\n", name.c_str(), figure);
+      std::printf("ratio %s %s\n", name.c_str(), figure.c_str());
   }
 
  private:
@@ -64,7 +112,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   std::map<std::string, double> seconds_;
-  std::map<std::string, double> figures_;
+  std::map<std::string, std::string> figures_;
   bool failed_ = false;
 };
 
@@ -77,19 +125,30 @@ void Register(const std::string& name, const Measurement& measurement) {
 // The seconds that a script prints, or 0 if it fails.
 double RunTimedScript(const std::string& path) {
   setenv("PEER_SCRIPT", path.c_str(), /*replace=*/1);
-  FILE* output = popen("python3 \"$PEER_SCRIPT\"", "r");
+  FILE* output = popen(Format("%s \"$PEER_SCRIPT\"", kPython).c_str(), "r");
   if (!output) return 0;
   double seconds = 0;
   const bool printed = std::fscanf(output, "%lf", &seconds) == 1;
   return pclose(output) == 0 && printed ? seconds : 0;
 }
 
+// Names the peer interpreter and its version, as it says them.
+void PrintPython() {
+  FILE* output = popen(Format("%s --version 2>&1", kPython).c_str(), "r");
+  std::array<char, kVersionLength> version{};
+  const bool read = output && std::fgets(version.data(), version.size(), output);
+  if (output) pclose(output);
+  std::printf("peer %s: %s", kPython, read ? version.data() : "missing\n");
+}
+
 }  // namespace
 
 Comparison::Comparison(const std::string& name, const Measurement& ours, const Measurement& peer) {
-  ComparisonNames().push_back(name);
-  Register(name + kOurs, ours);
-  Register(name + kPeer, peer);
+  Registered().comparisons.push_back(name);
+  for (int round = 1; round <= kRounds; ++round) {
+    Register(RoundName(name, kOurs, round), ours);
+    Register(RoundName(name, kPeer, round), peer);
+  }
 }
 
 Figure::Figure(const std::string& name, const std::function<std::optional<double>()>& measure) {
@@ -104,6 +163,7 @@ Figure::Figure(const std::string& name, const std::function<std::optional<double
 }
 
 Measurement PythonPeer(std::string_view source) {
+  Registered().hasPythonPeer = true;
   return [script = std::string(source).append(kPythonTimer)](benchmark::State& state) {
     const std::string path = ScratchPath("peer.py");
     PutFile(path, script);
@@ -123,6 +183,7 @@ int main(int argc, char** argv) {
   const parlotte::ScratchHome home;
   parlotte::RatioReporter reporter;
   benchmark::Initialize(&argc, argv);
+  if (parlotte::Registered().hasPythonPeer) parlotte::PrintPython();
   benchmark::RunSpecifiedBenchmarks(&reporter);
   return reporter.failed() ? 1 : 0;
 }

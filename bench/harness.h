@@ -2,7 +2,9 @@
 //
 //   const Comparison kExplode("explode", ExplodeOurs, ExplodeWithDynamite);
 //
-// runs both measurements and prints "ratio explode 0.55".
+// runs the two measurements in turn, several times each, and prints the median of the ratios of
+// each round and their range: "ratio explode 0.55 0.51-0.60". A busy machine slows down one
+// round, not one side.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,8 @@ using Measurement = std::function<void(benchmark::State&)>;
 
 class Comparison {
  public:
+  static constexpr int kRounds = 5;
+
   Comparison(const std::string& name, const Measurement& ours, const Measurement& peer);
 };
 
@@ -27,7 +31,8 @@ class Figure {
   Figure(const std::string& name, const std::function<std::optional<double>()>& measure);
 };
 
-// A peer written in Python. The source defines run(); only that call is timed.
+// A peer written in Python, run by the system's own interpreter. The source defines run(); only
+// that call is timed.
 Measurement PythonPeer(std::string_view source);
 
 }  // namespace parlotte

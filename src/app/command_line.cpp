@@ -16,6 +16,7 @@ void ApplyOptionWord(std::string_view word, CommandLine& line) {
       case 'I': line.isLibraryEditor = true; break;
       case 'M': line.endsAfterOpening = true; break;
       case 'T': line.neverPumps = true; break;
+      case 'X': line.endsSession = true; break;
       case 'N':
       case 'V': return;  // The rest of the word is their value, which has no effect.
     }

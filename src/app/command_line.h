@@ -16,6 +16,7 @@ struct CommandLine {
   bool isLibraryEditor = false;    // -I
   bool endsAfterOpening = false;   // -M
   bool neverPumps = false;         // -T
+  bool endsSession = false;        // -X: the session ends with the program.
   std::string fileName;
   std::vector<std::string> applicationArguments;
 };

@@ -59,7 +59,20 @@ class EditorApp : public CWinApp {
   explicit EditorApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
   // However far start-up came, and however the program ends.
-  ~EditorApp() override {
+  ~EditorApp() override { Shutdown(); }
+
+ private:
+  bool InitInstance() override { return AppStartEngine(); }
+
+  // Every window of the session is asked, and ends with the program, under option -X.
+  int ExitInstance() override {
+    Shutdown();
+    if (commandLine_.endsSession) ExitWindows();
+    return 0;
+  }
+
+  void Shutdown() {
+    if (std::exchange(isShutDown_, true)) return;
     WndDestroyAppWindows();
     if (ExecIsRunning()) ExecRunStop();
     EdcShutdown();
@@ -69,9 +82,6 @@ class EditorApp : public CWinApp {
     OutShutDown();
     ResetServices();
   }
-
- private:
-  bool InitInstance() override { return AppStartEngine(); }
 
   // To leave before the main loop, by an option or the "Exit" button, is no failure.
   void Run() override {
@@ -96,11 +106,13 @@ class EditorApp : public CWinApp {
     FillInterpreterHooks();
     return EdcStartup({.isLibraryEditor = commandLine_.isLibraryEditor,
                        .offersEditableCheckBox = !commandLine_.neverPumps,
-                       .applicationArguments = commandLine_.applicationArguments});
+                       .applicationArguments = commandLine_.applicationArguments,
+                       .endSession = [this] { Shutdown(); }});
   }
 
   CommandLine commandLine_;
   LowMemoryGuard lowMemoryGuard_;
+  bool isShutDown_ = false;
 };
 
 }  // namespace

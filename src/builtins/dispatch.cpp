@@ -5,6 +5,9 @@
 #include "base/unbuilt.h"
 #include "base/words.h"
 #include "builtins/families.h"
+#include "platform/user/message_box.h"
+#include "resources/string_id.h"
+#include "services/message_box.h"
 
 namespace parlotte {
 namespace {
@@ -99,9 +102,23 @@ BuiltinEntry UnbuiltEntry(BuiltinId id) {
   return nullptr;
 }
 
+// Numbers above 1000 come from a second table, whose one entry shows that it was reached.
+constexpr uint16_t kFirstSecondTableNumber = 1001;
+
+Value ShowUserFunctionReached(BuiltinArguments) {
+  MessageBoxId(StringId::kUserFunctionInvoked, MB_OK);
+  return Value(int64_t{true});
+}
+
+constexpr BuiltinEntry kSecondTable[] = {ShowUserFunctionReached};
+
 }  // namespace
 
 BuiltinEntry FindBuiltinEntry(uint16_t number) {
+  if (number >= kFirstSecondTableNumber) {
+    const size_t index = number - kFirstSecondTableNumber;
+    return index < std::size(kSecondTable) ? kSecondTable[index] : nullptr;
+  }
   return IsBuiltinBuilt(number) ? BuiltEntries()[number] : UnbuiltEntry(BuiltinId{number});
 }
 

@@ -51,7 +51,9 @@ NumberValue VexNumberAbs(const NumberValue& x) { return NumAbs(OrZero(x)); }
 // Halves go upwards: -2.5 gives -2.
 NumberValue VexNumberRound(const NumberValue& x) {
   const NumberValue rounded = NumRound(OrZero(x), 0);
-  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), NumFromText("0.5")) == 0;
+  if (!NumIsNegative(x)) return rounded;
+  static const NumberValue kHalf = NumFromText("0.5");
+  const bool isNegativeHalf = NumCompare(NumSubtract(x, rounded), kHalf) == 0;
   return isNegativeHalf ? NumTruncate(x, 0) : rounded;
 }
 
@@ -75,24 +77,48 @@ constexpr auto VexNumberLow = LowWord;
 // Applications rely on the sequence that follows a seed, so the generator is fixed.
 using Generator = std::linear_congruential_engine<uint32_t, 214013, 2531011, 0>;
 
-Generator& TheGenerator() {
-  static Generator generator(std::random_device{}());
-  return generator;
+struct RandomState {
+  Generator generator;
+  bool isSeeded = false;  // by the application, not by the run's own start
+};
+
+RandomState& TheRandom() {
+  static RandomState state;
+  return state;
 }
 
 bool VexNumberRandInit(uint16_t seed) {
-  TheGenerator().seed(seed);
+  TheRandom().generator.seed(seed);
+  TheRandom().isSeeded = true;
   return true;
 }
 
-int VexNumberRandom() { return HighWord(TheGenerator()()) & INT16_MAX; }
+int NextRandom() { return HighWord(TheRandom().generator()) & INT16_MAX; }
+
+int VexNumberRandom() {
+  RandomState& random = TheRandom();
+  if (!random.isSeeded) VexNumberRandInit(static_cast<uint16_t>(std::random_device{}()));
+  return NextRandom();
+}
+
+// Older compiled code seeds and draws through two numbers that no name leads to. Its seed does not
+// count as the application's, so VexNumberRandom still draws a seed of its own at its first use.
+enum : uint16_t { kRandNext = 215, kRandSeed = 216 };
+
+Value RandSeed(BuiltinArguments arguments) {
+  if (arguments.empty()) ThrowDamagedData();
+  TheRandom().generator.seed(static_cast<uint16_t>(arguments[0].integer()));
+  return Value(int64_t{true});
+}
+
+Value RandNext(BuiltinArguments /*arguments*/) { return Value(int64_t{NextRandom()}); }
 
 // Combines the elements of a Number array, starting from the first; 0 if there are none.
 NumberValue Fold(HARRAY array, NumberValue (*combine)(const NumberValue&, const NumberValue&)) {
   const ArrayInfo info = ArrGetInfo(array).value_or(ArrayInfo{});
   NumberValue result = NumFromInteger(0);
   if (info.kind != ValueClass::kNumber) return result;
-  for (uint32_t offset = 0; offset < info.count; ++offset) {
+  for (uint32_t offset = 0; offset < info.used(); ++offset) {
     const std::optional<Bytes> element =
         ArrElement(array, static_cast<int32_t>(info.lower + offset));
     if (!element) break;
@@ -108,7 +134,7 @@ NumberValue VexArrayMin(HARRAY array) { return Fold(array, VexNumberMin); }
 NumberValue VexArrayAvg(HARRAY array) {
   const ArrayInfo info = ArrGetInfo(array).value_or(ArrayInfo{});
   if (info.kind != ValueClass::kNumber) return {};
-  return NumDivide(VexArraySum(array), NumFromInteger(info.count));
+  return NumDivide(VexArraySum(array), NumFromInteger(info.used()));
 }
 
 constexpr auto VexSetArrayBounds = ArrSetBounds;
@@ -141,7 +167,8 @@ BuiltinFamily NumberBuiltins() {
       PARLOTTE_BUILTIN(VexNumberHigh),       PARLOTTE_BUILTIN(VexNumberLow),
       PARLOTTE_BUILTIN(VexNumberPi),         PARLOTTE_BUILTIN(VexNumberExponent),
       PARLOTTE_BUILTIN(VexNumberMin),        PARLOTTE_BUILTIN(VexNumberMax),
-      PARLOTTE_BUILTIN(VexNumberPower),
+      PARLOTTE_BUILTIN(VexNumberPower),      {BuiltinId{kRandSeed}, RandSeed},
+      {BuiltinId{kRandNext}, RandNext},
   };
 }
 

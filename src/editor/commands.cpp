@@ -137,7 +137,7 @@ void ToggleDesignFlag(bool DesignState::*flag) {
 
 void ToggleDesignScrollBars() {
   ToggleDesignFlag(&DesignState::showScrollBars);
-  EdcPrefWriteDesignScrollBars(WndDesignState().showScrollBars);
+  EdcPrefWriteInt(PrefKey::kDesignScrollBars, WndDesignState().showScrollBars ? 1 : 0);
 }
 
 void CloseProgram() { SendMessage(Editor().mainWindow, WM_CLOSE); }

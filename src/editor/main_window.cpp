@@ -68,6 +68,12 @@ void ShowMenuItemProperties() {
   if (Editor().menuItemDialog) PropMenuShowForItem(Editor().currentItem);
 }
 
+// The shut-down clears the editor's state, options and all.
+void EndSession(WParam ending) {
+  const std::function<void()> endSession = Editor().options.endSession;
+  if (ending && endSession) endSession();
+}
+
 LResult OUTLINEWNDPROC(HWND window, Message message, WParam wParam, LParam lParam) {
   switch (message) {
     case WM_COMMAND:
@@ -79,6 +85,7 @@ LResult OUTLINEWNDPROC(HWND window, Message message, WParam wParam, LParam lPara
     case WM_SETFOCUS: PassFocusToPanel(); return 0;
     case WM_CLOSE: Close(window); return 0;
     case WM_QUERYENDSESSION: return !EdcDeferUntilRunEnds({window, WM_CLOSE}) && EdcQuerySave();
+    case WM_ENDSESSION: EndSession(wParam); return 0;
     case WM_WININICHANGE: FmtResetDefaultProfile(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case kMsgMarksChanged: FollowMarks(window); return 0;

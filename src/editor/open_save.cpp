@@ -3,6 +3,7 @@
 #include "appfile/app_file.h"
 #include "base/bytes.h"
 #include "base/format.h"
+#include "base/host_file.h"
 #include "editor/commands.h"
 #include "editor/design/design.h"
 #include "editor/dialogs/tool_dialogs.h"
@@ -76,13 +77,17 @@ bool PresentApplication(OutlineSlot slot) {
 bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   const AppWaitCursor hourglass;
   ReleaseApplication();
+  // The title names the file while it is read, so that a complaint about it is seen as such.
+  Editor().filePath = path;
+  EdcSetTitle();
   const OutlineSlot slot =
       AppFileRead(path, {.owner = Editor().mainWindow, .baseOffset = headerOffset});
   const bool isLoaded = slot != OutlineSlot::kNone && PresentApplication(slot);
   if (isLoaded) {
-    Editor().filePath = path;
     Services().applicationPath = path;
     Editor().fileOffset = headerOffset;
+  } else {
+    Editor().filePath.clear();
   }
   EdcSetTitle();
   EdcMenuInit();
@@ -90,8 +95,15 @@ bool EdcLoadFile(const std::string& path, uint32_t headerOffset) {
   return isLoaded;
 }
 
+// Whether a temporary file can be made beside the target, where the new file is written.
+bool CanWriteBeside(const std::string& path) {
+  const AtomicFile trial(HostPath(path).value_or(""));
+  return trial.ok();
+}
+
 bool SaveTo(const std::string& path, bool editable) {
   const AppWaitCursor hourglass;
+  if (!CanWriteBeside(path)) return Complain(StringId::kErrorCreatingFile, path);
   EdcCloseEditedWindow();
   const bool compiled = CmpCompileApplication();
   const bool saved = compiled && AppFileWrite(path, editable);

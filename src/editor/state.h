@@ -1,7 +1,7 @@
 // The editor's program-wide state.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +18,8 @@ struct EditorOptions {
   bool isLibraryEditor = false;
   bool offersEditableCheckBox = true;
   std::vector<std::string> applicationArguments;
+  // Shuts the program down when its session ends, before the other windows hear of it.
+  std::function<void()> endSession{};
 };
 
 // One text of an item: its own value, or an attribute.
@@ -46,7 +48,7 @@ struct SearchState {
 
 struct EditorState {
   EditorOptions options;
-  std::map<FileKind, std::string> extensions;
+  std::optional<PreferencesRecord> preferences;
   EditorFonts fonts;
 
   HWND mainWindow{};

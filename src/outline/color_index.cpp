@@ -46,7 +46,19 @@ constexpr std::array<uint32_t, 37> kColors = {
     0x404040,  // Charcoal
 };
 
+// The basic colours by their place in the colour choice dialog: Red, Blue, Green, Purple, Dark Red,
+// Chartreuse, Dark Blue, White, Dark Green, Magenta, Cyan, Dark Gray, Yellow, Teal, Gray, Black.
+constexpr std::array<uint16_t, 16> kBasicColorOrder = {2, 6,  4,  11, 3, 9,  7,  14,
+                                                       5, 10, 12, 16, 8, 13, 15, 17};
+constexpr uint16_t kOrderStep = 2;
+
 }  // namespace
+
+uint16_t ColorIndexToOrder(uint16_t index) {
+  const auto* found = std::find(kBasicColorOrder.begin(), kBasicColorOrder.end(), index);
+  if (found == kBasicColorOrder.end()) return kNotBasicColorOrder;
+  return static_cast<uint16_t>((found - kBasicColorOrder.begin()) * kOrderStep);
+}
 
 uint32_t ColorIndexToRgb(uint16_t index) {
   return index < kColors.size() ? kColors[index] : kDefaultColorValue;

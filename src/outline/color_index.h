@@ -14,4 +14,9 @@ inline constexpr uint32_t kSystemFrameColorValue = 0x50000000;
 // 0x00BBGGRR or one of the values above. An index without a name gives the default colour.
 uint32_t ColorIndexToRgb(uint16_t index);
 
+// The place of an index among the 16 basic colours of the colour choice dialog, whose entries lie
+// two apart. An index that is not a basic colour gives kNotBasicColorOrder.
+inline constexpr uint16_t kNotBasicColorOrder = 1;
+uint16_t ColorIndexToOrder(uint16_t index);
+
 }  // namespace parlotte

@@ -1,5 +1,7 @@
 #include "outline/item_text.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "base/words.h"
@@ -18,6 +20,9 @@ namespace parlotte {
 namespace {
 
 constexpr int kMostDisplayLines = 255;
+
+constexpr ItemType kSizes[] = {ItemType::kWidth,     ItemType::kHeight,     ItemType::kColumnWidth,
+                               ItemType::kPageWidth, ItemType::kPageHeight, ItemType::kToolBarSize};
 
 // An attribute, and the item in whose record or data it lies.
 struct Place {
@@ -134,6 +139,13 @@ bool StoreValue(const Place& place, std::string_view text, const SetValueOptions
   return true;
 }
 
+// A window less than nothing across or down cannot be shown, nor reached to set it right.
+bool IsNegativeSize(const Place& place, std::string_view text) {
+  if (std::ranges::find(kSizes, place.attribute) == std::end(kSizes)) return false;
+  const std::optional<ParsedChoice> parsed = ItemParseKeywordValue(place.info().choiceList, text);
+  return parsed && parsed->freeCode == DataCode::kCoord && static_cast<int32_t>(parsed->number) < 0;
+}
+
 void StopFollowingClass(const Place& place) {
   AttrSetUsesClassDefault(place.item, place.attribute, false);
   AttrSetFromBase(place.item, place.attribute, false);
@@ -219,7 +231,8 @@ bool ItemSetValueFromEditor(HITEM item, ItemType attribute, std::string_view tex
     }
     return true;
   }
-  if (!StoreValue(place, text, options, Writer::kEditor)) return false;
+  if (IsNegativeSize(place, text) || !StoreValue(place, text, options, Writer::kEditor))
+    return false;
   // Choosing the very value that the class has makes it the item's own too.
   if (isInherited) StopFollowingClass(place);
   return true;

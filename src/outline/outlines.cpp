@@ -3,6 +3,7 @@
 #include "outline/navigation.h"
 #include "outline/storage/state.h"
 #include "outline/type_groups.h"
+#include "resources/item_type_table.h"
 
 namespace parlotte {
 
@@ -104,6 +105,33 @@ uint32_t OutItemCount() { return state.current ? state.current->block().itemCoun
 
 void OutResetProgressCount(bool count) {
   if (state.current) state.current->block().progressCount().Set(count ? 0 : kUseWeights);
+}
+
+uint32_t OutGetProgressTotal() {
+  if (!state.current) return 0;
+  const OutlineBlock block = state.current->block();
+  const int32_t count = block.progressCount().get();
+  if (count == kUseWeights) return block.weightedCount().get();
+  return count < kLeastProgressTotal ? 0 : static_cast<uint32_t>(count);
+}
+
+void OutNoteProgressItem(HITEM item) {
+  if (!state.current) return;
+  const Field<int32_t> count = state.current->block().progressCount();
+  if (count.get() != kUseWeights) count.Add(ItemCountForProgress(item));
+}
+
+uint8_t ItemTypeProgressWeight(ItemType type) {
+  const uint8_t weight = DescribeItemType(type).progressWeight;
+  return weight == 0 && state.weightedTypes.contains(type) ? 1 : weight;
+}
+
+uint8_t ItemCountForProgress(HITEM item) {
+  const ItemType type = ItemGetType(item);
+  if (const uint8_t weight = ItemTypeProgressWeight(type)) return weight;
+  state.weightedTypes.insert(type);
+  if (state.current) state.current->block().weightedCount().Add(1);
+  return 1;
 }
 
 }  // namespace parlotte

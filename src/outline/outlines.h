@@ -72,5 +72,17 @@ uint32_t OutItemCount();
 
 // True starts counting from 0; false returns to the weights.
 void OutResetProgressCount(bool count);
+// The total for the status dialog: the weighted item count, or while counting, the count once it
+// has reached kLeastProgressTotal, else 0.
+inline constexpr int32_t kLeastProgressTotal = 500;
+uint32_t OutGetProgressTotal();
+// Adds an item to the progress count while counting.
+void OutNoteProgressItem(HITEM item);
+
+// What an item of the type adds to the weighted count.
+uint8_t ItemTypeProgressWeight(ItemType type);
+// The weight of the item's type. A type without weight is given 1 from now on, and the item is
+// added to the weighted count.
+uint8_t ItemCountForProgress(HITEM item);
 
 }  // namespace parlotte

@@ -5,6 +5,7 @@
 
 #include "outline/item_data.h"
 #include "outline/line_counts.h"
+#include "outline/outlines.h"
 #include "outline/predicates.h"
 #include "outline/storage/item_storage.h"
 #include "outline/win_attr.h"
@@ -44,7 +45,7 @@ std::optional<ItemCounter> CounterOf(HITEM item) {
 void Count(HITEM item, int step) {
   const OutlineBlock block = state.current->block();
   block.itemCount().Add(step);
-  block.weightedCount().Add(step * DescribeItemType(ItemGetType(item)).progressWeight);
+  block.weightedCount().Add(step * ItemTypeProgressWeight(ItemGetType(item)));
   if (const std::optional<ItemCounter> counter = CounterOf(item)) block.counter(*counter).Add(step);
   NoteChange();
 }

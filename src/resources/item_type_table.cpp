@@ -39,4 +39,8 @@ ItemType ObjectTypeForClsItemType(ItemType classType) {
   return MapKind(classType, &ObjectKind::classType, &ObjectKind::object);
 }
 
+ItemType DefaultClassItemTypeForObjectType(ItemType objectType) {
+  return MapKind(objectType, &ObjectKind::object, &ObjectKind::defaultClass);
+}
+
 }  // namespace parlotte

@@ -80,5 +80,7 @@ inline uint16_t ItemTypeDefault(ItemType type) { return DescribeItemType(type).d
 // counterpart.
 ItemType ClsItemTypeForObjectType(ItemType objectType);
 ItemType ObjectTypeForClsItemType(ItemType classType);
+// The entry of Default Classes that names the default class of an object type; kNone if none can.
+ItemType DefaultClassItemTypeForObjectType(ItemType objectType);
 
 }  // namespace parlotte

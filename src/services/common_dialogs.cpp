@@ -120,15 +120,16 @@ std::optional<FileAnswer> FileSaveDialog(const FileQuestion& question) {
   return FileDialogHook(question).Run(GetSaveFileName);
 }
 
-std::optional<COLORREF> EdcChooseColor(HWND owner) {
+std::optional<COLORREF> EdcChooseColor(HWND owner, COLORREF initial) {
   static CustomColors custom = GreyRamp();
   const TopWindowsDisabled disabled(owner);
-  return ChooseColor(owner, kRgbBlack, custom);
+  return ChooseColor(owner, initial, custom);
 }
 
-std::optional<FontChoice> EdcChooseFont(HWND owner, COLORREF initialColor) {
+std::optional<FontChoice> EdcChooseFont(HWND owner, COLORREF initialColor,
+                                        const LOGFONT* initialFont) {
   const TopWindowsDisabled disabled(owner);
-  return ChooseFont(owner, initialColor);
+  return ChooseFont(owner, initialColor, initialFont);
 }
 
 }  // namespace parlotte

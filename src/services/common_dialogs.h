@@ -44,8 +44,9 @@ std::optional<FileAnswer> FileOpenDialog(const FileQuestion& question);
 std::optional<FileAnswer> FileSaveDialog(const FileQuestion& question);
 
 // The custom colours start as a ramp of greys, and keep what the user sets.
-std::optional<COLORREF> EdcChooseColor(HWND owner);
+std::optional<COLORREF> EdcChooseColor(HWND owner, COLORREF initial = kRgbBlack);
 
-std::optional<FontChoice> EdcChooseFont(HWND owner, COLORREF initialColor);
+std::optional<FontChoice> EdcChooseFont(HWND owner, COLORREF initialColor,
+                                        const LOGFONT* initialFont = nullptr);
 
 }  // namespace parlotte

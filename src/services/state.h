@@ -17,6 +17,9 @@ struct StatusDialog {
   HWND window = {};
   uint32_t steps = 0;
   uint32_t lastRedraw = 0;
+  // How far the operation has gone; the position never passes the total.
+  uint32_t total = 0;
+  uint32_t position = 0;
   int pumpCalls = 0;
   bool cancelled = false;
   std::optional<TopWindowsDisabled> others;

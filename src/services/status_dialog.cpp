@@ -1,5 +1,7 @@
 #include "services/status_dialog.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "platform/kernel/clock.h"
 #include "platform/user/cursor.h"
@@ -23,7 +25,11 @@ services::StatusDialog& Status() { return services::GetState().status; }
 
 LResult STATUSDLGFN(HWND dialog, Message message, WParam wParam, LParam) {
   switch (message) {
-    case WM_INITDIALOG: Status().others.emplace(dialog); return true;
+    case WM_INITDIALOG:
+      Status().others.emplace(dialog);
+      Status().total = 0;
+      Status().position = 0;
+      return true;
     case WM_SETCURSOR:
       SetCursor(LoadCursor(HWND{wParam} == dialog ? IDC_WAIT : IDC_ARROW));
       return true;
@@ -38,7 +44,7 @@ LResult STATUSDLGFN(HWND dialog, Message message, WParam wParam, LParam) {
 
 // A line of text that arrives without an operation leaves nothing to cancel.
 void ProgressEnsureOpen() {
-  if (Status().window || !ProgressOpen() || !Status().window) return;
+  if (Status().window || !ProgressOpen(kNoOwner) || !Status().window) return;
   SetDlgItemText(Status().window, IDCANCEL, "OK");
   ProgressShow();
 }
@@ -61,6 +67,15 @@ void DrainQueue(HWND dialog) {
     TranslateMessage(*message);
     DispatchMessage(*message);
   }
+}
+
+// The counter is shown again only every so often, so that long operations are not slowed.
+void CountStep() {
+  services::StatusDialog& status = Status();
+  ++status.steps;
+  if (!status.window || GetTickCount() - status.lastRedraw < kRedrawInterval) return;
+  SetDlgItemText(status.window, status_dialog::kCounter, Format("%lu", status.steps));
+  status.lastRedraw = GetTickCount();
 }
 
 }  // namespace
@@ -96,12 +111,17 @@ void ProgressSetTitle(StringId text) { SetLine(status_dialog::kTitle, text); }
 
 void ProgressSetDetail(StringId text) { SetLine(status_dialog::kDetail, text); }
 
-void ProgressStep() {
+void ProgressSetRange(uint32_t total) {
+  Status().total = total;
+  Status().position = std::min(Status().position, total);
+  CountStep();
+}
+
+void ProgressStep(uint32_t position) {
   services::StatusDialog& status = Status();
-  ++status.steps;
-  if (!status.window || GetTickCount() - status.lastRedraw < kRedrawInterval) return;
-  SetDlgItemText(status.window, status_dialog::kCounter, Format("%lu", status.steps));
-  status.lastRedraw = GetTickCount();
+  const uint32_t next = position == kProgressAdvance ? status.position + 1 : position;
+  status.position = std::min(next, status.total);
+  CountStep();
 }
 
 bool ProgressPumpMessages() {

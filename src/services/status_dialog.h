@@ -21,8 +21,11 @@ void ProgressClose();
 void ProgressSetTitle(StringId text);
 void ProgressSetDetail(StringId text);
 
-// Counts one item.
-void ProgressStep();
+// The end of the operation's range. The position starts at 0.
+void ProgressSetRange(uint32_t total);
+// Advances the position by one, or with any other value sets it, and counts one step.
+inline constexpr uint32_t kProgressAdvance = 1;
+void ProgressStep(uint32_t position = kProgressAdvance);
 
 // To be called often. Every so many calls it lets windows paint and the Cancel button work.
 // Returns true when the user has cancelled.

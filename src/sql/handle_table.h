@@ -20,6 +20,17 @@ enum class StringId : uint16_t;
 // Keeps a driver's message, so that it can be looked up by its number like those of ERROR.SQL.
 void SqlRememberErrorText(const DatabaseError& error);
 
+// What a fetch of a row gives the application.
+inline SqlFetchResult SqlFetchResultOf(DbFetchStatus status) {
+  switch (status) {
+    case DbFetchStatus::kUpdated: return SqlFetchResult::kUpdated;
+    case DbFetchStatus::kDeleted: return SqlFetchResult::kDeleted;
+    case DbFetchStatus::kEnd: return SqlFetchResult::kEndOfFile;
+    case DbFetchStatus::kRow: break;
+  }
+  return SqlFetchResult::kOk;
+}
+
 struct SqlCursor {
   SqlCursor(const std::string& text, bool withRecovery)
       : library(text, withRecovery), connectText(text) {}

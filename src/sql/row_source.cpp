@@ -44,9 +44,9 @@ int SqlDisplayWidth(const DbColumn& column) {
   return column.length;
 }
 
-std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window) {
+std::optional<SqlSourceRow> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window) {
   if (!SqlCurIsValid(handle) || row < 0) return std::nullopt;
-  std::optional<std::vector<DbValue>> values;
+  std::optional<SqlSourceRow> values;
   SqlWithPolicy(handle, [&](SqlCursor& cursor) {
     if (cursor.nextRow) {
       cursor.library.Position(row);
@@ -59,7 +59,7 @@ std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t 
       const ExecContextScope inWindow(ExecContextOfWindow(window));
       SqlCurAssignInto(cursor, copy);
     }
-    values = std::move(copy);
+    values = {std::move(copy), SqlFetchResultOf(cursor.library.fetchStatus())};
     return true;
   });
   return values;

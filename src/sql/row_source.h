@@ -28,8 +28,12 @@ int SqlDisplayWidth(const DbColumn& column);
 
 // Fetches that row in result-set mode, else the next one, and assigns the INTO variables as code
 // of `window` would. Nothing behind the last row, for a handle that is gone, and after an error,
-// which goes to the policy.
-std::optional<std::vector<DbValue>> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window);
+// which goes to the policy. The result tells a row updated or deleted since the query ran.
+struct SqlSourceRow {
+  std::vector<DbValue> values;
+  SqlFetchResult result = SqlFetchResult::kOk;
+};
+std::optional<SqlSourceRow> SqlFetchSourceRow(SqlHandle handle, int32_t row, HWND window);
 
 // Known only in result-set mode.
 std::optional<int64_t> SqlCountSourceRows(SqlHandle handle);

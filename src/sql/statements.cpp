@@ -67,9 +67,13 @@ bool SqlCurExecute(SqlCursor& cursor) {
 bool SqlCurFetchInto(SqlCursor& cursor, SqlFetchResult& result) {
   const std::span<const DbValue> row = cursor.library.Fetch();
   if (cursor.nextRow && *cursor.nextRow < INT32_MAX) ++*cursor.nextRow;
-  result = row.empty() ? SqlFetchResult::kEndOfFile : SqlFetchResult::kOk;
-  if (!row.empty()) SqlCurAssignInto(cursor, row);
-  return !row.empty();
+  if (row.empty()) {
+    result = SqlFetchResult::kEndOfFile;
+    return false;
+  }
+  result = SqlFetchResultOf(cursor.library.fetchStatus());
+  SqlCurAssignInto(cursor, row);
+  return true;
 }
 
 bool FetchAt(SqlCursor& cursor, int32_t row, SqlFetchResult& result) {

@@ -109,6 +109,10 @@ void OnCellSetFocus(TableInstance& table, HWND previous) {
   }
   TblSetFocusMark(table, true);
   table.contextRow = table.focusRow;
+  // From cell to cell the focus passes through the table, or comes from a cell that is gone: the
+  // owner has been told of the move by TBN_KillFocus already.
+  const bool movesBetweenCells = table.focusChange.oldColumn != 0;
+  if (movesBetweenCells && (!IsWindow(previous) || table.Owns(previous))) return;
   const ScopedValue change(table.focusChange,
                            {.newColumn = table.focusColumn,
                             .newRow = table.rows.PositionToNumber(table.focusRow),
@@ -132,7 +136,8 @@ bool ChangesText(Message message, WParam wParam) {
   return message == WM_CHAR || message == WM_CUT || message == WM_PASTE || message == WM_CLEAR;
 }
 
-// Lets the edit control handle some input, and then keeps its caret in view.
+// Lets the edit control handle some input, and then keeps its caret in view. The owner hears of a
+// moved selection only after keys and clicks, not after typed characters.
 LResult EditAndFollowCaret(TableInstance& table, const MSG& input) {
   const HWND editor = input.hwnd;
   const LResult selection = EditProc(editor, EM_GETSEL, 0, {});
@@ -143,7 +148,7 @@ LResult EditAndFollowCaret(TableInstance& table, const MSG& input) {
     table.view()->ScrollToCaret(
         ScreenToClient(table.window, ClientToScreen(editor, GetCaretPos())));
   }
-  if (SendMessage(editor, EM_GETSEL) != selection) {
+  if (input.message != WM_CHAR && SendMessage(editor, EM_GETSEL) != selection) {
     TblNotifyParent(table, TBN_EditSelChange, table.focusColumn);
   }
   return result;

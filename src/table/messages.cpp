@@ -332,7 +332,8 @@ Answer HandleGeneralMessage(TableInstance& table, const MSG& m) {
 }  // namespace
 
 std::optional<LResult> HandleTableMessage(TableInstance& table, const MSG& message) {
-  for (auto handle : {HandleColumnMessage, HandleRowHeaderMessage, HandleGeneralMessage}) {
+  for (auto handle :
+       {HandleHookMessage, HandleColumnMessage, HandleRowHeaderMessage, HandleGeneralMessage}) {
     if (const Answer answer = handle(table, message)) return answer;
   }
   if (!table.isLive()) return std::nullopt;

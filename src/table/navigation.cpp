@@ -64,8 +64,10 @@ void ShowScrolled(TableInstance& table, POINT distance, const RECT& area) {
 
 void SetScrollBar(HWND window, ScrollBarKind bar, ScrollRange range, int position,
                   bool alwaysShown) {
+  // A bar kept with nothing to scroll reaches this far, so that its range does not hide it.
+  constexpr int kIdleScrollMax = 32767;
   const bool isIdle = alwaysShown && range.max == range.min;
-  if (isIdle) ++range.max;
+  if (isIdle) range.max = kIdleScrollMax;
   if (GetScrollRange(window, bar) != range || range.max == range.min) {
     SetScrollRange(window, bar, range.min, range.max);
   }

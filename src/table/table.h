@@ -133,6 +133,7 @@ enum class ValidateResult : uint16_t {
 // Those marked * are answered only by a live table. Those marked C go to a column window; with +
 // they may go to the table as well, with the column in w.
 enum : Message {
+  TBM_SetHook = 1035,            // w: TableHookIndex; l: TableHooks with that hook. Answers 0.
   TBM_ClearSelection = 1036,     // * w: TableSelection.
   TBM_DeleteRow = 1037,          // * w: keep numbers; l: row, repaint.
   TBM_FetchRow = 1038,           // * l: row. Answers a FetchResult.
@@ -193,6 +194,7 @@ enum : Message {
   TBM_QueryCellTextColor = 1093,         // C
   TBM_SetTableFlags = 1094,              // w: mask; l: set.
   TBM_QueryTableFlags = 1095,            // * w: mask.
+  TBM_GetHook = 1096,                    // w: TableHookIndex; l: TableHooks that receives it.
   TBM_QuerySplitWindow = 1097,           // * Answers the rows that the split pane shows.
   TBM_SetRowHeaderFlags = 1098,          // w: mask; l: set.
   TBM_SetRowHeaderWidth = 1099,          // w: pixels.
@@ -395,6 +397,35 @@ struct TableHooks {
   void (*initMenuPopup)(HWND table, HMENU popup, int index, bool isSystemMenu) = nullptr;
   void (*menuSelect)(HWND table, HMENU menu, uint16_t item, uint16_t flags) = nullptr;
   bool (*sysCommand)(HWND table, WParam command) = nullptr;  // True takes the command.
+};
+
+// The hooks by number, as TBM_SetHook and TBM_GetHook name them. The numbers that are missing have
+// no hook here: those of the allocation hooks, which this table does without, and those that are
+// never called. TBM_GetHook answers 0 for them.
+enum TableHookIndex : uint16_t {
+  TBH_AfterPaint = 0,
+  TBH_LiveFilter = 1,
+  TBH_InitMenuPopup = 2,
+  TBH_PaintIcon = 3,
+  TBH_MenuSelect = 4,
+  TBH_SysCommand = 5,
+  TBH_DesignFilter = 6,
+  TBH_ColumnDestroyed = 7,
+  TBH_Colors = 8,
+  TBH_FetchRow = 9,
+  TBH_Notify = 10,
+  TBH_DefaultProc = 12,
+  TBH_ColumnHeader = 19,
+  TBH_Validate = 20,
+  TBH_View21 = 21,
+  TBH_View22 = 22,
+  TBH_TabPastLastRow = 23,
+  TBH_CountRows = 24,
+  TBH_EditorCreated = 25,
+  TBH_FontMetrics = 26,
+  TBH_DrawCell = 27,
+  TBH_DeferFetch = 28,
+  TBH_EditorFilter = 29,
 };
 
 // Registers a table class and its companions: its first ten characters and ":Column", and so on.

@@ -11,5 +11,7 @@ bool TblSelectView(TableInstance& table, TableView view);
 
 // Nothing if the message is no TBM_ message, or not one for a table in this state.
 std::optional<LResult> HandleTableMessage(TableInstance& table, const MSG& message);
+// TBM_SetHook and TBM_GetHook.
+std::optional<LResult> HandleHookMessage(TableInstance& table, const MSG& message);
 
 }  // namespace parlotte::table

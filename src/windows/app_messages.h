@@ -62,6 +62,12 @@ enum : Message {
   VEM_FennickDoDetails = 0x2037,
   VEM_CreateComplete = 0x2038,
   VEM_CustControlCmd = 0x2039,
+  VBX_KeyDown = 0x203A,
+  VBX_KeyPress = 0x203B,
+  VBX_KeyUp = 0x203C,
+  VBX_MouseDown = 0x203D,
+  VBX_MouseMove = 0x203E,
+  VBX_MouseUp = 0x203F,
   VEM_Activate = 0x2041,
   VEM_User = 0x4000,
 };

@@ -7,6 +7,8 @@
 #include "windows/fonts.h"
 #include "windows/form/palettes.h"
 #include "windows/layer_state.h"
+#include "windows/vbx/vbx_events.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 
@@ -24,7 +26,8 @@ bool WndStartup() {
   OutHooks().rebindWindow = WndRebindWindow;
   OutHooks().outlineFreeing = WndUnloadControlLibraries;
   Layer().defaultPalette = Owned(WndMakeDefaultPalette());
-  return WndRegisterClasses();
+  WndAddStandardVbxEventAtoms();
+  return WndRegisterClasses() && WndRegisterVbxHostClass();
 }
 
 void WndShutdown() {

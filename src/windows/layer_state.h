@@ -16,6 +16,7 @@
 #include "windows/focus.h"
 #include "windows/hooks.h"
 #include "windows/item_look.h"
+#include "windows/vbx/event_record.h"
 
 namespace parlotte {
 
@@ -83,6 +84,8 @@ struct LayerState {
   bool applyingAttributes = false;
 
   FocusState focus{};
+  std::vector<VbxEventRecord> vbxEvents{};  // Innermost last.
+  uint32_t lastVbxEventBlock = 0;
   std::optional<Drag> drag{};
   std::optional<HeldPress> heldPress{};
   HWND replayedPress{};  // The window that is being given its press after all.

@@ -1,5 +1,7 @@
 #include "windows/table_host.h"
 
+#include <vector>
+
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
@@ -231,22 +233,30 @@ int32_t TblRowToLong(int row) {
 }
 
 void WndAttachTableWindow(HWND table) {
-  TableHooks* hooks = TblHooks(table);
-  if (!hooks) return;
-  hooks->liveFilter = hooks->designFilter = WndTableHostHook;
-  hooks->notify = WndTableNotify;
-  hooks->colors = WndPrepareChildColors;
-  hooks->fontWidth = [](HFONT font) { return WndGetFontCell(font).cx; };
+  if (!TblHooks(table)) return;
+  TableHooks hooks{.liveFilter = WndTableHostHook,
+                   .designFilter = WndTableHostHook,
+                   .notify = WndTableNotify,
+                   .colors = WndPrepareChildColors,
+                   .fontWidth = [](HFONT font) { return WndGetFontCell(font).cx; }};
+  std::vector<TableHookIndex> installed = {TBH_LiveFilter, TBH_DesignFilter, TBH_Notify, TBH_Colors,
+                                           TBH_FontMetrics};
   if (WndIsLive(table)) {
-    hooks->validate = ValidateMove;
-    hooks->editorFilter = WndTableEditHook;
-    hooks->editorCreated = WndTableCellHook;
-    hooks->drawRowHeader = DrawRowMark;
-    WndHooks().runtime.connectTable(table);
+    hooks.validate = ValidateMove;
+    hooks.editorFilter = WndTableEditHook;
+    hooks.editorCreated = WndTableCellHook;
+    hooks.drawRowHeader = DrawRowMark;
+    installed.insert(installed.end(),
+                     {TBH_Validate, TBH_EditorFilter, TBH_EditorCreated, TBH_View22});
   } else {
-    hooks->afterPaint = DrawDesignMarks;
-    hooks->beforeScroll = FedTableScrollHook;
+    hooks.afterPaint = DrawDesignMarks;
+    hooks.beforeScroll = FedTableScrollHook;
+    installed.insert(installed.end(), {TBH_AfterPaint, TBH_View21});
   }
+  for (const TableHookIndex index : installed) {
+    SendMessage(table, TBM_SetHook, index, static_cast<const TableHooks*>(&hooks));
+  }
+  if (WndIsLive(table)) WndHooks().runtime.connectTable(table);
   for (HWND child : ChildWindows(table)) {
     if (TblGetWindowKind(child) == TableWindowKind::kColumn) AdoptColumn(child);
   }

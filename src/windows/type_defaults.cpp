@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "outline/default_classes.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
+#include "windows/item_attributes.h"
 
 namespace parlotte {
 namespace {
@@ -53,10 +55,6 @@ TypeDefaults DefaultsOf(ItemType type) {
   return found == std::end(kTypeDefaults) ? TypeDefaults{type} : *found;
 }
 
-SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
-  return {(hundredths.cx * cell.cx + 50) / 100, (hundredths.cy * cell.cy + 50) / 100};
-}
-
 bool IsScrollBar(ItemType type) {
   return type == ItemType::kHorizontalScrollBar || type == ItemType::kVerticalScrollBar;
 }
@@ -72,7 +70,41 @@ SIZE ScrollBarSize(ItemType type, int thumbs, int thicknessDivisor) {
   return horizontal ? SIZE{length, thickness} : SIZE{thickness, length};
 }
 
+int Scale(int hundredths, int cell) {
+  if (hundredths == 0 || hundredths == kNoScaledSize) return hundredths;
+  return static_cast<int>((int64_t{hundredths} * cell + 50) / 100);
+}
+
 }  // namespace
+
+SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
+  return {Scale(hundredths.cx, cell.cx), Scale(hundredths.cy, cell.cy)};
+}
+
+// The query tool, which gives query tables their defaults, is not part of this program.
+DesignDefault WndRtDesignDefaults(OutlineSlot slot, ItemType type, DesignDefaultKind kind) {
+  constexpr uint16_t kEditable = 1;
+  constexpr int kOneWord = 2;
+  constexpr int kTwoWords = 4;
+  const ItemAttributes definition{slot, ItemDefaultClassInSlot(slot, type)};
+  switch (kind) {
+    case DesignDefaultKind::kWidthEditable:
+    case DesignDefaultKind::kHeightEditable: {
+      const ItemType attribute = kind == DesignDefaultKind::kWidthEditable
+                                     ? ItemType::kWidthEditable
+                                     : ItemType::kHeightEditable;
+      return {kOneWord, {definition ? definition.Choice(attribute) : kEditable}};
+    }
+    case DesignDefaultKind::kSize: {
+      if (!definition) return {};
+      const auto width = static_cast<uint16_t>(definition.Inches(ItemType::kWidth).value_or(0));
+      const auto height = static_cast<uint16_t>(definition.Inches(ItemType::kHeight).value_or(0));
+      return {kTwoWords, {width, height}};
+    }
+    case DesignDefaultKind::kQueryTable: break;
+  }
+  return {};
+}
 
 uint32_t WndTypeDefaultStyle(ItemType type) { return DefaultsOf(type).style; }
 

@@ -93,6 +93,7 @@ struct CustomControlOptions {
   bool hollow = false;  // It lies behind the other items.
   bool etched = false;
   bool tiled = false;  // It covers its parent's client area.
+  HWND vbxControl{};   // The control that a VBX item's host holds.
 };
 
 struct ScrollSteps {

@@ -101,6 +101,22 @@ TEST_F(AppFile, OpeningRemovesWhatAKilledSaveLeft) {
   EXPECT_TRUE(std::filesystem::exists(ScratchPath("drive_c/b.run.KXT0q1w2e")));
 }
 
+TEST_F(AppFile, ReadsTheOlderMarkOfAnImplodedSegment) {
+  const HITEM dialog = ItemNamed("dlgOther");
+  Compress("2");
+  RunOnlyFile();
+  AppFileRead("a.run");
+  const store::SegmentDescriptor descriptor =
+      store::state.current->block().descriptor(dialog.segment());
+  ASSERT_EQ(descriptor.method(), store::StorageMethod::kImploded);
+  descriptor.SetMethod(store::StorageMethod::kPlain);
+  descriptor.flags().Set(store::SegmentFlag::kOldImploded, true);
+
+  EXPECT_EQ(ItemGetType(dialog), kDialogBox);
+  EXPECT_EQ(descriptor.method(), store::StorageMethod::kImploded);
+  EXPECT_FALSE(descriptor.flags().Has(store::SegmentFlag::kOldImploded));
+}
+
 TEST_F(AppFile, RefusesOtherFilesWithTheReason) {
   const std::string good = RunOnlyFile();
   const auto patched = [&](size_t offset, std::string_view bytes) {

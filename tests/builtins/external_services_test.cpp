@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "builtins/dispatch.h"
 #include "harness/builtins/windowless_app.h"
+#include "harness/services/message_boxes.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/variables.h"
 #include "outline/strings.h"
@@ -141,6 +142,16 @@ TEST(StringReferences, OfCompiledCodeAreNotCounted) {
           Return HSGetRef('stored')
   )");
   EXPECT_EQ(app.Evaluate("Stored()"), "-1");
+}
+
+// Numbers above 1000 come from a second table of one entry.
+TEST(BuiltinNumbers, AboveAThousandReachTheSecondTable) {
+  MessageBoxes boxes;
+  std::vector<Value> none;
+  EXPECT_EQ(CallByNumber(1001, none), 1);
+  EXPECT_EQ(boxes.Take(), std::vector<std::string>{"User Function test invoked."});
+  EXPECT_EQ(FindBuiltinEntry(1002), nullptr);
+  EXPECT_EQ(FindBuiltinEntry(1000), nullptr);
 }
 
 }  // namespace

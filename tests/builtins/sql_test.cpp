@@ -132,6 +132,47 @@ TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
   });
 }
 
+// The embedded database finds the rows of one table's query again; a server's rows are as read.
+TEST_P(SqlBuiltins, TellARowUpdatedOrDeletedSinceTheQueryRan) {
+  const bool findsRowsAgain = !server_;
+  app_->ExpectValues({
+      {"SqlConnect(second) AND SqlSetResultSet(h, TRUE)", "1"},
+      {"SqlPrepareAndExecute(h, 'SELECT id, name FROM people ORDER BY id INTO :id, :name')", "1"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", "10"},
+      {"SqlPrepareAndExecute(second, 'UPDATE people SET name = \\'Bob\\' WHERE id = 1')", "1"},
+      {"SqlPrepareAndExecute(second, 'DELETE FROM people WHERE id = 2')", "1"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", findsRowsAgain ? "12" : "10"},
+      {"name", findsRowsAgain ? "Bob" : "Ann"},
+      {"SqlFetchRow(h, 1, fetched) * 10 + fetched", findsRowsAgain ? "13" : "10"},
+      {"name", "O'Neil"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "10"},
+      {"SqlFetchRow(h, 0, fetched) * 10 + fetched", "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", findsRowsAgain ? "13" : "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "10"},
+      {"SqlFetchNext(h, fetched) * 10 + fetched", "1"},
+  });
+}
+
+// A zero byte ends a String where it is bound, but a Long String goes whole, as binary data.
+TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
+  app_->ExpectValues({
+      {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')",
+              server_ ? "BYTEA" : "BLOB"),
+       "1"},
+      {"Set name = VexStrRepeatX('a', 40)"},
+      {"VexStrCompress(name) AND VexStrLength(name) < 10", "1"},
+      {"Set essay = name"},
+      {"SqlImmediate('INSERT INTO packed VALUES (1, :name)')", "1"},
+      {"SqlImmediate('INSERT INTO packed VALUES (2, :essay)')", "1"},
+      {"SqlPrepareAndExecute(h, 'SELECT data, data FROM packed ORDER BY n INTO :name, :essay')",
+       "1"},
+      {"SqlFetchNext(h, fetched) AND NOT VexStrUncompress(essay)", "1"},
+      // Fetched, a zero byte stays in a String as in a Long String.
+      {"SqlFetchNext(h, fetched) AND VexStrUncompress(name) AND VexStrUncompress(essay)", "1"},
+      {"name = VexStrRepeatX('a', 40) AND essay = name", "1"},
+  });
+}
+
 TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
   app_->ExpectValues({
       {"Guarded() * 10 + heard", "70"},
@@ -229,6 +270,44 @@ TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
   WindowlessApp app(kProgram);
   EXPECT_EQ(app.Evaluate("SqlFetchNext(never, fetched)"), "halted");
   EXPECT_THAT(app.TakeBoxes(), HasSubstr("SQL Error:\r\nInvalid cursor.\r\n\r\nHalt application?"));
+}
+
+TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
+  WindowlessApp app(R"(
+    Variables
+      Sql Handle: h
+      Number: most
+    Internal Functions
+      Function: Keep
+        Returns
+          Number:
+        Local variables
+          Number: price
+          Number: i
+        Actions
+          Set SqlDatabase = 'kept'
+          Call SqlConnect(h)
+          Call SqlPrepareAndExecute(h, 'CREATE TABLE t (price NUMERIC)')
+          Call SqlPrepare(h, 'INSERT INTO t VALUES (:price)')
+          While i < 3
+            Set price = i * 1.25 + 0.01
+            Call SqlExecute(h)
+            Set i = i + 1
+          Return SqlImmediate('SELECT max(price) INTO :most FROM t')
+      Function: Other
+        Returns
+          Number:
+        Local variables
+          Number: cost
+        Actions
+          Set cost = 9
+          Return SqlExecute(h)
+  )");
+  app.ExpectValues({{"Keep()", "1"}, {"most", "2.51"}});
+  EXPECT_EQ(app.Evaluate("Other()"), "halted");
+  EXPECT_THAT(
+      app.TakeBoxes(),
+      HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
 }
 
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "builtins/dispatch.h"
 #include "harness/base/test_files.h"
 #include "harness/builtins/windowless_app.h"
 
@@ -88,8 +89,24 @@ TEST(NumberBuiltins, RoundTruncateAndAggregate) {
           {"Set values[0] = 4"},
           {"Set values[2] = -1"},
           {"VexArrayAvg(values) * 100 + VexArrayMax(values) * 10 + VexArrayMin(values)", "139"},
-          {"VexQueryArrayBounds(values, n, m) * 10 + m", "32"},
+          {"Set values[1] = -2"},
+          {"VexArrayMax(values) * 10 + VexArrayMin(values)", "38"},
+          {"VexQueryArrayBounds(values, n, m) * 10 + m", "192"},
       });
+}
+
+// Older compiled code reaches the generator by number alone.
+TEST(NumberBuiltins, SeedAndDrawByNumber) {
+  constexpr uint16_t kRandNext = 215;
+  constexpr uint16_t kRandSeed = 216;
+  std::vector<Value> seed{Value(int64_t{1})};
+  std::vector<Value> none;
+  EXPECT_EQ(FindBuiltinEntry(kRandSeed)(seed).integer(), 1);
+  EXPECT_EQ(FindBuiltinEntry(kRandNext)(none).integer(), 41);
+  EXPECT_EQ(FindBuiltinEntry(kRandNext)(none).integer(), 18467);
+  WindowlessApp app(kVariables);
+  app.ExpectValues({{"VexNumberRandInit(1) * VexNumberRandom()", "41"}});
+  EXPECT_EQ(FindBuiltinEntry(kRandNext)(none).integer(), 18467);
 }
 
 TEST(DateBuiltins, KnowTheCalendar) {

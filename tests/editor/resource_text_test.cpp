@@ -61,6 +61,27 @@ TEST_F(ResourceText, IsWrittenWithTabsAndBlocks) {
   EXPECT_EQ(text.find("Contents", text.find("dlgEmpty")), std::string::npos);
 }
 
+// A query table is no resource of its own, but its columns are.
+TEST(ResourceExport, LeavesOutAnItemDeepDownAloneWithOneBeginForTheLevelsEntered) {
+  VexApp app(R"(
+  Form Window: frm
+    Contents
+      Fennick Child Window: tblQ
+        Contents
+          Column: colA
+            Title: Amount
+  )");
+  ASSERT_TRUE(app.loaded()) << app.errors();
+  const std::string text = ResTextWrite();
+  for (const std::string_view part :
+       {"\t\tContents\r\n\t\tBegin\r\n\t\t\t\tContents\r\n\t\t\t\tBegin\r\n"
+        "\t\t\t\t\tColumn: colA\r\n\t\t\t\t\tBegin\r\n\t\t\t\t\t\tTitle: Amount\r\n",
+        "\t\t\t\tEnd\r\n\t\t\tEnd\r\n\t\tEnd\r\n\tEnd\r\n\tString Table"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\nin\n" << text;
+  }
+  EXPECT_EQ(text.find("tblQ"), std::string::npos);
+}
+
 TEST_F(ResourceText, CarriesAnyTextOutAndIn) {
   const auto setAll = [&](const std::string& text) {
     for (const std::string_view name : {"GREETING", "SAME", "NOTHING"}) {

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "harness/base/test_files.h"
 #include "harness/platform/desktop.h"
+#include "install/installer/dialogs.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/profile.h"
 #include "szdd/szdd_compress.h"
@@ -70,13 +72,96 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
     desktop.Press("Enter");
   });
   EXPECT_EQ(Install(), 1);
-  // No AUTOEXEC.BAT gets no PATH, so Windows must be restarted for it.
-  EXPECT_THAT(completion, HasSubstr("reboot your system"));
+  // Without an AUTOEXEC.BAT no PATH was changed, so nothing waits for a restart.
+  EXPECT_THAT(completion, HasSubstr("Installation is Complete."));
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/parlotte")), kProgram);
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/SAMPLES/orders.run")), kSample);
   EXPECT_THAT(FileContents(ScratchPath("drive_c/PARLOTTE/BRENLOW.INF")), HasSubstr("installed=1"));
   EXPECT_EQ(GetProfileString("Tessaline", "CompressSegments", ""), "1");
   EXPECT_FALSE(DirectoryExists("C:\\PARLOTTE\\TMP"));
+
+  // The INF's one group, with its one item, is in the desktop's menu, and Program Manager knows it.
+  EXPECT_EQ(GetProfileString("Groups", "Group1", "", "PROGMAN.INI"), "Parlotte");
+  EXPECT_EQ(GetProfileString("Settings", "Window", "", "PROGMAN.INI"), "102 76 922 616 1");
+  EXPECT_EQ(FileContents(ScratchPath("xdg-data/desktop-directories/parlotte.directory")),
+            "[Desktop Entry]\nType=Directory\nName=Parlotte\n");
+  const std::string entry =
+      FileContents(ScratchPath("xdg-data/applications/parlotte/parlotte.desktop"));
+  EXPECT_THAT(entry, HasSubstr("\nName=Parlotte\n"));
+  EXPECT_THAT(entry,
+              HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) +
+                        " " + ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
+  EXPECT_THAT(entry, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
+}
+
+// Installs with the defaults; on the way, answers what is asked about an existing group.
+class Reinstaller : public Installer {
+ protected:
+  // `answers` run in turn once the files are copied; the completion box is answered after them.
+  void InstallAgain(std::vector<std::function<void()>> answers) {
+    // The quit message that the last run left, as its process ended.
+    while (PeekMessage(PM_REMOVE)) {
+    }
+    desktop.Later([&] { desktop.Press("Space"); });
+    desktop.Later([&] { desktop.Press("Enter"); });
+    for (std::function<void()>& answer : answers) desktop.Later(std::move(answer));
+    desktop.Later([&] { desktop.Press("Enter"); });
+    EXPECT_EQ(Install(), 1);
+  }
+
+  void InstallOnce() { InstallAgain({}); }
+
+  static std::string GroupText() {
+    return GetWindowText(GetDlgItem(GetActiveWindow(), ws_ids::kGroupText));
+  }
+  static std::string ProposedName() {
+    return GetWindowText(GetDlgItem(GetActiveWindow(), ws_ids::kGroupName));
+  }
+};
+
+TEST_F(Reinstaller, OffersAnotherNameForAGroupThatExists) {
+  InstallOnce();
+  std::string question, proposal, refusal, nextProposal;
+  InstallAgain({
+      [&] {
+        question = GroupText();
+        desktop.Press("Enter");  // A new name, the first choice.
+      },
+      [&] {
+        proposal = ProposedName();
+        desktop.Press("Ctrl+A");
+        desktop.Type("parlotte\n");  // Taken already.
+      },
+      [&] {
+        refusal = desktop.BoxText();
+        desktop.Press("Enter");
+      },
+      [&] {
+        nextProposal = ProposedName();
+        desktop.Press("Enter");
+      },
+  });
+  EXPECT_EQ(question,
+            "The Parlotte program manager group already exists.  Choose an option and click "
+            "Continue.");
+  EXPECT_EQ(proposal, "Parlotte_1");
+  EXPECT_THAT(refusal, HasSubstr("Cannot create program group \"parlotte\"."));
+  EXPECT_EQ(nextProposal, "parlotte_1");
+  EXPECT_EQ(GetProfileString("Groups", "Group2", "", "PROGMAN.INI"), "parlotte_1");
+  EXPECT_THAT(FileContents(ScratchPath("xdg-data/applications/parlotte-1/parlotte.desktop")),
+              HasSubstr("\nName=Parlotte\n"));
+}
+
+TEST_F(Reinstaller, ReplacesOrSkipsAGroupThatExists) {
+  InstallOnce();
+  const std::string item = ScratchPath("xdg-data/applications/parlotte/parlotte.desktop");
+  PutFile(item, "left by the first installation");
+  InstallAgain({[&] { desktop.Press("Alt+D Enter"); }});  // Do not create it.
+  EXPECT_EQ(FileContents(item), "left by the first installation");
+
+  InstallAgain({[&] { desktop.Press("Alt+R Enter"); }});  // Replace it.
+  EXPECT_THAT(FileContents(item), HasSubstr("\nName=Parlotte\n"));
+  EXPECT_EQ(GetProfileString("Groups", "Group2", "", "PROGMAN.INI"), "");
 }
 
 TEST_F(Installer, EndsAtTheFirstDialogOnlyWhenTheUserIsSure) {

@@ -239,5 +239,28 @@ TEST(ZeroRunCoding, MakesTheDocumentedGroups) {
             store::StorageMethod::kPlain);
 }
 
+TEST_F(Tree, CountItemsForTheStatusDialog) {
+  OutResetProgressCount(false);
+  const uint32_t before = OutGetProgressTotal();
+  ASSERT_EQ(ItemTypeProgressWeight(kWindowVariables), 0);
+  ItemAppendChild(form_, kWindowVariables);
+  EXPECT_EQ(OutGetProgressTotal(), before);
+
+  // A type without weight is given one, and later items of it count.
+  EXPECT_EQ(ItemCountForProgress(ItemAppendChild(form_, kWindowVariables)), 1);
+  EXPECT_EQ(OutGetProgressTotal(), before + 1);
+  ItemAppendChild(form_, kWindowVariables);
+  EXPECT_EQ(OutGetProgressTotal(), before + 2);
+
+  // While counting, a total below 500 is none.
+  OutResetProgressCount(true);
+  const HITEM text = Add(contents_, kBackgroundText, "d");
+  ASSERT_EQ(ItemCountForProgress(text), 1);
+  for (int n = 1; n < kLeastProgressTotal; ++n) OutNoteProgressItem(text);
+  EXPECT_EQ(OutGetProgressTotal(), 0u);
+  OutNoteProgressItem(text);
+  EXPECT_EQ(OutGetProgressTotal(), 500u);
+}
+
 }  // namespace
 }  // namespace parlotte

@@ -10,6 +10,7 @@
 #include "services/message_box.h"
 #include "services/non_local_exit.h"
 #include "services/run_program.h"
+#include "services/state.h"
 #include "services/status_dialog.h"
 #include "support/controls3d/controls3d.h"
 
@@ -102,6 +103,41 @@ TEST_F(ServicesTest, TheStatusDialogCountsAndCanBeCancelled) {
   ProgressClose();
   EXPECT_FALSE(IsWindow(dialog));
   EXPECT_TRUE(IsWindowEnabled(other));
+}
+
+TEST_F(ServicesTest, TheStatusDialogKeepsItsPositionWithinTheRange) {
+  Register3dControls();
+  ASSERT_TRUE(ProgressOpen());
+  const services::StatusDialog& status = services::GetState().status;
+  ProgressSetRange(3);
+  for (const auto& [step, position] : {std::pair{1u, 1u}, {1u, 2u}, {7u, 3u}, {1u, 3u}, {0u, 0u}}) {
+    ProgressStep(step);
+    EXPECT_EQ(status.position, position) << step;
+  }
+  ProgressStep(2);
+  ProgressSetRange(1);
+  EXPECT_EQ(status.position, 1u);
+  EXPECT_EQ(status.steps, 8u);  // Setting the range counts too.
+  ProgressClose();
+
+  // A new dialog starts again from nothing.
+  ASSERT_TRUE(ProgressOpen());
+  EXPECT_EQ(status.total, 0u);
+  EXPECT_EQ(status.position, 0u);
+  ProgressClose();
+}
+
+TEST_F(ServicesTest, ATextWithoutAnOperationOpensAnUnownedStatusDialog) {
+  Register3dControls();
+  const HWND focused = OpenWindow();
+  SetFocus(focused);
+  ProgressSetDetail(StringId::kReadingApplicationFile);
+  const HWND dialog = services::GetState().status.window;
+  ASSERT_TRUE(IsWindow(dialog));
+  EXPECT_EQ(GetWindow(dialog, GW_OWNER), HWND{});
+  EXPECT_EQ(GetDlgItemText(dialog, IDCANCEL), "OK");
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  ProgressClose();
 }
 
 TEST_F(ServicesTest, LowMemoryOffersRetryAndThenExitOrHalt) {

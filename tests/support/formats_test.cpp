@@ -155,6 +155,16 @@ TEST(FieldText, ConvertsByFormat) {
     EXPECT_EQ(NumToText(TextToNumber(text, format).value), value);
     EXPECT_EQ(StripNumberText(text, format, DecimalMark::kOfProfile), edited);
   }
+  // Blanks, signs and separators alone are edited as zero; an exponent is left as it is.
+  for (auto [format, text, edited] :
+       std::initializer_list<std::tuple<FieldFormat, const char*, const char*>>{
+           {{FormatCode::kDecimal}, "", "0"},
+           {{FormatCode::kCurrency}, "($ )", "0"},
+           {{FormatCode::kPercentage}, " %", "0"},
+           {{FormatCode::kDecimal}, "1.5E+3", "refused"}}) {
+    EXPECT_EQ(StripNumberText(text, format, DecimalMark::kPeriod).value_or("refused"), edited)
+        << text;
+  }
   EXPECT_EQ(NumToText(TextToNumber("-1.5E+3", {}).value), "-1500");
   EXPECT_EQ(NumberToText(NumFromText("3E15"), {}, LargeNumbers::kWithExponent).value, "3.0E+15");
   EXPECT_EQ(TextToDate(" ", {FormatCode::kTime}).value.bytes()[0], 0x70);

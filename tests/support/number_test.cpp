@@ -60,6 +60,79 @@ TEST(Numbers, AgreeWithPythonDecimal) {
   }
 }
 
+// Amounts, prices and counters, where a machine word holds the digits. Each result is also the one
+// stored form of its value: the bytes that reading its text gives.
+TEST(Numbers, ComputeAmountsExactlyInTheirStoredForm) {
+  struct Case {
+    const char* a;
+    char operation;
+    const char* b;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"19.99", '+', "0.01", "20"},
+      {"0.05", '+', "99.95", "100"},
+      {"12.5", '+', "-12.5", "0"},
+      {"0.1", '+', "0.02", "0.12"},
+      {"-0.005", '+', "0.004", "-0.001"},
+      {"123456789012345678", '+', "0.5", "123456789012345678.5"},
+      {"9223372036854775807", '+', "1", "9223372036854775808"},
+      {"922337203685477580.7", '+', "0.1", "922337203685477580.8"},
+      {"0.000000000000000001", '+', "1", "1.000000000000000001"},
+      {"0.0000000000000000001", '+', "10", "10.0000000000000000001"},
+      {"1E-20", '+', "1000", "1000"},
+      {"1234567890123456789012", '+', "0.4", "1234567890123456789012"},
+      {"1234567890123456789012", '+', "0.5", "1234567890123456789013"},
+      {"19.99", '-', "20", "-0.01"},
+      {"1.10", '-', "0.1", "1"},
+      {"19.99", '*', "3", "59.97"},
+      {"4.05", '*', "1.5", "6.075"},
+      {"-0.25", '*', "0.4", "-0.1"},
+      {"3037000499.97", '*', "3037000499.97", "9223372036818029970.001"},
+      {"0.0000000001", '*', "0.0000000001", "0.00000000000000000001"},
+      {"99999999999.99", '*', "99999999999.99", "9999999999998000000000"},
+      {"1E300", '*', "1E8", ""},
+      {"607.5", '/', "100", "6.075"},
+      {"10", '/', "0.5", "20"},
+      {"-7.5", '/', "2.5", "-3"},
+      {"1", '/', "3", "0.3333333333333333333333"},
+      {"2", '/', "3", "0.6666666666666666666667"},
+      {"1", '/', "0", ""},
+      {"1E-300", '/', "1E9", "0"},
+      {"6.075", 'r', "2", "6.08"},
+      {"-6.075", 'r', "2", "-6.08"},
+      {"6.0749", 'r', "2", "6.07"},
+      {"0.004", 'r', "2", "0"},
+      {"99.995", 'r', "2", "100"},
+      {"1234.5", 'r', "0", "1235"},
+      {"6.079", 't', "2", "6.07"},
+      {"-6.079", 't', "2", "-6.07"},
+      {"1.5", '<', "1.50", "0"},
+      {"1.05", '<', "1.5", "-1"},
+      {"100", '<', "99.99", "1"},
+      {"-0.5", '<', "-0.05", "-1"},
+      {"0.0000000000000000001", '<', "0", "1"},
+      {"9223372036854775807", '<', "922337203685477580.7", "1"},
+  };
+  for (const auto& [a, operation, b, expected] : cases) {
+    const NumberValue x = N(a);
+    const NumberValue y = N(b);
+    NumberValue result;
+    switch (operation) {
+      case '+': result = NumAdd(x, y); break;
+      case '-': result = NumSubtract(x, y); break;
+      case '*': result = NumMultiply(x, y); break;
+      case '/': result = NumDivide(x, y); break;
+      case 'r': result = NumRound(x, NumToLong(y)); break;
+      case 't': result = NumTruncate(x, NumToLong(y)); break;
+      default: result = NumFromInteger(NumCompare(x, y));
+    }
+    EXPECT_EQ(NumToText(result), expected) << a << ' ' << operation << ' ' << b;
+    EXPECT_TRUE(std::ranges::equal(result.bytes(), N(expected).bytes()))
+        << a << ' ' << operation << ' ' << b;
+  }
+}
+
 TEST(Numbers, NullPropagatesEqualsItselfAndSortsLowest) {
   const NumberValue null;
   for (auto operation : {NumAdd, NumSubtract, NumMultiply, NumDivide}) {

@@ -2,6 +2,7 @@
 
 #include "base/words.h"
 #include "harness/table/table_host.h"
+#include "platform/controls/edit.h"
 #include "platform/user/dialog.h"
 #include "resources/dialogs/table_buttons.h"
 
@@ -84,6 +85,39 @@ TEST_F(FormViewTest, ACaretThatLeavesTheViewBringsItsWholeFieldIn) {
   EXPECT_EQ(Send(TBM_QueryHorzScroll) & 0xFFFF, 200 / charWidth * charWidth);
 }
 
+TEST_F(FormViewTest, AFieldsEditorHoldsWholeLinesOfText) {
+  const TableMetrics metrics = Metrics();
+  const TableButtonData tall{"", COL_MultiLine};
+  ASSERT_TRUE(Send(TBM_SetColumnButtonData, 2, &tall));
+  const TableColumnDesc wrapped{.width = 60, .maxLength = 40, .flags = COL_Visible | COL_Editable};
+  Send(TBM_CreateColumn, 3, &wrapped);
+  desktop.Pump();
+  struct Case {
+    WParam column;
+    int height;
+    uint32_t style;
+  };
+  const int tallHeight = 4 * metrics.rowHeight - 2 * metrics.cellTopMargin - metrics.lineHeight;
+  for (const Case& field : {Case{0, metrics.textHeight, ES_AUTOHSCROLL},
+                            Case{2, tallHeight, ES_AUTOVSCROLL}, Case{3, 0, ES_AUTOVSCROLL}}) {
+    desktop.Click(InField(field.column, 10));
+    const HWND editor = GetFocus();
+    ASSERT_EQ(GetParent(GetParent(editor)), table) << field.column;
+    const RECT place =
+        GetWindowRectInParent(editor).Moved(GetWindowRectInParent(GetParent(editor)).topLeft());
+    const int scrolled = SendMessage(table, TBM_QueryHorzScroll).point().y;
+    const int top = FormPos(field.column).y - scrolled + metrics.headerHeight + metrics.lineHeight;
+    EXPECT_EQ(place.top, top + metrics.cellTopMargin) << field.column;
+    if (field.height) {
+      EXPECT_EQ(place.height(), field.height) << field.column;
+    } else {
+      EXPECT_GT(place.height(), metrics.textHeight);
+      EXPECT_EQ(place.height() % metrics.textHeight, 0);
+    }
+    EXPECT_TRUE(GetWindowStyle(editor) & field.style) << field.column;
+  }
+}
+
 TEST_F(FormViewTest, FieldsAreMovedByTheirLabelsAndSizedByTheirEdges) {
   const POINT before = FormPos(2);
   const POINT label = InField(2, -16);
@@ -94,6 +128,8 @@ TEST_F(FormViewTest, FieldsAreMovedByTheirLabelsAndSizedByTheirEdges) {
   EXPECT_FALSE(Send(TBM_QueryFormPosUnchanged));
   desktop.Drag(InField(0, 99), InField(0, 149));
   EXPECT_EQ(Send(TBM_QueryColumnWidth, 0), 150);
+  desktop.Drag(InField(0, 149), InField(0, -200));
+  EXPECT_EQ(Send(TBM_QueryColumnWidth, 0), 4 * Metrics().charWidth + 1) << "four characters on";
 }
 
 TEST_F(FormViewTest, ARadioGroupIsDefinedInADialogAndWritesItsValue) {

@@ -2,6 +2,7 @@
 
 #include "base/words.h"
 #include "harness/table/table_host.h"
+#include "platform/user/scroll_bar.h"
 
 namespace parlotte {
 namespace {
@@ -31,6 +32,54 @@ TEST_F(ListViewTest, TypingEditsCellsAndTabSkipsWhatIsNotEditable) {
   EXPECT_THAT(RowsWith(ROW_Selected), ElementsAre(2));
   EXPECT_EQ(Count(TBN_CellChanged), 3);
   EXPECT_EQ(Count(TBN_RowEdited), 2);
+}
+
+TEST_F(ListViewTest, TellsFocusAndSelectionOnlyWhenTheyChangeAsTheOwnerSeesThem) {
+  Create();
+  Fill(3);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_EQ(Count(TBN_SetFocus), 1) << "from outside the table";
+
+  // Between two cells of a row the focus only moves on.
+  notifications.clear();
+  desktop.Press("Tab");
+  EXPECT_EQ(Focus().column, Column(2));
+  EXPECT_EQ(Count(TBN_KillFocus), 1);
+  EXPECT_EQ(Count(TBN_SetFocus), 0);
+  EXPECT_EQ(Count(TBN_Click), 1);
+
+  // Typed letters change the text, not the selection as the owner sees it; a caret key does.
+  notifications.clear();
+  desktop.Type("ab");
+  EXPECT_EQ(Count(TBN_EditSelChange), 0);
+  EXPECT_EQ(Count(TBN_CellEdit), 2);
+  desktop.Press("Home");
+  EXPECT_EQ(Count(TBN_EditSelChange), 1);
+}
+
+TEST_F(ListViewTest, TakesAndGivesItsHooksByTheirNumbers) {
+  Create();
+  Fill(3);
+  static int counted = 0;
+  const TableHooks counting{.notify = [](HWND, TableNotification, uint16_t) -> LResult {
+    ++counted;
+    return 0;
+  }};
+  EXPECT_EQ(Send(TBM_SetHook, TBH_Notify, &counting), 0);
+  desktop.Click(CellPoint(1, 0));
+  EXPECT_GT(counted, 0);
+  EXPECT_TRUE(notifications.empty()) << "the parent hears nothing while the hook is set";
+
+  TableHooks read;
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 1);
+  EXPECT_EQ(read.notify, counting.notify);
+  for (const uint16_t none : {11, 13, 14, 17, 30}) {
+    EXPECT_EQ(Send(TBM_SetHook, none, &counting), 0);
+    EXPECT_EQ(Send(TBM_GetHook, none, &read), 0) << none;
+  }
+  const TableHooks empty;
+  Send(TBM_SetHook, TBH_Notify, &empty);
+  EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 0);
 }
 
 TEST_F(ListViewTest, ARefusedValidationKeepsTheEditorInItsCell) {
@@ -165,7 +214,7 @@ TEST_F(ListViewTest, ColumnsAreSizedAndMovedByTheirTitles) {
   desktop.Drag(At(left + 100, 5), At(left + 130, 5));
   EXPECT_EQ(Width(1), 130);
   desktop.Drag(At(left + 130, 5), At(0, 5));
-  EXPECT_EQ(Width(1), 2 * Metrics().charWidth);
+  EXPECT_EQ(Width(1), 2 * Metrics().charWidth + 1) << "the line stops two characters on";
 }
 
 TEST_F(ListViewTest, ALockedColumnStaysPut) {
@@ -215,6 +264,33 @@ TEST_F(ListViewTest, ASplitPaneHasItsOwnRowsAndAMovableBar) {
   EXPECT_EQ(Text(kTblMinSplitRow, 0), "total");
   Send(TBM_SwitchSplitFocus);
   EXPECT_EQ(Focus().row, 0);
+}
+
+TEST_F(ListViewTest, AScrollBarKeptWithNothingToScrollReachesItsLimit) {
+  constexpr int kIdleMax = 32767;
+  const auto range = [](HWND window, ScrollBarKind bar) {
+    const ScrollRange r = GetScrollRange(window, bar);
+    return std::pair(r.min, r.max);
+  };
+  Create(ThreeColumns(TBL_Flag_ShowVScroll));
+  Fill(3);
+  EXPECT_EQ(range(table, SB_VERT), std::pair(0, kIdleMax));
+  SendMessage(table, WM_VSCROLL, SB_LINEDOWN);
+  SendMessage(table, WM_VSCROLL, SB_THUMBPOSITION, POINT{9, 0});
+  EXPECT_EQ(Scroll().topRow, 0);
+
+  Send(TBM_DefineSplitWindow, true, 3);
+  desktop.Pump();
+  constexpr uint16_t kUpperBar = 256;
+  constexpr uint16_t kLowerBar = 512;
+  EXPECT_EQ(range(GetDlgItem(table, kUpperBar), SB_CTL), std::pair(0, kIdleMax));
+  EXPECT_EQ(range(GetDlgItem(table, kLowerBar), SB_CTL),
+            std::pair(kTblMinSplitRow, kTblMinSplitRow));
+
+  Send(TBM_DefineSplitWindow, false, 0);
+  Send(TBM_SetView, Raw(TableView::kForm));
+  desktop.Pump();
+  EXPECT_EQ(range(table, SB_VERT), std::pair(0, kIdleMax));
 }
 
 TEST_F(ListViewTest, AnAdjustableSplitSharesAWindowThatGrewTooSmall) {

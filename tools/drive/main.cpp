@@ -13,6 +13,7 @@
 #include "base/code_page.h"
 #include "base/host_file.h"
 #include "drive/player/player.h"
+#include "install/installer/installer.h"
 #include "platform/user/placement.h"
 #include "platform/user/window.h"
 #include "services/services.h"
@@ -85,6 +86,7 @@ bool Drive(const std::string& scriptPath, std::span<char*> arguments) {
   const std::vector<Statement> script = ParseScript(std::string(source->begin(), source->end()));
 
   Settings settings{.program = RunParlotte,
+                    .installer = [](auto arguments) { return WsRunInstall(arguments, ""); },
                     .findItem = FindItem,
                     .mainWindow = [] { return Services().mainWindow; },
                     .scriptPath = scriptPath,

@@ -97,9 +97,11 @@ std::optional<FetchResult> TblFetchFromSql(HWND table, int32_t row) {
   // No message may be served meanwhile: the table is waiting for this row, perhaps to paint it.
   const ScopeExit resumeYielding([was = YieldIsEnabled()] { YieldSetEnabled(was); });
   YieldSetEnabled(false);
-  const std::optional<std::vector<DbValue>> values = SqlFetchSourceRow(handle, row, table);
-  if (!values) return FetchResult::kNoRow;
-  if (SqlRowTargetOf(handle) == SqlRowTarget::kTable) StoreInContextRow(table, *values);
+  const std::optional<SqlSourceRow> fetched = SqlFetchSourceRow(handle, row, table);
+  if (!fetched) return FetchResult::kNoRow;
+  // A row deleted since the query ran leaves the table; an updated one shows what it holds now.
+  if (fetched->result == SqlFetchResult::kDeleted) return FetchResult::kDeleted;
+  if (SqlRowTargetOf(handle) == SqlRowTarget::kTable) StoreInContextRow(table, fetched->values);
   return FetchResult::kFetched;
 }
 

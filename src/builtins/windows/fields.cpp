@@ -6,8 +6,10 @@
 #include "base/text.h"
 #include "builtins/binding.h"
 #include "builtins/data_types.h"
+#include "outline/query_definition.h"
 #include "platform/controls/button.h"
 #include "platform/user/user.h"
+#include "table/table.h"
 #include "windows/focus.h"
 #include "windows/formats/field_conversion.h"
 #include "windows/formats/field_format.h"
@@ -80,6 +82,17 @@ bool VexIsValidDateTime(HWND field) {
   return !Trim(text).empty() && FieldTextToDate(field, text, /*report=*/false);
 }
 
+// A query table's column has the kind of value of its database type; a type without one is text.
+DataType QueryColumnDataType(HWND table, uint16_t column) try {
+  switch (QryColumnGetDataType(WndGetItem(table), column)) {
+    case QueryValueKind::kNumber: return DT_Number;
+    case QueryValueKind::kDateTime: return DT_DateTime;
+    default: return DT_String;
+  }
+} catch (const DamagedData&) {
+  return DT_String;  // The settings were reported when the table was made.
+}
+
 DataType VexGetDataType(HWND window) {
   if (HasCheck(window)) return DT_Boolean;
   const ItemType type = WndGetItemType(window);
@@ -87,7 +100,13 @@ DataType VexGetDataType(HWND window) {
     return DT_Number;
   }
   if (!IsField(window)) return DT_None;
-  if (!WndHasItem(window)) return DT_String;  // A column that was made at run time.
+  if (type == ItemType::kColumn &&
+      SendMessage(window, TBM_QueryColumnFlags, COL_CreatedAtRunTime)) {
+    return DT_String;
+  }
+  if (const std::optional<uint16_t> column = WndData(window).queryColumn) {
+    return QueryColumnDataType(GetParent(window), *column);
+  }
   switch (WndData(window).field.dataType) {
     case FieldDataType::kDateTime: return DT_DateTime;
     case FieldDataType::kNumber: return DT_Number;

@@ -1,10 +1,12 @@
 // The built-ins that give windows pictures and cursors: from files, from strings that hold a file's
 // bytes, and from the application's resources.
 
+#include "base/words.h"
 #include "builtins/binding.h"
 #include "outline/outlines.h"
 #include "platform/kernel/files.h"
 #include "platform/user/cursor.h"
+#include "platform/user/queue.h"
 #include "support/objects/object_manager.h"
 #include "windows/drag_start.h"
 #include "windows/identity.h"
@@ -98,14 +100,22 @@ int VexPicGetDescription(HWND window, StringRef& description, int size) {
 }
 
 PictureFit FitOf(FitMode mode) {
-  if (mode == PIC_FitScale) return PictureFit::kScale;
-  return mode == PIC_FitBestFit ? PictureFit::kBestFit : PictureFit::kStretch;
+  switch (mode) {
+    case PIC_FitSizeToFit: return PictureFit::kStretch;
+    case PIC_FitBestFit: return PictureFit::kBestFit;
+    case PIC_FitScale: return PictureFit::kScale;
+    default: return PictureFit::kOther;
+  }
 }
 
+// Through the picture's own messages, so that a class of the application sees them.
 bool VexPicSetFit(HWND window, FitMode mode, int widthPercent, int heightPercent) {
   if (!WndCanShowPicture(window)) return false;
-  WndSetPictureFit(window, FitOf(mode), {widthPercent, heightPercent}, /*repaint=*/true);
-  return true;
+  SendMessage(window, kMsgInvalidatePicture);
+  const auto fit = static_cast<WParam>(FitOf(mode));
+  const auto percent =
+      MakeLong(static_cast<uint16_t>(widthPercent), static_cast<uint16_t>(heightPercent));
+  return SendMessage(window, kMsgSetFit, fit, percent).number() != 0;
 }
 
 bool SetSystemCursor(HWND window, HCURSOR cursor, CursorRole role) {

@@ -44,8 +44,8 @@ std::string AsLine(std::span<const DbValue> values) {
 // Gives the length of the longest line; nothing if the list has no room for them all.
 std::optional<int> AddLines(HWND list, SqlHandle handle) {
   size_t longest = 0;
-  for (int32_t row = 0; const auto values = SqlFetchSourceRow(handle, row, list); ++row) {
-    const std::string line = AsLine(*values);
+  for (int32_t row = 0; const auto fetched = SqlFetchSourceRow(handle, row, list); ++row) {
+    const std::string line = AsLine(fetched->values);
     if (VexListAdd(list, line) < 0) return std::nullopt;
     longest = std::max(longest, line.size());
   }

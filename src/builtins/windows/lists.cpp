@@ -138,7 +138,7 @@ bool VexListSetTabs(HWND list, HARRAY positions) {
   const std::optional<ArrayInfo> info = ArrGetInfo(positions);
   if (!LinesOf(list) || !info || info->kind != ValueClass::kNumber) return false;
   std::set<int> distinct;
-  for (uint32_t i = 0; i < info->count; ++i) {
+  for (uint32_t i = 0; i < info->used(); ++i) {
     const int stop = ToTabStop(ArrGetElement(positions, info->lower + i)->number());
     if (stop > 0) distinct.insert(stop);
   }

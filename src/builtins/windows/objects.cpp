@@ -10,6 +10,7 @@
 #include "windows/identity.h"
 #include "windows/pictures/ole_objects.h"
 #include "windows/pictures/picture_window.h"
+#include "windows/vbx/vbx_services.h"
 
 namespace parlotte {
 namespace {
@@ -51,12 +52,8 @@ int VexOLEGetServers(HARRAY array) {
 
 bool VexOLEServerInsert(HWND picture, std::string_view server) {
   if (!IsPicture(picture)) return false;
-  const ObjHandle object = ObjInsertObject(WndOleClient(), server);
-  if (object == ObjHandle::kNone) return false;
-  WndDeleteWindowObjects(picture);
-  WndTieObjectToWindow(object, picture);
-  WndSetOleObjectFlags(object, kObjectPending, true);
-  return true;
+  const std::optional<std::string> className = ObjClassNameOfServerDescription(server);
+  return className && WndInsertPendingObject(picture, *className);
 }
 
 int VexOLEGetVerbs(HWND picture, HARRAY array) {
@@ -85,20 +82,62 @@ bool VexOLEFileInsert(HWND picture, std::string_view file) {
   return false;
 }
 
-// A VBX control file holds 16-bit code, which cannot be loaded here, so no window is ever a VBX
-// control: each of these answers as it does for a window that is not one, and leaves what it
-// would receive as it was.
-bool VexVBXSetProp(HWND, std::string_view, std::string_view, int) { return false; }
-bool VexVBXGetProp(HWND, StringRef&, std::string_view, int) { return false; }
-bool VexVBXAddItem(HWND, std::string_view, int32_t) { return false; }
-bool VexVBXRemoveItem(HWND, int32_t) { return false; }
-bool VexVBXRefresh(HWND) { return false; }
-bool VexVBXSetPicture(HWND, std::string_view, int, HWND, std::string_view, int) { return false; }
-bool VexVBXOpenChannel(HWND, std::string_view, uint16_t) { return false; }
-bool VexVBXCloseChannel(HWND, uint16_t) { return false; }
-bool VexVBXGetError(HWND, uint16_t&) { return false; }
-bool VexVBXGetNumParam(HWND, uint16_t, int32_t, uint16_t&, int) { return false; }
-bool VexVBXGetStringParam(HWND, uint16_t, int32_t, StringRef&, int) { return false; }
+// Each VBX built-in first asks whether the window hosts a control: any other window gives false,
+// and what it would receive stays as it was.
+bool VexVBXSetProp(HWND host, std::string_view name, std::string_view text, int index) {
+  return WndVbxSetProperty(host, name, text, index);
+}
+
+bool VexVBXGetProp(HWND host, StringRef& receive, std::string_view name, int index) {
+  const std::optional<std::string> text = WndVbxGetProperty(host, name, index);
+  if (!text) return false;
+  receive = StringRef(*text);
+  return true;
+}
+
+bool VexVBXAddItem(HWND host, std::string_view text, int32_t index) {
+  return WndVbxAddItem(host, text, index);
+}
+
+bool VexVBXRemoveItem(HWND host, int32_t index) { return WndVbxRemoveItem(host, index); }
+
+bool VexVBXRefresh(HWND host) { return WndVbxRefresh(host); }
+
+bool VexVBXSetPicture(HWND host, std::string_view name, int index, HWND source,
+                      std::string_view sourceName, int sourceIndex) {
+  return WndVbxCopyPicture(host, name, index, source, sourceName, sourceIndex);
+}
+
+bool VexVBXOpenChannel(HWND host, std::string_view fileName, uint16_t channel) {
+  return WndVbxOpenChannel(host, fileName, channel);
+}
+
+bool VexVBXCloseChannel(HWND host, uint16_t channel) { return WndVbxCloseChannel(host, channel); }
+
+bool VexVBXGetError(HWND host, uint16_t& receive) {
+  const std::optional<int> error = WndVbxGetError(host);
+  if (!error) return false;
+  receive = static_cast<uint16_t>(*error);
+  return true;
+}
+
+bool VexVBXGetNumParam(HWND host, uint16_t event, int32_t block, uint16_t& receive, int index) {
+  if (event == 0 || block == 0) return false;
+  const std::optional<int32_t> value =
+      WndVbxGetNumParam(host, event, static_cast<uint32_t>(block), index);
+  if (!value) return false;
+  receive = static_cast<uint16_t>(*value);
+  return true;
+}
+
+bool VexVBXGetStringParam(HWND host, uint16_t event, int32_t block, StringRef& receive, int index) {
+  if (event == 0 || block == 0) return false;
+  const std::optional<std::string> text =
+      WndVbxGetStringParam(host, event, static_cast<uint32_t>(block), index);
+  if (!text) return false;
+  receive = StringRef(*text);
+  return true;
+}
 
 }  // namespace
 

@@ -176,8 +176,12 @@ void FedRubberBandSelect(HWND form, const RECT& band, bool add) {
 
 }  // namespace
 
-void FedDragSelection(HWND form, POINT start) {
-  const auto offsetAt = [=](POINT point) { return FedSnapDistance(form, point - start); };
+void FedDragSelection(HWND item, POINT start) {
+  const HWND form = GetParent(item);
+  // The points are snapped as the pressed item sees them.
+  const auto snapped = [=](POINT point) { return FedSnapPoint(form, ScreenToClient(item, point)); };
+  const POINT snappedStart = snapped(start);
+  const auto offsetAt = [=](POINT point) { return snapped(point) - snappedStart; };
   Region outline;
   for (HWND item : MovableSelection(form)) outline |= OutlineOf(item, FedGetItemRect(item));
 

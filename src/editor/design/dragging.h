@@ -8,8 +8,9 @@
 
 namespace parlotte {
 
-// Moves all the selected items of a form, by whole steps if the grid is used.
-void FedDragSelection(HWND form, POINT start);
+// Moves all the selected items of the pressed item's form. With the grid, the start and end points
+// are snapped to it, and the items move by the distance between them.
+void FedDragSelection(HWND item, POINT start);
 
 // Moves some sides of an item, to the pixel. The ends of a line are its top left and bottom right.
 void FedDragSize(HWND item, Sides sides, POINT start);

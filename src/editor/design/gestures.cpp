@@ -47,7 +47,7 @@ Hit FedHitTestItem(HWND item, POINT point) {
 void PressBody(HWND item, WParam keys, POINT point) {
   if (keys & MK_SHIFT) return FedClickSelect(item, /*toggle=*/true);
   FedSelectForClick(item);
-  if (!WndIsTransparent(item)) FedDragSelection(GetParent(item), ClientToScreen(item, point));
+  if (!WndIsTransparent(item)) FedDragSelection(item, ClientToScreen(item, point));
 }
 
 void PressItem(HWND item, Hit hit, WParam keys, POINT point) {

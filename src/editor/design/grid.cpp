@@ -29,11 +29,13 @@ SIZE GridStep(HWND form) {
 
 bool UsesGrid(HWND form) { return WndTestFormFlag(form, FormFlag::kUseGrid); }
 
-int RoundTo(int step, int value) { return (value + (value < 0 ? -step : step) / 2) / step * step; }
+// Division truncates toward zero, so that left of and above the origin values go up a step
+// sooner than they go down one.
+int RoundTo(int step, int value) { return (value + step / 2) / step * step; }
 
-POINT InWholeSteps(HWND form, POINT distance) {
+POINT InWholeSteps(HWND form, POINT point) {
   const SIZE step = GridStep(form);
-  return {RoundTo(step.cx, distance.x), RoundTo(step.cy, distance.y)};
+  return {RoundTo(step.cx, point.x), RoundTo(step.cy, point.y)};
 }
 
 POINT NearestGridPoint(HWND form, POINT point) { return InWholeSteps(form, point) - POINT{1, 1}; }
@@ -72,8 +74,8 @@ void ApplyDesignFlags(HWND window) {
 
 }  // namespace
 
-POINT FedSnapDistance(HWND form, POINT distance) {
-  return UsesGrid(form) ? InWholeSteps(form, distance) : distance;
+POINT FedSnapPoint(HWND form, POINT point) {
+  return UsesGrid(form) ? NearestGridPoint(form, point) : point;
 }
 
 void FedSnapItemToGrid(HWND item, Snap snap) {

@@ -9,8 +9,9 @@ namespace parlotte {
 
 enum class Snap { kIfGridIsUsed, kAlways };
 
-// The distance in whole steps of the grid, if the form uses that.
-POINT FedSnapDistance(HWND form, POINT distance);
+// The nearest point of the grid, if the form uses that. A drag moves by the distance between its
+// snapped start and end points.
+POINT FedSnapPoint(HWND form, POINT point);
 
 // Moves an item's top left corner onto the grid. Text without a border goes a little lower, where
 // it lines up with the text of a field that has one.

@@ -70,7 +70,7 @@ void Grab(HWND handle, POINT point) {
   if (const Sides sides = AllowedSidesOf(handle); !sides.empty()) {
     FedDragSize(OwnerOf(handle), sides, onScreen);
   } else {
-    FedDragSelection(GetParent(handle), onScreen);
+    FedDragSelection(OwnerOf(handle), onScreen);
   }
 }
 

@@ -49,7 +49,8 @@ std::optional<EditorShape> ShapeFor(HWND item) {
   using enum ItemType;
   const RECT rect = GetWindowRectInParent(item);
   const SIZE cell = WndGetFormCell(item);
-  const int height = MetricsOf(item).tmHeight;
+  const TEXTMETRIC metrics = MetricsOf(item);
+  const int height = metrics.tmHeight;
   const auto line = [&](int leftIndent, int top, int rightIndent) {
     return RECT{rect.left + leftIndent, top, rect.right - rightIndent, top + height};
   };
@@ -60,7 +61,11 @@ std::optional<EditorShape> ShapeFor(HWND item) {
       return EditorShape{line(cell.cx / 2, centered, cell.cx / 2),
                          ES_CENTER | ES_MULTILINE | ES_AUTOHSCROLL};
     case kRadioButton:
-    case kCheckBox: return EditorShape{line(kCheckLabelIndent, centered, 0), ES_AUTOHSCROLL};
+    case kCheckBox: {
+      // Set where the label's letters stand, which the box beside it is centred on.
+      const int top = rect.top + (rect.height() - metrics.tmAscent) / 2;
+      return EditorShape{line(kCheckLabelIndent, top, 0), ES_AUTOHSCROLL};
+    }
     case kGroupBox:
       return EditorShape{line(kGroupLabelIndent, rect.top + kGroupLabelTop, kGroupLabelIndent),
                          ES_AUTOHSCROLL};

@@ -37,11 +37,44 @@ void UpdateDescription(HITEM picture, ObjHandle object) {
   }
 }
 
-void PlaceInItem(HITEM picture, ObjHandle object) {
+// The editor hears about the object from now on, as the item's.
+void AdoptObject(HITEM picture, ObjHandle object) {
   WndSetOleObjectFlags(object, kObjectOfEditor, true);
-  if (!OleStoreInItem(picture, object)) return ObjDeleteObject(object);
   ObjSetLong(object, ObjLong::kItem, Raw(picture));
   ObjSetLong(object, ObjLong::kSlot, Raw(OutApplicationSlot()));
+}
+
+void PlaceInItem(HITEM picture, ObjHandle object) {
+  if (object == ObjHandle::kNone) return;
+  WndSetOleObjectFlags(object, kObjectOfEditor, true);
+  if (!OleStoreInItem(picture, object)) return ObjDeleteObject(object);
+  AdoptObject(picture, object);
+}
+
+// A new object reaches its item only once its server has changed or saved it.
+void PlacePending(HITEM picture, ObjHandle object) {
+  if (object == ObjHandle::kNone) return;
+  const auto isEarlierPending = [&](ObjHandle each) {
+    return each != object && ObjGetLong(each, ObjLong::kItem) == Raw(picture) &&
+           WndTestOleObjectFlags(each, kObjectPending);
+  };
+  for (ObjHandle each = ObjEnumObjects(WndOleClient(), {}); each != ObjHandle::kNone;) {
+    const ObjHandle next = ObjEnumObjects(WndOleClient(), each);
+    if (isEarlierPending(each)) ObjDeleteObject(each);
+    each = next;
+  }
+  AdoptObject(picture, object);
+  WndTieObjectToWindow(object, WindowOf(picture));
+  WndSetOleObjectFlags(object, kObjectPending, true);
+  AppMarkModified(picture);
+}
+
+void OpenObject(HITEM picture) {
+  const HWND window = WindowOf(picture);
+  const ObjHandle object = WndGetPictureObject(window);
+  AdoptObject(picture, object);
+  AppMarkModified(picture);
+  WndPictureDoVerb(window, 0);
 }
 
 ObjHandle PasteFromClipboard(uint16_t which) {
@@ -86,10 +119,11 @@ bool OleCanDo(HITEM picture, ObjectCommand command) {
     case kClear: return kind != PictureKind::kEmpty;
     case kPaste: return WndCanPasteObject(kPasteEmbedded | kPasteLinked);
     case kPasteLink: return WndCanPasteObject(kPasteLinked);
+    case kPasteSpecial: return ObjCanPasteSpecial();
+    case kPrimaryVerb:
+      return kind == PictureKind::kObject && !ObjEnumVerbs(WndGetPictureObject(window)).empty();
     case kPasteFrom:
     case kInsertObject: return true;
-    // No kind of object can be chosen that a plain paste would not take.
-    case kPasteSpecial:
     case kNone: break;
   }
   return false;
@@ -107,13 +141,14 @@ void OleRunCommand(HITEM picture, ObjectCommand command) {
     case kClear: Clear(picture); break;
     case kPaste: PlaceInItem(picture, PasteFromClipboard(kPasteEmbedded | kPasteLinked)); break;
     case kPasteLink: PlaceInItem(picture, PasteFromClipboard(kPasteLinked)); break;
+    case kPasteSpecial: PlaceInItem(picture, ObjPasteSpecial(client, owner)); break;
     case kPasteFrom: PlaceInItem(picture, ObjPasteFrom(client, owner, {})); break;
     case kInsertObject: {
       const AppWaitCursor hourglass;
-      PlaceInItem(picture, ObjInsertObject(client, {}));
+      PlacePending(picture, ObjInsertObject(client, {}, owner));
       break;
     }
-    case kPasteSpecial:
+    case kPrimaryVerb: OpenObject(picture); break;
     case kNone: break;
   }
 }
@@ -147,8 +182,7 @@ void AedOleObjectNotify(ObjHandle object, ObjNotification notification) {
     case ObjNotification::kChanged:
     case ObjNotification::kSaved:
       WndSetOleObjectFlags(object, kObjectPending, false);
-      if (isPending && !OleStoreInItem(item, object)) ObjDeleteObject(object);
-      if (!isPending) WndRefreshObjectWindow(WndObjectWindow(object));
+      if (!OleStoreInItem(item, object) && isPending) ObjDeleteObject(object);
       break;
     case ObjNotification::kClosed:
       if (isPending) ObjDeleteObject(object);

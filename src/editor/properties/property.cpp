@@ -1,12 +1,12 @@
 #include "editor/properties/property.h"
 
-#include "base/text.h"
 #include "editor/dialogs/menu_item.h"
 #include "editor/properties/object_commands.h"
 #include "language/interpreter/run.h"
 #include "outline/attributes.h"
 #include "outline/item_text.h"
 #include "outline/predicates.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 namespace {
@@ -22,7 +22,7 @@ bool IsFontOrColor(ItemType attribute) {
          TypeIsOneOf(attribute, kBackgroundColor, kTextColor, kBorderColor, kLineColor);
 }
 
-bool IsVbxControl(HITEM item) { return ToUpper(ItemValueText(item, kDllName)).ends_with(".VBX"); }
+bool IsVbxControl(HITEM item) { return WndIsVbxItem(item); }
 
 bool HasPropertyEditor(HITEM item) { return !ItemValueText(item, kClassDllName).empty(); }
 
@@ -84,6 +84,8 @@ bool IsGrayed(const Property& property) {
   if (property.kind() == RowKind::kUndo) return true;
   if (property.kind() == RowKind::kObjectCommand) return !OleCanDo(item, property.row->command);
   if (property.kind() == RowKind::kClassProperties) return !HasPropertyEditor(item);
+  // Only a VBX control has an editor of its properties here: the layer's own.
+  if (property.kind() == RowKind::kControlProperties) return !IsVbxControl(item);
   if (property.kind() == RowKind::kWindowMenu) return !FirstMenuEntry(item);
   if (TypeIsOneOf(attribute, kAccessoriesEnabled, kTableAccessoriesEnabled)) {
     return AttrGetList(item, attribute) != choice::kYes;

@@ -11,6 +11,7 @@
 #include "outline/outlines.h"
 #include "platform/user/user.h"
 #include "windows/fonts.h"
+#include "windows/vbx/properties_dialog.h"
 #include "windows/window_data.h"
 
 namespace parlotte {
@@ -36,6 +37,11 @@ void ChooseFile(const Property& property) {
   }
 }
 
+void EditControlProperties(HITEM item) {
+  const HWND window = AedWindowOfItem(item);
+  if (IsWindow(window)) WndVbxEditProperties(window, item);
+}
+
 void RunMenu(HITEM item, POINT point) {
   if (!AedCommitPendingEdit()) return;
   AedMarkItem(item);
@@ -44,10 +50,10 @@ void RunMenu(HITEM item, POINT point) {
       case RowKind::kWindowMenu: return EditWindowMenu(command->carrier);
       case RowKind::kFile: ChooseFile(*command); break;
       case RowKind::kObjectCommand: OleRunCommand(command->carrier, command->row->command); break;
-      // A property editor is an entry of the control's or the class's own library, which takes
-      // Windows records. No library that this machine loads has one, and without an editor
-      // the command does nothing.
-      case RowKind::kControlProperties:
+      case RowKind::kControlProperties: return EditControlProperties(command->carrier);
+      // A class's property editor is an entry of its own library, which takes Windows records.
+      // No library that this machine loads has one, and without an editor the command does
+      // nothing.
       case RowKind::kClassProperties:
       default: break;
     }

@@ -22,7 +22,8 @@ FileQuestion AskForResourceFile(StringId title) {
   const std::string pattern = EdcPrefExtPattern(FileKind::kResourceText);
   return {.owner = Editor().mainWindow,
           .title = std::string(LoadString(title)),
-          .filters = {{Format("%s%s)", LoadString(StringId::kResourcesFilter), pattern), pattern}}};
+          .filters = {{Format("%s%s)", LoadString(StringId::kResourcesFilter), pattern), pattern}},
+          .initialDirectory = std::string(DirectoryPart(Editor().filePath))};
 }
 
 std::string ProposedName() {

@@ -15,12 +15,20 @@ using namespace resource_text;
 namespace {
 
 constexpr int kTopLevel = 1;
+constexpr int kDeclarationLevel = 2;
 
-bool IsExported(HITEM item) {
+bool IsEmptySection(HITEM item) {
   using enum ItemType;
-  const bool isSection =
-      TypeIsOneOf(ItemGetType(item), kContents, kMdiContents, kTableContents, kMenu);
-  return ItemHasTypeFlag(item, TypeFlag::kExportable) && (!isSection || ItemFirstListedChild(item));
+  return TypeIsOneOf(ItemGetType(item), kContents, kMdiContents, kTableContents, kMenu) &&
+         !ItemFirstListedChild(item);
+}
+
+// An item that is not exported at the top, or among the global declarations, takes its subtree
+// along; deeper down it leaves only itself out.
+bool DropsSubtree(HITEM item, int level, bool inGlobals) {
+  if (IsEmptySection(item)) return true;
+  if (ItemHasTypeFlag(item, TypeFlag::kExportable)) return false;
+  return level == kTopLevel || (level == kDeclarationLevel && inGlobals);
 }
 
 class Writer {
@@ -32,9 +40,12 @@ class Writer {
   }
 
  private:
+  // One Begin however many levels are entered, and an End for each level left.
   void GoTo(int level) {
-    for (; level_ < level; ++level_)
+    if (level_ < level) {
       ResTextWriteLine(out_, level_, LoadString(StringId::kBegin), {});
+      level_ = level;
+    }
     while (level_ > level) ResTextWriteLine(out_, --level_, LoadString(StringId::kEnd), {});
   }
 
@@ -46,16 +57,21 @@ class Writer {
     ResTextWriteLine(out_, level, ItemTypeKeyword(type), value);
   }
 
-  void WriteChildren(HITEM parent, int level) {
+  void WriteChildren(HITEM parent, int level, bool inGlobals = false) {
     for (const HITEM item : ItemChildren(parent)) {
-      if (!IsExported(item)) continue;
-      WriteLine(level, ItemGetType(item), values_.Of(item));
-      if (ItemHasTypeFlag(item, TypeFlag::kResourceId)) {
-        WriteLine(level, ItemType::kResourceId, std::to_string(ItemGetResourceId(item)));
-      }
-      WriteAttributes(item, ItemGetType(item), level + 1);
-      WriteChildren(item, level + 1);
+      if (DropsSubtree(item, level, inGlobals)) continue;
+      if (ItemHasTypeFlag(item, TypeFlag::kExportable)) WriteItem(item, level);
+      const bool isGlobals = ItemGetType(item) == ItemType::kGlobalDeclarations;
+      WriteChildren(item, level + 1, level == kTopLevel ? isGlobals : inGlobals);
     }
+  }
+
+  void WriteItem(HITEM item, int level) {
+    WriteLine(level, ItemGetType(item), values_.Of(item));
+    if (ItemHasTypeFlag(item, TypeFlag::kResourceId)) {
+      WriteLine(level, ItemType::kResourceId, std::to_string(ItemGetResourceId(item)));
+    }
+    WriteAttributes(item, ItemGetType(item), level + 1);
   }
 
   void WriteAttributes(HITEM item, ItemType group, int level) {

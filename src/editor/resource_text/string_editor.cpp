@@ -49,6 +49,11 @@ FetchResult FillRow(HWND table, int32_t row) {
   return FetchResult::kFetched;
 }
 
+// The dialog hears nothing of the table: a row number sent as a command would read as OK or Cancel.
+LResult IgnoreTable(HWND /*table*/, TableNotification /*code*/, uint16_t /*argument*/) {
+  return {};
+}
+
 void SetUpTable(HWND table) {
   TableCreateParams params{
       .rowsInMemory = kRowsInMemory,
@@ -60,6 +65,7 @@ void SetUpTable(HWND table) {
   if (!SendMessage(table, TBM_Recreate, 0, &params)) return;
   AttachToWindow<Constants>(table, FindConstants());
   TblHooks(table)->fetchRow = FillRow;
+  TblHooks(table)->notify = IgnoreTable;
   SendMessage(table, TBM_SetDynamicRange);
   SendMessage(table, TBM_SetFocusRow, 0, 0);
   SendMessage(table, TBM_SetRowFlags, ROW_Selected, MakeLong(0, true));

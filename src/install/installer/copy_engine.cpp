@@ -136,6 +136,14 @@ bool MakeDirectories(const std::string& directory) {
   return CreateDirectory(directory) || DirectoryExists(directory);
 }
 
+// What DOS says of a directory that could not be made.
+int DirectoryError(std::string_view directory) {
+  const bool namesDrive = directory.size() >= 2 && directory[1] == ':';
+  if (namesDrive && DriveLetters().find(ToUpper(directory[0])) == std::string::npos)
+    return kCopyInvalidDrive;
+  return kCopyPathNotFound;
+}
+
 // The directory of the next disk, when the source's directory ends in the previous disk's number
 // and the file is there: "D:\DIST\DISK1\A.TXT" on disk 2 looks in "D:\DIST\DISK2".
 std::optional<std::string> NextDiskDirectory(std::string_view sourcePath, int disk) {
@@ -309,8 +317,9 @@ int WsCopyEntry(CopyEngine& engine, std::string_view source, std::string_view de
   if (source.empty() || destinationField.empty()) return kCopyDone;
   const std::string destination = WsResolveCopyPath(engine, destinationField);
   if (!MakeDirectories(destination)) {
-    Notify(engine, CopyNote::kError, kCopyPathNotFound, destination);
-    return kCopyPathNotFound;
+    const int error = DirectoryError(destination);
+    Notify(engine, CopyNote::kError, error, destination);
+    return error;
   }
   std::vector<FileLine> lines;
   if (source.starts_with('#')) {

@@ -24,6 +24,7 @@ enum CopyResult : int {
   kCopyAskedToStop = 1,
   kCopyNotFound = 2,
   kCopyPathNotFound = 3,
+  kCopyInvalidDrive = 15,
   kCopyStoppedBeforeLine = 18,
   kCopyWriteError = 29,
   kCopyReadError = 30,

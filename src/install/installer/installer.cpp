@@ -177,9 +177,9 @@ void PrepareDirectories() {
     level = level.empty() ? std::string(part) : JoinPath(level, part);
     if (level.size() > 2 && !DirectoryExists(level)) CreateDirectory(level);
   }
-  if (!SetCurrentDirectory(Ws().applicationDirectory)) {
-    Ws().applicationDirectory = GetCurrentDirectory();
-  }
+  // A directory that cannot be made stays the destination, for the copy to report: the files
+  // never go elsewhere unasked.
+  SetCurrentDirectory(Ws().applicationDirectory);
   CreateDirectory(Directories().temporary);
 }
 
@@ -251,7 +251,7 @@ void WriteProfiles() {
   if (FileExists(file)) WsWriteProfileSections(*Ws().inf, "sqlini", file, directories);
 }
 
-int FinishInstallation() {
+int FinishInstallation(const CopyEngine& engine) {
   if (std::optional<AutoexecEdit> edit = WsReadAutoexec(Ws().applicationDirectory)) {
     if (!WsOfferAutoexec(*edit)) {
       DestroyWindow(Ws().mainWindow);
@@ -260,9 +260,10 @@ int FinishInstallation() {
   }
   WriteProfiles();
   WsHourglass(true);
-  WsBuildProgmanGroups();
+  WsBuildProgmanGroups(engine);
   WsHourglass(false);
-  const bool autoexecIsCurrent = SearchFile(kSqlLibrary).has_value();
+  // Only a PATH that was changed here waits for the system to start again.
+  const bool autoexecIsCurrent = !Ws().hasChangedAutoexec || SearchFile(kSqlLibrary).has_value();
   if (Ws().hasQueryTool) Configure("data.fnksetup", WsString::kQueryToolFailed, true);
   if (Ws().hasRepository) {
     Configure(Ws().isRemote ? "data.grlInstRemote" : "data.grlInstLocal",
@@ -287,7 +288,7 @@ int RunFlow() {
     const Step scanned = Prescan(engine);
     if (scanned == Step::kAgain) continue;
     if (scanned == Step::kFail || CopyFiles(engine) == Step::kFail) return 0;
-    return FinishInstallation();
+    return FinishInstallation(engine);
   }
 }
 

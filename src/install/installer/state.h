@@ -31,8 +31,16 @@ struct InstallerState {
   bool hasRepository = false;
   bool hasQueryTool = false;
   bool deletesSelf = false;
+  bool hasChangedAutoexec = false;  // Its PATH takes effect only once the system starts again.
   bool isMonochrome = false;
   std::string programFile;  // The installer's own file, for deleting it.
+
+  // The conversation with Program Manager.
+  HWND ddeWindow{};
+  HWND ddeServer{};
+  bool isInitiating = false;
+  bool isAnswered = false;
+  uint16_t lastAck = 0;
 };
 
 InstallerState& Ws();

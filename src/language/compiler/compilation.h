@@ -8,6 +8,7 @@
 #include "language/compiler/compiler.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
+#include "outline/outlines.h"
 #include "outline/predicates.h"
 
 namespace parlotte::compiler {
@@ -31,6 +32,7 @@ class Compilation {
   // Runs `work` with the context for an item's text, and blames the item for what that throws.
   template <typename Work>
   auto ForItem(HITEM item, const Work& work) {
+    OutNoteProgressItem(item);
     Step();
     try {
       CheckContext context{CodeSite(item), settings_};

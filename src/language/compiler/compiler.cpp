@@ -154,6 +154,7 @@ bool CmpCompileApplication() {
   if (OutHasFlag(OutlineFlag::kCompiled)) return true;
   if (!ProgressOpen()) return ErrorBox(StringId::kNoRoomForCompiledCode);
   const ScopeExit close(ProgressClose);
+  ProgressSetRange(OutGetProgressTotal());
   ProgressSetTitle(StringId::kCompilingTitle);
   ProgressShow();
   compiler::StatusDialogListener listener;

@@ -40,15 +40,23 @@ class Array {
         classItem_(element.classItem),
         info_{.kind = element.valueClass} {}
 
-  const ArrayInfo& info() const { return info_; }
+  ArrayInfo info() const {
+    ArrayInfo info = info_;
+    if (isEmpty_) info.count = 0;
+    return info;
+  }
 
+  // A new dynamic array holds one element, and is empty until an element is used.
   bool SetBounds(int32_t lower, int32_t upper) {
     if (upper == ArrayBounds::kDynamic) {
       info_.isDynamic = true;
-      return Reshape(lower, info_.count);
+      if (info_.count > 0) return Reshape(lower, info_.count);
+      return Empty(lower);
     }
-    if (upper == kEmptyUpperBound && lower >= 0) return info_.isDynamic && Reshape(0, 0);
-    return upper >= lower && Reshape(lower, int64_t{upper} - lower + 1);
+    if (upper == kEmptyUpperBound && lower >= 0) return info_.isDynamic && Empty(0);
+    if (upper < lower || !Reshape(lower, int64_t{upper} - lower + 1)) return false;
+    isEmpty_ = false;
+    return true;
   }
 
   void Clear() { Reshape(info_.lower, 0); }
@@ -80,12 +88,27 @@ class Array {
     return Bytes(PageOf(position).bytes).Sub(OffsetInPage(position), layout_->size());
   }
 
-  // The position of an index, to which a dynamic array grows.
+  bool Empty(int32_t lower) {
+    if (!Reshape(lower, 1)) return false;
+    isEmpty_ = true;
+    return true;
+  }
+
+  // The position of an index, to which a dynamic array grows, and which it then counts as used.
   std::optional<size_t> Reach(int32_t index) {
     const int64_t position = int64_t{index} - info_.lower;
-    const bool exists =
-        position < info_.count || (info_.isDynamic && Reshape(info_.lower, position + 1));
-    return position >= 0 && exists ? std::optional<size_t>(position) : std::nullopt;
+    if (position < 0) return std::nullopt;
+    if (position >= info_.count) {
+      if (!info_.isDynamic) return std::nullopt;
+      const int32_t upper = info_.upper;
+      if (!Reshape(info_.lower, position + 1 + kArrayGrowth)) return std::nullopt;
+      info_.upper = upper;
+    }
+    if (info_.isDynamic) {
+      info_.upper = isEmpty_ ? index : std::max(info_.upper, index);
+      isEmpty_ = false;
+    }
+    return position;
   }
 
   bool Reshape(int32_t lower, int64_t count) {
@@ -133,6 +156,7 @@ class Array {
   int pageShift_;
   HITEM classItem_;
   ArrayInfo info_;
+  bool isEmpty_ = false;
   std::vector<Page> pages_;
 };
 

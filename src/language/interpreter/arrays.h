@@ -14,8 +14,13 @@ struct ArrayInfo {
   ValueClass kind = ValueClass::kNone;
   int32_t lower = 0;
   int32_t upper = 0;   // of a dynamic array, the highest index used so far
-  uint32_t count = 0;  // 0 for a dynamic array that holds nothing yet
+  uint32_t count = 0;  // elements held, which a dynamic array has ahead; 0 while it holds nothing
   bool isDynamic = false;
+
+  // The elements from the lower bound to the upper.
+  uint32_t used() const {
+    return count == 0 ? 0 : static_cast<uint32_t>(int64_t{upper} - lower + 1);
+  }
 };
 
 // Elements start as 0, the empty string or a NULL date. kNone when the bounds are reversed or
@@ -29,7 +34,9 @@ void ArrFree(HARRAY array);
 std::optional<ArrayInfo> ArrGetInfo(HARRAY array);
 
 // An upper bound of -1 empties a dynamic array, and kDynamic makes any array dynamic. Elements keep
-// their distance from the lower bound; those beyond the new end are released.
+// their distance from the lower bound; those beyond the new end are released. A dynamic array that
+// is reached beyond its end grows to kArrayGrowth elements past the index.
+inline constexpr int32_t kArrayGrowth = 16;
 bool ArrSetBounds(HARRAY array, int32_t lower, int32_t upper);
 
 // The bytes of an element, valid until the array next changes size. Reaching beyond the end of a

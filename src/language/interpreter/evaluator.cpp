@@ -11,6 +11,8 @@ using namespace exec;
 namespace {
 
 Value Evaluate(const Program& program, ValueClass valueClass) {
+  // Such as the moves of bind and INTO variables, which give no value.
+  if (valueClass == ValueClass::kNone && !GaveUp(program.TryShortcut())) return {};
   Frame frame(program);
   frame.Run(program.root());
   return LoadValue(frame.In(program.root()), valueClass);

@@ -76,6 +76,7 @@ struct PumpState {
   bool isPumping = false;
   int calls = 0;
   uint32_t timeOfPass = 0;
+  int callsSinceReading = 0;
   std::optional<HWND> window;
 };
 

@@ -67,9 +67,9 @@ class Program {
 
   bool IsConstant() const;
 
-  // Runs the whole program without a frame if it can, and gives its value; else kNotSmall.
-  int64_t TryShortcut() const {
-    return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kNotSmall;
+  // Runs the whole program without a frame if it can, and gives its value; else kGivesUp.
+  ScaledNumber TryShortcut() const {
+    return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kGivesUp;
   }
 
  private:
@@ -97,7 +97,7 @@ class Frame {
 
   // Leaves the node's value in its place.
   void Run(const Node& node) {
-    if (node.shortcut && SetSmall(node, node.shortcut->Run())) return;
+    if (node.shortcut && SetScaled(node, node.shortcut->Run())) return;
     for (const Node* operand : node.computed) Run(*operand);
     node.handler(node, *this);
   }
@@ -112,6 +112,7 @@ class Frame {
   int64_t Small(const Node& node) const {
     return NumberPieces::Load(In(node).data()).SmallInteger();
   }
+  ScaledNumber Scaled(const Node& node) const { return ScaledOf(In(node).data()); }
   bool IsTrue(const Node& node) const {
     return Small(node) == kNotSmall ? NumIsTrue(Number(node)) : Small(node) != 0;
   }
@@ -124,6 +125,11 @@ class Frame {
   bool SetSmall(const Node& node, int64_t value) {
     if (value != kNotSmall) NumberPieces::Of(value).Store(Out(node).data());
     return value != kNotSmall;
+  }
+  // False, with nothing set, for a number that is not scaled.
+  bool SetScaled(const Node& node, ScaledNumber value) {
+    if (value.exponent != kNotScaled) PiecesOf(value).Store(Out(node).data());
+    return value.exponent != kNotScaled;
   }
   void SetTruth(const Node& node, bool value) { SetSmall(node, value); }
 

@@ -16,10 +16,15 @@ namespace {
 bool IsStopping() { return vm.stopRequested || !vm.isRunning; }
 
 // Asking the host for input costs as much as hundreds of statements, and the user needs no answer
-// within a millisecond. Windows of the application that are being served get every pass.
+// within a millisecond. Reading the clock costs as much as a few statements, so only every few
+// calls look at it. Windows of the application that are being served get every pass.
 bool IsTooSoon() {
+  constexpr int kCallsPerReading = 8;
+  if (vm.pump.window || IsClockVirtual()) return false;
+  if (++vm.pump.callsSinceReading < kCallsPerReading) return true;
+  vm.pump.callsSinceReading = 0;
   const uint32_t now = GetTickCount();
-  return std::exchange(vm.pump.timeOfPass, now) == now && !vm.pump.window && !IsClockVirtual();
+  return std::exchange(vm.pump.timeOfPass, now) == now;
 }
 
 void DispatchToMainWindow(MSG& message) {

@@ -21,6 +21,7 @@
 #include "services/message_box.h"
 #include "support/formats/country_profile.h"
 #include "windows/app_messages.h"
+#include "windows/vbx/vbx_events.h"
 
 namespace parlotte {
 
@@ -157,6 +158,7 @@ void ExecRunStart(std::span<const std::string> arguments) {
     });
   });
   ExecDispatchMessage({}, VEM_AppStartup, 0, 0);
+  WndRegisterVbxEventAtoms();
   // There is no frame around the windows' actions, so an exit ends only the one that it came from.
   try {
     HaltOnDamage(CreateStartupWindows);

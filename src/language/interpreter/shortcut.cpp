@@ -8,23 +8,28 @@ namespace parlotte::exec {
 namespace {
 
 using enum Opcode;
-using Compute = int64_t (*)(const Shortcut&);
+using Compute = ScaledNumber (*)(const Shortcut&);
 
-template <int64_t (*Operation)(int64_t, int64_t)>
-int64_t Apply(const Shortcut& shortcut) {
-  return Operation(shortcut.left->Run(), shortcut.right->Run());
+// A result that no operand of the nodes could hold gives up as well.
+template <ScaledNumber (*Operation)(ScaledNumber, ScaledNumber)>
+ScaledNumber Apply(const Shortcut& shortcut) {
+  const ScaledNumber result = Operation(shortcut.left->Run(), shortcut.right->Run());
+  return result.exponent < -kMaxScaledDecimals ? kGivesUp : result;
 }
 
+ScaledNumber Difference(ScaledNumber a, ScaledNumber b) { return ScaledSum(a, ScaledNegation(b)); }
+
 template <typename Relation>
-int64_t Relate(int64_t a, int64_t b) {
-  return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
+ScaledNumber Relate(ScaledNumber a, ScaledNumber b) {
+  const int order = ScaledOrder(a, b);
+  return order == kNoOrder ? kGivesUp : ScaledNumber{Relation{}(order, 0), 0};
 }
 
 Compute OperatorOf(Opcode opcode) {
   switch (opcode) {
-    case kAdd: return Apply<SmallSum>;
-    case kSubtract: return Apply<SmallDifference>;
-    case kMultiply: return Apply<SmallProduct>;
+    case kAdd: return Apply<ScaledSum>;
+    case kSubtract: return Apply<Difference>;
+    case kMultiply: return Apply<ScaledProduct>;
     case kNumberLess: return Apply<Relate<std::less<>>>;
     case kNumberGreater: return Apply<Relate<std::greater<>>>;
     case kNumberEqual: return Apply<Relate<std::equal_to<>>>;
@@ -35,39 +40,39 @@ Compute OperatorOf(Opcode opcode) {
   }
 }
 
-int64_t Put(int64_t value, uint8_t* place) {
-  if (value == kNotSmall || !place) return kNotSmall;
-  NumberPieces::Of(value).Store(place);
+ScaledNumber Put(ScaledNumber value, uint8_t* place) {
+  if (GaveUp(value) || !place) return kGivesUp;
+  PiecesOf(value).Store(place);
   return value;
 }
 
 // Reaching an element may make its array grow, but no more than the nodes would.
 uint8_t* Element(const Shortcut& shortcut) {
-  const int64_t index = shortcut.left->Run();
+  const ScaledNumber index = shortcut.left->Run();
   const uint8_t* variable = shortcut.Variable(sizeof(HARRAY));
-  if (index == kNotSmall || !variable) return nullptr;
+  if (index.exponent != 0 || !variable) return nullptr;
   const HARRAY array{ConstBytes(variable, sizeof(HARRAY)).U16(0)};
-  const auto element = ArrElement(array, static_cast<int32_t>(index));
+  const auto element = ArrElement(array, static_cast<int32_t>(index.coefficient));
   return element && element->size() >= NumberValue::kSize ? element->data() : nullptr;
 }
 
-int64_t ReadElement(const Shortcut& shortcut) {
+ScaledNumber ReadElement(const Shortcut& shortcut) {
   const uint8_t* element = Element(shortcut);
-  return element ? NumberPieces::Load(element).SmallInteger() : kNotSmall;
+  return element ? ScaledOf(element) : kGivesUp;
 }
 
-int64_t StoreElement(const Shortcut& shortcut) {
-  const int64_t value = shortcut.right->Run();
+ScaledNumber StoreElement(const Shortcut& shortcut) {
+  const ScaledNumber value = shortcut.right->Run();
   return Put(value, Element(shortcut));
 }
 
-int64_t StoreVariable(const Shortcut& shortcut) {
-  const int64_t value = shortcut.right->Run();
+ScaledNumber StoreVariable(const Shortcut& shortcut) {
+  const ScaledNumber value = shortcut.right->Run();
   return Put(value, shortcut.Variable(NumberValue::kSize));
 }
 
-int64_t Return(const Shortcut& shortcut) {
-  const int64_t value = shortcut.right->Run();
+ScaledNumber Return(const Shortcut& shortcut) {
+  const ScaledNumber value = shortcut.right->Run();
   return Put(value, vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr);
 }
 
@@ -81,16 +86,34 @@ const FarPtr* BaseOf(VariableKind kind) {
   }
 }
 
+// A literal, or a 32-bit one read from a literal.
+const Node* LiteralOf(const Node& node) {
+  if (node.opcode == kLongLiteral && node[0].isLeaf()) return &node[0];
+  return node.isLeaf() ? &node : nullptr;
+}
+
+// The offset of a bind or INTO variable comes through a check of the context that it was compiled
+// for, which the shortcut makes each time.
+bool TakeOffset(const Node& offset, Shortcut& shortcut) {
+  if (offset.isLeaf()) {
+    shortcut.offset = offset.literal.U16(0);
+    return true;
+  }
+  const Node* context = offset.opcode == kCheckBindContext ? LiteralOf(offset[0]) : nullptr;
+  if (!context || !offset[1].isLeaf()) return false;
+  shortcut.bindContext = HITEM{context->literal.U32(0)};
+  shortcut.offset = offset[1].literal.U16(0);
+  return true;
+}
+
 // For a node that names a variable by a fixed offset from a base.
 std::optional<Shortcut> OnVariable(const Node& variable, Shortcut shortcut) {
   const VariableKind kind = KindOfVariable(variable);
-  const bool hasBase =
-      kind == VariableKind::kLocal || kind == VariableKind::kParameter || BaseOf(kind);
-  if (!hasBase || !(variable.typeByte & kVariableOffsetFlag) || !variable[0].isLeaf()) {
+  const bool hasBase = kind == VariableKind::kLocal || kind == VariableKind::kParameter ||
+                       kind == VariableKind::kSqlBuffer || BaseOf(kind);
+  if (!hasBase || !(variable.typeByte & kVariableOffsetFlag) || !TakeOffset(variable[0], shortcut))
     return std::nullopt;
-  }
   shortcut.kind = kind;
-  shortcut.offset = variable[0].literal.U16(0);
   return shortcut;
 }
 
@@ -109,8 +132,8 @@ std::optional<Shortcut> OnElement(const Node& node, Compute compute, const Short
 std::optional<Shortcut> Translate(const Node& node) {
   if (node.isLeaf()) {
     if (node.literal.size() < NumberValue::kSize) return std::nullopt;
-    const int64_t constant = NumberPieces::Load(node.literal.data()).SmallInteger();
-    return constant == kNotSmall ? std::nullopt : std::optional(Shortcut{.constant = constant});
+    const ScaledNumber constant = ScaledOf(node.literal.data());
+    return GaveUp(constant) ? std::nullopt : std::optional(Shortcut{.constant = constant});
   }
   if (node.opcode == kReadNumber) return OnVariable(node, {});
   if (node.opcode == kReadNumberElement) return OnElement(node, ReadElement, nullptr);

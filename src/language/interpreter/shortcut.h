@@ -1,9 +1,11 @@
-// A second form of the code that computes with small integers, which needs no frame and no decimal
-// arithmetic. A shortcut gives up with kNotSmall as soon as it meets any other value, or anything
-// to report. It has changed nothing by then, so the nodes can run in its place.
+// A second form of the code that computes with numbers of one machine word (counters, indexes and
+// amounts with a few decimals), which needs no frame and no decimal arithmetic. A shortcut gives
+// up, with kGivesUp, as soon as it meets any other value, or anything to report. It has changed
+// nothing by then, so the nodes can run in its place.
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "language/interpreter/machine.h"
 #include "language/interpreter/storage.h"
@@ -14,32 +16,41 @@ namespace parlotte::exec {
 
 struct Node;
 
+inline constexpr ScaledNumber kGivesUp{0, kNotScaled};
+
+inline bool GaveUp(ScaledNumber value) { return value.exponent == kNotScaled; }
+
 struct Shortcut {
   // Null for a constant or a variable, which are too quick to be worth a call.
-  int64_t (*compute)(const Shortcut&) = nullptr;
+  ScaledNumber (*compute)(const Shortcut&) = nullptr;
   const Shortcut* left = nullptr;
   const Shortcut* right = nullptr;
-  int64_t constant = 0;
+  ScaledNumber constant;
   VariableKind kind{};  // of the variable that is read or stored, or that holds the array
   uint16_t offset = 0;
+  std::optional<HITEM> bindContext;  // that a bind or INTO variable was compiled for
 
-  // Null when the variable is not there.
+  // Null when the variable is not there, or not in the context that it was compiled for.
   uint8_t* Variable(size_t size) const {
+    if (bindContext && *bindContext != vm.bindContext) return nullptr;
+    if (kind == VariableKind::kSqlBuffer) return PlaceIn(vm.sqlBuffer, size);
     if (kind > VariableKind::kParameter) return VariableInBlock(size);
     if (!vm.locals) return nullptr;
-    const Bytes area =
-        kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
-    return offset + size <= area.size() ? area.data() + offset : nullptr;
+    return PlaceIn(kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters(),
+                   size);
   }
 
-  int64_t Run() const {
+  ScaledNumber Run() const {
     if (compute) return compute(*this);
     if (kind == VariableKind{}) return constant;
     const uint8_t* variable = Variable(NumberValue::kSize);
-    return variable ? NumberPieces::Load(variable).SmallInteger() : kNotSmall;
+    return variable ? ScaledOf(variable) : kGivesUp;
   }
 
  private:
+  uint8_t* PlaceIn(Bytes area, size_t size) const {
+    return offset + size <= area.size() ? area.data() + offset : nullptr;
+  }
   uint8_t* VariableInBlock(size_t size) const;
 };
 

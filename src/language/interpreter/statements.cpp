@@ -27,7 +27,7 @@ NumberValue Evaluate(const Program& code) {
 
 void Execute(const Statement& statement) {
   const Program* code = statement.code.get();
-  if (code && code->TryShortcut() == kNotSmall) Frame(*code).Run(code->root());
+  if (code && GaveUp(code->TryShortcut())) Frame(*code).Run(code->root());
 }
 
 bool Holds(const Statement& statement) {
@@ -103,8 +103,8 @@ std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
 }
 
 bool IsConditionTrue(const Program& condition) {
-  const int64_t value = condition.TryShortcut();
-  return value == kNotSmall ? NumIsTrue(Evaluate(condition)) : value != 0;
+  const ScaledNumber value = condition.TryShortcut();
+  return GaveUp(value) ? NumIsTrue(Evaluate(condition)) : value.coefficient != 0;
 }
 
 std::shared_ptr<Routine> Routine::Of(HITEM item) {

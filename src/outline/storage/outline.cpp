@@ -132,6 +132,7 @@ Segment* Outline::Read(SegmentId id, Segment& segment) {
 }
 
 ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
+  descriptor.NormalizeMethod();
   const size_t size = descriptor.size().get();
   const bool holdsItems = descriptor.flags().Has(SegmentFlag::kItems);
   const int64_t position = descriptor.filePosition().get();

@@ -170,12 +170,16 @@ class SegmentDescriptor {
   Field<SegmentFlag> flags() const { return {bytes_, kFlags}; }
 
   StorageMethod method() const {
-    if (flags().Has(SegmentFlag::kOldImploded)) return StorageMethod::kImploded;
     return static_cast<StorageMethod>((bytes_.U8(kFlags) & kMethodMask) >> 1);
   }
   void SetMethod(StorageMethod method) const {
     flags().Set(SegmentFlag::kOldImploded, false);
     bytes_.SetU8(kFlags, (bytes_.U8(kFlags) & ~kMethodMask) | Raw(method) << 1);
+  }
+
+  // An older writer marked imploded images apart from the method bits.
+  void NormalizeMethod() const {
+    if (flags().Has(SegmentFlag::kOldImploded)) SetMethod(StorageMethod::kImploded);
   }
 
   void Clear() const { bytes_.Fill(0); }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,20 @@ struct State {
   std::optional<AddedFormats> addedFormats;
   OutlineHooks hooks;
   BlobMessageHook blobMessageHook;
+  // The attributes of the one item that the snapshot holds, by type, as the store answered them.
+  struct SnapshotValue {
+    uint16_t list = 0;
+    int16_t number = 0;
+    std::string text;
+    int32_t coord = 0;
+  };
+  struct Snapshot {
+    OutlineSlot slot = OutlineSlot::kNone;
+    HITEM item;
+    std::map<ItemType, SnapshotValue> values;
+  } snapshot;
+  // Types without a progress weight that have since been given one.
+  std::set<ItemType> weightedTypes;
 };
 
 extern State state;

@@ -123,7 +123,7 @@ class Edit : public controls::EditView {
 
   uint16_t DialogCode(WParam key) const {
     const bool takesReturn = isMultiline() && (HasStyle(ES_WANTRETURN) || IsKeyDown(VK_CONTROL));
-    return DLGC_WANTCHARS | DLGC_WANTARROWS | (isMultiline() ? 0 : DLGC_HASSETSEL) |
+    return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL |
            (key == VK_RETURN && takesReturn ? DLGC_WANTALLKEYS : 0);
   }
 

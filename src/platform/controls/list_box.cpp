@@ -351,7 +351,21 @@ class ListBox : public controls::Control {
     if (hasFocus_) DrawFocusRect(dc, LineRect(std::max(items_.current(), 0)));
   }
 
+  void AskOwnerToPaint(HDC dc, int index) const {
+    DRAWITEMSTRUCT item{.CtlType = ODT_LISTBOX,
+                        .CtlID = GetDlgCtrlID(window_),
+                        .itemID = index,
+                        .itemAction = ODA_DRAWENTIRE,
+                        .itemState = static_cast<uint16_t>(IsSelected(index) ? ODS_SELECTED : 0),
+                        .hwndItem = window_,
+                        .hDC = dc,
+                        .rcItem = LineRect(index),
+                        .itemData = items_[index].data};
+    SendMessage(GetParent(window_), WM_DRAWITEM, item.CtlID, &item);
+  }
+
   void PaintLine(HDC dc, int index, std::span<const int> stops) const {
+    if (HasStyle(LBS_OWNERDRAWFIXED)) return AskOwnerToPaint(dc, index);
     const RECT line = LineRect(index);
     const COLORREF ink = GetTextColor(dc);
     if (IsSelected(index)) {

@@ -11,7 +11,8 @@ inline constexpr std::string_view kListBoxClass = "ListBox";
 
 inline constexpr uint32_t LBS_NOTIFY = 0x0001;
 inline constexpr uint32_t LBS_SORT = 0x0002;
-inline constexpr uint32_t LBS_MULTIPLESEL = 0x0008;  // A click or Space toggles a line.
+inline constexpr uint32_t LBS_MULTIPLESEL = 0x0008;     // A click or Space toggles a line.
+inline constexpr uint32_t LBS_OWNERDRAWFIXED = 0x0010;  // The parent paints each line.
 inline constexpr uint32_t LBS_USETABSTOPS = 0x0080;
 inline constexpr uint32_t LBS_NOINTEGRALHEIGHT = 0x0100;
 

@@ -64,7 +64,13 @@ constexpr DialogControl kControls[] = {
 constexpr DialogTemplate kDialog{
     .caption = "Font", .box = {0, 0, 264, 154}, .isCentred = true, .controls = kControls};
 
-void Fill(HWND dialog, COLORREF color) {
+// The dialog's size line for a font's height.
+std::string PointsOf(const LOGFONT& font) {
+  const int pixels = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+  return std::to_string((pixels * kPointsPerInch + kScreenDpi / 2) / kScreenDpi);
+}
+
+void Fill(HWND dialog, COLORREF color, const LOGFONT* initial) {
   const auto add = [&](uint16_t id, std::string_view line) {
     SendDlgItemMessage(dialog, id, CB_ADDSTRING, 0, line);
   };
@@ -78,9 +84,19 @@ void Fill(HWND dialog, COLORREF color) {
     add(kColor, name);
     if (value == color) select(kColor, name);
   }
-  select(kFace, "Helv");
-  select(kStyle, "Regular");
-  select(kSize, "10");
+  if (!initial) {
+    select(kFace, "Helv");
+    select(kStyle, "Regular");
+    select(kSize, "10");
+    return;
+  }
+  select(kFace, initial->lfFaceName);
+  const int style =
+      (initial->lfWeight >= FW_BOLD ? kBoldBit : 0) | (initial->lfItalic ? kItalicBit : 0);
+  select(kStyle, kStyles[style]);
+  select(kSize, PointsOf(*initial));
+  CheckDlgButton(dialog, kStrikeOut, initial->lfStrikeOut);
+  CheckDlgButton(dialog, kUnderline, initial->lfUnderline);
 }
 
 // Nothing while the face or the size is not one that exists.
@@ -112,7 +128,7 @@ void DrawSample(const DRAWITEMSTRUCT& item, const std::optional<FontChoice>& cho
 
 }  // namespace
 
-std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor) {
+std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor, const LOGFONT* initial) {
   std::optional<FontChoice> choice;
   const auto obey = [&](HWND dialog, uint16_t id) {
     choice = ReadChoice(dialog, initialColor);
@@ -127,7 +143,7 @@ std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor) {
   const auto procedure = [&](HWND dialog, Message message, WParam wParam,
                              LParam lParam) -> LResult {
     switch (message) {
-      case WM_INITDIALOG: Fill(dialog, initialColor); return true;
+      case WM_INITDIALOG: Fill(dialog, initialColor, initial); return true;
       case WM_COMMAND: obey(dialog, wParam); return true;
       case WM_DRAWITEM:
         DrawSample(*lParam.Get<const DRAWITEMSTRUCT>(), ReadChoice(dialog, initialColor));

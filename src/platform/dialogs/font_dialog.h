@@ -14,6 +14,8 @@ struct FontChoice {
   COLORREF color = kRgbBlack;
 };
 
-std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor);
+// Starts with the initial font when one is given.
+std::optional<FontChoice> ChooseFont(HWND owner, COLORREF initialColor,
+                                     const LOGFONT* initial = nullptr);
 
 }  // namespace parlotte

@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -24,6 +25,9 @@ constexpr int kLargestEm = 1000;
 constexpr int kLargestCrispEm = 17;  // Larger text is smoothed.
 constexpr double kCellPerEm = 1.14;
 constexpr int kSemiBoldWeight = 600;
+constexpr uint8_t kHalfCovered = 128;
+constexpr uint8_t kNoBreakSpace = 0xA0;
+constexpr int kBlankColumns = 1;  // After the ink of a small character.
 
 struct ClassicFace {
   std::string_view name;
@@ -158,6 +162,7 @@ Typeface::Typeface(const LOGFONT& description) : name_(FaceName(description)) {
   const bool isFixedSystem = isSystem && (description.lfPitchAndFamily & FIXED_PITCH);
   const bool isBold = isSystem || description.lfWeight >= kSemiBoldWeight;
   const int em = EmOf(description);
+  isCrisp_ = em <= kLargestCrispEm;
   font_ = OpenFont(isFixedSystem ? kMono
                    : classic     ? classic->family
                                  : AnsiToUtf8(name_),
@@ -181,11 +186,45 @@ Typeface::~Typeface() { cairo_scaled_font_destroy(font_); }
 int Typeface::Advance(char character) {
   std::optional<int>& advance = advances_[static_cast<uint8_t>(character)];
   if (!advance) {
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(font_, Utf8Of(character).c_str(), &extents);
-    advance = std::max(static_cast<int>(std::lround(extents.x_advance)), 1);
+    if (KeepsApart(character)) {
+      GlyphOf(character);  // Which sets the advance to fit the ink.
+    } else {
+      advance = NaturalAdvance(character);
+    }
   }
   return *advance;
+}
+
+int Typeface::NaturalAdvance(char character) const {
+  cairo_text_extents_t extents;
+  cairo_scaled_font_text_extents(font_, Utf8Of(character).c_str(), &extents);
+  return std::max(static_cast<int>(std::lround(extents.x_advance)), 1);
+}
+
+// Small text is drawn in whole pixels, like a bitmap font: each character's ink stays within its
+// cell, with a blank column before the next one. The underscore joins its neighbours.
+bool Typeface::KeepsApart(char character) const {
+  const auto code = static_cast<uint8_t>(character);
+  return isCrisp_ && code > ' ' && code != kNoBreakSpace && character != '_';
+}
+
+void Typeface::KeepApart(char character, Glyph& glyph) {
+  int left = INT_MAX;
+  int right = INT_MIN;
+  for (int y = 0; y < glyph.box.height(); ++y) {
+    for (int x = 0; x < glyph.box.width(); ++x) {
+      if (glyph.coverage[y * glyph.box.width() + x] < kHalfCovered) continue;
+      left = std::min(left, glyph.box.left + x);
+      right = std::max(right, glyph.box.left + x);
+    }
+  }
+  int advance = NaturalAdvance(character);
+  if (left <= right) {
+    const int shift = std::max(-left, 0);
+    glyph.box = glyph.box.Moved(shift, 0);
+    advance = std::max(advance + shift, right + 1 + shift + kBlankColumns);
+  }
+  advances_[static_cast<uint8_t>(character)] = advance;
 }
 
 int Typeface::Width(std::string_view text) {
@@ -196,7 +235,10 @@ int Typeface::Width(std::string_view text) {
 
 const Glyph& Typeface::GlyphOf(char character) {
   std::optional<Glyph>& glyph = glyphs_[static_cast<uint8_t>(character)];
-  if (!glyph) glyph = Render(character);
+  if (!glyph) {
+    glyph = Render(character);
+    if (KeepsApart(character)) KeepApart(character, *glyph);
+  }
   return *glyph;
 }
 

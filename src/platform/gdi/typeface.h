@@ -42,9 +42,13 @@ class Typeface {
 
  private:
   Glyph Render(char character) const;
+  int NaturalAdvance(char character) const;
+  bool KeepsApart(char character) const;
+  void KeepApart(char character, Glyph& glyph);
 
   std::string name_;
   _cairo_scaled_font* font_;
+  bool isCrisp_ = false;
   TEXTMETRIC metrics_;
   std::array<std::optional<int>, 256> advances_;
   std::array<std::optional<Glyph>, 256> glyphs_;

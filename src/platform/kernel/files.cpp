@@ -133,6 +133,18 @@ bool IsSameFile(std::string_view a, std::string_view b) {
   return std::filesystem::equivalent(HostPathOrEmpty(a), HostPathOrEmpty(b), ignored);
 }
 
+std::optional<FileStamp> GetFileStamp(std::string_view path) {
+  constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+  struct stat status;
+  if (stat(HostPathOrEmpty(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  return FileStamp{
+      .modifiedNanoseconds = status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec,
+      .size = status.st_size,
+      .fileNumber = status.st_ino};
+}
+
 bool SetFileTime(std::string_view path, int64_t modified) {
   const timespec accessAndModification[] = {{0, UTIME_OMIT}, {modified, 0}};
   return utimensat(AT_FDCWD, HostPathOrEmpty(path).c_str(), accessAndModification, 0) == 0;

@@ -55,6 +55,16 @@ struct FileStatus {
   int64_t modified = 0;  // Seconds since 1970, in the two-second steps of DOS.
 };
 
+// What tells one state of a file from the next, finer than its time in DOS steps: its own
+// number on the disk, which a rename keeps.
+struct FileStamp {
+  int64_t modifiedNanoseconds = 0;
+  int64_t size = 0;
+  uint64_t fileNumber = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
 struct DirectoryEntry {
   std::string name;
   FileStatus status;
@@ -64,6 +74,7 @@ std::optional<FileStatus> GetFileStatus(std::string_view path);
 bool FileExists(std::string_view path);
 bool DirectoryExists(std::string_view path);
 bool IsSameFile(std::string_view a, std::string_view b);
+std::optional<FileStamp> GetFileStamp(std::string_view path);
 bool SetFileTime(std::string_view path, int64_t modified);
 
 // The full path of an existing file. A bare name is looked for in the current directory, the

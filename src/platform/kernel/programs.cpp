@@ -78,13 +78,17 @@ std::optional<Program> Program::Start(std::string_view commandLine) {
   return Start(SplitCommandLine(commandLine));
 }
 
+std::vector<std::string> HostCommandWords(std::vector<std::string> words) {
+  if (words.empty()) return words;
+  words.front() = SearchFile(words.front()).value_or(words.front());
+  for (std::string& word : words) word = HostArgument(word);
+  return words;
+}
+
 std::optional<Program> Program::Start(std::vector<std::string> words) {
   CollectAbandoned();
   if (words.empty()) return std::nullopt;
-  words.front() = SearchFile(words.front()).value_or(words.front());
-  for (std::string& word : words) word = HostArgument(word);
-
-  const std::optional<pid_t> process = Spawn(std::move(words));
+  const std::optional<pid_t> process = Spawn(HostCommandWords(std::move(words)));
   return process ? std::optional(Program(*process)) : std::nullopt;
 }
 

@@ -11,6 +11,10 @@ namespace parlotte {
 // The words of a command line. Double quotes keep blanks inside a word.
 std::vector<std::string> SplitCommandLine(std::string_view commandLine);
 
+// The words that a program is started with: the program's file as SearchFile finds it, or its
+// name for the host's PATH, and full DOS paths as host paths. The rest are passed as they are.
+std::vector<std::string> HostCommandWords(std::vector<std::string> words);
+
 // The file of a running program whose name, without its extension, is the module name, compared
 // without regard to case.
 std::optional<std::string> FindRunningProgram(std::string_view moduleName);
@@ -32,6 +36,7 @@ class Program {
 
   // The exit code, once the program has ended. Waits for that no longer than the given time.
   std::optional<int> WaitForExit(int milliseconds);
+  bool HasEnded() { return WaitForExit(0).has_value(); }
 
  private:
   explicit Program(int process) : process_(process) {}

@@ -64,6 +64,8 @@ constexpr Row kPictureRows[] = {
     {kObjectCommand, "Paste From...", kSelf, kChangeableObjects, nullptr,
      ObjectCommand::kPasteFrom},
     {kObjectCommand, "Clear", kSelf, kChangeableObjects, nullptr, ObjectCommand::kClear},
+    {kObjectCommand, "Edit Object", kSelf, kChangeableObjects, nullptr,
+     ObjectCommand::kPrimaryVerb},
     kGap,
     {kFile, "File Name...", kPictureFileName},
     {kValues, "File Storage", kStorage},

@@ -54,6 +54,7 @@ enum class ObjectCommand : uint8_t {
   kPasteFrom,
   kClear,
   kInsertObject,
+  kPrimaryVerb,  // Opens the object in its server.
 };
 
 struct PropMenuTemplateRow {

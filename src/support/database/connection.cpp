@@ -24,6 +24,15 @@ std::span<const DbValue> DbRows::Row(int64_t row) const {
   return std::span(pages[index / kRowsPerPage]).subspan(index % kRowsPerPage * width, width);
 }
 
+std::span<const DbValue> DbRows::Values(int64_t row) const {
+  return Row(row).first(width - (hasKeys ? 1 : 0));
+}
+
+std::span<DbValue> DbRows::MutableRow(int64_t row) {
+  const size_t index = row - first;
+  return std::span(pages[index / kRowsPerPage]).subspan(index % kRowsPerPage * width, width);
+}
+
 bool DbRows::ReadRow(DriverStatement& statement) {
   const size_t page = (end - first) / kRowsPerPage;
   if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
@@ -105,17 +114,31 @@ void DbConnection::SetCursorName(DriverStatement& statement, std::string_view na
 
 int64_t DbConnection::Change(DriverStatement& statement, std::span<const DbValue> values) {
   FinishQueries();
-  if (statement.IsQuick()) return statement.Execute(values);
   int64_t changed = 0;
-  Run([&] { changed = statement.Execute(values); });
+  if (statement.IsQuick()) {
+    changed = statement.Execute(values);
+  } else {
+    Run([&] { changed = statement.Execute(values); });
+  }
+  if (changed > 0) ++changes_;
   return changed;
+}
+
+std::optional<std::vector<DbValue>> DbConnection::ReadAgain(DriverStatement& statement,
+                                                            const DbValue& key) {
+  std::vector<DbValue> values;
+  bool found = false;
+  Run([&] { found = statement.ReadRowAgain(key, values); });
+  return found ? std::optional(std::move(values)) : std::nullopt;
 }
 
 std::shared_ptr<DbRows> DbConnection::Query(const std::shared_ptr<DriverStatement>& statement,
                                             std::span<const DbValue> values) {
   Run([&] { statement->Execute(values); });
   auto rows = std::make_shared<DbRows>(DbRows{.source = statement});
-  rows->width = statement->Columns().size();
+  rows->hasKeys = statement->HasRowKeys();
+  rows->width = statement->Columns().size() + (rows->hasKeys ? 1 : 0);
+  rows->changesAtRun = changes_;
   std::erase_if(openQueries_, [](const std::weak_ptr<DbRows>& query) { return query.expired(); });
   openQueries_.push_back(rows);
   return rows;

@@ -17,13 +17,18 @@ namespace parlotte {
 struct DbRows {
   std::shared_ptr<DriverStatement> source;  // Null once no more rows will come.
   std::optional<DatabaseError> failure;     // What comes in place of the next row.
-  size_t width = 0;
+  size_t width = 0;                         // Of a row, its key included.
+  bool hasKeys = false;                     // Each row ends in a key by which it is found again.
+  int64_t changesAtRun = 0;                 // The connection's count of changes when the query ran.
   // The values lie in pages of whole rows, so that a large result grows without being moved.
   std::vector<std::vector<DbValue>> pages;
   int64_t first = 0;  // The number of the row that the pages start with.
   int64_t end = 0;
 
   std::span<const DbValue> Row(int64_t row) const;
+  // The row without its key.
+  std::span<const DbValue> Values(int64_t row) const;
+  std::span<DbValue> MutableRow(int64_t row);
   // Reads one more row from the source, which the caller holds; false when there is none.
   bool ReadRow(DriverStatement& statement);
   // Takes whole rows that were read elsewhere.
@@ -69,6 +74,10 @@ class DbConnection {
 
   std::shared_ptr<DbRows> Query(const std::shared_ptr<DriverStatement>& statement,
                                 std::span<const DbValue> values);
+  // How many statements have changed rows through this connection.
+  int64_t changes() const { return changes_; }
+  // A row of a query's result as it is now, found by its key; nothing when it has gone.
+  std::optional<std::vector<DbValue>> ReadAgain(DriverStatement& statement, const DbValue& key);
 
   // Reads up to that many more rows. A failure is left in `rows`, behind those that were read.
   // Then up to `ahead` rows more are read while the program goes on; every later call on the
@@ -107,6 +116,7 @@ class DbConnection {
   std::unique_ptr<DriverConnection> driver_;
   DriverOptions options_;
   int cursorCount_ = 0;
+  int64_t changes_ = 0;
   bool isLost_ = false;
   std::vector<std::weak_ptr<DbRows>> openQueries_;
   std::vector<std::shared_ptr<DriverStatement>> retired_;

@@ -128,12 +128,32 @@ std::span<const DbValue> DbCursor::Fetch() {
     connection_->Read(rows_, nextRow_ - rows.end + 1, std::max<int64_t>(ahead, 1));
   }
   if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);
-  if (nextRow_ < rows.end) return rows.Row(nextRow_++);
+  fetchStatus_ = DbFetchStatus::kEnd;
+  if (nextRow_ < rows.end) {
+    const int64_t row = nextRow_++;
+    const bool mayHaveChanged =
+        keepsRows_ && rows.hasKeys && connection_->changes() != rows.changesAtRun;
+    fetchStatus_ = mayHaveChanged ? ReadAgain(rows, row) : DbFetchStatus::kRow;
+    return rows.Values(row);
+  }
   if (rows.failure) throw *rows.failure;
   return {};
 }
 
 bool DbCursor::HasLostConnection() const { return connection_->isLost(); }
+
+// A row that has changed takes its new values; one that has gone keeps its old ones.
+DbFetchStatus DbCursor::ReadAgain(DbRows& rows, int64_t row) {
+  const std::span<DbValue> kept = rows.MutableRow(row);
+  const std::optional<std::vector<DbValue>> now = connection_->ReadAgain(*statement_, kept.back());
+  if (!now || now->size() != kept.size()) return DbFetchStatus::kDeleted;
+  const auto same = [](const DbValue& a, const DbValue& b) {
+    return a.index() == b.index() && DbToText(a) == DbToText(b);
+  };
+  if (std::equal(kept.begin(), kept.end(), now->begin(), same)) return DbFetchStatus::kRow;
+  std::copy(now->begin(), now->end(), kept.begin());
+  return DbFetchStatus::kUpdated;
+}
 
 bool DbCursor::DescribesProcedures() const { return connection_->describesProcedures(); }
 
@@ -240,7 +260,7 @@ std::vector<std::string> DbCursor::RunQuery(std::string_view text,
   if (rows->failure) throw *rows->failure;
   std::vector<std::string> texts;
   for (int64_t row = 0; row < rows->end; ++row) {
-    texts.push_back(DbToText(rows->Row(row).back()));
+    texts.push_back(DbToText(rows->Values(row).back()));
   }
   return texts;
 }

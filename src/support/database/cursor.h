@@ -36,6 +36,9 @@ enum class DbParameter {
   kOutMessageSize = 3021,
 };
 
+// What a fetch found. A kept row that has changed since its query ran is read again.
+enum class DbFetchStatus { kRow = 0, kEnd = 1, kUpdated = 2, kDeleted = 3 };
+
 class DbCursor {
  public:
   // The text is "database/user/password".
@@ -64,8 +67,11 @@ class DbCursor {
   void Execute(std::span<const DbValue> binds);
   int64_t rowsChanged() const { return rowsChanged_; }
 
-  // The next row, valid until the next call on the connection; empty after the last.
+  // The next row, valid until the next call on the connection; empty after the last. In result-set
+  // mode a row that has been updated since the query ran comes as it is now, and one that has been
+  // deleted as it was.
   std::span<const DbValue> Fetch();
+  DbFetchStatus fetchStatus() const { return fetchStatus_; }
 
   // In result-set mode the rows are kept, so that they can be counted and fetched in any order.
   void SetResultSetMode(bool on) { keepsRows_ = on; }
@@ -91,6 +97,7 @@ class DbCursor {
 
   void LogOff();
   DbRows& Rows();
+  DbFetchStatus ReadAgain(DbRows& rows, int64_t row);
   void CloseRows();
   std::string StoredText(std::string_view name);
   void RunChange(std::string_view text, std::span<const DbValue> values = {});
@@ -106,6 +113,7 @@ class DbCursor {
   int64_t nextRow_ = 0;
   int64_t rowsChanged_ = 0;
   bool keepsRows_ = false;
+  DbFetchStatus fetchStatus_ = DbFetchStatus::kEnd;
   std::string isolation_ = "RL";
 
   // Hints that both drivers do without: they are only remembered.

@@ -88,8 +88,17 @@ class DriverStatement {
   // Takes a value for each "?" and answers the number of rows changed.
   virtual int64_t Execute(std::span<const DbValue> values) = 0;
 
-  // Appends the values of the next row; false when there is none.
+  // Appends the values of the next row; false when there is none. A query whose rows can be found
+  // again appends a key after them, which is no column.
   virtual bool Fetch(std::vector<DbValue>& values) = 0;
+
+  // Whether the rows end in a key.
+  virtual bool HasRowKeys() const { return false; }
+  // Appends the values and the key of a row as it is now, with the values of the last Execute;
+  // false when the row has gone, or no longer belongs to the result.
+  virtual bool ReadRowAgain(const DbValue& /*key*/, std::vector<DbValue>& /*values*/) {
+    return false;
+  }
 
   // Gives up the rows that have not been fetched.
   virtual void CloseResult() = 0;

@@ -102,6 +102,8 @@ class SqliteConnection : public DriverConnection {
   std::string_view ExplainPrefix() const override { return "EXPLAIN QUERY PLAN "; }
   void SetOptions(const DriverOptions& options) override;
   std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
+  // Null when the text does not compile.
+  StatementHandle TryPrepare(const std::string& utf8);
   void Commit() override { EndTransaction("COMMIT"); }
   void Rollback() override { EndTransaction("ROLLBACK"); }
   void Cancel(bool on) override { cancelled_ = on; }
@@ -138,9 +140,14 @@ class SqliteStatement : public DriverStatement {
   int64_t Execute(std::span<const DbValue> values) override;
   bool Fetch(std::vector<DbValue>& values) override;
   void CloseResult() override;
+  bool HasRowKeys() const override { return !keyedText_.empty(); }
+  bool ReadRowAgain(const DbValue& key, std::vector<DbValue>& values) override;
 
  private:
   enum class Rows { kNone, kOneWaiting, kMore };
+
+  void FindRowKeys(std::string_view text);
+  void ReadRow(sqlite3_stmt* statement, std::vector<DbValue>& values) const;
 
   SqliteConnection& connection_;
   StatementHandle statement_;
@@ -148,6 +155,11 @@ class SqliteStatement : public DriverStatement {
   bool needsTransaction_;
   bool insertsGivenValues_;
   Rows rows_ = Rows::kNone;
+  // A query of one table's columns is run with the row's id in front, by which a row of its result
+  // is found again.
+  std::string keyedText_;
+  std::vector<DbValue> binds_;
+  StatementHandle again_;
 };
 
 SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecovery) {
@@ -196,6 +208,15 @@ std::unique_ptr<DriverStatement> SqliteConnection::Prepare(std::string_view text
     throw DatabaseError(DbErrorCode::kSeveralStatements);
   }
   return std::make_unique<SqliteStatement>(*this, std::move(statement), text);
+}
+
+StatementHandle SqliteConnection::TryPrepare(const std::string& utf8) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(database_.get(), utf8.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    return {};
+  }
+  return StatementHandle(statement);
 }
 
 void SqliteConnection::BeginWriting() {
@@ -249,10 +270,62 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, StatementHandle s
   for (int index = 0; index < sqlite3_column_count(statement_.get()); ++index) {
     columns_.push_back(DescribeColumn(statement_.get(), index));
   }
+  FindRowKeys(text);
+}
+
+// Only where every column is one of a single table's, and rows are not grouped, does a row of the
+// result stand for one row of the table.
+void SqliteStatement::FindRowKeys(std::string_view text) {
+  constexpr std::string_view kSelect = "SELECT";
+  sqlite3_stmt* plain = statement_.get();
+  if (columns_.empty() || !SqlTextStartsWith(text, kSelect)) return;
+  if (ToUpper(text).find("GROUP BY") != std::string::npos) return;
+  const char* table = sqlite3_column_table_name(plain, 0);
+  for (int index = 0; index < static_cast<int>(columns_.size()); ++index) {
+    const char* origin = sqlite3_column_table_name(plain, index);
+    if (!table || !origin || std::string_view(origin) != table) return;
+  }
+  const std::string utf8 = AnsiToUtf8(text);
+  const size_t afterSelect = utf8.find_first_not_of(" \t\r\n") + kSelect.size();
+  const std::string keyed =
+      utf8.substr(0, afterSelect) + " rowid AS row_key," + utf8.substr(afterSelect);
+  StatementHandle statement = connection_.TryPrepare(keyed);
+  if (!statement ||
+      sqlite3_column_count(statement.get()) != static_cast<int>(columns_.size()) + 1) {
+    return;
+  }
+  statement_ = std::move(statement);
+  keyedText_ = keyed;
+}
+
+// The key comes last, after the columns.
+void SqliteStatement::ReadRow(sqlite3_stmt* statement, std::vector<DbValue>& values) const {
+  const int first = HasRowKeys() ? 1 : 0;
+  for (int index = 0; index < static_cast<int>(columns_.size()); ++index) {
+    values.push_back(ReadColumn(statement, first + index));
+  }
+  if (HasRowKeys()) values.push_back(ReadColumn(statement, 0));
+}
+
+bool SqliteStatement::ReadRowAgain(const DbValue& key, std::vector<DbValue>& values) {
+  if (!HasRowKeys()) return false;
+  if (!again_) {
+    again_ = connection_.TryPrepare("SELECT * FROM (" + keyedText_ + ") WHERE row_key = ?");
+    if (!again_) return false;
+  }
+  sqlite3_reset(again_.get());
+  int index = 0;
+  for (const DbValue& value : binds_) connection_.Check(BindValue(again_.get(), ++index, value));
+  connection_.Check(BindValue(again_.get(), ++index, key));
+  const bool found = connection_.Step(again_.get());
+  if (found) ReadRow(again_.get(), values);
+  sqlite3_reset(again_.get());
+  return found;
 }
 
 int64_t SqliteStatement::Execute(std::span<const DbValue> values) {
   CloseResult();
+  if (HasRowKeys()) binds_.assign(values.begin(), values.end());
   int index = 0;
   for (const DbValue& value : values)
     connection_.Check(BindValue(statement_.get(), ++index, value));
@@ -269,9 +342,7 @@ bool SqliteStatement::Fetch(std::vector<DbValue>& values) {
     return false;
   }
   rows_ = Rows::kMore;
-  for (int index = 0; index < static_cast<int>(columns_.size()); ++index) {
-    values.push_back(ReadColumn(statement_.get(), index));
-  }
+  ReadRow(statement_.get(), values);
   return true;
 }
 

@@ -67,6 +67,15 @@ std::optional<std::string> FormatByFormat(const NumberValue& value, const FieldF
   }
 }
 
+// What the edited form of a formatted number drops; a text of nothing else is zero.
+std::string DecorationOf(const FieldFormat& format) {
+  std::string decoration = "- ";
+  if (format.profile.thousandSeparator != 0) decoration += format.profile.thousandSeparator;
+  if (format.code == FormatCode::kPercentage) decoration += '%';
+  if (format.code == FormatCode::kCurrency) decoration += "()" + format.profile.currency;
+  return decoration;
+}
+
 // The profile whose separators the field's text has.
 const CountryProfile& ProfileOfText(const FieldFormat& format) {
   return IsUnformatted(format.code) ? FmtDefaultProfile() : format.profile;
@@ -129,6 +138,10 @@ std::optional<std::string> StripNumberText(std::string_view text, const FieldFor
                                            DecimalMark mark) {
   const bool isMasked = !format.mask.empty();
   if (!isMasked && !IsNumberFormat(format.code)) return std::nullopt;
+  if (!isMasked && format.code != FormatCode::kPicture &&
+      Trim(text, DecorationOf(format)).empty()) {
+    return "0";
+  }
   const auto number = ParseByFormat(StripInputMask(text, format), format);
   if (!number) return std::nullopt;
 

@@ -60,7 +60,8 @@ Converted<std::string> NumberToText(const NumberValue& value, const FieldFormat&
                                     LargeNumbers largeNumbers = LargeNumbers::kInFull);
 
 // The plain form in which the text of a formatted Number field is edited: "($1,234.50)" gives
-// "-1234.5". Nothing for an unformatted field, and for a text that is no number of its format.
+// "-1234.5", and "" or "$" give "0". Nothing for an unformatted field, and for a text that is no
+// number of its format.
 enum class DecimalMark { kPeriod, kOfProfile };
 std::optional<std::string> StripNumberText(std::string_view text, const FieldFormat& format,
                                            DecimalMark mark);

@@ -48,6 +48,30 @@ int64_t Small(const NumberValue& value) {
   return NumberPieces::Load(value.bytes().data()).SmallInteger();
 }
 
+ScaledNumber Scaled(const NumberValue& value) { return ScaledOf(value.bytes().data()); }
+
+NumberValue ValueOf(ScaledNumber number) {
+  NumberValue value;
+  PiecesOf(number).Store(value.bytes().data());
+  return value;
+}
+
+// Keeps `decimals` of a scaled number, rounding the rest off or dropping it.
+ScaledNumber ScaledShortened(ScaledNumber number, int decimals, bool rounds) {
+  constexpr ScaledNumber kFails{0, kNotScaled};
+  const int excess = -decimals - number.exponent;
+  if (number.exponent == kNotScaled || decimals < 0) return kFails;
+  if (excess <= 0) return number;
+  const bool negative = number.coefficient < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(number.coefficient)
+                                : static_cast<uint64_t>(number.coefficient);
+  magnitude /= static_cast<uint64_t>(kWordPowersOfTen[size_t(excess - 1)]);
+  const bool roundsUp = rounds && magnitude % 10 >= 5;
+  magnitude = magnitude / 10 + (roundsUp ? 1 : 0);
+  const auto coefficient = static_cast<int64_t>(magnitude);
+  return {negative ? -coefficient : coefficient, -decimals};
+}
+
 void DropDigits(Decimal& decimal, int count) {
   decimal.magnitude = count > kMagnitudeDigits ? 0 : decimal.magnitude / PowerOfTen(count);
   decimal.exponent += count;
@@ -185,12 +209,15 @@ bool NumIsInteger(const NumberValue& value) {
 int NumCompare(const NumberValue& a, const NumberValue& b) {
   if (NumIsNull(a) || NumIsNull(b)) return Order(!NumIsNull(a), !NumIsNull(b));
   if (Exponent(a) == Exponent(b)) return Order(Coefficient(a), Coefficient(b));
+  if (const int order = ScaledOrder(Scaled(a), Scaled(b)); order != kNoOrder) return order;
   return Compare(Unpack(a), Unpack(b));
 }
 
 NumberValue NumAdd(const NumberValue& a, const NumberValue& b) {
   if (const int64_t sum = SmallSum(Small(a), Small(b)); sum != kNotSmall)
     return NumFromInteger(sum);
+  if (const ScaledNumber sum = ScaledSum(Scaled(a), Scaled(b)); sum.exponent != kNotScaled)
+    return ValueOf(sum);
   if (NumIsNull(a) || NumIsNull(b)) return {};
   return Pack(Add(Unpack(a), Unpack(b)));
 }
@@ -203,12 +230,20 @@ NumberValue NumMultiply(const NumberValue& a, const NumberValue& b) {
   if (const int64_t product = SmallProduct(Small(a), Small(b)); product != kNotSmall) {
     return NumFromInteger(product);
   }
+  if (const ScaledNumber product = ScaledProduct(Scaled(a), Scaled(b));
+      product.exponent != kNotScaled) {
+    return ValueOf(product);
+  }
   if (NumIsNull(a) || NumIsNull(b)) return {};
   return Pack(Multiply(Unpack(a), Unpack(b)));
 }
 
 NumberValue NumDivide(const NumberValue& a, const NumberValue& b) {
   if (NumIsNull(a) || !NumIsTrue(b)) return {};
+  if (const ScaledNumber quotient = ScaledQuotient(Scaled(a), Scaled(b));
+      quotient.exponent != kNotScaled) {
+    return ValueOf(quotient);
+  }
   return Pack(Divide(Unpack(a), Unpack(b)));
 }
 
@@ -228,6 +263,8 @@ NumberValue NumShift(const NumberValue& value, int places) {
 }
 
 NumberValue NumTruncate(const NumberValue& value, int decimals) {
+  const ScaledNumber shortened = ScaledShortened(Scaled(value), decimals, /*rounds=*/false);
+  if (shortened.exponent != kNotScaled) return ValueOf(shortened);
   return Shorten(value, decimals, DropDigits);
 }
 
@@ -238,6 +275,8 @@ NumberValue NumTruncateToPrecision(const NumberValue& value, int precision, int 
 }
 
 NumberValue NumRound(const NumberValue& value, int decimals) {
+  const ScaledNumber rounded = ScaledShortened(Scaled(value), decimals, /*rounds=*/true);
+  if (rounded.exponent != kNotScaled) return ValueOf(rounded);
   return Shorten(value, decimals, RoundOffDigits);
 }
 

@@ -22,6 +22,9 @@ inline constexpr int kNumberPrecision = 22;
 //                high half: the DateKind of a Date/Time
 //   bytes 1-10   the coefficient, little-endian two's complement
 //   bytes 11-12  the power of ten that multiplies it, likewise
+// In memory a value lies in an aligned place of 16 bytes, the last three zero, which is copied in
+// one move where 13 bytes would take two overlapping ones, and a read that follows the copy would
+// wait for both.
 class NumberValue {
  public:
   static constexpr size_t kSize = 13;
@@ -39,11 +42,15 @@ class NumberValue {
     return value;
   }
 
-  std::span<const uint8_t, kSize> bytes() const { return bytes_; }
-  std::span<uint8_t, kSize> bytes() { return bytes_; }
+  std::span<const uint8_t, kSize> bytes() const {
+    return std::span<const uint8_t, kSize>(bytes_.data(), kSize);
+  }
+  std::span<uint8_t, kSize> bytes() { return std::span<uint8_t, kSize>(bytes_.data(), kSize); }
 
  private:
-  std::array<uint8_t, kSize> bytes_{};
+  static constexpr size_t kPlaceSize = 16;
+
+  alignas(kPlaceSize) std::array<uint8_t, kPlaceSize> bytes_{};
 };
 
 inline bool NumIsNull(const NumberValue& value) {

@@ -1,7 +1,10 @@
 #include "support/objects/object_manager.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "base/format.h"
 #include "base/words.h"
@@ -9,8 +12,16 @@
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/image.h"
 #include "platform/kernel/files.h"
+#include "platform/kernel/paths.h"
+#include "platform/kernel/programs.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/message_box.h"
+#include "platform/user/queue.h"
+#include "support/objects/choice_dialog.h"
+#include "support/objects/file_uris.h"
 #include "support/objects/object_stream.h"
+#include "support/objects/presentation.h"
+#include "support/objects/server_classes.h"
 
 namespace parlotte {
 namespace {
@@ -29,8 +40,24 @@ constexpr uint16_t kMostIndexedBits = 8;
 constexpr std::string_view kOwnerLinkFormat = "OwnerLink";
 constexpr std::string_view kNativeFormat = "Native";
 constexpr std::string_view kStaticDescription = "Picture";
+constexpr std::string_view kPackageClass = "Package";  // A link to a file that no class edits.
 constexpr std::string_view kPasteFromTitle = "Paste From";
 constexpr std::string_view kCopyToTitle = "Copy To";
+constexpr std::string_view kEditVerb = "&Edit";
+constexpr std::string_view kInsertTitle = "Insert New Object";
+constexpr std::string_view kInsertLabel = "Object &Type:";
+constexpr std::string_view kNoClasses =
+    "No kind of object can be inserted: the [embedding] section of WIN.INI names no program "
+    "that edits one.";
+constexpr std::string_view kPasteSpecialTitle = "Paste Special";
+constexpr std::string_view kPasteSpecialLabel = "&As:";
+constexpr std::string_view kObjectChoice = "Object";
+constexpr std::string_view kPictureChoice = "Picture";
+constexpr std::string_view kLinkChoice = "Link to";
+constexpr std::string_view kScratchDirectory = "C:\\WINDOWS\\TEMP";
+
+constexpr uint32_t kPollMilliseconds = 250;
+constexpr SIZE kNewBitmapSize{96, 64};
 
 std::vector<FileFilter> BitmapFilters() { return {{"Bitmap Files (*.bmp)", "*.bmp"}}; }
 
@@ -39,11 +66,20 @@ struct Client {
   ObjNotifier notifier;
 };
 
+// The file of an object that its server has open, or that a link names.
+struct Watch {
+  std::string file;
+  std::optional<FileStamp> stamp;
+  std::optional<Program> server;
+  bool isScratch = false;  // Ours, made to hand the object's data to its server.
+};
+
 struct Object {
   ObjClient client{};
   ObjectStream stream;
   std::optional<Image> picture;  // Decoded once, to be drawn often.
   std::map<ObjLong, uint32_t> longs;
+  std::optional<Watch> watch;
 };
 
 struct ObjectManagerState {
@@ -51,6 +87,7 @@ struct ObjectManagerState {
   std::map<ObjHandle, Object> objects;
   uint32_t lastClient = 0;
   uint32_t lastObject = 0;
+  std::optional<uint16_t> pollTimer;
 };
 
 ObjectManagerState& State() {
@@ -171,6 +208,168 @@ std::vector<std::string> SplitOwnerLink(ConstBytes link) {
   return parts;
 }
 
+void SetPicture(Object& object, ByteVector dib) {
+  ObjectStream& stream = object.stream;
+  const SIZE size = PixelSize(dib);
+  stream.presentationClass = kDibPresentation;
+  stream.width = ToHimetric(size.cx);
+  stream.height = ToHimetric(size.cy);
+  stream.presentation = std::move(dib);
+  object.picture = DecodePackedDib(stream.presentation);
+}
+
+// The image itself for a bitmap class; else the icon over the class's name, or a link's file.
+void Present(Object& object, ConstBytes data) {
+  const std::optional<ServerClass> serverClass = ObjFindClass(object.stream.className);
+  if (serverClass && serverClass->isBitmap()) {
+    if (std::optional<ByteVector> dib = PackBitmapFile(data)) return SetPicture(object, *dib);
+  }
+  const bool isLink = object.stream.format == ObjectFormat::kLinked;
+  const std::string caption = isLink        ? std::string(FileNamePart(object.stream.topic))
+                              : serverClass ? serverClass->description
+                                            : object.stream.className;
+  SetPicture(object, ObjPackDib(ObjIconPicture(caption)));
+}
+
+// What the watched file holds becomes the object's data and picture.
+void TakeFile(Object& object) {
+  const std::optional<ByteVector> data = ReadFile(object.watch->file);
+  if (!data) return;
+  if (object.stream.format == ObjectFormat::kEmbedded) object.stream.native = *data;
+  Present(object, *data);
+}
+
+// Copied first, since a client may unregister while it hears.
+void Notify(ObjHandle handle, ObjNotification notification) {
+  const Object* object = Find(handle);
+  if (!object) return;
+  const auto client = State().clients.find(object->client);
+  if (client == State().clients.end() || !client->second.notifier) return;
+  const ObjNotifier notifier = client->second.notifier;
+  notifier(handle, notification);
+}
+
+void EnsurePolling() {
+  if (State().pollTimer) return;
+  State().pollTimer =
+      SetTimer(HWND{}, 0, kPollMilliseconds, [](HWND, uint16_t) { ObjPollFiles(); });
+}
+
+void StopWatching(Object& object) {
+  if (object.watch && object.watch->isScratch) DeleteFile(object.watch->file);
+  object.watch.reset();
+}
+
+// A file that was renamed keeps its number on the disk, and most often its directory.
+bool FollowRename(Object& object) {
+  const std::string directory(DirectoryPart(object.watch->file));
+  if (!object.watch->stamp || directory.empty()) return false;
+  for (const DirectoryEntry& entry : ListDirectory(directory)) {
+    const std::string path = JoinPath(directory, entry.name);
+    const std::optional<FileStamp> stamp = GetFileStamp(path);
+    if (!stamp || stamp->fileNumber != object.watch->stamp->fileNumber) continue;
+    object.watch->file = path;
+    object.stream.topic = path;
+    return true;
+  }
+  return false;
+}
+
+void Poll(ObjHandle handle) {
+  Object* object = Find(handle);
+  if (!object || !object->watch) return;
+  std::optional<FileStamp> stamp = GetFileStamp(object->watch->file);
+  if (!stamp && !object->watch->isScratch && FollowRename(*object)) {
+    stamp = GetFileStamp(object->watch->file);
+    Notify(handle, ObjNotification::kRenamed);
+  }
+  object = Find(handle);
+  if (!object || !object->watch) return;
+  if (stamp && stamp != object->watch->stamp) {
+    object->watch->stamp = stamp;
+    TakeFile(*object);
+    Notify(handle, ObjNotification::kChanged);
+  }
+  object = Find(handle);
+  if (!object || !object->watch || !object->watch->server || !object->watch->server->HasEnded())
+    return;
+  object->watch->server.reset();
+  if (object->watch->isScratch) StopWatching(*object);
+  Notify(handle, ObjNotification::kClosed);
+}
+
+std::string ScratchFile(ObjHandle handle, const ServerClass& serverClass) {
+  CreateDirectory(kScratchDirectory);
+  const std::string extension = serverClass.format.empty() ? "dat" : serverClass.format;
+  return JoinPath(kScratchDirectory, Format("~OBJ%d_%u.%s", static_cast<int>(getpid()),
+                                            static_cast<unsigned>(handle), extension));
+}
+
+// Starts the class's program on the object's file: a scratch copy of an embedded object's data,
+// or the file of a link.
+ObjError OpenInServer(ObjHandle handle) {
+  Object* object = Find(handle);
+  if (!object) return ObjError::kNoObject;
+  if (object->stream.format == ObjectFormat::kStatic) return ObjError::kStatic;
+  const std::optional<ServerClass> serverClass = ObjFindClass(object->stream.className);
+  if (!serverClass) return ObjError::kNoServer;
+  if (object->watch && object->watch->server && !object->watch->server->HasEnded())
+    return ObjError::kNone;
+  if (object->stream.format == ObjectFormat::kEmbedded) {
+    const std::string file = ScratchFile(handle, *serverClass);
+    if (!ReplaceFile(file, object->stream.native)) return ObjError::kNoServer;
+    object->watch.emplace(Watch{.file = file, .stamp = GetFileStamp(file), .isScratch = true});
+  }
+  std::vector<std::string> words = SplitCommandLine(serverClass->program);
+  words.push_back(FullPath(object->watch->file).value_or(object->watch->file));
+  std::optional<Program> server = Program::Start(std::move(words));
+  if (server) object->watch->server.emplace(std::move(*server));
+  if (!object->watch->server) {
+    if (object->watch->isScratch) StopWatching(*object);
+    return ObjError::kNoServer;
+  }
+  EnsurePolling();
+  return ObjError::kNone;
+}
+
+// A link's file is followed from the start; its picture is what the file holds now.
+void WatchLink(Object& object) {
+  object.watch.emplace(
+      Watch{.file = object.stream.topic, .stamp = GetFileStamp(object.stream.topic)});
+  if (object.watch->stamp) TakeFile(object);
+  EnsurePolling();
+}
+
+// A blank bitmap file for a bitmap class, which its program can open; else nothing.
+ByteVector NewNativeData(const ServerClass& serverClass) {
+  if (!serverClass.isBitmap()) return {};
+  const Image blank{
+      kNewBitmapSize,
+      std::vector<Pixel>(static_cast<size_t>(kNewBitmapSize.cx) * kNewBitmapSize.cy, kWhitePixel)};
+  return BitmapFileOf(ObjPackDib(blank));
+}
+
+std::vector<std::string> ClipboardFiles() {
+  const std::optional<std::string> text = GetClipboardText();
+  return text ? ObjFilesOfUriList(*text) : std::vector<std::string>{};
+}
+
+std::optional<std::string> ClipboardFile() {
+  std::vector<std::string> files = ClipboardFiles();
+  if (files.size() != 1 || !FileExists(files.front())) return std::nullopt;
+  return files.front();
+}
+
+ObjHandle CreateLink(ObjClient client, const std::string& file) {
+  const std::optional<ServerClass> serverClass = ObjFindClassOfFile(file);
+  const ObjHandle handle =
+      Add(client, {.format = ObjectFormat::kLinked,
+                   .className = serverClass ? serverClass->name : std::string(kPackageClass),
+                   .topic = file});
+  if (Object* object = Find(handle)) WatchLink(*object);
+  return handle;
+}
+
 }  // namespace
 
 ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier) {
@@ -180,6 +379,9 @@ ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier)
 }
 
 void ObjUnregisterClient(ObjClient client) {
+  for (auto& [handle, object] : State().objects) {
+    if (object.client == client) StopWatching(object);
+  }
   std::erase_if(State().objects,
                 [client](const auto& entry) { return entry.second.client == client; });
   State().clients.erase(client);
@@ -192,7 +394,11 @@ void ObjRenameClient(ObjClient client, std::string_view documentName) {
 
 ObjHandle ObjCreateObject(ObjClient client, ConstBytes bytes) {
   std::optional<ObjectStream> stream = ReadObjectStream(bytes);
-  return stream ? Add(client, std::move(*stream)) : ObjHandle::kNone;
+  if (!stream) return ObjHandle::kNone;
+  const ObjHandle handle = Add(client, std::move(*stream));
+  Object* object = Find(handle);
+  if (object && object->stream.format == ObjectFormat::kLinked) WatchLink(*object);
+  return handle;
 }
 
 ObjHandle ObjCreateStaticPicture(ObjClient client, ConstBytes bitmapFile) {
@@ -224,9 +430,41 @@ bool ObjCopyToFile(ObjHandle object, HWND owner) {
 
 ObjHandle ObjPackageFile(ObjClient, std::string_view) { return ObjHandle::kNone; }
 
-ObjHandle ObjInsertObject(ObjClient, std::string_view) { return ObjHandle::kNone; }
+ObjHandle ObjInsertObject(ObjClient client, std::string_view className, HWND owner) {
+  std::optional<ServerClass> serverClass = ObjFindClass(className);
+  if (className.empty()) {
+    const std::vector<ServerClass> classes = ObjRegisteredClasses();
+    std::vector<std::string> lines;
+    for (const ServerClass& each : classes) lines.push_back(each.description);
+    if (lines.empty()) {
+      MessageBox(owner, kNoClasses, kInsertTitle, MB_OK | MB_ICONINFORMATION);
+      return ObjHandle::kNone;
+    }
+    const std::optional<size_t> chosen =
+        ObjChooseLine(owner, {.caption = kInsertTitle, .label = kInsertLabel, .lines = lines});
+    if (chosen) serverClass = classes[*chosen];
+  }
+  if (!serverClass) return ObjHandle::kNone;
+  const ObjHandle handle = Add(client, {.format = ObjectFormat::kEmbedded,
+                                        .className = serverClass->name,
+                                        .native = NewNativeData(*serverClass)});
+  Object* object = Find(handle);
+  if (!object) return ObjHandle::kNone;
+  Present(*object, object->stream.native);
+  if (OpenInServer(handle) == ObjError::kNone) return handle;
+  ObjDeleteObject(handle);
+  return ObjHandle::kNone;
+}
 
-void ObjDeleteObject(ObjHandle object) { State().objects.erase(object); }
+std::optional<std::string> ObjClassNameOfServerDescription(std::string_view description) {
+  const std::optional<ServerClass> serverClass = ObjFindClassByDescription(description);
+  return serverClass ? std::optional(serverClass->name) : std::nullopt;
+}
+
+void ObjDeleteObject(ObjHandle object) {
+  if (Object* found = Find(object)) StopWatching(*found);
+  State().objects.erase(object);
+}
 
 bool ObjIsObject(ObjHandle object) { return Find(object) != nullptr; }
 
@@ -289,7 +527,21 @@ bool ObjHasLinkedObjects(ObjClient client) {
   });
 }
 
-bool ObjIsActive(ObjHandle) { return false; }
+bool ObjIsActive(ObjHandle object) {
+  Object* found = Find(object);
+  return found && found->watch && found->watch->server && !found->watch->server->HasEnded();
+}
+
+void ObjPollFiles() {
+  std::vector<ObjHandle> watched;
+  for (const auto& [handle, object] : State().objects) {
+    if (object.watch) watched.push_back(handle);
+  }
+  for (const ObjHandle handle : watched) Poll(handle);
+  const bool isAnyWatched = std::ranges::any_of(
+      State().objects, [](const auto& entry) { return entry.second.watch.has_value(); });
+  if (!isAnyWatched && State().pollTimer) KillTimer(HWND{}, *std::exchange(State().pollTimer, {}));
+}
 
 bool ObjDraw(ObjHandle object, HDC dc, const RECT& destination) {
   const Object* found = Find(object);
@@ -298,17 +550,31 @@ bool ObjDraw(ObjHandle object, HDC dc, const RECT& destination) {
   return true;
 }
 
-std::vector<std::string> ObjEnumServers() { return {}; }
-
-std::vector<std::string> ObjEnumVerbs(ObjHandle) { return {}; }
-
-ObjError ObjDoVerb(ObjHandle object, int) {
-  const Object* found = Find(object);
-  if (!found) return ObjError::kNoObject;
-  return found->stream.format == ObjectFormat::kStatic ? ObjError::kStatic : ObjError::kNoServer;
+std::vector<std::string> ObjEnumServers() {
+  std::vector<std::string> descriptions;
+  for (const ServerClass& each : ObjRegisteredClasses()) descriptions.push_back(each.description);
+  return descriptions;
 }
 
-ObjError ObjUpdateObject(ObjHandle object) { return ObjDoVerb(object, 0); }
+std::vector<std::string> ObjEnumVerbs(ObjHandle object) {
+  const Object* found = Find(object);
+  if (!found || !ObjFindClass(found->stream.className)) return {};
+  return {std::string(kEditVerb)};
+}
+
+ObjError ObjDoVerb(ObjHandle object, int verb) {
+  if (verb != 0 && ObjIsObject(object) && ObjEnumVerbs(object).size() <= static_cast<size_t>(verb))
+    return ObjError::kNoServer;
+  return OpenInServer(object);
+}
+
+ObjError ObjUpdateObject(ObjHandle object) {
+  Object* found = Find(object);
+  if (!found) return ObjError::kNoObject;
+  if (!found->watch) return ObjError::kNoServer;
+  Poll(object);
+  return ObjError::kNone;
+}
 
 bool ObjCopy(ObjHandle object) {
   const Object* found = Find(object);
@@ -326,8 +592,7 @@ bool ObjCanPasteEmbedded() {
          IsClipboardFormatAvailable(CF_DIB);
 }
 
-// A link needs a document that some server keeps, and none can here.
-bool ObjCanPasteLinked() { return false; }
+bool ObjCanPasteLinked() { return ClipboardFile().has_value(); }
 
 ObjHandle ObjPasteObject(ObjClient client) {
   std::optional<ByteVector> dib = GetClipboardData(CF_DIB);
@@ -352,7 +617,30 @@ ObjHandle ObjPasteObject(ObjClient client) {
   return Add(client, std::move(stream));
 }
 
-ObjHandle ObjPasteLinkedObject(ObjClient) { return ObjHandle::kNone; }
+ObjHandle ObjPasteLinkedObject(ObjClient client) {
+  const std::optional<std::string> file = ClipboardFile();
+  return file ? CreateLink(client, *file) : ObjHandle::kNone;
+}
+
+bool ObjCanPasteSpecial() { return ObjCanPasteEmbedded() || ObjCanPasteLinked(); }
+
+ObjHandle ObjPasteSpecial(ObjClient client, HWND owner) {
+  std::vector<std::string> lines;
+  std::vector<bool> isLink;
+  if (ObjCanPasteEmbedded()) {
+    lines.emplace_back(IsClipboardFormatAvailable(Native()) ? kObjectChoice : kPictureChoice);
+    isLink.push_back(false);
+  }
+  if (const std::optional<std::string> file = ClipboardFile()) {
+    lines.push_back(Format("%s %s", kLinkChoice, FileNamePart(*file)));
+    isLink.push_back(true);
+  }
+  if (lines.empty()) return ObjHandle::kNone;
+  const std::optional<size_t> chosen = ObjChooseLine(
+      owner, {.caption = kPasteSpecialTitle, .label = kPasteSpecialLabel, .lines = lines});
+  if (!chosen) return ObjHandle::kNone;
+  return isLink[*chosen] ? ObjPasteLinkedObject(client) : ObjPasteObject(client);
+}
 
 ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile) {
   const std::optional<ByteVector> dib = PackBitmapFile(bitmapFile);

@@ -1,7 +1,11 @@
 // The object manager: the embedded, linked and static objects that pictures hold. An object is kept
-// as the bytes that its item stores, with a picture that is drawn in its place. It can be copied to
-// the clipboard and pasted back, but not edited or opened: no object server runs on this machine,
-// so no class is registered, and every verb fails as it does for a class whose server is missing.
+// as the bytes that its item stores, with a picture that is drawn in its place.
+//
+// The servers of objects are host programs that edit a file (server_classes.h). Opening an object
+// writes its data to a scratch file and starts its class's program on it; while that runs, the
+// manager looks at the file a few times a second, and tells the object's client when it changed
+// and when the program ended. A linked object is a file of the host's, which the manager follows
+// in the same way for as long as the object lives, through a rename too.
 #pragma once
 
 #include <cstdint>
@@ -47,8 +51,10 @@ ObjHandle ObjPasteFrom(ObjClient client, HWND owner, std::string_view fileName);
 bool ObjCopyToFile(ObjHandle object, HWND owner);
 // The packager is a server too, so no file can be packaged.
 ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName);
-// Nothing can be inserted without a server of the class.
-ObjHandle ObjInsertObject(ObjClient client, std::string_view className);
+// A new object of the class, opened in its server at once. Without a class the user chooses one.
+// None when there is no such class or its program does not start.
+ObjHandle ObjInsertObject(ObjClient client, std::string_view className, HWND owner = {});
+std::optional<std::string> ObjClassNameOfServerDescription(std::string_view description);
 void ObjDeleteObject(ObjHandle object);
 bool ObjIsObject(ObjHandle object);
 
@@ -66,30 +72,40 @@ std::string ObjGetDescription(ObjHandle object);
 HPALETTE ObjGetPaletteCopy(ObjHandle object);
 bool ObjIsLinked(ObjHandle object);
 bool ObjHasLinkedObjects(ObjClient client);
-// Whether a server has the object open. None can here.
+// Whether a server has the object open.
 bool ObjIsActive(ObjHandle object);
+// Looks at the files of open and linked objects now, as the manager does by itself a few times a
+// second, and tells the clients what changed.
+void ObjPollFiles();
 
 // Stretches the picture over a rectangle. False when there is none that can be drawn.
 bool ObjDraw(ObjHandle object, HDC dc, const RECT& destination);
 
-// The servers that are registered, by description; the verbs of an object's class.
+// The servers that are registered, by description; the verbs of an object's class. A host program
+// has one: it edits the file.
 std::vector<std::string> ObjEnumServers();
 std::vector<std::string> ObjEnumVerbs(ObjHandle object);
+// Opens the object in its server.
 ObjError ObjDoVerb(ObjHandle object, int verb);
+// Takes what the object's file holds now.
 ObjError ObjUpdateObject(ObjHandle object);
 
 // The clipboard: an object goes on it in the manager's own formats, beside its picture as a
-// bitmap for other programs; a bitmap on it can be pasted as a static picture.
+// bitmap for other programs; a bitmap on it can be pasted as a static picture. A file that the
+// desktop copied (a list of file URIs in the clipboard's text) can be pasted as a link.
 bool ObjCopy(ObjHandle object);
 bool ObjCanPasteEmbedded();
 bool ObjCanPasteLinked();
 ObjHandle ObjPasteObject(ObjClient client);
 ObjHandle ObjPasteLinkedObject(ObjClient client);
+// The user chooses between what the clipboard offers: the object or picture, or a link to a file.
+bool ObjCanPasteSpecial();
+ObjHandle ObjPasteSpecial(ObjClient client, HWND owner);
 
 // The bytes that stand before a .BMP file to make it a static object; empty for a damaged file.
 ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile);
 
-// The links dialog. Each of its commands needs the server of a link, so it has nothing to offer.
+// The links dialog. Links here are always kept up to date, so it has nothing to offer.
 bool ObjLinkProperties(ObjClient client, HWND owner);
 
 }  // namespace parlotte

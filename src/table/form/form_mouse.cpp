@@ -117,8 +117,10 @@ void FormMouse::Track(POINT point) {
       return;
     case State::kSizing:
       outline_ = layout_.Field(*column_);
-      outline_.right = std::max(outline_.right + moved.x,
-                                outline_.left + kNarrowestFieldChars * table_.metrics.charWidth);
+      // The dragged edge stops on the pixel four characters past the field's left edge.
+      outline_.right =
+          std::max(outline_.right + moved.x,
+                   outline_.left + kNarrowestFieldChars * table_.metrics.charWidth + kLine);
       break;
     case State::kMoving:
       if (!layout_.FieldArea().Contains(point)) {

@@ -124,7 +124,12 @@ class FormView : public View {
     if (!column.isVisible() || table_.viewKind == TableView::kSizedForm) return std::nullopt;
     RECT rect = layout_.Field(column).Inflated(-kLine, -kLine);
     rect.top += kCellTopMargin;
-    const bool isTall = column.formHeight > table_.metrics.rowHeight;
+    const FontMetrics& font = table_.metrics;
+    // A tall field's editor fills it; another holds whole lines of text, one per row height.
+    rect.bottom = column.Has(COL_MultiLine)
+                      ? rect.top + column.formHeight - 2 * kCellTopMargin - kLine
+                      : rect.top + column.formHeight / font.rowHeight * font.textHeight;
+    const bool isTall = column.formHeight > font.rowHeight;
     return EditorPlace{rect, layout_.FieldArea(), isTall ? ES_AUTOVSCROLL : ES_AUTOHSCROLL};
   }
 

@@ -243,7 +243,8 @@ void ListMouse::Track(POINT point) {
     case DragKind::kRows: return TrackRows(point);
     case DragKind::kColumnWidth:
       if (const auto span = layout().SpanOf(*drag_.column)) {
-        edge = std::max({x, span->left + narrowest, table_.rowHeader.shownWidth()});
+        // The line stops on the pixel two characters past the column's left edge.
+        edge = std::max({x, span->left + narrowest + kLine, table_.rowHeader.shownWidth()});
       }
       break;
     case DragKind::kRowHeaderWidth:

@@ -92,7 +92,7 @@ void ListView::UpdateVerticalBar(TablePane pane) {
   const int top = std::clamp(table_.pane(pane).top, range.min, range.max);
   if (std::exchange(table_.pane(pane).top, top) != top) InvalidateRect(table_.window);
   if (table_.splitRows) {
-    SetScrollBar(SplitScrollBar(pane), SB_CTL, range, top, true);
+    SetScrollBar(SplitScrollBar(pane), SB_CTL, range, top, pane == TablePane::kNormal);
   } else if (pane == TablePane::kNormal) {
     SetScrollBar(table_.window, SB_VERT, range, top, table_.Has(TBL_Flag_ShowVScroll));
   }

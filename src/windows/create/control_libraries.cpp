@@ -11,21 +11,18 @@
 #include "windows/classes.h"
 #include "windows/layer_state.h"
 #include "windows/procs/procedures.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 namespace {
 
 constexpr std::string_view kSuperclassPrefix = "CorvatCC";
-constexpr std::string_view kVbxExtension = ".VBX";
-
-bool IsVbxFile(std::string_view fileName) { return ToUpper(fileName).ends_with(kVbxExtension); }
-
 bool IsOfSlot(const CustomClassEntry& entry, OutlineSlot slot, std::string_view className) {
   return entry.slot == slot && EqualsIgnoringCase(entry.className, className);
 }
 
-bool RegisterSuperclass(std::string_view name, std::string_view libraryClass) {
-  std::optional<WNDCLASS> info = GetClassInfo(libraryClass);
+bool RegisterSuperclass(std::string_view name, std::string_view baseClass) {
+  std::optional<WNDCLASS> info = GetClassInfo(baseClass);
   if (!info) return false;
   info->name = name;
   info->data = ItemClass{std::exchange(info->procedure, WndPlainItemProc)};
@@ -35,11 +32,6 @@ bool RegisterSuperclass(std::string_view name, std::string_view libraryClass) {
 
 }  // namespace
 
-ModuleLoad WndLoadVbxFile(std::string_view fileName) {
-  const bool exists = SearchFile(fileName).has_value();
-  return {.error = exists ? LoadError::kNotALibrary : LoadError::kFileNotFound};
-}
-
 ModuleLoad WndLoadControlLibrary(OutlineSlot slot, std::string_view fileName) {
   std::vector<ControlLibraryEntry>& libraries = Layer().controlLibraries;
   const auto known = std::ranges::find_if(libraries, [&](const ControlLibraryEntry& entry) {
@@ -47,10 +39,11 @@ ModuleLoad WndLoadControlLibrary(OutlineSlot slot, std::string_view fileName) {
   });
   if (known != libraries.end()) return {known->module};
 
-  // Only a library of this machine loads, so every entry is of one.
-  const ModuleLoad load = IsVbxFile(fileName) ? WndLoadVbxFile(fileName) : LoadModule(fileName);
-  if (load.error == LoadError::kNone)
-    libraries.push_back({load.module, slot, std::string(fileName)});
+  const bool isVbx = WndIsVbxFileName(fileName);
+  const ModuleLoad load = isVbx ? WndLoadVbxFile(fileName) : LoadModule(fileName);
+  if (load.error == LoadError::kNone) {
+    libraries.push_back({load.module, slot, std::string(fileName), isVbx});
+  }
   return load;
 }
 
@@ -62,9 +55,20 @@ bool WndRegisterCustomClass(OutlineSlot slot, HMODULE module, std::string_view c
   }
   const auto number = static_cast<uint16_t>(Raw(slot) + Raw(module));
   std::string superclass = Format("%s:%x:%s", kSuperclassPrefix, number, className);
-  if (!RegisterSuperclass(superclass, className)) return false;
+  // A VBX item's window is a host that holds the library's control.
+  const ControlLibraryEntry* library = WndFindLibraryEntry(slot, module);
+  const bool isVbx = library && library->isVbx;
+  if (isVbx && !WndFindVbxClass(module, className)) return false;
+  if (!RegisterSuperclass(superclass, isVbx ? kVbxHostClass : className)) return false;
   classes.push_back({slot, std::string(className), std::move(superclass)});
   return true;
+}
+
+const ControlLibraryEntry* WndFindLibraryEntry(OutlineSlot slot, HMODULE module) {
+  for (const ControlLibraryEntry& entry : Layer().controlLibraries) {
+    if (entry.slot == slot && entry.module == module) return &entry;
+  }
+  return nullptr;
 }
 
 std::string WndCustomClassName(OutlineSlot slot, std::string_view className) {

@@ -15,6 +15,7 @@ struct ControlLibraryEntry {
   HMODULE module{};
   OutlineSlot slot{};
   std::string fileName;
+  bool isVbx = false;
 };
 
 struct CustomClassEntry {
@@ -28,12 +29,12 @@ inline constexpr size_t kLongestControlClassName = 200;
 // A ".VBX" file goes to the VBX loader, any other file is loaded as a library. Loading one again
 // for the same outline gives the same module and leaves it loaded once.
 ModuleLoad WndLoadControlLibrary(OutlineSlot slot, std::string_view fileName);
-// A control file cannot be loaded on this machine, which has no 16-bit code.
-ModuleLoad WndLoadVbxFile(std::string_view fileName);
 
 // Registers the layer's superclass of a library class. False for a name that is empty or longer
 // than kLongestControlClassName, or a class that no library has registered.
 bool WndRegisterCustomClass(OutlineSlot slot, HMODULE module, std::string_view className);
+// The library entry of a module that an outline has loaded.
+const ControlLibraryEntry* WndFindLibraryEntry(OutlineSlot slot, HMODULE module);
 // The superclass of a class that has been registered for the outline; empty if none.
 std::string WndCustomClassName(OutlineSlot slot, std::string_view className);
 

@@ -24,6 +24,8 @@
 #include "windows/messaging.h"
 #include "windows/status_bar.h"
 #include "windows/type_defaults.h"
+#include "windows/vbx/property_text.h"
+#include "windows/vbx/vbx_host.h"
 
 namespace parlotte {
 namespace {
@@ -113,6 +115,23 @@ std::string CustomControlClass(const ItemAttributes& item) {
   return WndCustomClassName(item.slot(), className);
 }
 
+// A VBX item's window is the host of its control, which its saved properties are applied to.
+void HostVbxControl(const ItemAttributes& item, HWND host) {
+  constexpr uint16_t kControlId = 1;
+  const std::string library = item.Text(ItemType::kDllName);
+  if (!WndIsVbxFileName(library)) return;
+  const ModuleLoad load = WndLoadControlLibrary(item.slot(), library);
+  const std::string className = item.Text(ItemType::kWindowsClassName);
+  const std::string caption = item.Text(ItemType::kTitle);
+  const ByteVector text = WndReadVbxPropertyText(item.item());
+  WndCreateVbxControl(load.module, {.fileName = library,
+                                    .className = className,
+                                    .caption = caption,
+                                    .host = host,
+                                    .id = kControlId,
+                                    .propertyText = text});
+}
+
 ItemCreateRecord RecordFor(const ItemAttributes& item, WindowMode mode) {
   return {.type = item.windowType(),
           .mode = mode,
@@ -178,6 +197,8 @@ class ChildBuilder {
     if (!child) return {};
 
     WndSetUpItemWindow(child, rect);
+    if (!customClass.empty()) HostVbxControl(item, child);
+    if (!IsWindow(child)) return {};
     if (mode_ == WindowMode::kDesign) {
       SetWindowPos(child, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }

@@ -8,10 +8,6 @@
 namespace parlotte {
 namespace {
 
-constexpr Message kMsgInvalidatePicture = 1081;
-constexpr Message kMsgTakeObjectBounds = 1585;
-constexpr Message kMsgMarkChanged = 1590;
-
 template <typename Visit>
 void ForEachObject(Visit visit) {
   const ObjClient client = WndOleClient();

@@ -23,26 +23,6 @@
 namespace parlotte {
 namespace {
 
-// The messages that take numbers; application code may send them too.
-enum : Message {
-  kMsgInvalidatePicture = 1081,
-  kMsgSetFit = 1575,               // wParam: a PictureFit; lParam: the two percentages.
-  kMsgSetTransparentColor = 1579,  // lParam: the colour.
-  kMsgGetKind = 1580,
-  kMsgGetTransparentColor = 1582,
-  kMsgGetHandle = 1583,
-  kMsgDoVerb = 1584,  // wParam: the verb.
-  kMsgTakeObjectBounds = 1585,
-  kMsgCanDo = 1586,  // wParam: the command.
-  kMsgGetDataSize = 1587,
-  kMsgDoCommand = 1589,        // wParam: the command.
-  kMsgMarkChanged = 1590,      // wParam: 1 to mark, 0 to clear.
-  kMsgGetDescription = 1592,   // wParam: the buffer's size; lParam: the buffer.
-  kMsgSetImageCount = 1593,    // wParam: the count.
-  kMsgSetCurrentImage = 1594,  // wParam: the image.
-  kMsgSetEmbossing = 1595,     // wParam: an Embossing.
-};
-
 constexpr uint16_t kNoPicture = 0xFFFF;
 constexpr int kHimetricPerInch = 2540;
 constexpr int kPixelsPerInch = 96;
@@ -183,7 +163,8 @@ bool Perform(HWND picture, Message command) {
     case WM_CLEAR: return Empty(picture, /*repaint=*/true);
     case WM_PASTE: return TakeObject(picture, PasteFromClipboard());
     case kEditPasteLink: return TakeObject(picture, ObjPasteLinkedObject(client));
-    case kEditInsertObject: return TakeObject(picture, ObjInsertObject(client, {}));
+    case kEditPasteSpecial: return TakeObject(picture, ObjPasteSpecial(client, picture));
+    case kEditInsertObject: return WndInsertPendingObject(picture, {});
     case kEditPasteFromFile: return TakeObject(picture, ObjPasteFrom(client, picture, {}));
     case kEditCopyToFile:
       return WithObjectOf(picture,
@@ -261,6 +242,11 @@ void WndSetTransparentColor(HWND window, COLORREF color, bool repaint) {
   });
 }
 
+PictureFit WndGetPictureFit(HWND window) {
+  const PictureDesc* picture = WndFindPicture(window);
+  return picture ? picture->fit : PictureDesc().fit;
+}
+
 COLORREF WndGetTransparentColor(HWND window) {
   const PictureDesc* picture = WndFindPicture(window);
   return picture ? picture->transparent.value_or(COLOR_None) : COLOR_None;
@@ -289,6 +275,15 @@ bool WndSetPictureObject(HWND window, ObjHandle object, bool repaint) {
   WndTieObjectToWindow(object, window);
   return SetContents(window, PictureKind::kObject, Image{PixelsOf(bounds), {}},
                      ObjGetObjectBytes(object), repaint, OwnedObject(object));
+}
+
+bool WndInsertPendingObject(HWND picture, std::string_view className) {
+  const ObjHandle object = ObjInsertObject(WndOleClient(), className, picture);
+  if (object == ObjHandle::kNone) return false;
+  WndDeleteWindowObjects(picture);
+  WndTieObjectToWindow(object, picture);
+  WndSetOleObjectFlags(object, kObjectPending, true);
+  return true;
 }
 
 bool WndCopyPictureContents(HWND picture) {
@@ -341,10 +336,10 @@ bool WndPictureCanDo(HWND picture, Message command) {
     case WM_CLEAR: return WndGetPictureKind(picture) != PictureKind::kEmpty;
     case WM_PASTE: return WndCanPasteObject(kPasteEmbedded | kPasteLinked);
     case kEditPasteLink: return WndCanPasteObject(kPasteLinked);
+    case kEditPasteSpecial: return ObjCanPasteSpecial();
     case kEditInsertObject:
     case kEditPasteFromFile: return true;
-    // Undo, and Paste Special, which would offer a choice among kinds of object that the
-    // clipboard never holds here.
+    // Undo.
     default: return false;
   }
 }
@@ -372,6 +367,7 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
   switch (message.message) {
     case kMsgGetKind: return WndShowsPicture(window) ? Raw(WndGetPictureKind(window)) : kNoPicture;
     case kMsgGetTransparentColor: return WndGetTransparentColor(window);
+    case kMsgGetFit: return Raw(WndGetPictureFit(window));
     case kMsgGetDataSize: return WndPictureDataBytes(window).size();
     case kMsgGetHandle: return Raw(WndGetPictureObject(window));
     case kMsgGetDescription:

@@ -23,7 +23,29 @@ enum : uint16_t { PN_Click = 0x401, PN_DoubleClick = 0x402, PN_Changed = 0x403 }
 // The numbers are stored with pictures that are kept in the outline.
 enum class PictureKind : uint16_t { kIcon = 4, kBitmap = 8, kEmpty = 16, kObject = 32 };
 
-enum class PictureFit : uint16_t { kScale = 1, kStretch = 2, kBestFit = 4 };
+// Any other value stretches as kStretch does.
+enum class PictureFit : uint16_t { kOther = 0, kScale = 1, kStretch = 2, kBestFit = 4 };
+
+// The messages of a picture that take numbers; application code may send them too.
+enum : Message {
+  kMsgInvalidatePicture = 1081,
+  kMsgSetFit = 1575,  // wParam: a PictureFit; lParam: the two percentages.
+  kMsgGetFit = 1576,
+  kMsgSetTransparentColor = 1579,  // lParam: the colour.
+  kMsgGetKind = 1580,
+  kMsgGetTransparentColor = 1582,
+  kMsgGetHandle = 1583,
+  kMsgDoVerb = 1584,  // wParam: the verb.
+  kMsgTakeObjectBounds = 1585,
+  kMsgCanDo = 1586,  // wParam: the command.
+  kMsgGetDataSize = 1587,
+  kMsgDoCommand = 1589,        // wParam: the command.
+  kMsgMarkChanged = 1590,      // wParam: 1 to mark, 0 to clear.
+  kMsgGetDescription = 1592,   // wParam: the buffer's size; lParam: the buffer.
+  kMsgSetImageCount = 1593,    // wParam: the count.
+  kMsgSetCurrentImage = 1594,  // wParam: the image.
+  kMsgSetEmbossing = 1595,     // wParam: an Embossing.
+};
 
 // The edit commands that only pictures have. They follow WM_UNDO.
 enum : Message {
@@ -57,6 +79,9 @@ ObjHandle WndGetPictureObject(HWND window);
 // What the object that a picture holds calls itself; empty when it holds no object.
 std::string WndGetPictureDescription(HWND picture);
 // A bitmap goes on the clipboard as a static picture.
+// A new object, open in its server, that becomes the picture's contents once the server changed
+// it. Without a class the user chooses one.
+bool WndInsertPendingObject(HWND picture, std::string_view className);
 bool WndCopyPictureContents(HWND picture);
 // Tells the form when the object changed. False for a verb that failed.
 bool WndPictureDoVerb(HWND picture, int verb);
@@ -70,6 +95,7 @@ bool WndShowsPicture(HWND window);
 PictureKind WndGetPictureKind(HWND window);
 // COLOR_None if nothing is transparent.
 COLORREF WndGetTransparentColor(HWND window);
+PictureFit WndGetPictureFit(HWND window);
 // A bitmap as a .BMP file; nothing for other contents. Valid until the picture changes.
 ConstBytes WndPictureDataBytes(HWND window);
 // Null for a window that has not been given a picture.

@@ -116,7 +116,11 @@ std::optional<LResult> HandlePictureMessage(const MSG& message) {
   const HWND picture = message.hwnd;
   switch (message.message) {
     case WM_LBUTTONDOWN: return ClickPicture(picture, message.lParam.point(), PN_Click);
-    case WM_LBUTTONDBLCLK: return ClickPicture(picture, message.lParam.point(), PN_DoubleClick);
+    case WM_LBUTTONDBLCLK:
+      // At run time a double click opens the picture's object in its server.
+      if (WndIsLive(picture) && WndGetPictureKind(picture) == PictureKind::kObject)
+        WndPictureDoVerb(picture, 0);
+      return ClickPicture(picture, message.lParam.point(), PN_DoubleClick);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       if (WndGetShapeStyle(picture) & kShapeFocusMark) InvalidatePlace(picture);

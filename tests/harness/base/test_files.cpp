@@ -16,6 +16,8 @@ constexpr char kHomeVariable[] = "PARLOTTE_HOME";
 ScratchHome::ScratchHome() : path_(std::filesystem::temp_directory_path() / "parlotte-XXXXXX") {
   if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make " + path_);
   setenv(kHomeVariable, path_.c_str(), /*replace=*/1);
+  // Menu entries of the desktop go there too, never among the user's own.
+  setenv("XDG_DATA_HOME", (std::filesystem::path(path_) / "xdg-data").c_str(), /*replace=*/1);
 }
 
 ScratchHome::~ScratchHome() {

@@ -6,7 +6,8 @@
 
 namespace parlotte {
 
-// An empty temporary directory that is PARLOTTE_HOME while this object lives.
+// An empty temporary directory that is PARLOTTE_HOME while this object lives. Its folder
+// "xdg-data" is the desktop's data home, where menu entries are written.
 class ScratchHome {
  public:
   ScratchHome();

@@ -1,6 +1,8 @@
 // Statements, messages, contexts and strings in a run without windows.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "harness/language/vex_app.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/context.h"
@@ -76,6 +78,39 @@ TEST(Operators, GiveTheSameWhenNumbersOutgrowMachineIntegers) {
       {"Repeat(-9223372036854775805, 0)", "9223372036854775808"},
       {"Repeat(3, 9999999)", "5999999799999979999998"},
       {"Repeat(NUMBER_Null, 1)", ""},
+  });
+}
+
+TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
+  VexApp app(R"(
+    Variables
+      Number: x
+      Number: y
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({
+      {"Set x = 922337203685477580.7"},
+      {"Set y = 0.1"},
+      {"x + y", "922337203685477580.8"},
+      {"x - y", "922337203685477580.6"},
+      {"y - x", "-922337203685477580.6"},
+      {"x * y", "92233720368547758.07"},
+      {"x * x", "850705917302346158474000000000000000"},
+      {"x / y", "9223372036854775807"},
+      {"y / x", "0.0000000000000000001084202172485504434125"},
+      {"x > y AND y < x AND x != y", "1"},
+      {"Set x = 1.5"},
+      {"Set y = 0.25"},
+      {"x * y - 0.375", "0"},
+      {"x / y", "6"},
+      {"y / x", "0.1666666666666666666667"},
+      {"x - y * 6 = 0", "1"},
+      {"x = 1.50 AND x > 1.499", "1"},
+      {"Set x = 0.000000000000000001"},
+      {"x * x", "0.000000000000000000000000000000000001"},
+      {"x * x * 10 + x", "0.00000000000000000100000000000000001"},
+      {"x + x / 10", "0.0000000000000000011"},
+      {"x + 100000000000000000000", "100000000000000000000"},
   });
 }
 
@@ -209,6 +244,26 @@ TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
   EXPECT_EQ(ArrGetInfo(array)->count, 0);
   ArrFree(array);
   EXPECT_FALSE(ArrGetElement(array, 0));
+}
+
+TEST(Arrays, DynamicOnesGrowSixteenBeyondTheIndexThatReachesPastTheEnd) {
+  const HARRAY array = ArrCreate(ValueClass::kNumber, {.lower = 0});
+  const auto info = [&] {
+    const ArrayInfo found = *ArrGetInfo(array);
+    return std::tuple(found.lower, found.upper, found.count);
+  };
+  EXPECT_EQ(info(), std::tuple(0, 0, 0u));
+  EXPECT_TRUE(ArrSetElement(array, 0, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 0, 1u));
+  EXPECT_TRUE(ArrSetElement(array, 5, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 5, 22u));
+  EXPECT_TRUE(ArrSetElement(array, 3, Value(NumFromInteger(1))));
+  EXPECT_EQ(info(), std::tuple(0, 5, 22u));
+  EXPECT_TRUE(ArrSetBounds(array, 0, -1));
+  EXPECT_EQ(info(), std::tuple(0, 0, 0u));
+  EXPECT_TRUE(ArrSetBounds(array, 0, 9));
+  EXPECT_EQ(info(), std::tuple(0, 9, 10u));
+  ArrFree(array);
 }
 
 TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {

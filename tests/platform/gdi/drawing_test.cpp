@@ -3,6 +3,7 @@
 #include <random>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/typeface.h"
 
 namespace parlotte {
 namespace {
@@ -89,6 +90,33 @@ TEST(Text, HasTheClassicCellsAndWrapsAtWords) {
   EXPECT_EQ(GetAverageCharSize(dc), (SIZE{6, 13}));
   const int width = GetTextExtent(dc, "one two").cx;
   EXPECT_EQ(MeasureText(dc, "&one two one\r\ntwo", DT_WORDBREAK, width), (SIZE{width, 3 * 13}));
+}
+
+// The screen fonts leave a blank column between any two characters but underscores, so that no
+// neighbours touch, as in "Window(s):".
+TEST(Text, KeepsEveryCharacterOfTheScreenFontsInItsCell) {
+  const LOGFONT fonts[] = {
+      {.lfHeight = -13, .lfFaceName = "System"},
+      {.lfHeight = -11, .lfWeight = FW_BOLD, .lfFaceName = "Helv"},
+      {.lfHeight = -11, .lfFaceName = "Helv"},
+      {.lfHeight = -11, .lfWeight = FW_BOLD, .lfFaceName = "MS Sans Serif"},
+  };
+  for (const LOGFONT& font : fonts) {
+    gdi::Typeface face(font);
+    for (int code = '!'; code <= 0xFF; ++code) {
+      const char character = static_cast<char>(code);
+      const gdi::Glyph& glyph = face.GlyphOf(character);
+      const int advance = face.Advance(character);
+      for (int y = 0; y < glyph.box.height(); ++y) {
+        for (int x = 0; x < glyph.box.width(); ++x) {
+          if (glyph.coverage[y * glyph.box.width() + x] < 128) continue;
+          const int column = glyph.box.left + x;
+          const bool isInside = column >= 0 && (column < advance - 1 || character == '_');
+          EXPECT_TRUE(isInside) << font.lfFaceName << " " << font.lfWeight << " " << code;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

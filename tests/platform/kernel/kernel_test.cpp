@@ -54,6 +54,21 @@ TEST(Files, ThatAreReadOnlyCannotBeChanged) {
   EXPECT_EQ(File::Open("A")->Size(), 4);
 }
 
+// Nothing is made or found on the current drive in its place.
+TEST(Files, OnADriveThatDoesNotExistFailEveryCall) {
+  ASSERT_TRUE(SetCurrentDirectory("C:\\"));
+  const std::string_view path = "Q:\\NOWHERE\\a";
+  EXPECT_FALSE(CreateDirectory("Q:\\NOWHERE"));
+  EXPECT_FALSE(File::Create(path));
+  EXPECT_FALSE(File::Open(path));
+  EXPECT_FALSE(ReplaceFile(path, {}));
+  EXPECT_FALSE(GetFileStatus(path));
+  EXPECT_FALSE(GetDiskFreeSpace("Q:\\"));
+  EXPECT_FALSE(SetCurrentDirectory("Q:\\"));
+  EXPECT_TRUE(ListDirectory("Q:\\").empty());
+  EXPECT_FALSE(DirectoryExists("C:\\NOWHERE"));
+}
+
 TEST(Files, AreReadFromAPositionWithoutMovingTheirOwn) {
   PutFile(ScratchPath("drive_c/b"), "0123456789");
   std::optional<File> file = File::Open("b");

@@ -129,6 +129,17 @@ TEST_F(ImageBuiltins, FitThePictureAndShowItAtOnce) {
     EXPECT_EQ(covers(70), reach > 70) << fit;
   }
   app.ExpectValues({{"VexPicSetFit(frm.df, PIC_FitBestFit, 0, 0)", "0"}});
+
+  // The picture is told the mode by its own message, as it keeps it.
+  for (const auto& [fit, mode] : {std::pair{"PIC_FitSizeToFit", "2"},
+                                  {"PIC_FitBestFit", "4"},
+                                  {"PIC_FitScale", "1"},
+                                  {"9", "0"},
+                                  {"0", "0"}}) {
+    EXPECT_EQ(app.Evaluate("VexPicSetFit(frm.pic, " + std::string(fit) + ", 100, 100)"), "1");
+    EXPECT_EQ(app.Evaluate("VexSendMsg(frm.pic, 1576, 0, 0)"), mode) << fit;
+  }
+  EXPECT_TRUE(covers(70)) << "any other mode stretches";
 }
 
 TEST_F(ImageBuiltins, GiveAWindowItsCursor) {

@@ -25,7 +25,8 @@ const std::vector<StoredColumn> kPartsColumns = {
     {.title = "Price", .sqlName = "price", .sqlType = 2, .picture = "0.00"},
 };
 
-std::string Program(const StoredQuery& query, std::string_view links) {
+std::string Program(const StoredQuery& query, std::string_view links,
+                    const std::vector<StoredColumn>& columns = kPartsColumns) {
   return R"(
     Variables
       Sql Handle: h
@@ -60,7 +61,7 @@ std::string Program(const StoredQuery& query, std::string_view links) {
       Contents
         Fennick Child Window: tblQ
 )" + DataBlockText("FENNICKQUERYDEF", QueryDefinitionBytes(query)) +
-         DataBlockText("FENNICKCOLUMNINFO", QueryColumnBytes(kPartsColumns)) + R"(
+         DataBlockText("FENNICKCOLUMNINFO", QueryColumnBytes(columns)) + R"(
           Width: 5"
           Height: 2"
           Auto Execute? No
@@ -94,6 +95,24 @@ TEST_F(QueryTables, FillFromTheStoredQueryWithTheColumnsOfItsSettings) {
       {"frm.tblQ#4 || ''", "3"},
   });
   EXPECT_EQ(Rows(), "1\tbolt\t0.50\r\n2\tnut\t0.25\r\n3\tgear\t12.00\r\n");
+}
+
+// Each column reports the kind of value of its database type, and a type without a kind is text.
+TEST(QueryTableColumns, ReportTheDataTypeOfTheirDatabaseType) {
+  WindowedApp app(Program(kPartsQuery, "",
+                          {{.title = "Id", .sqlName = "id", .sqlType = 1},
+                           {.title = "Name", .sqlName = "name", .sqlType = 4},
+                           {.title = "Since", .sqlName = "since", .sqlType = 8},
+                           {.title = "Odd", .sqlName = "odd", .sqlType = 30}}));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const auto typeOf = [&](int position) {
+    return app.Evaluate("VexGetDataType(VexTblGetColumnWindow(frm.tblQ, " +
+                        std::to_string(position) + ", COL_GetPos))");
+  };
+  EXPECT_EQ(typeOf(1), "3");
+  EXPECT_EQ(typeOf(2), "5");
+  EXPECT_EQ(typeOf(3), "2");
+  EXPECT_EQ(typeOf(4), "5");
 }
 
 TEST_F(QueryTables, WriteEditsBackAndRefill) {

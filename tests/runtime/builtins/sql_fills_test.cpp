@@ -131,6 +131,19 @@ TEST_F(SqlFills, FetchIntoVariablesAsRowsAreShownAndAgainOnceDropped) {
   });
 }
 
+// In result-set mode the rows of one table's query are found again once the database has changed.
+TEST_F(SqlFills, GiveUpARowDeletedAndShowARowUpdatedSinceTheQueryRan) {
+  app.ExpectValues({
+      {"SqlSetResultSet(h, TRUE)", "1"},
+      {"VexTblPopulate(frm.tblBare, h, 'SELECT id, name FROM part', TBL_FillNormal)", "1"},
+      {"SqlPrepareAndExecute(hChange, 'DELETE FROM part WHERE id = 250')", "1"},
+      {"SqlPrepareAndExecute(hChange, 'UPDATE part SET name = \\'new\\' WHERE id = 251')", "1"},
+      {"VexTblFetchRow(frm.tblBare, 250) = TBL_RowDeleted", "1"},
+      {"VexTblFetchRow(frm.tblBare, 251) = TBL_RowFetched", "1"},
+      {"frm.tblBare#1 || ' ' || frm.tblBare#2", "251 new"},
+  });
+}
+
 TEST_F(SqlFills, InTheBackgroundFetchARowAtEachTick) {
   app.ExpectValues({
       {"VexTblPopulate(frm.tblBare, h, 'SELECT id FROM part WHERE id < 30', TBL_FillAllBackground)",

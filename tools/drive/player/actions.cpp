@@ -1,6 +1,7 @@
 // The statements that work the program, all through the mouse and the keyboard.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "drive/player/verbs.h"
 #include "platform/controls/controls.h"
@@ -177,6 +178,17 @@ void Resize(Words& words, Stage& stage) {
 
 void Close(Words&, Stage& stage) { stage.host.Enqueue(CloseRequested{}); }
 
+// What another program of the desktop copies, such as a file manager's list of file URIs, in
+// which $PARLOTTE_HOME stands for the home's folder.
+void CopyOnDesktop(Words& words, Stage& stage) {
+  constexpr std::string_view kHomeWord = "$PARLOTTE_HOME";
+  std::string text = words.Text();
+  const char* home = std::getenv(kHomeWord.substr(1).data());
+  for (size_t at = text.find(kHomeWord); home && at != std::string::npos; at = text.find(kHomeWord))
+    text.replace(at, kHomeWord.size(), home);
+  stage.host.SetClipboardText(text);
+}
+
 struct Action {
   std::string_view verb;
   void (*perform)(Words&, Stage&);
@@ -197,6 +209,7 @@ constexpr Action kActions[] = {
     {"pick", Pick},
     {"resize", Resize},
     {"close", Close},
+    {"clipboard", CopyOnDesktop},
     {"press", Press, true},
     {"wait", Wait, true},
     {"answer", Answer, true},

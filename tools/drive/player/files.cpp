@@ -3,10 +3,12 @@
 #include "platform/kernel/files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include "base/code_page.h"
 #include "base/host_file.h"
@@ -22,12 +24,14 @@ namespace fs = std::filesystem;
 
 constexpr int kLongestCompileTime = 100'000;
 
-// A file beside the script, or in any directory above it.
+// A file beside the script, in any directory above it, or among the built programs.
 fs::path SourceFile(const std::string& name, const Settings& settings) {
   for (fs::path above = fs::absolute(settings.scriptPath); above.has_relative_path();) {
     above = above.parent_path();
     if (fs::exists(above / AnsiToUtf8(name))) return above / AnsiToUtf8(name);
   }
+  const fs::path built = fs::path(settings.toolDirectory) / AnsiToUtf8(name);
+  if (!settings.toolDirectory.empty() && fs::exists(built)) return built;
   throw ScriptError("there is no file " + Quoted(name) + " beside or above the script");
 }
 
@@ -130,6 +134,22 @@ void ExpectFile(Words& words) {
   if (!isMet) throw ScriptError(Quoted(path) + " holds " + Quoted(text));
 }
 
+// Another program, such as an object's server, changes files in its own time, not the program's.
+void AwaitFile(Words& words) {
+  constexpr auto kLongestWait = std::chrono::seconds(30);
+  constexpr auto kStep = std::chrono::milliseconds(10);
+  constexpr auto kSettle = std::chrono::milliseconds(200);  // For the program to end, say.
+  const std::string path = InHome(words.Text());
+  const bool isMissingWanted = words.Accept("missing");
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  while (FileExists(path) == isMissingWanted) {
+    if (std::chrono::steady_clock::now() > deadline)
+      throw ScriptError(Quoted(path) + (isMissingWanted ? " is still there" : " never came"));
+    std::this_thread::sleep_for(kStep);
+  }
+  std::this_thread::sleep_for(kSettle);
+}
+
 }  // namespace
 
 bool TryFileStatement(Words words, const Settings& settings) {
@@ -143,6 +163,8 @@ bool TryFileStatement(Words words, const Settings& settings) {
     Protect(words);
   } else if (words.Accept("damage")) {
     Damage(words);
+  } else if (words.Accept("await") && words.Accept("file")) {
+    AwaitFile(words);
   } else if (words.Accept("expect") && words.Accept("file")) {
     ExpectFile(words);
   } else {

@@ -35,9 +35,13 @@ class Player {
         throw ScriptError("the program has ended, with code " + std::to_string(*exitCode_));
       } else if (words.Accept("start") || words.Accept("restart")) {
         rest_ = rest_.subspan(1);
-        RunProgram(words.Rest());
+        RunProgram(settings_.program, words.Rest());
+      } else if (words.Accept("install")) {
+        rest_ = rest_.subspan(1);
+        if (!settings_.installer) throw ScriptError("there is no installer to start");
+        RunProgram(settings_.installer, words.Rest());
       } else {
-        RunProgram(settings_.arguments);
+        RunProgram(settings_.program, settings_.arguments);
       }
     }
   }
@@ -64,13 +68,14 @@ class Player {
     return true;
   }
 
-  void RunProgram(const std::vector<std::string>& arguments) {
+  void RunProgram(const std::function<int(std::span<const std::string>)>& program,
+                  const std::vector<std::string>& arguments) {
     HeadlessHost host;
     const WindowSession session(host);
     Stage stage{settings_, out_, host};
     host.SetDirector([&](bool isBusy) { return Direct(stage, isBusy); });
     try {
-      exitCode_ = settings_.program(arguments);
+      exitCode_ = program(arguments);
     } catch (const SessionEnded&) {
       exitCode_ = EXIT_SUCCESS;
     }

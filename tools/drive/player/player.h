@@ -13,6 +13,8 @@ struct Settings {
   // Runs in a session that the player has made, and returns the exit code.
   std::function<int(std::span<const std::string> arguments)> program;
   std::vector<std::string> arguments{};  // Unless the script gives its own.
+  // Runs in place of the program for `install`.
+  std::function<int(std::span<const std::string> arguments)> installer{};
   ItemFinder findItem{};
   std::function<HWND()> mainWindow{};  // The one whose closing ends the program.
   std::string scriptPath{};     // Names the script in reports; files are looked for from there.

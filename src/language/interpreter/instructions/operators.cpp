@@ -16,15 +16,23 @@ void Compute(const Node& node, Frame& frame) {
   frame.SetNumber(node, Operation(frame.Number(node[0]), frame.Number(node[1])));
 }
 
+ScaledNumber ScaledDifference(ScaledNumber a, ScaledNumber b) {
+  return ScaledSum(a, ScaledNegation(b));
+}
+
+// Counters, then amounts, are computed in machine words; anything else in decimal.
 template <int64_t (*SmallOperation)(int64_t, int64_t),
+          ScaledNumber (*ScaledOperation)(ScaledNumber, ScaledNumber),
           NumberValue (*Operation)(const NumberValue&, const NumberValue&)>
-void ComputeSmallFirst(const Node& node, Frame& frame) {
+void ComputeQuickFirst(const Node& node, Frame& frame) {
   if (frame.SetSmall(node, SmallOperation(frame.Small(node[0]), frame.Small(node[1])))) return;
+  if (frame.SetScaled(node, ScaledOperation(frame.Scaled(node[0]), frame.Scaled(node[1])))) return;
   Compute<Operation>(node, frame);
 }
 
 void Divide(const Node& node, Frame& frame) {
   if (!frame.IsTrue(node[1])) ExecRecoverableError(StringId::kDivisionByZero);
+  if (frame.SetScaled(node, ScaledQuotient(frame.Scaled(node[0]), frame.Scaled(node[1])))) return;
   Compute<NumDivide>(node, frame);
 }
 
@@ -57,7 +65,8 @@ ConstBytes ValidBytes(const StringRef& string) {
 }
 
 int OrderOfNumbers(const Node& node, Frame& frame) {
-  return NumCompare(frame.Number(node[0]), frame.Number(node[1]));
+  const int order = ScaledOrder(frame.Scaled(node[0]), frame.Scaled(node[1]));
+  return order != kNoOrder ? order : NumCompare(frame.Number(node[0]), frame.Number(node[1]));
 }
 
 int OrderOfStrings(const Node& node, Frame& frame) {
@@ -114,9 +123,9 @@ void TestIsSet(const Node& node, Frame& frame) {
 }  // namespace
 
 void DefineOperators(InstructionSet& set) {
-  set[kAdd] = {ComputeSmallFirst<SmallSum, NumAdd>, 2};
-  set[kSubtract] = {ComputeSmallFirst<SmallDifference, NumSubtract>, 2};
-  set[kMultiply] = {ComputeSmallFirst<SmallProduct, NumMultiply>, 2};
+  set[kAdd] = {ComputeQuickFirst<SmallSum, ScaledSum, NumAdd>, 2};
+  set[kSubtract] = {ComputeQuickFirst<SmallDifference, ScaledDifference, NumSubtract>, 2};
+  set[kMultiply] = {ComputeQuickFirst<SmallProduct, ScaledProduct, NumMultiply>, 2};
   set[kDivide] = {Divide, 2};
   set[kNegate] = {Negate, 1};
   set[kBitAnd] = {Compute<CombineBits<std::bit_and<>>>, 2};

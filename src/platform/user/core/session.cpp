@@ -41,18 +41,23 @@ void RegisterSystemClasses() {
   RegisterControlClasses();
 }
 
-// A screen that shrank can leave a window beyond its edges, where no click reaches its caption.
-// Such a window comes back, whole where it fits; one still in reach stays where the user put it.
+// A screen that shrank can cut into a window's title bar, where then no click reaches all of it.
+// Such a window comes back, whole where it fits, and one that can be sized is made to fit across
+// and down; a window whose title bar is all on the screen stays where the user put it.
 void BringIntoReach(HWND handle, SIZE screen) {
   const user::HeldWindow window = user::Hold(handle);
   if (!window || !window->Has(WS_VISIBLE) || window->Has(WS_MINIMIZE) || window->Has(WS_MAXIMIZE))
     return;
   const RECT rect = window->rect;
-  const int grip = GetSystemMetrics(SM_CYCAPTION);
-  if (rect.left <= screen.cx - grip && rect.top <= screen.cy - grip) return;
-  SetWindowPos(handle, {}, std::max(0, std::min(rect.left, screen.cx - rect.width())),
-               std::max(0, std::min(rect.top, screen.cy - rect.height())), 0, 0,
-               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const int caption = GetSystemMetrics(SM_CYCAPTION);
+  if (rect.left >= 0 && rect.top >= 0 && rect.right <= screen.cx && rect.top + caption <= screen.cy)
+    return;
+  const bool isSizable = window->Has(WS_THICKFRAME);
+  const int width = isSizable ? std::min(rect.width(), screen.cx) : rect.width();
+  const int height = isSizable ? std::min(rect.height(), screen.cy) : rect.height();
+  SetWindowPos(handle, {}, std::max(0, std::min(rect.left, screen.cx - width)),
+               std::max(0, std::min(rect.top, screen.cy - height)), width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The host desktop's menu of programs, as freedesktop menu entries under the user's data home
+// ($XDG_DATA_HOME, else ~/.local/share): each group is a menu directory, described by
+// desktop-directories/GROUP.directory, whose items are applications/GROUP/ITEM.desktop files.
+// Names are made of the letters and digits of a title, so that any title makes a file name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace parlotte {
+
+struct MenuItem {
+  std::string title;
+  std::string commandLine;  // A DOS command line: the program and its arguments.
+  std::string iconFile;     // Empty for the program's own.
+  int iconIndex = 0;
+};
+
+// The host path of the data home.
+std::string DesktopDataHome();
+
+// Each is false when a file cannot be written.
+bool WriteMenuGroup(std::string_view group);
+bool DeleteMenuGroup(std::string_view group);
+bool WriteMenuItem(std::string_view group, const MenuItem& item);
+
+// The host paths of a group's files.
+std::string MenuDirectoryFile(std::string_view group);
+std::string MenuItemFile(std::string_view group, std::string_view title);
+
+// The desktop entry's line that starts the item's program: in the same home, with its arguments
+// as a program start gives them, each quoted as the entry format needs.
+std::string MenuExecLine(std::string_view commandLine);
+
+}  // namespace parlotte

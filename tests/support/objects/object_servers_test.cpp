@@ -1,0 +1,155 @@
+// Objects that host programs edit: object_server.sh, the server of the scripts, plays the
+// program, changing the object's file or ending as its control file tells it.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "harness/base/test_files.h"
+#include "harness/platform/desktop.h"
+#include "platform/kernel/files.h"
+#include "platform/user/clipboard.h"
+#include "support/objects/file_uris.h"
+#include "support/objects/object_manager.h"
+#include "support/objects/server_classes.h"
+
+namespace parlotte {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kControl = "drive_c/server.cmd";
+constexpr int Himetric(int pixels) { return pixels * 2540 / 96; }
+
+class ObjectServers : public testing::Test {
+ protected:
+  ObjectServers() {
+    const std::string server =
+        "sh " + SourcePath("tests/scripts/editor/object_server.sh") + " C:\\server.cmd ";
+    PutFile(ScratchPath("drive_c/WINDOWS/WIN.INI"),
+            "[embedding]\r\n"
+            "TestPicture=Test Picture,Test Picture," +
+                server +
+                "C:\\stripes.bmp,bmp\r\n"
+                "TestNote=Test Note,Test Note," +
+                server +
+                "C:\\note.txt,txt\r\n"
+                "Broken=Nothing,Nothing\r\n");
+    PutFile(ScratchPath("drive_c/stripes.bmp"),
+            FileContents(SourcePath("tests/scripts/editor/stripes.bmp")));
+    PutFile(ScratchPath("drive_c/note.txt"), "a note");
+  }
+  ~ObjectServers() override { ObjUnregisterClient(client); }
+
+  // Waits for the server to carry out a command, then looks at the files as the timer would.
+  void Tell(std::string_view command) {
+    PutFile(ScratchPath(kControl), command);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (std::filesystem::exists(ScratchPath(kControl)) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+
+  // Until the object's server has ended, or for long enough that it should have.
+  void PollUntilEnded(ObjHandle object) {
+    for (int left = 500; left > 0 && ObjIsActive(object); --left) {
+      ObjPollFiles();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ObjPollFiles();
+  }
+
+  ScratchHome home;
+  TestDesktop desktop;
+  std::vector<ObjNotification> heard;
+  ObjClient client = ObjRegisterClient(
+      "test", [this](ObjHandle, ObjNotification notification) { heard.push_back(notification); });
+};
+
+TEST_F(ObjectServers, AreTheClassesOfWinIniThatNameAProgram) {
+  EXPECT_THAT(ObjEnumServers(), ElementsAre("Test Picture", "Test Note"));
+  EXPECT_EQ(ObjClassNameOfServerDescription("test note"), "TestNote");
+  EXPECT_EQ(ObjFindClassOfFile("C:\\PICTURES\\SEA.BMP")->name, "TestPicture");
+  EXPECT_FALSE(ObjFindClassOfFile("C:\\README"));
+  EXPECT_EQ(ObjInsertObject(client, "Broken"), ObjHandle::kNone);
+}
+
+TEST_F(ObjectServers, GiveAnInsertedObjectWhatTheServerWrote) {
+  const ObjHandle object = ObjInsertObject(client, "TestPicture");
+  ASSERT_NE(object, ObjHandle::kNone);
+  EXPECT_TRUE(ObjIsActive(object));
+  EXPECT_EQ(ObjQueryBounds(object).cx, Himetric(96));  // The blank bitmap to start.
+  Tell("change");
+  ObjPollFiles();
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged));
+  // The image itself is the presentation: the server's bitmap is 48 by 32.
+  EXPECT_EQ(ObjQueryBounds(object).cx, Himetric(48));
+  EXPECT_EQ(ObjGetDescription(object), "TestPicture Object");
+
+  Tell("exit");
+  PollUntilEnded(object);
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kClosed));
+  EXPECT_FALSE(ObjIsActive(object));
+
+  // Opened again from the bytes that an item would keep, it hands the server the same data.
+  const ObjHandle reopened = ObjCreateObject(client, ObjGetObjectBytes(object));
+  EXPECT_EQ(ObjDoVerb(reopened, 0), ObjError::kNone);
+  Tell("exit");
+  PollUntilEnded(reopened);
+  EXPECT_EQ(ObjGetObjectBytes(reopened), ObjGetObjectBytes(object));
+}
+
+TEST_F(ObjectServers, TellOnlyOfTheEndOfAServerThatChangedNothing) {
+  const ObjHandle object = ObjInsertObject(client, "TestNote");
+  ASSERT_NE(object, ObjHandle::kNone);
+  Tell("exit");
+  PollUntilEnded(object);
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kClosed));
+  // Not a bitmap: the icon and the name stand for it.
+  EXPECT_EQ(ObjQueryBounds(object).cx, Himetric(112));
+  EXPECT_EQ(ObjEnumVerbs(object), std::vector<std::string>{"&Edit"});
+}
+
+TEST_F(ObjectServers, FollowALinkedFileThroughChangesAndARename) {
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(SourcePath("samples/crate.bmp")));
+  SetClipboardText("copy\nfile://" + ScratchPath("drive_c/linked.bmp") + "\n");
+  ASSERT_TRUE(ObjCanPasteLinked());
+  const ObjHandle link = ObjPasteLinkedObject(client);
+  ASSERT_NE(link, ObjHandle::kNone);
+  EXPECT_THAT(ObjGetDescription(link), HasSubstr("Linked TestPicture"));
+  const int crateWidth = ObjQueryBounds(link).cx;
+
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(ScratchPath("drive_c/stripes.bmp")));
+  ObjPollFiles();
+  EXPECT_EQ(ObjQueryBounds(link).cx, Himetric(48));
+  EXPECT_NE(crateWidth, ObjQueryBounds(link).cx);
+
+  std::filesystem::rename(ScratchPath("drive_c/linked.bmp"), ScratchPath("drive_c/moved.bmp"));
+  ObjPollFiles();
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kRenamed));
+  EXPECT_THAT(ObjGetDescription(link), HasSubstr("moved.bmp"));
+}
+
+TEST(FileUris, AreTheFilesOfADesktopCopy) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> files;
+  };
+  for (const auto& [text, files] : std::vector<Case>{
+           {"file:///home/ann/notes.txt", {"/home/ann/notes.txt"}},
+           {"copy\nfile:///a%20b.bmp\r\nfile://localhost/c.bmp\n", {"/a b.bmp", "/c.bmp"}},
+           {"# a comment\nfile:///caf%C3%A9.txt", {"/caf\xE9.txt"}},
+           {"just some text", {}},
+           {"file://elsewhere/c.bmp", {}},
+           {"file:///broken%2", {}},
+           {"file:///zero%00byte", {}},
+       }) {
+    EXPECT_EQ(ObjFilesOfUriList(text), files) << text;
+  }
+}
+
+}  // namespace
+}  // namespace parlotte
