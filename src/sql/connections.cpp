@@ -14,11 +14,10 @@
 namespace parlotte {
 namespace {
 
-constexpr size_t kLongestSetting = 39;
-
+// Passed whole: a password cut short would be another password.
 std::string TextSetting(std::string_view name) {
   const std::optional<GlobalVariable> variable = ExecFindGlobal(name);
-  return variable ? std::string(variable->Get().string().text().substr(0, kLongestSetting)) : "";
+  return variable ? std::string(variable->Get().string().text()) : "";
 }
 
 NumberValue NumberSetting(std::string_view name) {
@@ -140,13 +139,16 @@ SqlResult SqlSetIsolationLevel(SqlHandle handle, std::string_view level) {
   });
 }
 
+// The handle goes even when the commit fails, as on a lost connection; the failure is reported
+// while the handle can still tell what it was.
 SqlResult SqlDisconnect(SqlHandle handle) {
-  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
-    cursor.variables = nullptr;
-    cursor.library.Disconnect();
-    SqlHandles().cursors[Raw(handle)] = nullptr;
-    return true;
-  });
+  const std::shared_ptr<SqlCursor> cursor = SqlCurCheck(handle);
+  if (!cursor) return false;
+  cursor->variables = nullptr;
+  const bool committed = cursor->Attempt([&] { cursor->library.Disconnect(); });
+  const SqlResult result = committed ? true : SqlHandleError(handle);
+  if (SqlHandles().cursors[Raw(handle)] == cursor) SqlHandles().cursors[Raw(handle)] = nullptr;
+  return result;
 }
 
 ImmediateCursor SqlCurAllocImmediate() {

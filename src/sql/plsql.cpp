@@ -3,15 +3,17 @@
 #include <optional>
 #include <vector>
 
+#include "base/format.h"
 #include "base/text.h"
-#include "base/unbuilt.h"
 #include "language/compiler/text_compiler.h"
+#include "language/interpreter/arrays.h"
 #include "language/interpreter/errors.h"
 #include "language/model/declaration_types.h"
 #include "resources/string_id.h"
 #include "services/non_local_exit.h"
 #include "sql/error_policy.h"
 #include "sql/plsql_match.h"
+#include "sql/plsql_values.h"
 #include "sql/statements.h"
 #include "sql/variables.h"
 
@@ -20,6 +22,7 @@ namespace {
 
 constexpr size_t kMostArguments = 255;
 constexpr int kMessageSize = 32000;
+constexpr size_t kLeastDynamicElements = 2;  // sent of a dynamic array, however few it holds
 
 struct CallText {
   std::string_view name;
@@ -78,6 +81,41 @@ std::optional<DbValue> ValueOf(const Value& value, DbParameterKind kind) {
   return std::nullopt;
 }
 
+std::optional<Value> EvaluateText(std::string_view text, HITEM context, ValueClass* valueClass) {
+  const auto compiled =
+      CmpCompileText(text, TextKind::kExpression, {.context = context, .quiet = true});
+  const auto* code = std::get_if<CompiledText>(&compiled);
+  if (!code) return std::nullopt;
+  std::optional<Value> value;
+  const ScopedValue<bool> silence = ExecSilenceErrors(true);
+  ExcCatch([&] { value = LoadedCode(code->block).Evaluate(code->valueClass); });
+  if (valueClass) *valueClass = code->valueClass;
+  return value;
+}
+
+// The array that a name stands for, and its elements from the first index on.
+bool ReadArray(PlsqlArgument& argument, HITEM context) {
+  ValueClass valueClass = ValueClass::kNone;
+  const std::optional<Value> handle =
+      EvaluateText(Format("SqlPLSQLExecute(%s)", argument.text), context, &valueClass);
+  if (!handle) return false;
+  const auto array = static_cast<HARRAY>(
+      valueClass == ValueClass::kNumber ? NumToLong(handle->number()) : handle->integer());
+  const std::optional<ArrayInfo> info = ArrGetInfo(array);
+  if (!info) return false;
+  argument.array = Raw(array);
+  argument.lower = info->lower;
+  size_t count = info->count;
+  if (info->isDynamic) count = std::max(count, kLeastDynamicElements);
+  for (size_t i = 0; i < count; ++i) {
+    const std::optional<Value> element =
+        ArrGetElement(array, info->lower + static_cast<int32_t>(i));
+    if (!element) return false;
+    argument.elements.push_back(*ValueOf(*element, argument.kind));
+  }
+  return true;
+}
+
 // A constant names no variable, though it resolves.
 bool IsVariable(const std::optional<Symbol>& symbol) {
   return symbol && !symbol->flags.Has(SymbolFlag::kConstant) &&
@@ -92,19 +130,18 @@ std::variant<PlsqlArgument, PlsqlFault> Evaluate(std::string_view text, size_t n
   argument.isVariable = IsVariable(symbol);
   if (argument.isVariable && symbol->isArray()) {
     argument.isArray = true;
-    argument.kind = KindOfClass(symbol->valueClass).value_or(DbParameterKind::kUnknown);
+    const std::optional<DbParameterKind> kind = KindOfClass(symbol->valueClass);
+    if (!kind) return PlsqlFault{StringId::kPlsqlIllegalDatatype, number};
+    argument.kind = *kind;
+    if (!ReadArray(argument, context)) return PlsqlFault{StringId::kPlsqlIllegalExpression, number};
     return argument;
   }
 
-  const auto compiled =
-      CmpCompileText(text, TextKind::kExpression, {.context = context, .quiet = true});
-  const auto* code = std::get_if<CompiledText>(&compiled);
-  std::optional<Value> value;
-  const ScopedValue<bool> silence = ExecSilenceErrors(true);
-  if (code) ExcCatch([&] { value = LoadedCode(code->block).Evaluate(code->valueClass); });
+  ValueClass valueClass = ValueClass::kNone;
+  const std::optional<Value> value = EvaluateText(text, context, &valueClass);
   if (!value) return PlsqlFault{StringId::kPlsqlIllegalExpression, number};
 
-  const std::optional<DbParameterKind> kind = KindOfClass(code->valueClass);
+  const std::optional<DbParameterKind> kind = KindOfClass(valueClass);
   if (!kind) return PlsqlFault{StringId::kPlsqlIllegalDatatype, number};
   argument.kind = *kind;
   argument.value = *ValueOf(*value, *kind);
@@ -122,34 +159,75 @@ std::variant<std::vector<PlsqlArgument>, PlsqlFault> EvaluateAll(const CallText&
   return arguments;
 }
 
+DbValue ArrayValue(const DbProcedureParameter& parameter, const PlsqlArgument& argument) {
+  const bool isText = argument.kind == DbParameterKind::kString;
+  const size_t size = isText ? std::max(parameter.length, 1) : NumberValue::kSize;
+  return PlsqlArrayBlock(argument.kind, size, argument.elements);
+}
+
+Value ElementValue(const DbValue& element, DbParameterKind kind) {
+  switch (kind) {
+    case DbParameterKind::kNumber: return Value(DbToNumber(element));
+    case DbParameterKind::kDateTime: return Value(DbToDate(element));
+    default: return Value(StringRef(DbToText(element)));
+  }
+}
+
+// Every element from the first index on; those beyond a fixed array's end are left out.
+std::vector<Value> ReadOutArray(const DbProcedureParameter& parameter, const DbValue& value) {
+  const auto elements = PlsqlReadArrayBlock(DbToText(value), parameter.kind);
+  if (!elements) throw DatabaseError(DbErrorCode::kBadArray);
+  std::vector<Value> values;
+  for (const DbValue& element : *elements) values.push_back(ElementValue(element, parameter.kind));
+  return values;
+}
+
 // The out values come as one row, in the order of their parameters. They are all converted
 // before any is assigned, since assigning to a field runs application code.
 void AssignOutValues(SqlCursor& cursor, const DbProcedure& overload,
                      std::span<const PlsqlArgument> arguments, HITEM context) {
   std::vector<std::pair<SqlVariable, Value>> assignments;
+  std::vector<std::pair<const PlsqlArgument*, std::vector<Value>>> arrays;
   std::span<const DbValue> row;
+  size_t column = 0;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    if (overload.parameters[i].mode == DbParameterMode::kIn) continue;
+    const DbProcedureParameter& parameter = overload.parameters[i];
+    if (parameter.mode == DbParameterMode::kIn) continue;
     if (row.empty()) row = cursor.library.Fetch();
-    if (assignments.size() >= row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
+    if (column >= row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
+    const DbValue& value = row[column++];
+    if (arguments[i].isArray) {
+      arrays.emplace_back(&arguments[i], ReadOutArray(parameter, value));
+      continue;
+    }
     std::optional<SqlVariable> variable = SqlVariable::Compile(
         arguments[i].text, SqlVariable::Role::kInto, {context, /*runsLater=*/false});
     if (!variable) return;  // The compiler has said why.
-    Value value = variable->Convert(row[assignments.size()]);
-    assignments.emplace_back(std::move(*variable), std::move(value));
+    Value converted = variable->Convert(value);
+    assignments.emplace_back(std::move(*variable), std::move(converted));
   }
   for (const auto& [variable, value] : assignments) variable.Assign(value);
+  for (const auto& [argument, values] : arrays) {
+    for (size_t i = 0; i < values.size(); ++i) {
+      ArrSetElement(static_cast<HARRAY>(argument->array), argument->lower + static_cast<int32_t>(i),
+                    values[i]);
+    }
+  }
 }
 
 bool Call(SqlCursor& cursor, const DbProcedure& overload, std::span<const PlsqlArgument> arguments,
           HITEM context) {
   std::vector<DbValue> values;
-  for (const PlsqlArgument& argument : arguments) {
-    if (argument.isArray) return Unbuilt("array parameters of stored procedures");
-    values.push_back(argument.value);
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const PlsqlArgument& argument = arguments[i];
+    values.push_back(argument.isArray ? ArrayValue(overload.parameters[i], argument)
+                                      : argument.value);
   }
-  cursor.library.Compile(overload.callText);
-  cursor.library.Execute(values);
+  for (const std::string& text : {overload.before, overload.callText, overload.after}) {
+    if (text.empty()) continue;
+    cursor.library.Compile(text);
+    cursor.library.Execute(values);
+  }
   AssignOutValues(cursor, overload, arguments, context);
   cursor.library.Release();
   return true;

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "support/database/driver.h"
 
@@ -17,6 +18,10 @@ struct PlsqlArgument {
   bool isArray = false;
   bool isVariable = false;  // so it can receive a value
   DbValue value;
+  // Of an array: its number, its first index, and its elements from there.
+  uint16_t array = 0;
+  int32_t lower = 0;
+  std::vector<DbValue> elements;
 };
 
 // What is wrong with a command, or with the last overload that was tried.

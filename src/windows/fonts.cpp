@@ -18,6 +18,8 @@ namespace parlotte {
 namespace {
 
 constexpr int kPointsPerInch = 72;
+// A proportional font's cell is as wide as its average letter, with the fraction dropped.
+constexpr std::string_view kCellLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int kScalableSizes[] = {2,  4,  6,  8,  9,  10, 11, 12, 14,
                                   16, 18, 20, 24, 30, 36, 40, 48, 72};
 
@@ -174,7 +176,9 @@ int WndPixelsToPoints(HDC dc, int pixels) {
 SIZE WndMeasureDcCell(HDC dc) {
   const TEXTMETRIC metrics = GetTextMetrics(dc);
   const bool proportional = metrics.tmPitchAndFamily & TMPF_FIXED_PITCH;
-  const int width = proportional ? GetAverageCharSize(dc).cx : metrics.tmAveCharWidth;
+  const int width = proportional
+                        ? GetTextExtent(dc, kCellLetters).cx / static_cast<int>(kCellLetters.size())
+                        : metrics.tmAveCharWidth;
   return {std::max(width, 1), std::max(metrics.tmHeight + metrics.tmHeight % 2, 2)};
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "harness/builtins/windowless_app.h"
-#include "harness/support/postgres_server.h"
+#include "harness/support/database_server.h"
 #include "sql/statement_parser.h"
 
 namespace parlotte {
@@ -76,7 +76,7 @@ constexpr char kProgram[] = R"(
 class SqlBuiltins : public testing::TestWithParam<std::string> {
  protected:
   SqlBuiltins() {
-    if (GetParam() == "server") server_.emplace();
+    server_ = StartDatabaseServer(GetParam());
     Start();
     app_->ExpectValues({
         {"SqlImmediate('CREATE TABLE people (id INTEGER, name TEXT, born DATE, essay TEXT)')", "1"},
@@ -89,16 +89,16 @@ class SqlBuiltins : public testing::TestWithParam<std::string> {
   void Start() {
     app_.emplace(kProgram);
     app_->Evaluate(Format("Set SqlDatabase = '%s'", GetParam()));
-    app_->Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
-    app_->Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+    app_->Evaluate(Format("Set SqlUser = '%s'", DatabaseServer::kUser));
+    app_->Evaluate(Format("Set SqlPassword = '%s'", DatabaseServer::kPassword));
     app_->ExpectValues({{"SqlConnect(h)", "1"}});
   }
 
-  std::optional<PostgresServer> server_;
+  std::unique_ptr<DatabaseServer> server_;
   std::optional<WindowlessApp> app_;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothDrivers, SqlBuiltins, testing::Values("shop", "server"),
+INSTANTIATE_TEST_SUITE_P(EveryDriver, SqlBuiltins, testing::ValuesIn(kEveryDatabase),
                          [](const auto& info) { return info.param; });
 
 TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
@@ -124,7 +124,9 @@ TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
 
 TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
   app_->ExpectValues({
-      {Format("SqlImmediate('CREATE TABLE packed (data %s)')", server_ ? "BYTEA" : "BLOB"), "1"},
+      {Format("SqlImmediate('CREATE TABLE packed (data %s)')",
+              GetParam() == "server" ? "BYTEA" : "BLOB"),
+       "1"},
       {"VexStrCompress(essay) AND SqlImmediate('INSERT INTO packed VALUES (:essay)')", "1"},
       {"Set essay = ''"},
       {"SqlImmediate('SELECT data INTO :essay FROM packed') AND VexStrUncompress(essay)", "1"},
@@ -157,7 +159,7 @@ TEST_P(SqlBuiltins, TellARowUpdatedOrDeletedSinceTheQueryRan) {
 TEST_P(SqlBuiltins, BindAStringUpToAZeroByteAndALongStringWhole) {
   app_->ExpectValues({
       {Format("SqlImmediate('CREATE TABLE packed (n INTEGER, data %s)')",
-              server_ ? "BYTEA" : "BLOB"),
+              GetParam() == "server" ? "BYTEA" : "BLOB"),
        "1"},
       {"Set name = VexStrRepeatX('a', 40)"},
       {"VexStrCompress(name) AND VexStrLength(name) < 10", "1"},
@@ -264,6 +266,30 @@ TEST(SqlImmediate, KeepsEachCommitWholeWhileTheServerRestarts) {
       {"SqlImmediate('SELECT count(*) INTO :id FROM pairs') * id", std::to_string(2 * committed)},
       {"SqlImmediate('SELECT count(*) INTO :id FROM pairs WHERE n >= 1000') * 10 + id", "10"},
   });
+}
+
+TEST_P(SqlBuiltins, CountTheRowsThatAnUpdateMatched) {
+  app_->ExpectValues({
+      {"SqlPrepareAndExecute(h, 'UPDATE people SET name = name WHERE id < 3')", "1"},
+      {"SqlGetModifiedRows(h, id) * id", "2"},
+  });
+}
+
+class LostServers : public SqlBuiltins {};
+
+INSTANTIATE_TEST_SUITE_P(EveryServer, LostServers, testing::Values("server", "mariadb"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(LostServers, LetGoOfTheHandleThatCouldNotCommit) {
+  app_->ExpectValues({{"SqlClearImmediate() + Insert(4, 'lost')", "2"}});
+  server_->Kill();
+  app_->ExpectValues({
+      {"SqlDisconnect(h)", "0"},
+      {"heard > 20000", "1"},
+      {"SqlGetCursor(h)", "-1"},
+  });
+  EXPECT_EQ(app_->Evaluate("SqlDisconnect(h)"), "halted");
+  EXPECT_THAT(app_->TakeBoxes(), HasSubstr("Invalid cursor."));
 }
 
 TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {

@@ -6,6 +6,7 @@
 #include "harness/appfile/text_outline_fixture.h"
 #include "harness/runtime/item_windows.h"
 #include "harness/services/message_boxes.h"
+#include "outline/form_units.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
 #include "platform/controls/controls.h"
@@ -15,6 +16,7 @@
 #include "windows/create/appliers.h"
 #include "windows/destruction.h"
 #include "windows/fonts.h"
+#include "windows/form/extent.h"
 #include "windows/hooks.h"
 #include "windows/identity.h"
 #include "windows/item_state.h"
@@ -99,6 +101,47 @@ TEST(Creation, MeasuresChildrenByTheCellOfTheForm) {
   EXPECT_EQ(GetWindowRectInParent(app["dfName"]).topLeft(), (POINT{10 * cell.cx, 3 * cell.cy}));
   EXPECT_EQ(GetWindowRect(app["dfName"]).width(), 20 * cell.cx);
   EXPECT_EQ(WndGetFontDesc(app["dfName"]).points, 15);
+}
+
+// The letters' average width is cut, not rounded: the fonts here all lie above a half.
+TEST(Creation, ACellIsAsWideAsTheAverageLetterWithoutItsFraction) {
+  ItemWindows app(kEveryControl);
+  const HWND form = app.Open("frmMain");
+  const std::tuple<std::string_view, int, SIZE> cases[] = {
+      {"Helv", 10, {7, 16}},
+      {"Helv", 18, {13, 28}},
+      {"Tms Rmn", 14, {10, 22}},
+  };
+  for (const auto& [face, points, cell] : cases) {
+    WndSetItemFont(form, {std::string(face), points}, FontChange::kRescale);
+    EXPECT_EQ(WndGetFormCell(form), cell) << face << " " << points;
+    EXPECT_EQ(GetWindowRectInParent(app["dfName"]).left, 10 * cell.cx) << face << " " << points;
+  }
+}
+
+TEST(Creation, AFormReachesAsFarAsItsChildrenWithRoomForTheScrollBars) {
+  ItemWindows app(R"(
+    Form Window: frmMain
+      Contents
+        Data Field: dfFar
+          Left: 1.0"
+          Top: 1.0"
+          Width: 2.0"
+        Data Field: dfBeyond
+          Left: 39.0"
+          Top: 0.5"
+  )");
+  const HWND form = app.Open("frmMain");
+  const SIZE cell = WndGetFormCell(form);
+  const int bottom = GetWindowRectInParent(app["dfFar"]).bottom;
+  const SIZE bars{2 * GetSystemMetrics(SM_CXVSCROLL), 2 * GetSystemMetrics(SM_CYHSCROLL)};
+  EXPECT_EQ(WndGetFormViewExtent(form), (SIZE{32000, WndPixelsToInches(SIZE{0, bottom}, cell).cy}));
+  EXPECT_EQ(WndGetFormExtent(form).cy, WndPixelsToInches(SIZE{0, bottom + bars.cy}, cell).cy);
+
+  WndDestroyItemWindow(app["dfBeyond"]);
+  WndUpdateFormExtent(form);
+  EXPECT_EQ(WndGetFormViewExtent(form).cx, 3000);
+  EXPECT_EQ(WndGetFormExtent(form).cx, WndPixelsToInches(SIZE{30 * cell.cx + bars.cx, 0}, cell).cx);
 }
 
 TEST(Creation, ADesignFormFollowsItsItems) {

@@ -5,6 +5,7 @@
 #include "harness/runtime/item_windows.h"
 #include "platform/controls/controls.h"
 #include "platform/user/message_box.h"
+#include "windows/buttons/button_block.h"
 #include "windows/colors.h"
 #include "windows/focus.h"
 #include "windows/form/windowless.h"
@@ -144,6 +145,44 @@ TEST(Buttons, AreGreyAgainOnceTheyHaveNoColorsOfTheirOwn) {
   WndSetItemColors(app["pbOk"], {}, /*repaint=*/true);
   app.desktop.Pump();
   EXPECT_EQ(app.desktop.ColorAt(face), GetSysColor(COLOR_BTNFACE));
+}
+
+// A picture message that sets what a plain button shows anyway leaves it to the system's drawing.
+TEST(Buttons, BecomeOwnerDrawnOnlyForAPictureOrAStyle) {
+  struct Case {
+    Message message;
+    uint16_t wParam;
+    uint32_t lParam;
+    bool ownerDrawn;
+  };
+  const Case cases[] = {
+      {1575, 1, MakeLong(100, 100), false},  // Fit: scaled to its full size.
+      {1575, 2, MakeLong(100, 100), true},   // Stretched.
+      {1579, 0, COLOR_Default, false},       // Transparent colour.
+      {1579, 0, RGB(255, 0, 0), true},
+      {1593, 1, 0, false},  // Images in the bitmap.
+      {1593, 2, 0, true},
+      {1594, 1, 0, false},  // Current image.
+      {1595, 2, 0, false},  // Embossed while disabled.
+      {1595, 0, 0, true},
+      {1605, 0, 0, false},  // Extended style flags.
+      {1605, 0, 0x200, true},
+  };
+  for (const Case& test : cases) {
+    ItemWindows app(Column({"Pushbutton: pbOk"}));
+    app.Open("frmMain");
+    SendMessage(app["pbOk"], test.message, test.wParam, LParam(test.lParam));
+    EXPECT_EQ((GetWindowStyle(app["pbOk"]) & kButtonKindMask) == BS_OWNERDRAW, test.ownerDrawn)
+        << test.message << " " << test.wParam << " " << test.lParam;
+  }
+
+  ItemWindows app(Column({"Pushbutton: pbOk"}));
+  app.Open("frmMain");
+  const std::pair<Message, uint32_t> answers[] = {
+      {1576, 1}, {1577, 0}, {1578, 0}, {1580, 0xFFFF}, {1582, COLOR_None}, {1587, 0}, {1588, 0}};
+  for (const auto& [message, answer] : answers) {
+    EXPECT_EQ(SendMessage(app["pbOk"], message).bits(), answer) << message;
+  }
 }
 
 TEST(Labels, AMnemonicLeadsToTheFieldAfterItsLabel) {

@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "base/format.h"
 #include "base/scope.h"
-#include "support/database/directory.h"
 
 namespace parlotte {
 namespace {
@@ -76,9 +76,9 @@ std::shared_ptr<DbConnection> DbConnection::Open(const std::string& connectText,
   return connection;
 }
 
-DbConnection::DbConnection(const std::string& connectText, bool withRecovery) {
-  const DbConnector connect = DbFindDatabase(connectText, withRecovery);
-  worker_.Run([&] { driver_ = connect(); }, /*cancel=*/[](bool) {});
+DbConnection::DbConnection(const std::string& connectText, bool withRecovery)
+    : connect_(DbFindDatabase(connectText, withRecovery)) {
+  worker_.Run([&] { driver_ = connect_(); }, /*cancel=*/[](bool) {});
   SetOptions(options_);
 }
 
@@ -102,6 +102,28 @@ std::vector<DbProcedure> DbConnection::DescribeProcedure(std::string_view name) 
   std::vector<DbProcedure> overloads;
   Run([&] { overloads = driver_->DescribeProcedure(name); });
   return overloads;
+}
+
+bool DbConnection::HasTable(std::string_view name) {
+  bool has = false;
+  Run([&] { has = driver_->HasTable(name); });
+  return has;
+}
+
+void DbConnection::MakeTable(std::string_view name, std::string_view definition) {
+  bool has = false;
+  bool definitionsCommit = false;
+  Run([&] {
+    has = driver_->HasTable(name);
+    definitionsCommit = driver_->DefinitionsCommit();
+  });
+  if (has) return;
+  const std::string create = Format("CREATE TABLE %s (%s)", name, definition);
+  if (!definitionsCommit) {
+    Change(*Prepare(create), {});
+    return;
+  }
+  Run([&] { connect_()->Prepare(create)->Execute({}); });  // A new connection commits at once.
 }
 
 void DbConnection::Retire(std::shared_ptr<DriverStatement> statement) {

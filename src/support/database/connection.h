@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/database/directory.h"
 #include "support/database/driver.h"
 #include "support/database/errors.h"
 #include "support/database/worker.h"
@@ -60,6 +61,11 @@ class DbConnection {
   void SetOptions(const DriverOptions& options);
 
   bool describesProcedures() const { return driver_->DescribesProcedures(); }
+
+  bool HasTable(std::string_view name);
+  // Makes a table of the program's own, when there is none, without ending the transaction that is
+  // under way: where a definition would commit it, on a connection of its own.
+  void MakeTable(std::string_view name, std::string_view definition);
   std::vector<DbProcedure> DescribeProcedure(std::string_view name);
 
   // The statement must be given up before the connection is.
@@ -113,6 +119,7 @@ class DbConnection {
   void FinishQueries();
 
   DbWorker worker_;
+  DbConnector connect_;
   std::unique_ptr<DriverConnection> driver_;
   DriverOptions options_;
   int cursorCount_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/scope.h"
 #include "base/text.h"
 #include "base/words.h"
 #include "support/database/connection.h"
@@ -21,8 +22,8 @@ constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
     {"RL", DbIsolation::kReadCommitted},
 };
 
-constexpr std::string_view kCreateCommandTable =
-    "CREATE TABLE IF NOT EXISTS stored_commands (name VARCHAR(254) PRIMARY KEY, command TEXT)";
+constexpr std::string_view kCommandTable = "stored_commands";
+constexpr std::string_view kCommandColumns = "name VARCHAR(254) PRIMARY KEY, command TEXT";
 
 bool IsJust(std::string_view text, std::string_view keyword) {
   text = Trim(text, " \t\r\n;");
@@ -52,9 +53,10 @@ DbCursor::~DbCursor() {
 }
 
 void DbCursor::Disconnect() {
+  if (!isLoggedOn_) return;
+  const ScopeExit logOff([this] { LogOff(); });
   Release();
   if (connection_->cursorCount() == 1) Commit();
-  LogOff();
 }
 
 void DbCursor::Commit() { connection_->Commit(); }
@@ -209,7 +211,7 @@ void DbCursor::SetParameter(DbParameter parameter, const DbValue& value) {
 
 void DbCursor::Store(std::string_view name, std::string_view text) {
   connection_->Prepare(ReplaceNumberedMarkers(text).text);  // Only what compiles is stored.
-  RunChange(kCreateCommandTable);
+  connection_->MakeTable(kCommandTable, kCommandColumns);
   const DbValue row[] = {ToUpper(name), std::string(text)};
   RunChange("INSERT INTO stored_commands VALUES (?, ?)", row);
 }
@@ -240,7 +242,9 @@ void DbCursor::CloseRows() {
   nextRow_ = 0;
 }
 
+// Asked first, since a failed query would end the transaction on some servers.
 std::string DbCursor::StoredText(std::string_view name) {
+  if (!connection_->HasTable(kCommandTable)) throw DatabaseError(DbErrorCode::kNoStoredCommand);
   const DbValue key[] = {ToUpper(name)};
   const std::vector<std::string> found =
       RunQuery("SELECT command FROM stored_commands WHERE name = ?", key);

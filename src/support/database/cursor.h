@@ -47,8 +47,8 @@ class DbCursor {
   // Leaves the connection. What the last cursor has not committed by then is rolled back.
   ~DbCursor();
 
-  // Gives up the command and logs off. The last cursor of a connection commits first, and stays
-  // logged on if that fails.
+  // Gives up the command and logs off, whatever happens. The last cursor of a connection commits
+  // first; a commit that fails is thrown once the cursor is off.
   void Disconnect();
 
   void Commit();

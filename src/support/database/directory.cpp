@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "base/code_page.h"
@@ -48,7 +49,16 @@ std::string FileOfSetting(std::string_view path) {
   return *hostPath;
 }
 
+std::map<std::string, DbDriver>& Drivers() {
+  static std::map<std::string, DbDriver> drivers;
+  return drivers;
+}
+
 }  // namespace
+
+void DbAddDriver(std::string_view name, DbDriver driver) {
+  Drivers()[ToLower(name)] = std::move(driver);
+}
 
 DbConnector DbFindDatabase(std::string_view connectText, bool withRecovery) {
   const std::string name(TakeField(connectText));
@@ -56,6 +66,15 @@ DbConnector DbFindDatabase(std::string_view connectText, bool withRecovery) {
   const std::string password(connectText);
 
   const std::string setting = GetProfileString(kSection, name, "", kSettingsFile);
+  const size_t colon = setting.find(':');
+  if (colon != std::string::npos) {
+    const auto driver = Drivers().find(ToLower(setting.substr(0, colon)));
+    if (driver != Drivers().end()) {
+      return [=, connect = driver->second] {
+        return connect(std::string_view(setting).substr(colon + 1), user, password);
+      };
+    }
+  }
   if (setting.find('=') != std::string::npos) {
     return [=] { return ConnectOdbc(setting, user, password); };
   }

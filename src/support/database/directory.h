@@ -17,6 +17,12 @@ using DbConnector = std::function<std::unique_ptr<DriverConnection>()>;
 // Takes a text of the form "database/user/password".
 DbConnector DbFindDatabase(std::string_view connectText, bool withRecovery);
 
+// A driver that takes the settings of SQL.INI that begin with a word of its own and a colon, such
+// as "name:", in place of files and connection strings. The setting comes without that word.
+using DbDriver = std::function<std::unique_ptr<DriverConnection>(
+    std::string_view setting, std::string_view user, std::string_view password)>;
+void DbAddDriver(std::string_view name, DbDriver driver);
+
 // The names in SQL.INI and in the databases folder, in order.
 std::vector<std::string> DbListDatabases();
 

@@ -68,9 +68,15 @@ struct DbProcedureParameter {
 
 // One overload of a stored procedure. The call text has a marker ":1", ":2", ... for each
 // parameter in order; when it has out parameters, it answers one row of their values in order.
+// An array travels as one long value, a block of its elements (sql/plsql_values.h).
 struct DbProcedure {
   std::string callText;
   std::vector<DbProcedureParameter> parameters;
+  // Where a call cannot answer with the out values, they pass through variables of the session:
+  // a statement with the same markers sets those of the in-out parameters before the call, and a
+  // query after it answers the row.
+  std::string before;
+  std::string after;
 };
 
 class DriverStatement {
@@ -123,6 +129,11 @@ class DriverConnection {
   // The overloads of the procedure that a checked name (an identifier, perhaps after a schema's
   // and a dot) stands for; none when there is no such procedure.
   virtual std::vector<DbProcedure> DescribeProcedure(std::string_view /*name*/) { return {}; }
+
+  // Whether the database has a table of that name, asked without a statement that could fail.
+  virtual bool HasTable(std::string_view name) = 0;
+  // Whether creating a table commits the transaction that is under way.
+  virtual bool DefinitionsCommit() const { return false; }
 
   virtual void Commit() = 0;
   virtual void Rollback() = 0;

@@ -22,6 +22,7 @@ enum class DbErrorCode : int16_t {
   kNotADate = 302,
   kUnsupportedVariable = 303,
   kExternalVariable = 304,
+  kBadArray = 305,
   kBadDatabaseName = 401,
   kBadUserName = 402,
   kBusy = 403,

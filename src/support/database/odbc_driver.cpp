@@ -25,6 +25,8 @@ constexpr size_t kChunkSize = 8192;
 constexpr int kSignAndPoint = 2;
 constexpr int kNanosecondsPerMicrosecond = 1000;
 constexpr SQLULEN kTimestampLength = 26;
+constexpr SQLULEN kDateLength = 10;
+constexpr size_t kTimeLength = 8;  // "14:30:05", before its fraction
 constexpr SQLSMALLINT kTimestampDecimals = 6;
 constexpr size_t kLongestVarchar = 4000;
 constexpr std::string_view kRollbackStateClass = "40";
@@ -35,6 +37,12 @@ constexpr std::string_view kLostConnectionStates[] = {"08", "57P"};
 constexpr std::string_view kLostConnectionTexts[] = {
     "no connection to the server", "server closed the connection", "could not send data to server",
     "could not receive data from server"};
+
+constexpr std::string_view kCountingChangedRows[] = {"MariaDB", "MySQL"};
+// Their driver's flags; the one for matched rows is 2. A connection string that sets flags of its
+// own is left as it is.
+constexpr std::string_view kDriverFlags = "OPTION=";
+constexpr int kMatchedRows = 2;
 
 constexpr std::pair<std::string_view, DbBrand> kBrands[] = {
     {"DB2", DbBrand::kDb2},           {"Oracle", DbBrand::kOracle},
@@ -128,14 +136,25 @@ DbColumnType ColumnType(SQLSMALLINT type, SQLULEN size) {
   return type == SQL_CHAR || type == SQL_WCHAR ? DbColumnType::kFixedText : DbColumnType::kText;
 }
 
+// A date or time reads as it does from every other database, whatever digits of a second the
+// server writes. One that is out of our range stays as the server wrote it.
+std::string OurDateText(std::string text) {
+  try {
+    const NumberValue date = DbToDate(text);
+    return NumIsNull(date) ? text : DbToText(DbDate{date});
+  } catch (const DatabaseError&) {
+    return text;
+  }
+}
+
 DbValue ValueOfText(std::string text, DbColumnType type) {
   switch (type) {
     case DbColumnType::kFixedText:
     case DbColumnType::kText:
-    case DbColumnType::kLongText:
+    case DbColumnType::kLongText: return text;
     case DbColumnType::kDate:
-    case DbColumnType::kTime: return text;
-    case DbColumnType::kTimestamp: return text.substr(0, text.find_first_of("+Z"));
+    case DbColumnType::kTime: return OurDateText(std::move(text));
+    case DbColumnType::kTimestamp: return OurDateText(text.substr(0, text.find_first_of("+Z")));
     default: return NumFromText(text);
   }
 }
@@ -175,11 +194,20 @@ class Parameter {
     return {SQL_C_WCHAR, type, wide_.data(), wide_.size()};
   }
 
+  // A day is a date, so that a text column gets the same text as from any other database.
   Layout HoldDate(const NumberValue& date) {
     if (DateKindOf(date) == DateKind::kTimeOnly) {
-      return {SQL_C_CHAR, SQL_TYPE_TIME, bytes_.data(), bytes_.size()};
+      const auto decimals = static_cast<SQLSMALLINT>(
+          bytes_.size() > kTimeLength ? bytes_.size() - kTimeLength - 1 : 0);
+      // The server reads the time from its text: drivers differ on the fractions of a TIME.
+      return {SQL_C_CHAR, SQL_VARCHAR, bytes_.data(), bytes_.size(), decimals};
     }
     const DateParts parts = DateToParts(date).value_or(DateParts{});
+    if (NumIsInteger(date)) {
+      day_ = {static_cast<SQLSMALLINT>(parts.year), static_cast<SQLUSMALLINT>(parts.month),
+              static_cast<SQLUSMALLINT>(parts.day)};
+      return {SQL_C_TYPE_DATE, SQL_TYPE_DATE, &day_, kDateLength};
+    }
     timestamp_.year = static_cast<SQLSMALLINT>(parts.year);
     timestamp_.month = parts.month;
     timestamp_.day = parts.day;
@@ -194,11 +222,13 @@ class Parameter {
   std::string bytes_;
   WideText wide_;
   SQL_TIMESTAMP_STRUCT timestamp_{};
+  SQL_DATE_STRUCT day_{};
   SQLLEN length_ = 0;
 };
 
 // The columns of SQLProcedureColumns that say which overload a parameter belongs to and what it is.
 enum class ProcedureColumn : SQLUSMALLINT {
+  kCatalogue = 1,
   kSchema = 2,
   kName = 3,
   kMode = 5,
@@ -290,17 +320,46 @@ struct CatalogueRow {
   std::string typeName;
 };
 
+// How a server's calls take their arguments and give back their out values.
+enum class CallStyle {
+  kCastsAndAnswers,  // Each argument is cast, so that the server picks the overload described, and
+                     // the call answers a row of the out values.
+  kSessionVariables  // One procedure to a name, and out values only through variables.
+};
+
+// The variable of the session that an out parameter passes through.
+std::string OutVariable(size_t number) {
+  return Format("@parlotte_out_%d", static_cast<int>(number));
+}
+
+void AddToList(std::string& list, std::string_view start, std::string_view item) {
+  list += list.empty() ? start : ", ";
+  list += item;
+}
+
 // Each row of an overload adds its marker; the call is finished when the next overload begins.
-void AddParameter(std::vector<DbProcedure>& overloads, const CatalogueRow& row, bool startsAnew) {
+void AddParameter(std::vector<DbProcedure>& overloads, const CatalogueRow& row, bool startsAnew,
+                  CallStyle style) {
   if (startsAnew) {
     if (!overloads.empty()) overloads.back().callText += ")";
     overloads.push_back({Format("CALL %s(", row.owner)});
   }
   DbProcedure& overload = overloads.back();
   overload.callText += overload.parameters.empty() ? "" : ", ";
-  const std::string marker = Format(":%d", static_cast<int>(overload.parameters.size() + 1));
-  overload.callText +=
-      IsPlainTypeName(row.typeName) ? Format("CAST(%s AS %s)", marker, row.typeName) : marker;
+  const size_t number = overload.parameters.size() + 1;
+  const std::string marker = Format(":%d", static_cast<int>(number));
+  if (style == CallStyle::kSessionVariables && row.parameter.mode != DbParameterMode::kIn) {
+    const std::string variable = OutVariable(number);
+    overload.callText += variable;
+    if (row.parameter.mode == DbParameterMode::kInOut) {
+      AddToList(overload.before, "SET ", variable + " = " + marker);
+    }
+    AddToList(overload.after, "SELECT ", variable);
+  } else if (style == CallStyle::kCastsAndAnswers && IsPlainTypeName(row.typeName)) {
+    overload.callText += Format("CAST(%s AS %s)", marker, row.typeName);
+  } else {
+    overload.callText += marker;
+  }
   overload.parameters.push_back(row.parameter);
 }
 
@@ -316,6 +375,8 @@ class OdbcConnection : public DriverConnection {
   std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
   bool DescribesProcedures() const override { return describesProcedures_; }
   std::vector<DbProcedure> DescribeProcedure(std::string_view name) override;
+  bool HasTable(std::string_view name) override;
+  bool DefinitionsCommit() const override;
   void Commit() override { EndTransaction(SQL_COMMIT); }
   void Rollback() override { EndTransaction(SQL_ROLLBACK); }
   void Cancel(bool on) override;
@@ -331,8 +392,9 @@ class OdbcConnection : public DriverConnection {
 
  private:
   static const Handle& Version3(const Handle& environment);
+  void LogOn(std::string_view connectionString);
   std::string Information(SQLUSMALLINT what) const;
-  std::string CatalogueName(std::string_view name) const;
+  std::string CatalogueName(std::string_view name, bool asPattern = true) const;
   std::string QuotedName(std::string_view name) const;
   void SetAttribute(SQLINTEGER attribute, uintptr_t value);
   void EndTransaction(SQLSMALLINT how);
@@ -344,6 +406,8 @@ class OdbcConnection : public DriverConnection {
   std::string version_;
   bool describesProcedures_ = false;
   DriverOptions options_{.autocommit = true};  // As ODBC starts.
+  bool isolationIsSet_ = false;                // The server's own default holds until then.
+  CallStyle callStyle_ = CallStyle::kCastsAndAnswers;
   std::mutex runningMutex_;
   SQLHSTMT running_ = nullptr;
 };
@@ -370,12 +434,20 @@ class OdbcStatement : public DriverStatement {
 };
 
 OdbcConnection::OdbcConnection(std::string_view connectionString) {
-  connection_.Check(SQLDriverConnectW(connection_.get(), nullptr, Widen(connectionString).data(),
-                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+  LogOn(connectionString);
   version_ = Information(SQL_DBMS_VER);
   const std::string product = Information(SQL_DBMS_NAME);
   for (const auto& [name, brand] : kBrands) {
     if (StartsWithIgnoringCase(product, name)) brand_ = brand;
+  }
+  // These count only the rows that an update changed, unless asked for those that it matched, as
+  // every other database counts them.
+  const bool countsChangedRows = std::ranges::any_of(
+      kCountingChangedRows, [&](auto name) { return StartsWithIgnoringCase(product, name); });
+  if (countsChangedRows) callStyle_ = CallStyle::kSessionVariables;
+  if (countsChangedRows && ToUpper(connectionString).find(kDriverFlags) == std::string::npos) {
+    SQLDisconnect(connection_.get());
+    LogOn(Format("%s;%s%d", TrimEnd(connectionString, "; "), kDriverFlags, kMatchedRows));
   }
   SQLUSMALLINT supported = SQL_FALSE;
   SQLGetFunctions(connection_.get(), SQL_API_SQLPROCEDURECOLUMNS, &supported);
@@ -392,8 +464,9 @@ void OdbcConnection::SetOptions(const DriverOptions& options) {
   if (options.autocommit != options_.autocommit) {
     SetAttribute(SQL_ATTR_AUTOCOMMIT, options.autocommit ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF);
   }
-  if (options.isolation != options_.isolation) {
-    Commit();  // The level can change only between transactions.
+  if (!isolationIsSet_ || options.isolation != options_.isolation) {
+    if (isolationIsSet_) Commit();  // The level can change only between transactions.
+    isolationIsSet_ = true;
     SetAttribute(SQL_ATTR_TXN_ISOLATION, options.isolation == DbIsolation::kRepeatableRead
                                              ? SQL_TXN_REPEATABLE_READ
                                              : SQL_TXN_READ_COMMITTED);
@@ -408,6 +481,27 @@ std::unique_ptr<DriverStatement> OdbcConnection::Prepare(std::string_view text) 
 void OdbcConnection::Cancel(bool on) {
   const std::lock_guard lock(runningMutex_);
   if (on && running_) SQLCancel(running_);
+}
+
+void OdbcConnection::LogOn(std::string_view connectionString) {
+  connection_.Check(SQLDriverConnectW(connection_.get(), nullptr, Widen(connectionString).data(),
+                                      SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+}
+
+bool OdbcConnection::HasTable(std::string_view name) {
+  Handle statement(SQL_HANDLE_STMT, &connection_);
+  const auto cancellable = Cancellable(statement);
+  WideText wideName = Widen(CatalogueName(name));
+  WideText kind = Widen("TABLE");
+  statement.Check(SQLTablesW(statement.get(), nullptr, 0, nullptr, 0, wideName.data(), SQL_NTS,
+                             kind.data(), SQL_NTS));
+  return statement.Check(SQLFetch(statement.get()));
+}
+
+bool OdbcConnection::DefinitionsCommit() const {
+  SQLUSMALLINT capable = SQL_TC_NONE;
+  SQLGetInfoW(connection_.get(), SQL_TXN_CAPABLE, &capable, sizeof capable, nullptr);
+  return capable != SQL_TC_ALL;
 }
 
 const Handle& OdbcConnection::Version3(const Handle& environment) {
@@ -436,11 +530,11 @@ void OdbcConnection::SetRunning(SQLHSTMT statement) {
 }
 
 // An unquoted name is in the case that the server keeps its names in.
-std::string OdbcConnection::CatalogueName(std::string_view name) const {
+std::string OdbcConnection::CatalogueName(std::string_view name, bool asPattern) const {
   SQLUSMALLINT identifierCase = SQL_IC_MIXED;
   SQLGetInfoW(connection_.get(), SQL_IDENTIFIER_CASE, &identifierCase, sizeof identifierCase,
               nullptr);
-  const std::string escape = Information(SQL_SEARCH_PATTERN_ESCAPE);
+  const std::string escape = asPattern ? Information(SQL_SEARCH_PATTERN_ESCAPE) : "";
   if (identifierCase == SQL_IC_LOWER) return EscapePattern(ToLower(name), escape);
   if (identifierCase == SQL_IC_UPPER) return EscapePattern(ToUpper(name), escape);
   return EscapePattern(name, escape);
@@ -452,17 +546,24 @@ std::string OdbcConnection::QuotedName(std::string_view name) const {
   return quote + ReplaceAll(name, quote, quote + quote) + quote;
 }
 
+// The name before the dot is a schema's, or a catalogue's on a server without schemas, which is
+// a plain argument and no pattern.
 std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name) {
+  SQLUINTEGER schemaUsage = 0;
+  SQLGetInfoW(connection_.get(), SQL_SCHEMA_USAGE, &schemaUsage, sizeof schemaUsage, nullptr);
+  const bool hasSchemas = schemaUsage != 0;
   const size_t dot = name.find('.');
-  const std::string schema = dot == name.npos ? "" : CatalogueName(name.substr(0, dot));
+  const std::string owner =
+      dot == name.npos ? "" : CatalogueName(name.substr(0, dot), /*asPattern=*/hasSchemas);
   const std::string procedure = CatalogueName(dot == name.npos ? name : name.substr(dot + 1));
   Handle statement(SQL_HANDLE_STMT, &connection_);
   const auto cancellable = Cancellable(statement);
-  WideText wideSchema = Widen(schema);
+  WideText wideOwner = Widen(owner);
   WideText wideProcedure = Widen(procedure);
-  statement.Check(SQLProcedureColumnsW(statement.get(), nullptr, 0,
-                                       schema.empty() ? nullptr : wideSchema.data(), SQL_NTS,
-                                       wideProcedure.data(), SQL_NTS, nullptr, 0));
+  SQLWCHAR* const given = owner.empty() ? nullptr : wideOwner.data();
+  statement.Check(SQLProcedureColumnsW(statement.get(), hasSchemas ? nullptr : given, SQL_NTS,
+                                       hasSchemas ? given : nullptr, SQL_NTS, wideProcedure.data(),
+                                       SQL_NTS, nullptr, 0));
   std::vector<DbProcedure> overloads;
   std::string lastOwner;
   SQLINTEGER lastPosition = 0;
@@ -471,7 +572,10 @@ std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name
         ModeOfParameter(ReadCatalogueNumber(statement, ProcedureColumn::kMode));
     if (!mode) continue;
     CatalogueRow row;
-    row.owner = QuotedName(ReadCatalogueText(statement, ProcedureColumn::kSchema)) + "." +
+    // A server without schemas keeps its procedures in a catalogue, a database of its own.
+    std::string owner = ReadCatalogueText(statement, ProcedureColumn::kSchema);
+    if (owner.empty()) owner = ReadCatalogueText(statement, ProcedureColumn::kCatalogue);
+    row.owner = (owner.empty() ? "" : QuotedName(owner) + ".") +
                 QuotedName(ReadCatalogueText(statement, ProcedureColumn::kName));
     row.typeName = ReadCatalogueText(statement, ProcedureColumn::kTypeName);
     row.position = ReadCatalogueNumber(statement, ProcedureColumn::kPosition);
@@ -479,7 +583,8 @@ std::vector<DbProcedure> OdbcConnection::DescribeProcedure(std::string_view name
                          ReadCatalogueNumber(statement, ProcedureColumn::kDataType), row.typeName),
                      .mode = *mode,
                      .length = ReadCatalogueNumber(statement, ProcedureColumn::kSize)};
-    AddParameter(overloads, row, row.owner != lastOwner || row.position <= lastPosition);
+    AddParameter(overloads, row, row.owner != lastOwner || row.position <= lastPosition,
+                 callStyle_);
     lastOwner = row.owner;
     lastPosition = row.position;
   }

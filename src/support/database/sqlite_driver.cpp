@@ -102,6 +102,7 @@ class SqliteConnection : public DriverConnection {
   std::string_view ExplainPrefix() const override { return "EXPLAIN QUERY PLAN "; }
   void SetOptions(const DriverOptions& options) override;
   std::unique_ptr<DriverStatement> Prepare(std::string_view text) override;
+  bool HasTable(std::string_view name) override;
   // Null when the text does not compile.
   StatementHandle TryPrepare(const std::string& utf8);
   void Commit() override { EndTransaction("COMMIT"); }
@@ -208,6 +209,15 @@ std::unique_ptr<DriverStatement> SqliteConnection::Prepare(std::string_view text
     throw DatabaseError(DbErrorCode::kSeveralStatements);
   }
   return std::make_unique<SqliteStatement>(*this, std::move(statement), text);
+}
+
+bool SqliteConnection::HasTable(std::string_view name) {
+  const std::unique_ptr<DriverStatement> query =
+      Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+  const DbValue values[] = {std::string(name)};
+  query->Execute(values);
+  std::vector<DbValue> row;
+  return query->Fetch(row);
 }
 
 StatementHandle SqliteConnection::TryPrepare(const std::string& utf8) {

@@ -69,6 +69,8 @@ FormExtent ExtentOf(HWND form) {
 
 SIZE WndGetFormExtent(HWND form) { return ExtentOf(form).whole; }
 
+SIZE WndGetFormViewExtent(HWND form) { return ExtentOf(form).view; }
+
 void WndUpdateFormExtent(HWND window) {
   if (WndGetItemType(window) != ItemType::kFormWindow || !WndIsLive(window)) return;
   const FormExtent extent = FormExtentCompute(window);

@@ -9,6 +9,8 @@ namespace parlotte {
 
 // A dimension that follows the children includes room for the scroll bars.
 SIZE WndGetFormExtent(HWND form);
+// The same without the room for the scroll bars.
+SIZE WndGetFormViewExtent(HWND form);
 // After children have moved, been sized, shown or hidden. Does nothing unless `window` is a form.
 void WndUpdateFormExtent(HWND window);
 

@@ -45,6 +45,11 @@ PictureDesc* EnsurePicture(HWND window) {
   return AttachToWindow<PictureDesc>(window, PictureDesc{.embossing = Embossing::kWhileDisabled});
 }
 
+// A button keeps its plain face until it is given something that it would not show anyway.
+bool LeavesButtonPlain(HWND window, bool keepsDefault) {
+  return keepsDefault && IsButton(window) && !WndFindPicture(window);
+}
+
 template <typename Change>
 bool ChangePicture(HWND window, bool repaint, Change change) {
   PictureDesc* picture = EnsurePicture(window);
@@ -230,6 +235,8 @@ bool WndSetPictureImage(HWND window, PictureKind kind, ConstBytes image, bool re
 }
 
 void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint) {
+  constexpr SIZE kFullSize{100, 100};
+  if (LeavesButtonPlain(window, fit == PictureFit::kScale && percent == kFullSize)) return;
   ChangePicture(window, repaint, [&](PictureDesc& picture) {
     picture.fit = fit;
     picture.percent = percent;
@@ -237,6 +244,7 @@ void WndSetPictureFit(HWND window, PictureFit fit, SIZE percent, bool repaint) {
 }
 
 void WndSetTransparentColor(HWND window, COLORREF color, bool repaint) {
+  if (LeavesButtonPlain(window, color == COLOR_Default)) return;
   ChangePicture(window, repaint, [color](PictureDesc& picture) {
     picture.transparent = color <= kLastPlainColor ? std::optional(color) : std::nullopt;
   });
@@ -253,6 +261,7 @@ COLORREF WndGetTransparentColor(HWND window) {
 }
 
 void WndSetImageCount(HWND window, int count, bool repaint) {
+  if (LeavesButtonPlain(window, count <= 1)) return;
   ChangePicture(window, repaint, [count](PictureDesc& picture) {
     picture.imageCount = count;
     picture.currentImage = 0;
@@ -375,6 +384,7 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
     case kMsgDoVerb: return WndPictureDoVerb(window, value);
     case kMsgTakeObjectBounds: return WndPictureObjectBounds(window);
     case kMsgMarkChanged:
+      if (LeavesButtonPlain(window, true)) break;
       ChangePicture(window, false, [value](PictureDesc& picture) { picture.changed = value; });
       break;
     case kMsgCanDo: return WndPictureCanDo(window, value);
@@ -400,9 +410,11 @@ std::optional<LResult> WndPictureMessage(const MSG& message) {
       break;
     case kMsgSetImageCount: WndSetImageCount(window, value, false); break;
     case kMsgSetCurrentImage:
+      if (LeavesButtonPlain(window, true)) break;
       ChangePicture(window, false, [value](PictureDesc& picture) { picture.currentImage = value; });
       break;
     case kMsgSetEmbossing:
+      if (LeavesButtonPlain(window, Embossing{value} == Embossing::kWhileDisabled)) break;
       ChangePicture(window, false,
                     [value](PictureDesc& picture) { picture.embossing = Embossing{value}; });
       break;

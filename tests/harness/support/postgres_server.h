@@ -1,27 +1,25 @@
-// A throwaway PostgreSQL server on a Unix socket, for the tests of the ODBC driver.
+// A throwaway PostgreSQL server, which serves the database name "server".
 #pragma once
 
 #include <string>
 
+#include "harness/support/database_server.h"
+
 namespace parlotte {
 
-// While it lives, SQL.INI of the scratch home maps the database name "server" to it.
-class PostgresServer {
+class PostgresServer : public DatabaseServer {
  public:
-  // Its password has every character that means something in a connection string.
-  static constexpr char kUser[] = "tester";
-  static constexpr char kPassword[] = "p;w}d=/{+%41";
-
   PostgresServer();
-  ~PostgresServer();
+  ~PostgresServer() override;
   PostgresServer(const PostgresServer&) = delete;
   PostgresServer& operator=(const PostgresServer&) = delete;
 
-  void Kill();
+  void Kill() override;
   // Starts it again after Kill, on the same socket and with the same data.
   void Start();
 
  private:
+  explicit PostgresServer(std::string directory);
   bool RunTool(const std::string& command) const;
 
   std::string directory_;

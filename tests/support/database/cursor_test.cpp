@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <map>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "harness/base/test_files.h"
-#include "harness/support/postgres_server.h"
+#include "harness/support/database_server.h"
 #include "support/database/directory.h"
 #include "support/database/worker.h"
 
@@ -16,8 +18,25 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr char kEndlessRows[] =
-    "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT %s FROM r";
+// Rows that no test reads to their end. MariaDB's driver reads a whole result before it gives the
+// first row, so there they end, but a sum of them takes for ever to compute.
+std::string EndlessRows(std::string_view database, std::string_view column) {
+  if (database == "mariadb") {
+    const bool isSum = column != "n";
+    return Format("SELECT %s FROM (SELECT seq * 1 AS n FROM seq_1_to_%s) r", column,
+                  isSum ? "999999999999" : "20000");
+  }
+  return Format("WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT %s FROM r",
+                column);
+}
+
+// The numbers from 1 to the last. MariaDB stops a recursive query after a thousand rounds.
+std::string Counting(std::string_view database, int last) {
+  const std::string count = std::to_string(last);
+  if (database == "mariadb") return "SELECT seq AS n FROM seq_1_to_" + count;
+  return "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < " + count +
+         ") SELECT n FROM r";
+}
 
 void Do(DbCursor& cursor, std::string_view text, const std::vector<DbValue>& binds = {}) {
   cursor.Compile(text);
@@ -46,24 +65,46 @@ DatabaseError ErrorOf(Action action) {
 
 class Databases : public testing::TestWithParam<std::string> {
  protected:
-  Databases() {
-    if (isServer()) server_.emplace();
-  }
+  Databases() : server_(StartDatabaseServer(GetParam())) {}
   ~Databases() override { DbSetYieldProcedure(nullptr); }
 
-  bool isServer() const { return GetParam() == "server"; }
+  // Each database's own name for a type that has none in common.
+  std::string Type(std::string_view generic) const {
+    const std::map<std::string, std::map<std::string_view, const char*>> names = {
+        {"shop",
+         {{"exact", "TEXT"},
+          {"binary", "BLOB"},
+          {"long", "TEXT"},
+          {"timestamp", "TIMESTAMP"},
+          {"time", "TIME"}}},
+        {"server",
+         {{"exact", "NUMERIC"},
+          {"binary", "BYTEA"},
+          {"long", "TEXT"},
+          {"timestamp", "TIMESTAMP"},
+          {"time", "TIME"}}},
+        {"mariadb",
+         {{"exact", "DECIMAL(23, 22)"},
+          {"binary", "BLOB"},
+          {"long", "LONGTEXT"},
+          {"timestamp", "DATETIME(6)"},
+          {"time", "TIME(6)"}}},
+    };
+    return names.at(GetParam()).at(generic);
+  }
 
   // Cursors with different spellings of the name have connections of their own.
   std::unique_ptr<DbCursor> Connect(bool separately = false) const {
-    const std::string name = (separately ? "S" : "s") + GetParam().substr(1);
+    std::string name = GetParam();
+    if (separately) name[0] = ToUpper(name.substr(0, 1))[0];
     return std::make_unique<DbCursor>(
-        Format("%s/%s/%s", name, PostgresServer::kUser, PostgresServer::kPassword), true);
+        Format("%s/%s/%s", name, DatabaseServer::kUser, DatabaseServer::kPassword), true);
   }
 
-  std::optional<PostgresServer> server_;
+  std::unique_ptr<DatabaseServer> server_;
 };
 
-INSTANTIATE_TEST_SUITE_P(BothDrivers, Databases, testing::Values("shop", "server"),
+INSTANTIATE_TEST_SUITE_P(EveryDriver, Databases, testing::ValuesIn(kEveryDatabase),
                          [](const auto& info) { return info.param; });
 
 TEST_P(Databases, GiveBackTheValuesThatWereBound) {
@@ -73,26 +114,32 @@ TEST_P(Databases, GiveBackTheValuesThatWereBound) {
       {"INTEGER", NumFromInteger(-7), "-7"},
       {"INTEGER", NumberValue(), ""},
       {"DECIMAL(15, 2)", NumFromText("1234567890123.45"), "1234567890123.45"},
-      {isServer() ? "NUMERIC" : "TEXT", NumFromText("0.1234567890123456789012"),
-       "0.1234567890123456789012"},
+      {Type("exact"), NumFromText("0.1234567890123456789012"), "0.1234567890123456789012"},
       {"VARCHAR(40)", "\x80 caf\xE9'); DROP TABLE t; --", "\x80 caf\xE9'); DROP TABLE t; --"},
-      {"TEXT", std::string(100'000, '\xE9') + "\r\n", std::string(100'000, '\xE9') + "\r\n"},
-      {isServer() ? "BYTEA" : "BLOB", binary, binary},
+      {Type("long"), std::string(100'000, '\xE9') + "\r\n", std::string(100'000, '\xE9') + "\r\n"},
+      {Type("binary"), binary, binary},
       {"DATE", DbDate{day}, "1994-05-31"},
       {"DATE", DbDate{}, ""},
-      {"TIMESTAMP", DbDate{DateFromParts({1994, 5, 31, 14, 30, 5, 123456})},
+      {Type("timestamp"), DbDate{DateFromParts({1994, 5, 31, 14, 30, 5, 123456})},
        "1994-05-31 14:30:05.123456"},
-      {"TIME", DbDate{DateWithKind(DateFromParts({.hour = 9}), DateKind::kTimeOnly)}, "09:00:00"},
+      {Type("timestamp"), DbDate{DateFromParts({1994, 5, 31, 14, 30})}, "1994-05-31 14:30:00"},
+      {Type("time"), DbDate{DateWithKind(DateFromParts({.hour = 9}), DateKind::kTimeOnly)},
+       "09:00:00"},
+      {Type("time"),
+       DbDate{DateWithKind(DateFromParts({.hour = 9, .second = 5, .microsecond = 250000}),
+                           DateKind::kTimeOnly)},
+       "09:00:05.250000"},
+      {"VARCHAR(30)", DbDate{day}, "1994-05-31"},
   };
   const auto cursor = Connect();
   for (const auto& [type, value, expected] : cases) {
+    SCOPED_TRACE(type + " " + expected);
     Do(*cursor, Format("CREATE TABLE t (v %s)", type));
     Do(*cursor, "INSERT INTO t VALUES (:1)", {value});
     EXPECT_EQ(cursor->rowsChanged(), 1);
-    Do(*cursor, "SELECT v FROM t");
-    DbValue fetched = cursor->Fetch().front();
-    if (std::holds_alternative<DbDate>(value)) fetched = DbDate{DbToDate(fetched)};
-    EXPECT_EQ(DbToText(fetched), expected) << type;
+    Do(*cursor, "UPDATE t SET v = v");
+    EXPECT_EQ(cursor->rowsChanged(), 1) << "a row that matched counts, though it is unchanged";
+    EXPECT_EQ(Ask(*cursor, "SELECT v FROM t"), expected);
     Do(*cursor, "DROP TABLE t");
   }
 }
@@ -133,10 +180,10 @@ TEST_P(Databases, KeepAResultSetThatLaterChangesDoNotReach) {
 
 TEST_P(Databases, FetchLazilyAndCanBeStoppedWhileTheyWork) {
   auto cursor = Connect(), other = Connect();
-  EXPECT_EQ(Ask(*cursor, Format(kEndlessRows, "n")), "1");
+  EXPECT_EQ(Ask(*cursor, EndlessRows(GetParam(), "n")), "1");
 
   struct Stop {};
-  cursor->Compile(Format(kEndlessRows, "max(n)"));
+  cursor->Compile(EndlessRows(GetParam(), "max(n)"));
   int yields = 0;
   DbSetYieldProcedure([&] {
     EXPECT_EQ(ErrorOf([&] { other->Commit(); }).text, "Connection is busy");
@@ -151,11 +198,8 @@ TEST_P(Databases, FetchLazilyAndCanBeStoppedWhileTheyWork) {
 // The worker reads rows ahead while the program uses those it has. Every call on the connection
 // waits for it, and a cursor that goes leaves its rows behind.
 TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
-  constexpr char kCounting[] =
-      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 5000) "
-      "SELECT n FROM r";
   auto reader = Connect(), other = Connect();
-  Do(*reader, kCounting);
+  Do(*reader, Counting(GetParam(), 5000));
   for (int row = 1; row <= 5000; ++row) {
     ASSERT_EQ(Next(*reader), std::to_string(row));
     if (row % 700 == 0) {
@@ -165,13 +209,13 @@ TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
   }
   EXPECT_EQ(Next(*reader), "end");
 
-  Do(*reader, Format(kEndlessRows, "n"));
+  Do(*reader, EndlessRows(GetParam(), "n"));
   for (int row = 1; row <= 100; ++row) {
     ASSERT_EQ(Next(*reader), std::to_string(row));
   }
   reader = nullptr;
   EXPECT_EQ(Ask(*other, "SELECT 5"), "5");
-  Do(*other, Format(kEndlessRows, "n"));
+  Do(*other, EndlessRows(GetParam(), "n"));
   Next(*other);
   other = nullptr;
 }
@@ -179,11 +223,8 @@ TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
 // A change reads the open queries to their end on the worker; a cursor that goes while it waits
 // leaves its query to be read without it.
 TEST_P(Databases, DropACursorWhoseQueryIsReadForAChange) {
-  constexpr char kManyRows[] =
-      "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r WHERE n < 50000) "
-      "SELECT n FROM r";
   auto reader = Connect(), writer = Connect();
-  Do(*reader, kManyRows);
+  Do(*reader, Counting(GetParam(), 50000));
   EXPECT_EQ(Next(*reader), "1");
   DbSetYieldProcedure([&] { reader = nullptr; });
   Do(*writer, "CREATE TABLE t (n INTEGER)");
@@ -195,6 +236,13 @@ TEST_P(Databases, DropACursorWhoseQueryIsReadForAChange) {
 TEST_P(Databases, StoreCommandsAndExplainThem) {
   const auto cursor = Connect();
   Do(*cursor, "CREATE TABLE orders (n INTEGER)");
+  cursor->Commit();
+  Do(*cursor, "INSERT INTO orders VALUES (1)");
+  EXPECT_EQ(ErrorOf([&] { cursor->Retrieve("count"); }).text, "Stored command not found");
+  cursor->Store("count", "SELECT count(*) FROM orders WHERE n = :1");
+  cursor->Rollback();
+  EXPECT_EQ(Ask(*cursor, "SELECT count(*) FROM orders"), "0") << "the store ended the transaction";
+
   cursor->Store("count", "SELECT count(*) FROM orders WHERE n = :1");
   cursor->Retrieve("COUNT");
   EXPECT_NE(cursor->ExecutionPlan(), "");
@@ -212,21 +260,32 @@ TEST_P(Databases, ReportTheDriversMessage) {
   EXPECT_EQ(Ask(*cursor, "SELECT 1"), "1");
 }
 
-TEST(Servers, ReportAWrongPasswordAndDeathInMidFetch) {
-  PostgresServer server;
-  const auto logOn = [](const char* text) { return ErrorOf([&] { DbCursor(text, true); }).text; };
-  EXPECT_THAT(logOn("server/tester/x;DATABASE=other"), HasSubstr("password"));
-  EXPECT_EQ(logOn("server/tester;DATABASE=other/x"), "Invalid user name");
+class Servers : public testing::TestWithParam<std::string> {};
 
-  const std::string connectText = Format("server/%s/%s", server.kUser, server.kPassword);
+INSTANTIATE_TEST_SUITE_P(EveryServer, Servers, testing::Values("server", "mariadb"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(Servers, ReportAWrongPasswordAndDeathInMidFetch) {
+  const std::unique_ptr<DatabaseServer> server = StartDatabaseServer(GetParam());
+  const auto logOn = [](const std::string& text) {
+    return ErrorOf([&] { DbCursor(text, true); }).text;
+  };
+  EXPECT_THAT(logOn(GetParam() + "/tester/x;DATABASE=other"), HasSubstr("password"));
+  EXPECT_EQ(logOn(GetParam() + "/tester;DATABASE=other/x"), "Invalid user name");
+
+  const std::string connectText =
+      Format("%s/%s/%s", GetParam(), DatabaseServer::kUser, DatabaseServer::kPassword);
   DbCursor cursor(connectText, true);
-  EXPECT_EQ(Ask(cursor, Format(kEndlessRows, "n")), "1");
-  server.Kill();
+  // PostgreSQL's driver hands over rows as they come, MariaDB's only once it has them all.
+  const bool midFetch = GetParam() == "server";
+  EXPECT_EQ(Ask(cursor, midFetch ? EndlessRows(GetParam(), "n") : "SELECT 1"), "1");
+  server->Kill();
   const DatabaseError error = ErrorOf([&] {
     while (Next(cursor) != "end") continue;
+    Do(cursor, "SELECT 2");
   });
   EXPECT_GE(error.number, kFirstDriverError);
-  EXPECT_NE(logOn(connectText.c_str()), "") << "a new cursor must not join the lost connection";
+  EXPECT_NE(logOn(connectText), "") << "a new cursor must not join the lost connection";
 }
 
 // The rows read ahead are not wanted once the connection goes, so it does not wait for them.
