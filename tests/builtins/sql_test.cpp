@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
+#include "harness/support/postgres_server.h"
 #include "sql/statement_parser.h"
 
 namespace parlotte {
