@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/unbuilt.h"
 #include "base/words.h"
 #include "builtins/families.h"
 #include "platform/user/message_box.h"
@@ -80,28 +79,6 @@ const BuiltinDispatchTable& BuiltEntries() {
   return table;
 }
 
-Value FailAsUnbuilt(BuiltinId id) {
-  const BuiltinDecl& declaration = *FindBuiltinDecl(id);
-  ReportUnbuilt(declaration.name());
-  switch (FormOf(declaration.result())) {
-    case ValueForm::kNumber: return Value(NumberValue());
-    case ValueForm::kString: return Value(StringRef());
-    case ValueForm::kInteger: break;
-  }
-  return Value(int64_t{0});
-}
-
-BuiltinEntry UnbuiltEntry(BuiltinId id) {
-  switch (id) {
-#define BUILTIN(name, ...) \
-  case BuiltinId::name:    \
-    return [](BuiltinArguments) { return FailAsUnbuilt(BuiltinId::name); };
-#include "language/model/catalogue.def"
-#undef BUILTIN
-  }
-  return nullptr;
-}
-
 // Numbers above 1000 come from a second table, whose one entry shows that it was reached.
 constexpr uint16_t kFirstSecondTableNumber = 1001;
 
@@ -119,7 +96,7 @@ BuiltinEntry FindBuiltinEntry(uint16_t number) {
     const size_t index = number - kFirstSecondTableNumber;
     return index < std::size(kSecondTable) ? kSecondTable[index] : nullptr;
   }
-  return IsBuiltinBuilt(number) ? BuiltEntries()[number] : UnbuiltEntry(BuiltinId{number});
+  return IsBuiltinBuilt(number) ? BuiltEntries()[number] : nullptr;
 }
 
 bool IsBuiltinBuilt(uint16_t number) {

@@ -10,7 +10,7 @@ namespace parlotte {
 // Null for a number that the catalogue lacks.
 BuiltinEntry FindBuiltinEntry(uint16_t number);
 
-// Whether a catalogue entry leads to a function, and not to a report that it is unbuilt.
+// Whether a catalogue entry leads to a function.
 bool IsBuiltinBuilt(uint16_t number);
 
 }  // namespace parlotte

@@ -40,7 +40,7 @@ constexpr uint16_t kMostIndexedBits = 8;
 constexpr std::string_view kOwnerLinkFormat = "OwnerLink";
 constexpr std::string_view kNativeFormat = "Native";
 constexpr std::string_view kStaticDescription = "Picture";
-constexpr std::string_view kPackageClass = "Package";  // A link to a file that no class edits.
+constexpr std::string_view kPackageClass = "Package";  // A file of a kind that no class edits.
 constexpr std::string_view kPasteFromTitle = "Paste From";
 constexpr std::string_view kCopyToTitle = "Copy To";
 constexpr std::string_view kEditVerb = "&Edit";
@@ -218,14 +218,17 @@ void SetPicture(Object& object, ByteVector dib) {
   object.picture = DecodePackedDib(stream.presentation);
 }
 
-// The image itself for a bitmap class; else the icon over the class's name, or a link's file.
+// The image itself for a bitmap class; else the icon over the class's name, or over the name of
+// a link's or a package's file.
 void Present(Object& object, ConstBytes data) {
   const std::optional<ServerClass> serverClass = ObjFindClass(object.stream.className);
   if (serverClass && serverClass->isBitmap()) {
     if (std::optional<ByteVector> dib = PackBitmapFile(data)) return SetPicture(object, *dib);
   }
   const bool isLink = object.stream.format == ObjectFormat::kLinked;
+  const bool isPackage = object.stream.className == kPackageClass && !object.stream.item.empty();
   const std::string caption = isLink        ? std::string(FileNamePart(object.stream.topic))
+                              : isPackage   ? std::string(FileNamePart(object.stream.item))
                               : serverClass ? serverClass->description
                                             : object.stream.className;
   SetPicture(object, ObjPackDib(ObjIconPicture(caption)));
@@ -428,7 +431,20 @@ bool ObjCopyToFile(ObjHandle object, HWND owner) {
   return file && file->Write(BitmapFileOf(found->stream.presentation));
 }
 
-ObjHandle ObjPackageFile(ObjClient, std::string_view) { return ObjHandle::kNone; }
+// The file's bytes are embedded, so the object lives on when the file changes or goes. The program
+// that edits files of its kind edits the object; a kind that none edits is a bare package.
+ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName) {
+  std::optional<ByteVector> contents = ReadFile(fileName);
+  if (!contents) return ObjHandle::kNone;
+  const std::optional<ServerClass> serverClass = ObjFindClassOfFile(fileName);
+  const ObjHandle handle =
+      Add(client, {.format = ObjectFormat::kEmbedded,
+                   .className = serverClass ? serverClass->name : std::string(kPackageClass),
+                   .item = std::string(fileName),
+                   .native = *contents});
+  if (Object* object = Find(handle)) Present(*object, *contents);
+  return handle;
+}
 
 ObjHandle ObjInsertObject(ObjClient client, std::string_view className, HWND owner) {
   std::optional<ServerClass> serverClass = ObjFindClass(className);

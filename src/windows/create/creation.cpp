@@ -1,7 +1,6 @@
 #include "windows/create/creation.h"
 
 #include "base/scope.h"
-#include "base/unbuilt.h"
 #include "platform/controls/controls.h"
 #include "platform/user/mdi.h"
 #include "platform/user/user.h"

@@ -140,6 +140,14 @@ class HostileArguments : public testing::Test {
   bool isInCall_ = false;
 };
 
+TEST(BuiltinCatalogue, HasAFunctionBehindEveryLine) {
+  std::string unbuilt;
+  for (const BuiltinDecl& builtin : BuiltinCatalogue()) {
+    if (!IsBuiltinBuilt(Raw(builtin.id()))) unbuilt += std::string(builtin.name()) + " ";
+  }
+  EXPECT_EQ(unbuilt, "");
+}
+
 TEST_F(HostileArguments, NoBuiltinIsBrokenByThem) {
   constexpr int kCallsForEachParameter = 8;
   for (const BuiltinDecl& builtin : BuiltinCatalogue()) {
