@@ -10,6 +10,7 @@
 #include "outline/segments.h"
 #include "outline/storage/state.h"
 #include "outline/strings.h"
+#include "platform/kernel/files.h"
 #include "resources/item_type_table.h"
 #include "resources/string_id.h"
 #include "services/message_box.h"
@@ -170,6 +171,7 @@ AppFileInfo DescribeText(std::string_view start) {
 }  // namespace
 
 OutlineSlot AppFileRead(std::string_view path, const AppReadOptions& options) {
+  RemoveStaleReplacements(path);
   const OutlineSlot slot = WithFile(path, options.owner, [&](File& file) {
     const bool isCarried = options.baseOffset == 0 && IsExecutable(file);
     const size_t position = isCarried ? FindHeaderInExecutable(file) : options.baseOffset;

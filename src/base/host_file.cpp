@@ -1,9 +1,12 @@
 #include "base/host_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -14,7 +17,11 @@
 namespace parlotte {
 namespace {
 
-constexpr char kTemporaryName[] = "KXTXXXXXX";
+// A temporary file is named after its target, so that those left by a save of that target can be
+// told from any other program's files: "orders.run.KXT" and six characters. The save holds a lock
+// on it until it has become the target: one that nobody holds was left by a killed save.
+constexpr std::string_view kTemporaryMark = ".KXT";
+constexpr std::string_view kUniqueTemplate = "XXXXXX";
 constexpr mode_t kNewFileMode = 0666;
 constexpr mode_t kPermissionBits = 0777;
 
@@ -45,7 +52,43 @@ void SyncDirectoryOf(const std::string& path) {
   close(descriptor);
 }
 
+std::string TemporaryPrefix(const std::string& target) {
+  return std::filesystem::path(target).filename().string() + std::string(kTemporaryMark);
+}
+
+bool IsUniquePart(std::string_view text) {
+  return text.size() == kUniqueTemplate.size() && std::ranges::all_of(text, [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c));
+         });
+}
+
+// Removes the file if it is ours and nobody holds it.
+void RemoveIfAbandoned(const std::filesystem::path& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0) return;
+  const ScopeExit closer([&] { close(descriptor); });
+  struct stat status;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != geteuid()) {
+    return;
+  }
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) unlink(path.c_str());
+}
+
 }  // namespace
+
+void RemoveStaleTemporaries(const std::string& path) {
+  const std::string target = FollowLinks(path);
+  if (target.empty()) return;
+  const std::string prefix = TemporaryPrefix(target);
+  std::error_code error;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(target).parent_path(), error)) {
+    const std::string name = entry.path().filename();
+    if (name.starts_with(prefix) && IsUniquePart(std::string_view(name).substr(prefix.size()))) {
+      RemoveIfAbandoned(entry.path());
+    }
+  }
+}
 
 std::optional<ByteVector> ReadHostFile(const std::string& path) {
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -104,8 +147,8 @@ AtomicFile::AtomicFile(const std::string& path) : target_(FollowLinks(path)) {
 }
 
 AtomicFile::~AtomicFile() {
-  if (descriptor_ >= 0) close(descriptor_);
   if (!temporary_.empty()) unlink(temporary_.c_str());
+  if (descriptor_ >= 0) close(descriptor_);
 }
 
 bool AtomicFile::Write(ConstBytes bytes) {
@@ -113,12 +156,13 @@ bool AtomicFile::Write(ConstBytes bytes) {
   return ok_;
 }
 
+// The file is closed only once it has its final name, so that its lock shows it in use till then.
 bool AtomicFile::Commit() {
-  ok_ =
-      MayTake(Step::kSync) && fsync(descriptor_) == 0 && close(std::exchange(descriptor_, -1)) == 0;
+  ok_ = MayTake(Step::kSync) && fsync(descriptor_) == 0;
   ok_ = MayTake(Step::kRename) && rename(temporary_.c_str(), target_.c_str()) == 0;
   if (!ok_) return false;
   temporary_.clear();
+  close(std::exchange(descriptor_, -1));
   SyncDirectoryOf(target_);
   return true;
 }
@@ -126,11 +170,13 @@ bool AtomicFile::Commit() {
 bool AtomicFile::Create() {
   const std::optional<mode_t> permissions = PermissionsFor(target_);
   if (target_.empty() || !permissions) return false;
-  std::string name = std::filesystem::path(target_).replace_filename(kTemporaryName);
+  RemoveStaleTemporaries(target_);
+  std::string name = std::filesystem::path(target_).replace_filename(TemporaryPrefix(target_) +
+                                                                     std::string(kUniqueTemplate));
   descriptor_ = mkostemp(name.data(), O_CLOEXEC);
   if (descriptor_ < 0) return false;
   temporary_ = name;
-  return fchmod(descriptor_, *permissions) == 0;
+  return flock(descriptor_, LOCK_EX | LOCK_NB) == 0 && fchmod(descriptor_, *permissions) == 0;
 }
 
 bool AtomicFile::MayTake(Step step) const {

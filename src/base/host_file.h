@@ -45,6 +45,10 @@ class AtomicFile {
 
 bool ReplaceHostFile(const std::string& path, ConstBytes contents);
 
+// Removes what saves of the file left behind when they were killed; nothing of another program's,
+// nor of a save that is still under way.
+void RemoveStaleTemporaries(const std::string& path);
+
 // Move all of the bytes through an open descriptor, despite interruptions and short counts. Reading
 // answers the count, which is smaller only at the end of the file.
 std::optional<size_t> ReadAll(int descriptor, Bytes buffer);

@@ -153,7 +153,11 @@ SqlResult SqlDisconnect(SqlHandle handle) {
 
 ImmediateCursor SqlCurAllocImmediate() {
   const SqlHandle existing = FindInternalHandle();
-  if (SqlCurIsValid(existing) && SqlCurFind(existing)->connectText == SqlBuildConnectText()) {
+  const std::shared_ptr<SqlCursor> internal = SqlCurFind(existing);
+  if (internal && internal->library.HasLostConnection()) {
+    // Its work went with the server, and the statement that found that out was told so.
+    SqlHandles().cursors[Raw(existing)] = nullptr;
+  } else if (internal && internal->connectText == SqlBuildConnectText()) {
     return {existing};
   }
   Close(existing);

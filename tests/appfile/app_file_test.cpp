@@ -91,6 +91,16 @@ TEST_F(AppFile, ReadsASegmentWhenItIsFirstTouched) {
   EXPECT_FALSE(store::state.current->IsInMemory(dialog.segment()));
 }
 
+// What a killed save left beside the file goes when the file is next opened.
+TEST_F(AppFile, OpeningRemovesWhatAKilledSaveLeft) {
+  RunOnlyFile();
+  PutFile(ScratchPath("drive_c/a.run.KXT0q1w2e"), "half a file");
+  PutFile(ScratchPath("drive_c/b.run.KXT0q1w2e"), "another file's");
+  AppFileRead("a.run");
+  EXPECT_FALSE(std::filesystem::exists(ScratchPath("drive_c/a.run.KXT0q1w2e")));
+  EXPECT_TRUE(std::filesystem::exists(ScratchPath("drive_c/b.run.KXT0q1w2e")));
+}
+
 TEST_F(AppFile, ReadsTheOlderMarkOfAnImplodedSegment) {
   const HITEM dialog = ItemNamed("dlgOther");
   Compress("2");

@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -100,6 +103,39 @@ TEST(AtomicFile, FollowsLinksKeepsPermissionsAndRefusesReadOnlyFiles) {
 
   chmod(path.c_str(), 0444);
   EXPECT_FALSE(ReplaceHostFile(path, AsBytes("newer")));
+}
+
+// Only what a killed save of the same file left is removed, at the next save or when asked.
+TEST(AtomicFile, RemovesWhatAKilledSaveOfTheSameFileLeft) {
+  namespace fs = std::filesystem;
+  const std::string path = ScratchPath("app.run");
+  PutFile(path, "old");
+  const std::vector<std::string> kept = {"other.run.KXTa1b2c3", "app.run.KXTa1", "KXTa1b2c3",
+                                         "app.run.KXTa1b2c3d", "app.run.KXT.b2c3"};
+  for (const std::string& name : kept) PutFile(ScratchPath(name), "theirs");
+  fs::create_directory(ScratchPath("app.run.KXTdir001"));
+  PutFile(ScratchPath("app.run.KXTbusy01"), "a save under way");
+  const int busy = open(ScratchPath("app.run.KXTbusy01").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(busy, LOCK_EX), 0);
+
+  for (const bool bySaving : {false, true}) {
+    PutFile(ScratchPath("app.run.KXTa1b2c3"), "killed");
+    PutFile(ScratchPath("app.run.KXTZz9yX8"), "killed too");
+    if (bySaving) {
+      EXPECT_TRUE(ReplaceHostFile(path, AsBytes("new")));
+    } else {
+      RemoveStaleTemporaries(path);
+    }
+    EXPECT_FALSE(fs::exists(ScratchPath("app.run.KXTa1b2c3")));
+    EXPECT_FALSE(fs::exists(ScratchPath("app.run.KXTZz9yX8")));
+    for (const std::string& name : kept) EXPECT_EQ(FileContents(ScratchPath(name)), "theirs");
+    EXPECT_TRUE(fs::is_directory(ScratchPath("app.run.KXTdir001")));
+    EXPECT_TRUE(fs::exists(ScratchPath("app.run.KXTbusy01")));
+  }
+  close(busy);
+  RemoveStaleTemporaries(path);
+  EXPECT_FALSE(fs::exists(ScratchPath("app.run.KXTbusy01")));
+  EXPECT_EQ(FileContents(path), "new");
 }
 
 }  // namespace

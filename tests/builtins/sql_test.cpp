@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
+#include "harness/support/postgres_server.h"
 #include "sql/statement_parser.h"
 
 namespace parlotte {
@@ -33,6 +34,17 @@ constexpr char kProgram[] = R"(
         String: text
       Actions
         Return SqlPrepareAndExecute(h, 'INSERT INTO people VALUES (:n, :text, :born, :essay)')
+    Function: InsertPair
+      Returns
+        Boolean:
+      Parameters
+        Number: n
+      Actions
+        If NOT SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:n)')
+          Return FALSE
+        If NOT SqlImmediate('INSERT INTO pairs VALUES (:n)')
+          Return FALSE
+        Return SqlCommit(h)
     Function: Guarded
       Returns
         Number:
@@ -198,6 +210,62 @@ TEST_P(SqlBuiltins, CommitWhenAnErrorBlockDisconnectsEveryHandle) {
       {"SqlClearImmediate() + SqlConnect(second) + Insert(4, 'kept')", "3"},
       {"GiveUp()", "2"},
       {"SqlImmediate('SELECT max(id) INTO :id FROM people') * id", "4"},
+  });
+}
+
+// Immediate SQL connects again by itself once the server is back, as a new connection would; while
+// it is away, each failure gives the server's own error.
+TEST(SqlImmediate, ConnectsAgainAfterTheServerRestarts) {
+  PostgresServer server;
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'server'");
+  app.Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
+  app.Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+  app.ExpectValues(
+      {{"SqlConnect(h) AND SqlImmediate('CREATE TABLE t (n INTEGER)') AND SqlCommit(h)", "1"}});
+  server.Kill();
+  for (const char* statement : {"INSERT INTO t VALUES (1)", "SELECT n FROM t"}) {
+    app.ExpectValues({
+        {Format("SqlImmediate('%s')", statement), "0"},
+        {"heard > 20000 AND VexStrScan(SqlGetErrorTextX(heard), 'ERROR.SQL') = -1", "1"},
+    });
+  }
+  server.Start();
+  app.ExpectValues({
+      {"SqlImmediate('INSERT INTO t VALUES (2)')", "1"},
+      {"SqlImmediate('SELECT count(*) INTO :id FROM t WHERE n = 2') * id", "1"},
+  });
+}
+
+// The server stops and starts while pairs of rows are inserted and committed: a failure is a clean
+// error, no pair is committed half-way, every committed pair stays, and work goes on each time.
+TEST(SqlImmediate, KeepsEachCommitWholeWhileTheServerRestarts) {
+  constexpr int kRestarts = 3;
+  constexpr int kPairsEachTime = 4;
+  PostgresServer server;
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'server'");
+  app.Evaluate(Format("Set SqlUser = '%s'", PostgresServer::kUser));
+  app.Evaluate(Format("Set SqlPassword = '%s'", PostgresServer::kPassword));
+  app.ExpectValues({{"SqlConnect(h) AND SqlImmediate('CREATE TABLE pairs (n INTEGER)')", "1"}});
+  int committed = 0;
+  for (int restart = 0; restart <= kRestarts; ++restart) {
+    for (int i = 0; i < kPairsEachTime; ++i) {
+      app.ExpectValues({{Format("InsertPair(%d)", ++committed), "1"}});
+    }
+    if (restart == kRestarts) break;
+    server.Kill();
+    app.ExpectValues({
+        {Format("InsertPair(%d)", 1000 + restart), "0"},
+        {"heard > 20000 AND VexStrScan(SqlGetErrorTextX(heard), 'ERROR.SQL') = -1", "1"},
+    });
+    server.Start();
+    app.Evaluate("SqlDisconnect(h)");
+    app.ExpectValues({{"SqlConnect(h)", "1"}});
+  }
+  app.ExpectValues({
+      {"SqlImmediate('SELECT count(*) INTO :id FROM pairs') * id", std::to_string(2 * committed)},
+      {"SqlImmediate('SELECT count(*) INTO :id FROM pairs WHERE n >= 1000') * 10 + id", "10"},
   });
 }
 

@@ -168,6 +168,10 @@ bool ReplaceFile(std::string_view path, ConstBytes contents) {
   return ReplaceHostFile(HostPathOrEmpty(path), contents);
 }
 
+void RemoveStaleReplacements(std::string_view path) {
+  if (const std::optional<std::string> hostPath = HostPath(path)) RemoveStaleTemporaries(*hostPath);
+}
+
 bool DeleteFile(std::string_view path) {
   const std::string hostPath = HostPathOrEmpty(path);
   return !IsReadOnly(hostPath) && unlink(hostPath.c_str()) == 0;

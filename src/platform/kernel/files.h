@@ -86,6 +86,9 @@ std::optional<ByteVector> ReadFile(std::string_view path);
 // A failure leaves the old file whole.
 bool ReplaceFile(std::string_view path, ConstBytes contents);
 
+// Clears away what replacements of the file left when they were killed.
+void RemoveStaleReplacements(std::string_view path);
+
 bool DeleteFile(std::string_view path);
 // Fails when the new name is taken.
 bool RenameFile(std::string_view from, std::string_view to);

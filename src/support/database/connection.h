@@ -48,6 +48,8 @@ class DbConnection {
 
   // The cursors that are logged on. One that has disconnected may hold on to the object a while.
   int cursorCount() const { return cursorCount_; }
+  // Whether the server has gone, with whatever had not been committed.
+  bool isLost() const { return isLost_; }
   void AddCursor() { ++cursorCount_; }
   void RemoveCursor() { --cursorCount_; }
 

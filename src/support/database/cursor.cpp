@@ -142,6 +142,8 @@ std::span<const DbValue> DbCursor::Fetch() {
   return {};
 }
 
+bool DbCursor::HasLostConnection() const { return connection_->isLost(); }
+
 // A row that has changed takes its new values; one that has gone keeps its old ones.
 DbFetchStatus DbCursor::ReadAgain(DbRows& rows, int64_t row) {
   const std::span<DbValue> kept = rows.MutableRow(row);

@@ -58,6 +58,8 @@ class DbCursor {
   void Compile(std::string_view text);
   void Release();
   bool IsQuery() const { return !columns().empty(); }
+  // The server has gone: nothing more can be done through this cursor.
+  bool HasLostConnection() const;
   std::span<const DbColumn> columns() const;
   void SetName(std::string_view name);
   std::string ExecutionPlan();

@@ -32,6 +32,11 @@ constexpr size_t kLongestVarchar = 4000;
 constexpr std::string_view kRollbackStateClass = "40";
 // The states of a broken link, and of a PostgreSQL server that shuts down.
 constexpr std::string_view kLostConnectionStates[] = {"08", "57P"};
+// What PostgreSQL's client library says, under a state of no class, of a link that it already knows
+// to be gone.
+constexpr std::string_view kLostConnectionTexts[] = {
+    "no connection to the server", "server closed the connection", "could not send data to server",
+    "could not receive data from server"};
 
 constexpr std::string_view kCountingChangedRows[] = {"MariaDB", "MySQL"};
 // Their driver's flags; the one for matched rows is 2. A connection string that sets flags of its
@@ -92,7 +97,11 @@ class Handle {
     const auto stateIs = [&](std::string_view start) { return stateText.starts_with(start); };
     DatabaseError error(nativeCode, Format("%s (%s)", Narrow(message), stateText));
     error.rolledBack = stateIs(kRollbackStateClass);
-    error.lostConnection = std::ranges::any_of(kLostConnectionStates, stateIs);
+    const auto says = [&](std::string_view text) {
+      return error.text.find(text) != std::string::npos;
+    };
+    error.lostConnection = std::ranges::any_of(kLostConnectionStates, stateIs) ||
+                           std::ranges::any_of(kLostConnectionTexts, says);
     return error;
   }
 

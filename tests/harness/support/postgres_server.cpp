@@ -17,10 +17,10 @@ PostgresServer::PostgresServer(std::string directory)
                             directory)),
       directory_(std::move(directory)) {
   PutFile(directory_ + "/password", kPassword);
-  const bool started =
-      RunTool(Format("initdb -N -E UTF8 --no-locale -A md5 -U %s --pwfile=password", kUser)) &&
-      RunTool("pg_ctl -w start -o \"-F -h '' -k $PWD\"");
-  if (!started) throw std::runtime_error(FileContents(directory_ + "/log"));
+  if (!RunTool(Format("initdb -N -E UTF8 --no-locale -A md5 -U %s --pwfile=password", kUser))) {
+    throw std::runtime_error(FileContents(directory_ + "/log"));
+  }
+  Start();
   Serve("server");
 }
 
@@ -30,6 +30,12 @@ PostgresServer::~PostgresServer() {
 }
 
 void PostgresServer::Kill() { RunTool("pg_ctl -w stop -m immediate"); }
+
+void PostgresServer::Start() {
+  if (!RunTool("pg_ctl -w start -o \"-F -h '' -k $PWD\"")) {
+    throw std::runtime_error(FileContents(directory_ + "/log"));
+  }
+}
 
 bool PostgresServer::RunTool(const std::string& command) const {
   return RunInServerFolder(directory_, "env PGDATA=data " + command);

@@ -15,6 +15,8 @@ class PostgresServer : public DatabaseServer {
   PostgresServer& operator=(const PostgresServer&) = delete;
 
   void Kill() override;
+  // Starts it again after Kill, on the same socket and with the same data.
+  void Start();
 
  private:
   explicit PostgresServer(std::string directory);

@@ -8,6 +8,7 @@
 #include "drive/player/player.h"
 #include "harness/base/test_files.h"
 #include "harness/platform/gallery.h"
+#include "platform/user/message_box.h"
 #include "platform/user/user.h"
 
 namespace parlotte {
@@ -190,6 +191,36 @@ TEST(Player, ReachesAProgramThatOnlyPolls) {
     return 7;
   };
   EXPECT_EQ(Failure("meanwhile press Escape\nexpect exit 7", busy), "");
+}
+
+// A box that comes back as soon as it is answered is a box that the user can never leave; one that
+// comes back only after other input is not.
+TEST(Monkey, FailsOnABoxThatComesBackEveryTimeItIsAnswered) {
+  HWND main{};
+  const auto nagging = [&](std::span<const std::string> arguments) {
+    main = CreateWindow({.className = "Static", .style = WS_POPUP | WS_VISIBLE});
+    while (IsWindow(main)) {
+      MessageBox(main, "Again.", "Nag", MB_OK);
+      if (!arguments.empty()) continue;
+      while (PeekMessage(PM_REMOVE)) continue;
+      WaitMessage();
+    }
+    return 0;
+  };
+  for (const bool isEndless : {true, false}) {
+    std::ostringstream out;
+    const drive::Settings settings{
+        .program = nagging,
+        .arguments = isEndless ? std::vector<std::string>{"-a"} : std::vector<std::string>{},
+        .mainWindow = [&] { return main; },
+        .scriptPath = "script"};
+    const auto script = drive::ParseScript("monkey 1 80\nstop");
+    for (const auto run : drive::SplitIntoRuns(script)) Play(run, settings, out);
+    EXPECT_EQ(out.str().find("the box \"Again.\" comes back every time it is answered") !=
+                  std::string::npos,
+              isEndless)
+        << out.str();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "harness/platform/desktop_test.h"
 #include "platform/gdi/objects.h"
+#include "platform/user/mdi.h"
 
 namespace parlotte {
 namespace {
@@ -68,6 +69,37 @@ TEST_F(Windows, AHandlersChoiceOfFocusStands) {
     EXPECT_EQ(GetFocus(), first);
     Probes::SetHandler(window, {});
   }
+}
+
+// An MDI child that sends the focus back where it came from stays inactive, and is not asked again.
+TEST_F(Windows, AnMdiChildThatRefusesTheFocusIsNotMadeActive) {
+  static HWND refusing{}, other{};
+  static int refusals = 0;
+  RegisterClass({"Refusing", [](HWND window, Message message, WParam wParam, LParam lParam) {
+                   constexpr int kEnough = 50;  // Ends the exchange, should it never end.
+                   if (message == WM_SETFOCUS && window == refusing && ++refusals < kEnough) {
+                     SetFocus(other);
+                   }
+                   return DefMDIChildProc(window, message, wParam, lParam);
+                 }});
+  const HWND frame = probes.MakeTop("f");
+  CLIENTCREATESTRUCT setup{};
+  const HWND client = CreateWindow({.className = kMdiClientClass,
+                                    .style = WS_CHILD | WS_VISIBLE,
+                                    .parent = frame,
+                                    .param = &setup});
+  const auto open = [&](std::string_view title) {
+    MDICREATESTRUCT create{"Refusing", title};
+    return HWND{SendMessage(client, WM_MDICREATE, 0, &create).low()};
+  };
+  refusing = open("refusing");
+  other = open("other");
+  SetFocus(other);
+  refusals = 0;
+  SetFocus(refusing);
+  EXPECT_EQ(refusals, 1);
+  EXPECT_EQ(GetFocus(), other);
+  EXPECT_EQ(HWND{SendMessage(client, WM_MDIGETACTIVE).low()}, other);
 }
 
 TEST_F(Windows, DestructionGoesFromOwnedWindowsToParentsToChildren) {

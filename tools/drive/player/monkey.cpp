@@ -1,7 +1,9 @@
 // The monkey: makes up statements at random from what is on the screen, and carries them out.
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <utility>
 
 #include "base/format.h"
@@ -9,6 +11,7 @@
 #include "drive/player/verbs.h"
 #include "platform/controls/edit.h"
 #include "platform/kernel/paths.h"
+#include "platform/user/attachment.h"
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
@@ -54,6 +57,9 @@ constexpr int kMostNotches = 5;
 constexpr int kLongestWait = 3000;
 constexpr int kMostEscapes = 10;  // Some dialogs cannot be cancelled.
 constexpr int kMostMovesToTidy = 100;
+// Of one box, each as soon as it has gone. An application may well ask the same thing for each of
+// a few items in turn, but not for ever.
+constexpr int kMostComebacks = 20;
 
 std::string At(POINT point) { return Format("at %ld %ld", point.x, point.y); }
 
@@ -162,6 +168,36 @@ class Whims {
   Dice dice_;
 };
 
+// Marks a box that has been seen, so that one that comes back in its place is told from it.
+struct SeenBox {};
+
+// Fails when a box comes back as soon as it is answered, again and again: the user could never
+// leave it.
+class BoxWatch {
+ public:
+  // Looks at the screen before each move.
+  void Look() {
+    const HWND box = OpenMessageBox();
+    if (!box) {
+      comebacks_ = 0;
+      lastText_.reset();
+      return;
+    }
+    if (WindowAttachment<SeenBox>(box)) return;  // Still the same box.
+    AttachToWindow<SeenBox>(box);
+    const std::string text = GetDlgItemText(box, kMessageBoxTextId);
+    comebacks_ = text == lastText_ ? comebacks_ + 1 : 0;
+    if (comebacks_ > kMostComebacks) {
+      throw ScriptError("the box " + Quoted(text) + " comes back every time it is answered");
+    }
+    lastText_ = text;
+  }
+
+ private:
+  std::optional<std::string> lastText_;
+  int comebacks_ = 0;
+};
+
 // Keeps a window from being closed, and remembers how it was.
 struct Guard {
   static LResult Procedure(HWND window, Message message, WParam wParam, LParam lParam) {
@@ -198,6 +234,7 @@ class Monkey {
 
   // Makes one move; false when there are none left.
   bool operator()() {
+    boxWatch_.Look();
     const std::optional<std::string> move = movesLeft_-- > 0 ? whims_.Next() : TidyingMove();
     if (!move) {
       Guard::Dismiss(mainWindow_);
@@ -212,12 +249,13 @@ class Monkey {
   // Backs out of boxes, menus and dialogs, until the main window can be used.
   std::optional<std::string> TidyingMove() {
     if (++tidyingMoves_ > kMostMovesToTidy) throw ScriptError("the monkey finds no way back");
+    // A menu opened over a box may cover its buttons.
+    if (OpenPopupMenu() || GetCapture()) return "press Escape";
     const HWND box = OpenMessageBox();
     const bool wasRefused = std::exchange(hasAnswered_, static_cast<bool>(box));
     if (box) return Answer(Buttons(box).front());
     // A field that refuses its text keeps the focus, with all of that text selected.
     if (wasRefused && HasPendingEdit()) return "press Delete Escape";
-    if (OpenPopupMenu() || GetCapture()) return "press Escape";
     if (!IsWindowEnabled(mainWindow_)) {
       return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Tab Enter";
     }
@@ -226,8 +264,9 @@ class Monkey {
       return "press Escape";
     }
     // An edit of the main window is finished as a user would, by going into it and moving on, so
-    // that what it asks is answered here and not left to the next statement.
-    if (HasPendingEdit()) return "press Tab";
+    // that what it asks is answered here and not left to the next statement. A field that the
+    // focus can leave without keeping its text is given Enter instead.
+    if (HasPendingEdit()) return std::exchange(hasTabbedOut_, true) ? "press Enter" : "press Tab";
     if (const HWND field = FindPendingEdit()) return "click " + At(GetWindowRect(field).center());
     return std::nullopt;
   }
@@ -252,9 +291,11 @@ class Monkey {
   Stage& stage_;
   const HWND mainWindow_ = stage_.settings.mainWindow();
   Whims whims_;
+  BoxWatch boxWatch_;
   int movesLeft_;
   int tidyingMoves_ = 0;
   bool hasAnswered_ = false;
+  bool hasTabbedOut_ = false;
   bool isBack_ = false;
   bool isAloud_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/bytes.h"
 #include "base/words.h"
 #include "language/compiler/check/window_handles.h"
 #include "language/model/constants.h"
@@ -48,6 +49,13 @@ constexpr ValueOpcodes kValueOpcodes[] = {
 const ValueOpcodes* OpcodesFor(ValueClass valueClass) {
   const auto* row = std::ranges::find(kValueOpcodes, valueClass, &ValueOpcodes::valueClass);
   return row == std::end(kValueOpcodes) ? nullptr : row;
+}
+
+// For a class that the stored item or declaration says it holds, where any other is damage.
+const ValueOpcodes& StoredOpcodesFor(ValueClass valueClass) {
+  const ValueOpcodes* row = OpcodesFor(valueClass);
+  if (!row) ThrowDamagedData();
+  return *row;
 }
 
 WindowValue ValueOfDataType(HITEM field, ItemType attribute) {
@@ -98,7 +106,7 @@ Place ChildWindowPlace(const CheckContext& context, const Reference& child) {
     case ItemType::kVerticalScrollBar: return place(kReadScrollPosition, kSetScrollPosition);
     case ItemType::kListBox: return place(kReadFieldString);
     default:
-      const std::optional<OpcodePair> field = OpcodesFor(value.valueClass)->field;
+      const std::optional<OpcodePair> field = StoredOpcodesFor(value.valueClass).field;
       return field ? place(field->read, field->store) : place(kChildWindow);
   }
 }
@@ -169,7 +177,7 @@ Place Place::FoundEarlier() const {
 
 Place VariablePlace(const AccessPath& path, ValueClass valueClass) {
   if (!path.isInElement()) {
-    const OpcodePair opcodes = OpcodesFor(valueClass)->variable;
+    const OpcodePair opcodes = StoredOpcodesFor(valueClass).variable;
     const uint8_t kind = path.TypeByte();
     return {valueClass, {opcodes.read, kind}, {{opcodes.store, kind}}, path.Operands()};
   }

@@ -93,8 +93,12 @@ LResult DefMDIChildProc(HWND child, Message message, WParam wParam, LParam lPara
   switch (message) {
     case WM_CLOSE: return SendMessage(client, WM_MDIDESTROY, child);
     case WM_GETMINMAXINFO: user::FillClient(child, lParam.Get<MINMAXINFO>()); return 0;
-    case WM_CHILDACTIVATE:
     case WM_SETFOCUS:
+      // A handler that refused the focus has already sent it elsewhere; making the child active
+      // now would take it back, and ask the same question again.
+      if (!user::IsWithin(child, GetFocus())) return 0;
+      [[fallthrough]];
+    case WM_CHILDACTIVATE:
       if (GetWindowStyle(child) & WS_VISIBLE) user::ActivateMdiChild(client, child);
       return 0;
     case WM_SYSCOMMAND:
