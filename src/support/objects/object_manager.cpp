@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "base/words.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/bitmap.h"
@@ -20,6 +21,7 @@
 #include "support/objects/choice_dialog.h"
 #include "support/objects/file_uris.h"
 #include "support/objects/object_stream.h"
+#include "support/objects/package.h"
 #include "support/objects/presentation.h"
 #include "support/objects/server_classes.h"
 
@@ -40,7 +42,6 @@ constexpr uint16_t kMostIndexedBits = 8;
 constexpr std::string_view kOwnerLinkFormat = "OwnerLink";
 constexpr std::string_view kNativeFormat = "Native";
 constexpr std::string_view kStaticDescription = "Picture";
-constexpr std::string_view kPackageClass = "Package";  // A link to a file that no class edits.
 constexpr std::string_view kPasteFromTitle = "Paste From";
 constexpr std::string_view kCopyToTitle = "Copy To";
 constexpr std::string_view kEditVerb = "&Edit";
@@ -218,8 +219,26 @@ void SetPicture(Object& object, ByteVector dib) {
   object.picture = DecodePackedDib(stream.presentation);
 }
 
-// The image itself for a bitmap class; else the icon over the class's name, or a link's file.
+// The file that a package carries; nothing for any other object.
+std::optional<PackagedFile> PackagedFileOf(const Object& object) {
+  if (object.stream.format != ObjectFormat::kEmbedded ||
+      !EqualsIgnoringCase(object.stream.className, kPackageClass))
+    return std::nullopt;
+  return ObjUnpackBytes(object.stream.native);
+}
+
+// The class whose program opens the object: for a package, the one that serves its file's kind.
+std::optional<ServerClass> ServerOf(const Object& object) {
+  if (const std::optional<PackagedFile> file = PackagedFileOf(object))
+    return ObjFindClassOfFile(file->name);
+  return ObjFindClass(object.stream.className);
+}
+
+// The image itself for a bitmap class; else the icon over the class's name, or over the name of
+// a link's file or a package's.
 void Present(Object& object, ConstBytes data) {
+  if (const std::optional<PackagedFile> file = PackagedFileOf(object))
+    return SetPicture(object, ObjPackDib(ObjIconPicture(file->name)));
   const std::optional<ServerClass> serverClass = ObjFindClass(object.stream.className);
   if (serverClass && serverClass->isBitmap()) {
     if (std::optional<ByteVector> dib = PackBitmapFile(data)) return SetPicture(object, *dib);
@@ -235,7 +254,12 @@ void Present(Object& object, ConstBytes data) {
 void TakeFile(Object& object) {
   const std::optional<ByteVector> data = ReadFile(object.watch->file);
   if (!data) return;
-  if (object.stream.format == ObjectFormat::kEmbedded) object.stream.native = *data;
+  if (std::optional<PackagedFile> file = PackagedFileOf(object)) {
+    file->bytes = *data;
+    object.stream.native = ObjPackBytes(*file);
+  } else if (object.stream.format == ObjectFormat::kEmbedded) {
+    object.stream.native = *data;
+  }
   Present(object, *data);
 }
 
@@ -311,13 +335,15 @@ ObjError OpenInServer(ObjHandle handle) {
   Object* object = Find(handle);
   if (!object) return ObjError::kNoObject;
   if (object->stream.format == ObjectFormat::kStatic) return ObjError::kStatic;
-  const std::optional<ServerClass> serverClass = ObjFindClass(object->stream.className);
+  const std::optional<ServerClass> serverClass = ServerOf(*object);
   if (!serverClass) return ObjError::kNoServer;
   if (object->watch && object->watch->server && !object->watch->server->HasEnded())
     return ObjError::kNone;
   if (object->stream.format == ObjectFormat::kEmbedded) {
     const std::string file = ScratchFile(handle, *serverClass);
-    if (!ReplaceFile(file, object->stream.native)) return ObjError::kNoServer;
+    const std::optional<PackagedFile> packaged = PackagedFileOf(*object);
+    if (!ReplaceFile(file, packaged ? packaged->bytes : object->stream.native))
+      return ObjError::kNoServer;
     object->watch.emplace(Watch{.file = file, .stamp = GetFileStamp(file), .isScratch = true});
   }
   std::vector<std::string> words = SplitCommandLine(serverClass->program);
@@ -428,7 +454,16 @@ bool ObjCopyToFile(ObjHandle object, HWND owner) {
   return file && file->Write(BitmapFileOf(found->stream.presentation));
 }
 
-ObjHandle ObjPackageFile(ObjClient, std::string_view) { return ObjHandle::kNone; }
+ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName) {
+  std::optional<ByteVector> bytes = ReadFile(fileName);
+  if (!bytes) return ObjHandle::kNone;
+  const PackagedFile file{.name = std::string(FileNamePart(fileName)), .bytes = std::move(*bytes)};
+  const ObjHandle handle = Add(client, {.format = ObjectFormat::kEmbedded,
+                                        .className = std::string(kPackageClass),
+                                        .native = ObjPackBytes(file)});
+  if (Object* object = Find(handle)) Present(*object, {});
+  return handle;
+}
 
 ObjHandle ObjInsertObject(ObjClient client, std::string_view className, HWND owner) {
   std::optional<ServerClass> serverClass = ObjFindClass(className);
@@ -558,7 +593,7 @@ std::vector<std::string> ObjEnumServers() {
 
 std::vector<std::string> ObjEnumVerbs(ObjHandle object) {
   const Object* found = Find(object);
-  if (!found || !ObjFindClass(found->stream.className)) return {};
+  if (!found || !ServerOf(*found)) return {};
   return {std::string(kEditVerb)};
 }
 

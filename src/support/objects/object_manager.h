@@ -49,7 +49,7 @@ ObjHandle ObjCreateStaticPicture(ObjClient client, ConstBytes bitmapFile);
 ObjHandle ObjPasteFrom(ObjClient client, HWND owner, std::string_view fileName);
 // Writes the picture of an object as a bitmap file that the user names.
 bool ObjCopyToFile(ObjHandle object, HWND owner);
-// The packager is a server too, so no file can be packaged.
+// A package that carries a copy of the file; none when the file cannot be read.
 ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName);
 // A new object of the class, opened in its server at once. Without a class the user chooses one.
 // None when there is no such class or its program does not start.

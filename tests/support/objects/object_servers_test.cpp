@@ -12,6 +12,8 @@
 #include "platform/user/clipboard.h"
 #include "support/objects/file_uris.h"
 #include "support/objects/object_manager.h"
+#include "support/objects/object_stream.h"
+#include "support/objects/package.h"
 #include "support/objects/server_classes.h"
 
 namespace parlotte {
@@ -111,6 +113,43 @@ TEST_F(ObjectServers, TellOnlyOfTheEndOfAServerThatChangedNothing) {
   // Not a bitmap: the icon and the name stand for it.
   EXPECT_EQ(ObjQueryBounds(object).cx, Himetric(112));
   EXPECT_EQ(ObjEnumVerbs(object), std::vector<std::string>{"&Edit"});
+}
+
+// The file that a package's stored bytes carry.
+std::optional<PackagedFile> PackagedFileIn(ObjHandle package) {
+  const std::optional<ObjectStream> stream = ReadObjectStream(ObjGetObjectBytes(package));
+  return stream ? ObjUnpackBytes(stream->native) : std::nullopt;
+}
+
+TEST_F(ObjectServers, PackageAFileThatTheServerOfItsKindOpens) {
+  EXPECT_EQ(ObjPackageFile(client, "C:\\missing.txt"), ObjHandle::kNone);
+  const ObjHandle package = ObjPackageFile(client, "C:\\note.txt");
+  ASSERT_NE(package, ObjHandle::kNone);
+  EXPECT_EQ(ObjGetDescription(package), "Package Object");
+  EXPECT_GT(ObjQueryBounds(package).cx, 0);  // The icon over the file's name.
+
+  // Kept in an item and read back, it still carries the file, which the note's server edits.
+  const ObjHandle reopened = ObjCreateObject(client, ObjGetObjectBytes(package));
+  ASSERT_EQ(ConstBytes(PackagedFileIn(reopened)->bytes).Chars(), "a note");
+  EXPECT_EQ(ObjEnumVerbs(reopened), std::vector<std::string>{"&Edit"});
+  ASSERT_EQ(ObjDoVerb(reopened, 0), ObjError::kNone);
+  PutFile(ScratchPath("drive_c/note.txt"), "an edited note");  // What the server writes.
+  Tell("change");
+  ObjPollFiles();
+  Tell("exit");
+  PollUntilEnded(reopened);
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kClosed));
+  const std::optional<PackagedFile> edited = PackagedFileIn(reopened);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->name, "note.txt");
+  EXPECT_EQ(ConstBytes(edited->bytes).Chars(), "an edited note");
+
+  // A file of a kind that no program serves is carried all the same, but cannot be opened.
+  PutFile(ScratchPath("drive_c/README"), "read me");
+  const ObjHandle plain = ObjPackageFile(client, "C:\\README");
+  ASSERT_NE(plain, ObjHandle::kNone);
+  EXPECT_TRUE(ObjEnumVerbs(plain).empty());
+  EXPECT_EQ(ObjDoVerb(plain, 0), ObjError::kNoServer);
 }
 
 TEST_F(ObjectServers, FollowALinkedFileThroughChangesAndARename) {
