@@ -18,8 +18,10 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
+#include "platform/user/window.h"
 #include "support/objects/choice_dialog.h"
 #include "support/objects/file_uris.h"
+#include "support/objects/links_dialog.h"
 #include "support/objects/object_stream.h"
 #include "support/objects/package.h"
 #include "support/objects/presentation.h"
@@ -386,12 +388,15 @@ std::optional<std::string> ClipboardFile() {
   return files.front();
 }
 
-ObjHandle CreateLink(ObjClient client, const std::string& file) {
+// A link to a file that no class edits is a package.
+std::string LinkClassOf(std::string_view file) {
   const std::optional<ServerClass> serverClass = ObjFindClassOfFile(file);
+  return serverClass ? serverClass->name : std::string(kPackageClass);
+}
+
+ObjHandle CreateLink(ObjClient client, const std::string& file) {
   const ObjHandle handle =
-      Add(client, {.format = ObjectFormat::kLinked,
-                   .className = serverClass ? serverClass->name : std::string(kPackageClass),
-                   .topic = file});
+      Add(client, {.format = ObjectFormat::kLinked, .className = LinkClassOf(file), .topic = file});
   if (Object* object = Find(handle)) WatchLink(*object);
   return handle;
 }
@@ -551,6 +556,23 @@ std::string ObjGetDescription(ObjHandle object) {
   return Format("%s Object", stream.className);
 }
 
+std::optional<ObjLink> ObjGetLink(ObjHandle object) {
+  const Object* found = Find(object);
+  if (!found || found->stream.format != ObjectFormat::kLinked) return std::nullopt;
+  return ObjLink{.file = found->stream.topic, .className = found->stream.className};
+}
+
+bool ObjChangeLinkSource(ObjHandle object, std::string_view file) {
+  Object* found = Find(object);
+  if (!found || found->stream.format != ObjectFormat::kLinked || !FileExists(file)) return false;
+  StopWatching(*found);
+  found->stream.topic = file;
+  found->stream.className = LinkClassOf(file);
+  WatchLink(*found);
+  Notify(object, ObjNotification::kChanged);
+  return true;
+}
+
 bool ObjIsLinked(ObjHandle object) {
   const Object* found = Find(object);
   return found && found->stream.format == ObjectFormat::kLinked;
@@ -607,6 +629,8 @@ ObjError ObjUpdateObject(ObjHandle object) {
   Object* found = Find(object);
   if (!found) return ObjError::kNoObject;
   if (!found->watch) return ObjError::kNoServer;
+  // A link takes what its file holds now, changed or not.
+  if (found->stream.format == ObjectFormat::kLinked) found->watch->stamp.reset();
   Poll(object);
   return ObjError::kNone;
 }
@@ -691,6 +715,17 @@ ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile) {
   return header;
 }
 
-bool ObjLinkProperties(ObjClient, HWND) { return false; }
+bool ObjLinkProperties(ObjClient client, HWND owner) {
+  std::vector<ObjHandle> links;
+  for (const auto& [handle, object] : State().objects) {
+    const HWND window{static_cast<uint16_t>(ObjGetLong(handle, ObjLong::kWindow))};
+    const bool isOwned = window == owner || IsChild(owner, window);
+    if (object.client == client && object.stream.format == ObjectFormat::kLinked && isOwned)
+      links.push_back(handle);
+  }
+  if (links.empty()) return false;
+  ObjShowLinks(owner, links);
+  return true;
+}
 
 }  // namespace parlotte

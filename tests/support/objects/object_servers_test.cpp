@@ -8,9 +8,13 @@
 
 #include "harness/base/test_files.h"
 #include "harness/platform/desktop.h"
+#include "platform/controls/list_box.h"
 #include "platform/kernel/files.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/dialog.h"
+#include "platform/user/window.h"
 #include "support/objects/file_uris.h"
+#include "support/objects/links_dialog.h"
 #include "support/objects/object_manager.h"
 #include "support/objects/object_stream.h"
 #include "support/objects/package.h"
@@ -170,6 +174,54 @@ TEST_F(ObjectServers, FollowALinkedFileThroughChangesAndARename) {
   ObjPollFiles();
   EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kRenamed));
   EXPECT_THAT(ObjGetDescription(link), HasSubstr("moved.bmp"));
+}
+
+std::string SelectedLink() {
+  const HWND dialog = GetActiveWindow();
+  std::string line;
+  SendDlgItemMessage(dialog, links_dialog_ids::kLinks, LB_GETTEXT,
+                     SendDlgItemMessage(dialog, links_dialog_ids::kLinks, LB_GETCURSEL).low(),
+                     &line);
+  return line;
+}
+
+TEST_F(ObjectServers, UpdateAndRepointALinkInTheLinksDialog) {
+  EXPECT_FALSE(ObjLinkProperties(client, HWND{}));  // Nothing to list.
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(SourcePath("samples/crate.bmp")));
+  PutFile(ScratchPath("drive_c/other.dat"), "another file");
+  SetClipboardText("file://" + ScratchPath("drive_c/linked.bmp") + "\n");
+  const ObjHandle link = ObjPasteLinkedObject(client);
+  ASSERT_NE(link, ObjHandle::kNone);
+  const int crateWidth = ObjQueryBounds(link).cx;
+  // The file changes behind the manager's back, before it has looked again.
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(ScratchPath("drive_c/stripes.bmp")));
+
+  desktop.Later([&] {
+    EXPECT_THAT(SelectedLink(), testing::EndsWith("linked.bmp\tTestPicture"));
+    desktop.Click(GetDlgItem(GetActiveWindow(), links_dialog_ids::kUpdateNow));
+  });
+  desktop.Later([&] {
+    EXPECT_EQ(ObjQueryBounds(link).cx, Himetric(48));
+    desktop.Click(GetDlgItem(GetActiveWindow(), links_dialog_ids::kChangeSource));
+  });
+  desktop.Later([&] {
+    desktop.Press("Ctrl+Home Ctrl+Shift+End Delete");
+    desktop.Type("other.dat\n");
+  });
+  desktop.Later([&] {
+    desktop.Shot("links");
+    EXPECT_THAT(SelectedLink(), testing::EndsWith("other.dat\tPackage"));
+    desktop.Press("Escape");
+  });
+  EXPECT_TRUE(ObjLinkProperties(client, HWND{}));
+  EXPECT_NE(crateWidth, Himetric(48));
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kChanged));
+  EXPECT_THAT(ObjGetDescription(link), HasSubstr("Linked Package"));
+  EXPECT_THAT(ObjGetLink(link)->file, testing::EndsWith("other.dat"));
+
+  // A link that another window shows is not this window's.
+  ObjSetLong(link, ObjLong::kWindow, 1);
+  EXPECT_FALSE(ObjLinkProperties(client, HWND{}));
 }
 
 TEST(FileUris, AreTheFilesOfADesktopCopy) {
