@@ -39,6 +39,7 @@ class ImageBuiltins : public testing::Test, private SampleImages {
     Variables
       Number: n
       String: s
+      String: sVerbs[*]
       File Handle: file
     Form Window: frm
       Contents
@@ -110,6 +111,26 @@ TEST_F(ImageBuiltins, DescribeTheObjectOfAPicture) {
       {"VexPicGetDescription(frm.pic, s, 0)", "0"},
       {"VexPicGetDescription(frm.pb, s, 100)", "0"},
   });
+  WndSetOleClient(ObjClient::kNone);
+  ObjUnregisterClient(client);
+}
+
+TEST_F(ImageBuiltins, PackageAFileAsTheObjectOfAPicture) {
+  const ObjClient client = ObjRegisterClient("test", {});
+  WndSetOleClient(client);
+  PutFile(ScratchPath("drive_c/note.xyz"), "kept inside");
+  app.ExpectValues({
+      {"VexOLEFileInsert(frm.pb, 'note.xyz') OR VexOLEFileInsert(frm.pic, 'none.xyz')", "0"},
+      {"VexOLEFileInsert(frm.pic, 'note.xyz')", "1"},
+      {"VexPicGetDescription(frm.pic, s, 100)", "14"},
+      {"s", "Package Object"},
+      // No program edits such a file, so the package has no verb to run.
+      {"VexOLEGetVerbs(frm.pic, sVerbs)", "0"},
+      {"VexOLEDoVerb(frm.pic, 'Edit') OR VexOLEDoVerb(frm.pb, '')", "0"},
+  });
+  PutFile(ScratchPath("drive_c/note.xyz"), "changed");
+  const ByteVector stored = ObjGetObjectBytes(WndGetPictureObject(app["pic"]));
+  EXPECT_NE(std::string(stored.begin(), stored.end()).find("kept inside"), std::string::npos);
   WndSetOleClient(ObjClient::kNone);
   ObjUnregisterClient(client);
 }
