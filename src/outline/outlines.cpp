@@ -93,8 +93,20 @@ bool AppSetCompiled(bool compiled) {
   return wasCompiled;
 }
 
-void AppMarkModified(HITEM item) {
-  if (!IsDesignWindowPlace(item)) OutSetFlag(OutlineFlag::kModified, true);
+void AppMarkModified(HITEM item, bool withChildren) {
+  bool modifies = !IsDesignWindowPlace(item);
+  if (item && withChildren) {
+    for (HITEM below = ItemNextPreorder(item, item); below && !modifies;
+         below = ItemNextPreorder(below, item)) {
+      modifies = !IsDesignWindowPlace(below);
+    }
+  }
+  if (modifies) OutSetFlag(OutlineFlag::kModified, true);
+}
+
+void AppMarkModifiedIn(OutlineSlot slot, HITEM item, bool withChildren) {
+  const OutlineScope scope(slot);
+  AppMarkModified(item, withChildren);
 }
 
 void OutSetEditedItem(HITEM item) {

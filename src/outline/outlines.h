@@ -62,8 +62,11 @@ void OutSetFlag(OutlineFlag flag, bool on);
 // Returns the previous state.
 bool AppSetCompiled(bool compiled);
 
-// Notes a change of an item, unless it is only the place of a design-time window.
-void AppMarkModified(HITEM item = {});
+// Notes a change of an item, unless it is only the place of a design-time window. With
+// `withChildren` the change is one of everything below the item as well.
+void AppMarkModified(HITEM item = {}, bool withChildren = false);
+// The same for the outline in a slot.
+void AppMarkModifiedIn(OutlineSlot slot, HITEM item, bool withChildren = false);
 
 // The item that is being edited in place.
 void OutSetEditedItem(HITEM item);

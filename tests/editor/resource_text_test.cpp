@@ -156,7 +156,9 @@ TEST_F(ResourceText, StopsAtTheFirstLineThatDoesNotApply) {
   using Case = std::pair<std::string, int>;
   for (const auto& [text, line] :
        {Case{"! remark\n\n# another\nNonsense", 4}, Case{"Form Window: frmOther", 1},
-        Case{"Begin\nForm Window: frmMain", 2}, Case{InForm("Title: x") + "End", 5},
+        Case{"Begin\nForm Window: frmMain", 2},
+        Case{"Form Window: frmMain\r\nBegin\x1A\r\nTitle: x\x1A\r\nEnd\x1A\r\n\x1A", 0},
+        Case{InForm("Title: x") + "End", 5},
         Case{InForm("Display Settings\nBegin\nForm Size\nBegin\nWhatever\nEnd\nText Color: Plaid"),
              9},
         Case{InContents("Background Text: Nom\nResource Id: " + id), 0},
@@ -169,6 +171,18 @@ TEST_F(ResourceText, StopsAtTheFirstLineThatDoesNotApply) {
   }
   EXPECT_EQ(ItemGetText(label()), "Nom");
   EXPECT_EQ(StrText(Constant("GREETING")), "Hello");
+}
+
+TEST_F(ResourceText, NestsThirtyNineBlocksBelowTheApplication) {
+  const auto nested = [](int begins) {
+    std::string text = "Form Window: frmMain\n";
+    for (int i = 0; i < begins; ++i) text += "Begin\n";
+    text += "Title: Nested\n";
+    for (int i = 0; i < begins; ++i) text += "End\n";
+    return text;
+  };
+  EXPECT_EQ(Import(nested(39)), 0);
+  EXPECT_EQ(Import(nested(40)), 42);
 }
 
 }  // namespace

@@ -71,6 +71,21 @@ TEST_F(RunningCode, ReadsAndSetsTheValuesOfChildWindows) {
                       {"frm.dfDate - 1994-03-01 + frm.cb + frm.sb", "26"}});
 }
 
+TEST_F(RunningCode, ReadsANumberOrDateFromTheFirstHundredCharactersOfAField) {
+  ASSERT_TRUE(Start(R"(
+    Form Window: frm
+      Contents
+        Data Field: dfNumber
+          Data Type: Number
+        Data Field: dfDate
+          Data Type: Date/Time
+  )"));
+  SetWindowText(Window("dfNumber"), "1" + std::string(119, '0'));
+  SetWindowText(Window("dfDate"), "1994-01-02" + std::string(90, ' ') + "junk");
+  app_->ExpectValues(
+      {{"frm.dfNumber", "1" + std::string(99, '0')}, {"frm.dfDate = 1994-01-02", "1"}});
+}
+
 TEST_F(RunningCode, AnInheritedMenuRunsOverItsOwnClassPartAndOnlyWhenEnabled) {
   ASSERT_TRUE(Start(R"(
     Class Definitions

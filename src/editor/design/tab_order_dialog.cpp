@@ -159,8 +159,7 @@ HWND FedTabOrderDialog() { return Designer().tabOrderDialog; }
 
 void FedOpenTabOrder(HWND designWindow) {
   if (!WndIsItemWindow(designWindow) || FedTabOrderDialog()) return;
-  EdcOpenToolDialog(Designer().tabOrderDialog, kTabOrderDialog, ScreenCorner::kUpperRight,
-                    FEDDLGFNTABORDER);
+  EdcOpenToolDialog(Designer().tabOrderDialog, kTabOrderDialog, ScreenPlace(), FEDDLGFNTABORDER);
   EdcMenuInit();
 }
 

@@ -65,7 +65,7 @@ LResult AEDDLGFNHIDDENITEMS(HWND /*dialog*/, Message message, WParam wParam, LPa
 }  // namespace
 
 void EdcOpenHiddenItemsDialog() {
-  EdcOpenToolDialog(Editor().hiddenItemsDialog, kHiddenItemsDialog, ScreenCorner::kLowerLeft,
+  EdcOpenToolDialog(Editor().hiddenItemsDialog, kHiddenItemsDialog, kHiddenItemsPlace,
                     AEDDLGFNHIDDENITEMS);
 }
 

@@ -159,8 +159,7 @@ bool EdcIsMenuEntry(HITEM item) {
 
 void EdcOpenMenuItemDialog() {
   if (!EdcIsMenuEntry(Editor().currentItem)) return;
-  EdcOpenToolDialog(Editor().menuItemDialog, kMenuItemDialog, ScreenCorner::kUpperRight,
-                    AEDDLGFNITEMOPTIONS);
+  EdcOpenToolDialog(Editor().menuItemDialog, kMenuItemDialog, kMenuItemPlace, AEDDLGFNITEMOPTIONS);
 }
 
 void EdcRefreshMenuItemDialog() {

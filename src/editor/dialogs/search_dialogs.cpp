@@ -76,11 +76,11 @@ LResult EDCDLGFNSEARCH(HWND dialog, Message message, WParam wParam, LParam /*lPa
 }  // namespace
 
 void EdcOpenFindDialog() {
-  EdcOpenToolDialog(Editor().findDialog, kFindDialog, ScreenCorner::kLowerLeft, EDCDLGFNSEARCH);
+  EdcOpenToolDialog(Editor().findDialog, kFindDialog, kSearchDialogPlace, EDCDLGFNSEARCH);
 }
 
 void EdcOpenChangeDialog() {
-  EdcOpenToolDialog(Editor().changeDialog, kChangeDialog, ScreenCorner::kLowerLeft, EDCDLGFNSEARCH);
+  EdcOpenToolDialog(Editor().changeDialog, kChangeDialog, kSearchDialogPlace, EDCDLGFNSEARCH);
 }
 
 void EdcRepeatFind() {

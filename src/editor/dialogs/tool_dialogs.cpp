@@ -21,19 +21,16 @@
 namespace parlotte {
 namespace {
 
-constexpr int kScreenMargin = 8;
-
 std::array<HWND, 4> ToolDialogs() {
   const EditorState& editor = Editor();
   return {editor.menuItemDialog, editor.hiddenItemsDialog, editor.findDialog, editor.changeDialog};
 }
 
-void MoveToCorner(HWND dialog, ScreenCorner corner) {
-  const RECT room = GetClientRect(GetDesktopWindow()).Inflated(-kScreenMargin, -kScreenMargin);
+void MoveToPlace(HWND dialog, ScreenPlace place) {
+  const RECT screen = GetClientRect(GetDesktopWindow());
   const SIZE size = GetWindowRect(dialog).size();
-  const POINT place = corner == ScreenCorner::kLowerLeft ? POINT{room.left, room.bottom - size.cy}
-                                                         : POINT{room.right - size.cx, room.top};
-  MoveWindow(dialog, RECT::At(place, size));
+  const int left = place.fromRight ? screen.right - size.cx - place.side : screen.left + place.side;
+  MoveWindow(dialog, RECT::At({left, screen.bottom - size.cy - place.bottom}, size));
 }
 
 }  // namespace
@@ -81,15 +78,15 @@ void EdcDestroyToolDialogs() {
   for (HWND dialog : ToolDialogs()) DestroyWindow(dialog);
 }
 
-void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenCorner corner,
+void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenPlace place,
                        DLGPROC procedure) {
   if (handle) return void(SetActiveWindow(handle));
-  const auto lifecycle = [&handle, corner, procedure](HWND window, Message message, WParam wParam,
-                                                      LParam lParam) -> LResult {
+  const auto lifecycle = [&handle, place, procedure](HWND window, Message message, WParam wParam,
+                                                     LParam lParam) -> LResult {
     if (message == WM_INITDIALOG) {
       handle = window;
       AppAddModelessDialog(window);
-      MoveToCorner(window, corner);
+      MoveToPlace(window, place);
     } else if (message == WM_DESTROY) {
       handle = {};
       AppRemoveModelessDialog(window);

@@ -29,10 +29,19 @@ bool EdcIsToolDialog(HWND window);
 void EdcShowToolDialogs(bool show);
 void EdcDestroyToolDialogs();
 
-enum class ScreenCorner { kLowerLeft, kUpperRight };
+// Where a tool dialog first shows: its distance in pixels from one side of the screen, the left or
+// the right, and from the bottom.
+struct ScreenPlace {
+  bool fromRight = false;
+  int side = 0;
+  int bottom = 0;
+};
+inline constexpr ScreenPlace kSearchDialogPlace{.side = 10, .bottom = 5};
+inline constexpr ScreenPlace kHiddenItemsPlace{.side = 5, .bottom = 5};
+inline constexpr ScreenPlace kMenuItemPlace{.fromRight = true, .side = 5, .bottom = 5};
 
 // Activates the dialog whose handle is kept in `handle`, making it first if there is none.
-void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenCorner corner,
+void EdcOpenToolDialog(HWND& handle, const DialogTemplate& dialog, ScreenPlace place,
                        DLGPROC procedure);
 
 // The text of an item for a list; its name if it has no other.

@@ -36,13 +36,21 @@ size_t FindClosingQuote(std::string_view text) {
 }
 
 // Where lines end in CR LF, an LF on its own belongs to a value.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-  if (text.ends_with(kEndOfFile)) text.remove_suffix(1);
+std::vector<std::string_view> SplitFileLines(std::string_view text) {
   if (!text.substr(0, text.find('\n')).ends_with('\r')) return SplitLines(text);
   std::vector<std::string_view> lines;
   while (!text.empty()) {
     lines.push_back(text.substr(0, text.find(kLineEnd)));
     text.remove_prefix(std::min(lines.back().size() + kLineEnd.size(), text.size()));
+  }
+  return lines;
+}
+
+// Any line may end in the end-of-file mark of older editors, which is not part of it.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+  std::vector<std::string_view> lines = SplitFileLines(text);
+  for (std::string_view& line : lines) {
+    if (line.ends_with(kEndOfFile)) line.remove_suffix(1);
   }
   return lines;
 }

@@ -101,8 +101,9 @@ class Importer {
 
  private:
   bool Apply(std::string_view line) {
-    const Target previous = std::exchange(last_, {});
-    if (IsWord(line, StringId::kBegin)) return Begin(previous);
+    // A Begin opens the last item named again; any other line names its own.
+    if (IsWord(line, StringId::kBegin)) return Begin(last_);
+    last_ = {};
     if (IsWord(line, StringId::kEnd)) return End();
     if (IsWord(line, StringId::kStringTable)) {
       last_ = {OutGlobalSection(ItemType::kConstants), ItemType::kUserConstants};

@@ -109,9 +109,9 @@ constexpr DialogControl kStringTableControls[] = {
 };
 
 constexpr DialogControl kAboutControls[] = {
-    {kLabel, "Parlotte", kNoControlId, {0, 14, 196, 8}, SS_CENTER},
-    {"Static", "", about_ids::kIcon, {16, 14, 22, 20}, SS_ICON},
-    {kLabel, "Version 4.1.0", kNoControlId, {63, 30, 70, 8}, SS_CENTER},
+    {kLabel, "Parlotte", kNoControlId, {0, 4, 196, 8}, SS_CENTER},
+    {"Static", "", about_ids::kIcon, {16, 32, 22, 20}, SS_ICON},
+    {kLabel, "Version 4.1.0", kNoControlId, {60, 38, 70, 8}, SS_CENTER},
     {kButton, "OK", IDOK, {80, 55, 38, 14}, kDefaultButton},
 };
 

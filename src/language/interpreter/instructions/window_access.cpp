@@ -24,6 +24,8 @@ using enum Opcode;
 
 constexpr size_t kDefaultFieldLength = 100;
 constexpr size_t kDefaultMultilineLength = 1000;
+// A field's Number or Date/Time is read from no more than this much of its text.
+constexpr size_t kLongestValueText = 100;
 
 HWND Valid(HWND window) {
   if (!IsWindow(window)) ExecFatalError(StringId::kWindowHandleInvalid);
@@ -51,7 +53,9 @@ void SetWindow(const Node& node, Frame& frame, HWND window) { frame.Out(node).Se
 template <Converted<NumberValue> (*Convert)(std::string_view, const FieldFormat&)>
 void ReadFieldValue(const Node& node, Frame& frame) {
   const HWND field = NamedWindow(node, frame);
-  frame.SetNumber(node, Convert(WndGetItemText(field), FmtGetFieldFormat(field)).value);
+  const std::string text = WndGetItemText(field);
+  const std::string_view valueText = std::string_view(text).substr(0, kLongestValueText);
+  frame.SetNumber(node, Convert(valueText, FmtGetFieldFormat(field)).value);
 }
 
 void ReadFieldString(const Node& node, Frame& frame) {
