@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "base/words.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/bitmap.h"
@@ -17,9 +18,12 @@
 #include "platform/user/clipboard.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
+#include "platform/user/window.h"
 #include "support/objects/choice_dialog.h"
 #include "support/objects/file_uris.h"
+#include "support/objects/links_dialog.h"
 #include "support/objects/object_stream.h"
+#include "support/objects/package.h"
 #include "support/objects/presentation.h"
 #include "support/objects/server_classes.h"
 
@@ -40,7 +44,6 @@ constexpr uint16_t kMostIndexedBits = 8;
 constexpr std::string_view kOwnerLinkFormat = "OwnerLink";
 constexpr std::string_view kNativeFormat = "Native";
 constexpr std::string_view kStaticDescription = "Picture";
-constexpr std::string_view kPackageClass = "Package";  // A file of a kind that no class edits.
 constexpr std::string_view kPasteFromTitle = "Paste From";
 constexpr std::string_view kCopyToTitle = "Copy To";
 constexpr std::string_view kEditVerb = "&Edit";
@@ -218,17 +221,32 @@ void SetPicture(Object& object, ByteVector dib) {
   object.picture = DecodePackedDib(stream.presentation);
 }
 
+// The file that a package carries; nothing for any other object.
+std::optional<PackagedFile> PackagedFileOf(const Object& object) {
+  if (object.stream.format != ObjectFormat::kEmbedded ||
+      !EqualsIgnoringCase(object.stream.className, kPackageClass))
+    return std::nullopt;
+  return ObjUnpackBytes(object.stream.native);
+}
+
+// The class whose program opens the object: for a package, the one that serves its file's kind.
+std::optional<ServerClass> ServerOf(const Object& object) {
+  if (const std::optional<PackagedFile> file = PackagedFileOf(object))
+    return ObjFindClassOfFile(file->name);
+  return ObjFindClass(object.stream.className);
+}
+
 // The image itself for a bitmap class; else the icon over the class's name, or over the name of
-// a link's or a package's file.
+// a link's file or a package's.
 void Present(Object& object, ConstBytes data) {
+  if (const std::optional<PackagedFile> file = PackagedFileOf(object))
+    return SetPicture(object, ObjPackDib(ObjIconPicture(file->name)));
   const std::optional<ServerClass> serverClass = ObjFindClass(object.stream.className);
   if (serverClass && serverClass->isBitmap()) {
     if (std::optional<ByteVector> dib = PackBitmapFile(data)) return SetPicture(object, *dib);
   }
   const bool isLink = object.stream.format == ObjectFormat::kLinked;
-  const bool isPackage = object.stream.className == kPackageClass && !object.stream.item.empty();
   const std::string caption = isLink        ? std::string(FileNamePart(object.stream.topic))
-                              : isPackage   ? std::string(FileNamePart(object.stream.item))
                               : serverClass ? serverClass->description
                                             : object.stream.className;
   SetPicture(object, ObjPackDib(ObjIconPicture(caption)));
@@ -238,7 +256,12 @@ void Present(Object& object, ConstBytes data) {
 void TakeFile(Object& object) {
   const std::optional<ByteVector> data = ReadFile(object.watch->file);
   if (!data) return;
-  if (object.stream.format == ObjectFormat::kEmbedded) object.stream.native = *data;
+  if (std::optional<PackagedFile> file = PackagedFileOf(object)) {
+    file->bytes = *data;
+    object.stream.native = ObjPackBytes(*file);
+  } else if (object.stream.format == ObjectFormat::kEmbedded) {
+    object.stream.native = *data;
+  }
   Present(object, *data);
 }
 
@@ -314,13 +337,15 @@ ObjError OpenInServer(ObjHandle handle) {
   Object* object = Find(handle);
   if (!object) return ObjError::kNoObject;
   if (object->stream.format == ObjectFormat::kStatic) return ObjError::kStatic;
-  const std::optional<ServerClass> serverClass = ObjFindClass(object->stream.className);
+  const std::optional<ServerClass> serverClass = ServerOf(*object);
   if (!serverClass) return ObjError::kNoServer;
   if (object->watch && object->watch->server && !object->watch->server->HasEnded())
     return ObjError::kNone;
   if (object->stream.format == ObjectFormat::kEmbedded) {
     const std::string file = ScratchFile(handle, *serverClass);
-    if (!ReplaceFile(file, object->stream.native)) return ObjError::kNoServer;
+    const std::optional<PackagedFile> packaged = PackagedFileOf(*object);
+    if (!ReplaceFile(file, packaged ? packaged->bytes : object->stream.native))
+      return ObjError::kNoServer;
     object->watch.emplace(Watch{.file = file, .stamp = GetFileStamp(file), .isScratch = true});
   }
   std::vector<std::string> words = SplitCommandLine(serverClass->program);
@@ -363,12 +388,15 @@ std::optional<std::string> ClipboardFile() {
   return files.front();
 }
 
-ObjHandle CreateLink(ObjClient client, const std::string& file) {
+// A link to a file that no class edits is a package.
+std::string LinkClassOf(std::string_view file) {
   const std::optional<ServerClass> serverClass = ObjFindClassOfFile(file);
+  return serverClass ? serverClass->name : std::string(kPackageClass);
+}
+
+ObjHandle CreateLink(ObjClient client, const std::string& file) {
   const ObjHandle handle =
-      Add(client, {.format = ObjectFormat::kLinked,
-                   .className = serverClass ? serverClass->name : std::string(kPackageClass),
-                   .topic = file});
+      Add(client, {.format = ObjectFormat::kLinked, .className = LinkClassOf(file), .topic = file});
   if (Object* object = Find(handle)) WatchLink(*object);
   return handle;
 }
@@ -431,18 +459,14 @@ bool ObjCopyToFile(ObjHandle object, HWND owner) {
   return file && file->Write(BitmapFileOf(found->stream.presentation));
 }
 
-// The file's bytes are embedded, so the object lives on when the file changes or goes. The program
-// that edits files of its kind edits the object; a kind that none edits is a bare package.
 ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName) {
-  std::optional<ByteVector> contents = ReadFile(fileName);
-  if (!contents) return ObjHandle::kNone;
-  const std::optional<ServerClass> serverClass = ObjFindClassOfFile(fileName);
-  const ObjHandle handle =
-      Add(client, {.format = ObjectFormat::kEmbedded,
-                   .className = serverClass ? serverClass->name : std::string(kPackageClass),
-                   .item = std::string(fileName),
-                   .native = *contents});
-  if (Object* object = Find(handle)) Present(*object, *contents);
+  std::optional<ByteVector> bytes = ReadFile(fileName);
+  if (!bytes) return ObjHandle::kNone;
+  const PackagedFile file{.name = std::string(FileNamePart(fileName)), .bytes = std::move(*bytes)};
+  const ObjHandle handle = Add(client, {.format = ObjectFormat::kEmbedded,
+                                        .className = std::string(kPackageClass),
+                                        .native = ObjPackBytes(file)});
+  if (Object* object = Find(handle)) Present(*object, {});
   return handle;
 }
 
@@ -532,6 +556,23 @@ std::string ObjGetDescription(ObjHandle object) {
   return Format("%s Object", stream.className);
 }
 
+std::optional<ObjLink> ObjGetLink(ObjHandle object) {
+  const Object* found = Find(object);
+  if (!found || found->stream.format != ObjectFormat::kLinked) return std::nullopt;
+  return ObjLink{.file = found->stream.topic, .className = found->stream.className};
+}
+
+bool ObjChangeLinkSource(ObjHandle object, std::string_view file) {
+  Object* found = Find(object);
+  if (!found || found->stream.format != ObjectFormat::kLinked || !FileExists(file)) return false;
+  StopWatching(*found);
+  found->stream.topic = file;
+  found->stream.className = LinkClassOf(file);
+  WatchLink(*found);
+  Notify(object, ObjNotification::kChanged);
+  return true;
+}
+
 bool ObjIsLinked(ObjHandle object) {
   const Object* found = Find(object);
   return found && found->stream.format == ObjectFormat::kLinked;
@@ -574,7 +615,7 @@ std::vector<std::string> ObjEnumServers() {
 
 std::vector<std::string> ObjEnumVerbs(ObjHandle object) {
   const Object* found = Find(object);
-  if (!found || !ObjFindClass(found->stream.className)) return {};
+  if (!found || !ServerOf(*found)) return {};
   return {std::string(kEditVerb)};
 }
 
@@ -588,6 +629,8 @@ ObjError ObjUpdateObject(ObjHandle object) {
   Object* found = Find(object);
   if (!found) return ObjError::kNoObject;
   if (!found->watch) return ObjError::kNoServer;
+  // A link takes what its file holds now, changed or not.
+  if (found->stream.format == ObjectFormat::kLinked) found->watch->stamp.reset();
   Poll(object);
   return ObjError::kNone;
 }
@@ -672,6 +715,17 @@ ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile) {
   return header;
 }
 
-bool ObjLinkProperties(ObjClient, HWND) { return false; }
+bool ObjLinkProperties(ObjClient client, HWND owner) {
+  std::vector<ObjHandle> links;
+  for (const auto& [handle, object] : State().objects) {
+    const HWND window{static_cast<uint16_t>(ObjGetLong(handle, ObjLong::kWindow))};
+    const bool isOwned = window == owner || IsChild(owner, window);
+    if (object.client == client && object.stream.format == ObjectFormat::kLinked && isOwned)
+      links.push_back(handle);
+  }
+  if (links.empty()) return false;
+  ObjShowLinks(owner, links);
+  return true;
+}
 
 }  // namespace parlotte

@@ -49,7 +49,7 @@ ObjHandle ObjCreateStaticPicture(ObjClient client, ConstBytes bitmapFile);
 ObjHandle ObjPasteFrom(ObjClient client, HWND owner, std::string_view fileName);
 // Writes the picture of an object as a bitmap file that the user names.
 bool ObjCopyToFile(ObjHandle object, HWND owner);
-// The packager is a server too, so no file can be packaged.
+// A package that carries a copy of the file; none when the file cannot be read.
 ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName);
 // A new object of the class, opened in its server at once. Without a class the user chooses one.
 // None when there is no such class or its program does not start.
@@ -87,7 +87,7 @@ std::vector<std::string> ObjEnumServers();
 std::vector<std::string> ObjEnumVerbs(ObjHandle object);
 // Opens the object in its server.
 ObjError ObjDoVerb(ObjHandle object, int verb);
-// Takes what the object's file holds now.
+// Takes what the object's file holds now: a link even when its file has not changed.
 ObjError ObjUpdateObject(ObjHandle object);
 
 // The clipboard: an object goes on it in the manager's own formats, beside its picture as a
@@ -105,7 +105,18 @@ ObjHandle ObjPasteSpecial(ObjClient client, HWND owner);
 // The bytes that stand before a .BMP file to make it a static object; empty for a damaged file.
 ByteVector ObjStaticObjectHeader(ConstBytes bitmapFile);
 
-// The links dialog. Links here are always kept up to date, so it has nothing to offer.
+// The links dialog, for the client's links that the window or its children show: it lists each
+// with its file and class, updates one now, or points it at another file. False when there are
+// none.
 bool ObjLinkProperties(ObjClient client, HWND owner);
+
+struct ObjLink {
+  std::string file;
+  std::string className;
+};
+// Nothing for an object that is no link.
+std::optional<ObjLink> ObjGetLink(ObjHandle object);
+// The link follows the other file from now on and takes what it holds, as a change.
+bool ObjChangeLinkSource(ObjHandle object, std::string_view file);
 
 }  // namespace parlotte

@@ -8,10 +8,16 @@
 
 #include "harness/base/test_files.h"
 #include "harness/platform/desktop.h"
+#include "platform/controls/list_box.h"
 #include "platform/kernel/files.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/dialog.h"
+#include "platform/user/window.h"
 #include "support/objects/file_uris.h"
+#include "support/objects/links_dialog.h"
 #include "support/objects/object_manager.h"
+#include "support/objects/object_stream.h"
+#include "support/objects/package.h"
 #include "support/objects/server_classes.h"
 
 namespace parlotte {
@@ -113,6 +119,43 @@ TEST_F(ObjectServers, TellOnlyOfTheEndOfAServerThatChangedNothing) {
   EXPECT_EQ(ObjEnumVerbs(object), std::vector<std::string>{"&Edit"});
 }
 
+// The file that a package's stored bytes carry.
+std::optional<PackagedFile> PackagedFileIn(ObjHandle package) {
+  const std::optional<ObjectStream> stream = ReadObjectStream(ObjGetObjectBytes(package));
+  return stream ? ObjUnpackBytes(stream->native) : std::nullopt;
+}
+
+TEST_F(ObjectServers, PackageAFileThatTheServerOfItsKindOpens) {
+  EXPECT_EQ(ObjPackageFile(client, "C:\\missing.txt"), ObjHandle::kNone);
+  const ObjHandle package = ObjPackageFile(client, "C:\\note.txt");
+  ASSERT_NE(package, ObjHandle::kNone);
+  EXPECT_EQ(ObjGetDescription(package), "Package Object");
+  EXPECT_GT(ObjQueryBounds(package).cx, 0);  // The icon over the file's name.
+
+  // Kept in an item and read back, it still carries the file, which the note's server edits.
+  const ObjHandle reopened = ObjCreateObject(client, ObjGetObjectBytes(package));
+  ASSERT_EQ(ConstBytes(PackagedFileIn(reopened)->bytes).Chars(), "a note");
+  EXPECT_EQ(ObjEnumVerbs(reopened), std::vector<std::string>{"&Edit"});
+  ASSERT_EQ(ObjDoVerb(reopened, 0), ObjError::kNone);
+  PutFile(ScratchPath("drive_c/note.txt"), "an edited note");  // What the server writes.
+  Tell("change");
+  ObjPollFiles();
+  Tell("exit");
+  PollUntilEnded(reopened);
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kClosed));
+  const std::optional<PackagedFile> edited = PackagedFileIn(reopened);
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(edited->name, "note.txt");
+  EXPECT_EQ(ConstBytes(edited->bytes).Chars(), "an edited note");
+
+  // A file of a kind that no program serves is carried all the same, but cannot be opened.
+  PutFile(ScratchPath("drive_c/README"), "read me");
+  const ObjHandle plain = ObjPackageFile(client, "C:\\README");
+  ASSERT_NE(plain, ObjHandle::kNone);
+  EXPECT_TRUE(ObjEnumVerbs(plain).empty());
+  EXPECT_EQ(ObjDoVerb(plain, 0), ObjError::kNoServer);
+}
+
 TEST_F(ObjectServers, FollowALinkedFileThroughChangesAndARename) {
   PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(SourcePath("samples/crate.bmp")));
   SetClipboardText("copy\nfile://" + ScratchPath("drive_c/linked.bmp") + "\n");
@@ -131,6 +174,54 @@ TEST_F(ObjectServers, FollowALinkedFileThroughChangesAndARename) {
   ObjPollFiles();
   EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kRenamed));
   EXPECT_THAT(ObjGetDescription(link), HasSubstr("moved.bmp"));
+}
+
+std::string SelectedLink() {
+  const HWND dialog = GetActiveWindow();
+  std::string line;
+  SendDlgItemMessage(dialog, links_dialog_ids::kLinks, LB_GETTEXT,
+                     SendDlgItemMessage(dialog, links_dialog_ids::kLinks, LB_GETCURSEL).low(),
+                     &line);
+  return line;
+}
+
+TEST_F(ObjectServers, UpdateAndRepointALinkInTheLinksDialog) {
+  EXPECT_FALSE(ObjLinkProperties(client, HWND{}));  // Nothing to list.
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(SourcePath("samples/crate.bmp")));
+  PutFile(ScratchPath("drive_c/other.dat"), "another file");
+  SetClipboardText("file://" + ScratchPath("drive_c/linked.bmp") + "\n");
+  const ObjHandle link = ObjPasteLinkedObject(client);
+  ASSERT_NE(link, ObjHandle::kNone);
+  const int crateWidth = ObjQueryBounds(link).cx;
+  // The file changes behind the manager's back, before it has looked again.
+  PutFile(ScratchPath("drive_c/linked.bmp"), FileContents(ScratchPath("drive_c/stripes.bmp")));
+
+  desktop.Later([&] {
+    EXPECT_THAT(SelectedLink(), testing::EndsWith("linked.bmp\tTestPicture"));
+    desktop.Click(GetDlgItem(GetActiveWindow(), links_dialog_ids::kUpdateNow));
+  });
+  desktop.Later([&] {
+    EXPECT_EQ(ObjQueryBounds(link).cx, Himetric(48));
+    desktop.Click(GetDlgItem(GetActiveWindow(), links_dialog_ids::kChangeSource));
+  });
+  desktop.Later([&] {
+    desktop.Press("Ctrl+Home Ctrl+Shift+End Delete");
+    desktop.Type("other.dat\n");
+  });
+  desktop.Later([&] {
+    desktop.Shot("links");
+    EXPECT_THAT(SelectedLink(), testing::EndsWith("other.dat\tPackage"));
+    desktop.Press("Escape");
+  });
+  EXPECT_TRUE(ObjLinkProperties(client, HWND{}));
+  EXPECT_NE(crateWidth, Himetric(48));
+  EXPECT_THAT(heard, ElementsAre(ObjNotification::kChanged, ObjNotification::kChanged));
+  EXPECT_THAT(ObjGetDescription(link), HasSubstr("Linked Package"));
+  EXPECT_THAT(ObjGetLink(link)->file, testing::EndsWith("other.dat"));
+
+  // A link that another window shows is not this window's.
+  ObjSetLong(link, ObjLong::kWindow, 1);
+  EXPECT_FALSE(ObjLinkProperties(client, HWND{}));
 }
 
 TEST(FileUris, AreTheFilesOfADesktopCopy) {
