@@ -12,10 +12,12 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/image.h"
+#include "platform/gdi/text.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 #include "platform/user/window.h"
@@ -47,6 +49,7 @@ constexpr std::string_view kStaticDescription = "Picture";
 constexpr std::string_view kPasteFromTitle = "Paste From";
 constexpr std::string_view kCopyToTitle = "Copy To";
 constexpr std::string_view kEditVerb = "&Edit";
+constexpr std::string_view kObjectMenuLine = "&Object";
 constexpr std::string_view kInsertTitle = "Insert New Object";
 constexpr std::string_view kInsertLabel = "Object &Type:";
 constexpr std::string_view kNoClasses =
@@ -617,6 +620,21 @@ std::vector<std::string> ObjEnumVerbs(ObjHandle object) {
   const Object* found = Find(object);
   if (!found || !ServerOf(*found)) return {};
   return {std::string(kEditVerb)};
+}
+
+void ObjSetMenuState(HMENU menu, uint16_t position, ObjHandle object, uint16_t first,
+                     uint16_t count) {
+  const Object* found = Find(object);
+  const std::vector<std::string> verbs = ObjEnumVerbs(object);
+  constexpr uint16_t kByPosition = MF_BYPOSITION | MF_STRING;
+  if (!found || verbs.empty() || count == 0) {
+    ModifyMenu(menu, position, kByPosition | MF_GRAYED, first, std::string(kObjectMenuLine));
+    return;
+  }
+  // A host program serves one verb, so the line is that verb itself.
+  const std::string text = StripPrefixes(verbs.front()) + " " + found->stream.className + " " +
+                           std::string(kObjectMenuLine);
+  ModifyMenu(menu, position, kByPosition | MF_ENABLED, first, text);
 }
 
 ObjError ObjDoVerb(ObjHandle object, int verb) {

@@ -85,6 +85,10 @@ bool ObjDraw(ObjHandle object, HDC dc, const RECT& destination);
 // has one: it edits the file.
 std::vector<std::string> ObjEnumServers();
 std::vector<std::string> ObjEnumVerbs(ObjHandle object);
+// Fills the object line of a menu, at `position`: "&Object", grayed, without an object; else its
+// verb and its class, such as "Edit Bitmap &Object", with the command `first`.
+void ObjSetMenuState(HMENU menu, uint16_t position, ObjHandle object, uint16_t first,
+                     uint16_t count);
 // Opens the object in its server.
 ObjError ObjDoVerb(ObjHandle object, int verb);
 // Takes what the object's file holds now: a link even when its file has not changed.

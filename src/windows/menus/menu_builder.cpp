@@ -142,8 +142,7 @@ class MenuBuilder {
   }
 
   void AddObjectMenu(HMENU menu, HITEM item) {
-    // No class of object has a server here to name its verbs, so the line stays as the object
-    // manager leaves it for a picture without an object.
+    // Grayed until a picture with an object has the focus: the line then names its verbs.
     Append(menu, MF_GRAYED, kFirstVerbCommand, LoadString(StringId::kObjectMenuText));
     map_.push_back({.item = item, .id = kFirstVerbCommand});
   }

@@ -10,6 +10,7 @@
 #include "windows/identity.h"
 #include "windows/menus/menu_map.h"
 #include "windows/menus/menus.h"
+#include "windows/pictures/ole_objects.h"
 #include "windows/window_data.h"
 
 namespace parlotte {
@@ -25,7 +26,11 @@ void UpdateLine(HWND window, HMENU menu, int position) {
   const HMENU popup = GetSubMenu(menu, position);
   const HITEM item = popup ? FindInEitherMap(window, popup, MF_POPUP)
                            : FindInEitherMap(window, GetMenuItemID(menu, position), 0);
-  if (!item || ItemGetType(item) == ItemType::kObjectMenu) return;
+  if (!item) return;
+  if (ItemGetType(item) == ItemType::kObjectMenu) {
+    return WndSetOleMenuState(menu, static_cast<uint16_t>(position), kFirstVerbCommand,
+                              kLastVerbCommand);
+  }
 
   const auto holds = [&](ItemType condition, bool fallback) {
     return WndHooks().runtime.evaluateCondition(window, ItemFindChild(item, condition), fallback);

@@ -94,6 +94,14 @@ void WndRefreshObjectWindow(HWND window) {
   NotifyParent(window, PN_Changed);
 }
 
+void WndSetOleMenuState(HMENU menu, uint16_t position, uint16_t first, uint16_t last) {
+  const HWND focus = GetFocus();
+  const bool showsObject =
+      WndOleClient() != ObjClient::kNone && WndGetItemType(focus) == ItemType::kPicture;
+  const ObjHandle object = showsObject ? WndGetPictureObject(focus) : ObjHandle{};
+  ObjSetMenuState(menu, position, object, first, static_cast<uint16_t>(last - first + 1));
+}
+
 bool WndDoFocusVerb(uint16_t command, uint16_t first) {
   const HWND focus = GetFocus();
   if (WndGetItemType(focus) != ItemType::kPicture || WndOleClient() == ObjClient::kNone)

@@ -38,6 +38,9 @@ bool WndDeleteWindowObjects(HWND window);
 void WndObjectNotify(ObjNotification notification, ObjHandle object);
 void WndRefreshObjectWindow(HWND window);
 
+// The object line of a running form's menu, at `position`, for the object of the picture that has
+// the focus; its verbs take the commands first to last.
+void WndSetOleMenuState(HMENU menu, uint16_t position, uint16_t first, uint16_t last);
 // Runs verb (command - first) of the object of the picture that has the focus.
 bool WndDoFocusVerb(uint16_t command, uint16_t first);
 
