@@ -26,6 +26,7 @@
 #include "support/objects/links_dialog.h"
 #include "support/objects/object_stream.h"
 #include "support/objects/package.h"
+#include "support/objects/packed_bitmap.h"
 #include "support/objects/presentation.h"
 #include "support/objects/server_classes.h"
 
@@ -34,14 +35,6 @@ namespace {
 
 constexpr int kHimetricPerInch = 2540;
 constexpr int kPixelsPerInch = 96;
-
-constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
-constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kBitsOffsetField = 10;
-constexpr size_t kCoreHeaderSize = 12;
-constexpr uint32_t kBitFields = 3;
-constexpr size_t kBitFieldMasks = 12;
-constexpr uint16_t kMostIndexedBits = 8;
 
 constexpr std::string_view kOwnerLinkFormat = "OwnerLink";
 constexpr std::string_view kNativeFormat = "Native";
@@ -106,56 +99,12 @@ Object* Find(ObjHandle object) {
   return found != State().objects.end() ? &found->second : nullptr;
 }
 
-// The info header and its colour table, in a packed bitmap.
-size_t InfoSize(ConstBytes dib) {
-  const uint32_t headerSize = dib.U32(0);
-  if (headerSize == kCoreHeaderSize) {
-    const uint16_t bits = dib.U16(10);
-    return headerSize + (bits <= kMostIndexedBits ? 3 * (size_t{1} << bits) : 0);
-  }
-  const uint16_t bits = dib.U16(14);
-  const uint32_t used = dib.U32(32);
-  const size_t colors = used ? used : bits <= kMostIndexedBits ? size_t{1} << bits : 0;
-  const size_t masks = dib.U32(16) == kBitFields && headerSize == 40 ? kBitFieldMasks : 0;
-  return headerSize + masks + 4 * colors;
-}
-
-SIZE PixelSize(ConstBytes dib) {
-  if (dib.U32(0) == kCoreHeaderSize) return {dib.U16(4), dib.U16(6)};
-  return {dib.I32(4), std::abs(dib.I32(8))};
-}
-
-std::optional<Image> DecodePackedDib(ConstBytes dib) {
-  try {
-    const size_t infoSize = InfoSize(dib);
-    return DecodeDib(dib.First(infoSize), dib.From(infoSize));
-  } catch (const DamagedData&) {
-    return std::nullopt;
-  }
-}
-
 int ToHimetric(int pixels) { return pixels * kHimetricPerInch / kPixelsPerInch; }
-
-// A .BMP file's bitmap without the file header, which a packed bitmap lacks.
-std::optional<ByteVector> PackBitmapFile(ConstBytes file) {
-  try {
-    if (file.U16(0) != kBitmapSignature) return std::nullopt;
-    const ConstBytes dib = file.From(kFileHeaderSize);
-    ByteVector packed = dib.First(InfoSize(dib)).ToVector();
-    AppendBytes(packed, file.From(file.U32(kBitsOffsetField)));
-    // No info header is that long; kept, it would be taken for a file again when read back.
-    if (packed.size() >= 2 && ConstBytes(packed).U16(0) == kBitmapSignature) return std::nullopt;
-    return packed;
-  } catch (const DamagedData&) {
-    return std::nullopt;
-  }
-}
 
 ObjHandle Add(ObjClient client, ObjectStream stream) {
   if (!State().clients.contains(client)) return ObjHandle::kNone;
   // A static object may have been put together from a whole .BMP file.
-  if (stream.presentation.size() >= 2 &&
-      ConstBytes(stream.presentation).U16(0) == kBitmapSignature) {
+  if (IsBitmapFile(stream.presentation)) {
     std::optional<ByteVector> packed = PackBitmapFile(stream.presentation);
     if (!packed) return ObjHandle::kNone;
     stream.presentation = std::move(*packed);
@@ -165,16 +114,6 @@ ObjHandle Add(ObjClient client, ObjectStream stream) {
   const ObjHandle handle{++State().lastObject};
   State().objects.emplace(handle, Object{client, std::move(stream), std::move(picture), {}});
   return handle;
-}
-
-ByteVector BitmapFileOf(ConstBytes dib) {
-  ByteVector file;
-  AppendU16(file, kBitmapSignature);
-  AppendU32(file, static_cast<uint32_t>(kFileHeaderSize + dib.size()));
-  AppendU32(file, 0);
-  AppendU32(file, static_cast<uint32_t>(kFileHeaderSize + InfoSize(dib)));
-  AppendBytes(file, dib);
-  return file;
 }
 
 ObjHandle AddStaticPicture(ObjClient client, ByteVector dib) {
