@@ -32,6 +32,8 @@ struct LastCallee {
   HITEM item{};
   uint32_t runNumber = 0;
   const std::shared_ptr<const Function>* function = nullptr;  // in the caches of that run
+  // Of a call that names its function by a literal, and so stays in the caller's window.
+  std::optional<FunctionReference> named;
 };
 
 struct Node {

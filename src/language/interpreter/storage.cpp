@@ -56,8 +56,7 @@ void Layout::AddMembers(HITEM classItem, uint16_t offset) {
   });
 }
 
-bool Layout::Initialize(Bytes block) const {
-  block.Put(0, image_);
+bool Layout::CreateArrays(Bytes block) const {
   for (const VarDesc& array : arrays_) {
     const HARRAY number = CreateArray(array);
     if (number == HARRAY::kNone) {
@@ -69,7 +68,7 @@ bool Layout::Initialize(Bytes block) const {
   return true;
 }
 
-void Layout::Release(Bytes block) const {
+void Layout::ReleaseReferences(Bytes block) const {
   for (const uint16_t offset : strings_) ReleaseStringIn(block.From(offset));
   for (const VarDesc& array : arrays_) {
     ArrFree(HARRAY{block.U16(array.offset)});
@@ -77,9 +76,7 @@ void Layout::Release(Bytes block) const {
   }
 }
 
-Addressable::~Addressable() {
-  if (id_ != BlockId::kNone) vm.blocks.Remove(id_);
-}
+void Addressable::Forget() const { vm.blocks.Remove(id_); }
 
 FarPtr Addressable::AddressOf(Bytes bytes) {
   if (id_ == BlockId::kNone) id_ = vm.blocks.Add(bytes);
@@ -110,15 +107,6 @@ void FreeRetiredBlocks() {
     VariableBlock::Free(block);
     return true;
   });
-}
-
-LocalArea::LocalArea(size_t localsSize, size_t parametersSize) {
-  const size_t size = localsSize + parametersSize;
-  if (size > small_.size()) large_.resize(size);
-  const Bytes bytes(large_.empty() ? small_.data() : large_.data(), size);
-  locals_ = bytes.First(localsSize);
-  parameters_ = bytes.From(localsSize);
-  parameters_.Fill(0);
 }
 
 }  // namespace parlotte::exec

@@ -24,11 +24,19 @@ class Layout {
   void AddSection(HITEM section);
 
   // False, with nothing left to release, when an array cannot be made.
-  bool Initialize(Bytes block) const;
-  void Release(Bytes block) const;
+  bool Initialize(Bytes block) const {
+    block.Put(0, image_);
+    return arrays_.empty() || CreateArrays(block);
+  }
+  // Most blocks of a function's locals hold only numbers, which leave nothing to release.
+  void Release(Bytes block) const {
+    if (!strings_.empty() || !arrays_.empty()) ReleaseReferences(block);
+  }
 
  private:
   void AddMembers(HITEM classItem, uint16_t offset);
+  bool CreateArrays(Bytes block) const;
+  void ReleaseReferences(Bytes block) const;
 
   ByteVector image_;
   std::vector<uint16_t> strings_;
@@ -42,13 +50,17 @@ class Addressable {
  public:
   Addressable() = default;
   Addressable(Addressable&& other) noexcept : id_(std::exchange(other.id_, BlockId::kNone)) {}
-  ~Addressable();
+  ~Addressable() {
+    if (id_ != BlockId::kNone) Forget();
+  }
 
   FarPtr AddressOf(Bytes bytes);
   // To be called when the bytes have moved or changed size.
   void Follow(Bytes bytes) const;
 
  private:
+  void Forget() const;
+
   BlockId id_ = BlockId::kNone;
 };
 
@@ -73,7 +85,13 @@ void FreeRetiredBlocks();
 // The local variables of a running function, and after them its parameters.
 class LocalArea {
  public:
-  LocalArea(size_t localsSize, size_t parametersSize);
+  LocalArea(size_t localsSize, size_t parametersSize) {
+    const size_t size = localsSize + parametersSize;
+    uint8_t* start = size > small_.size() ? Large(size) : small_.data();
+    locals_ = Bytes(start, localsSize);
+    parameters_ = Bytes(start + localsSize, parametersSize);
+    parameters_.Fill(0);
+  }
   LocalArea(const LocalArea&) = delete;
   LocalArea& operator=(const LocalArea&) = delete;
 
@@ -86,6 +104,11 @@ class LocalArea {
   FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(locals_.size()); }
 
  private:
+  uint8_t* Large(size_t size) {
+    large_.resize(size);
+    return large_.data();
+  }
+
   std::array<uint8_t, 256> small_;  // spares most calls an allocation
   ByteVector large_;
   Bytes locals_;

@@ -152,12 +152,19 @@ Value StrUpper(BuiltinArguments arguments) {
 
 Value Quit(BuiltinArguments) { return Value(VexQuit()); }
 
+// As when the user closes the application while a built-in lets messages through.
+Value EndRun(BuiltinArguments) {
+  ExecRunStop();
+  return Value(1);
+}
+
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
     case BuiltinId::VexSendMsg: return SendMsg;
     case BuiltinId::VexContextCurrent: return ContextCurrent;
     case BuiltinId::VexStrUpper: return StrUpper;
     case BuiltinId::VexQuit: return Quit;
+    case BuiltinId::VexYieldStopMessages: return EndRun;
     default: return nullptr;
   }
 }
@@ -186,6 +193,20 @@ class BuiltinCalls : public testing::Test {
           If quits
             Call VexQuit()
           Return text
+      Function: EndRun
+        Parameters
+          Number: n
+        Local variables
+          String: names[*]
+        Actions
+          Set names[n] = 'a' || 'b'
+          Call VexYieldStopMessages()
+          Return n
+      Function: Touch
+        Actions
+          Set wParam = 99
+          Set hWndItem = hWndForm
+          Return wParam
     Application Actions
       On VEM_User
         Return VexSendMsg(hWndNULL, VEM_Click, -1, -2) + wParam
@@ -214,6 +235,16 @@ TEST_F(BuiltinCalls, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
     app_.Evaluate(text);
     EXPECT_EQ(HSGetRef(string.handle()), references) << text;
   }
+}
+
+TEST_F(BuiltinCalls, ARunThatEndsInsideAFunctionStillLetsTheFunctionEnd) {
+  EXPECT_EQ(app_.Evaluate("EndRun(2) + 1"), "1");
+  EXPECT_FALSE(ExecIsRunning());
+}
+
+TEST_F(BuiltinCalls, TheSystemVariablesShowTheCallersContextAgainAfterACall) {
+  ExecDispatchMessage({}, VEM_Click, 7, 0);
+  app_.ExpectValues({{"Touch()", "99"}, {"wParam", "0"}, {"hWndItem = hWndNULL", "1"}});
 }
 
 TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {
