@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,8 +31,9 @@ class Layout {
   }
   // Most blocks of a function's locals hold only numbers, which leave nothing to release.
   void Release(Bytes block) const {
-    if (!strings_.empty() || !arrays_.empty()) ReleaseReferences(block);
+    if (holdsReferences()) ReleaseReferences(block);
   }
+  bool holdsReferences() const { return !strings_.empty() || !arrays_.empty(); }
 
  private:
   void AddMembers(HITEM classItem, uint16_t offset);
@@ -87,10 +89,17 @@ class LocalArea {
  public:
   LocalArea(size_t localsSize, size_t parametersSize) {
     const size_t size = localsSize + parametersSize;
-    uint8_t* start = size > small_.size() ? Large(size) : small_.data();
+    uint8_t* start = size > kSmallSize ? Large(size) : small_.data();
     locals_ = Bytes(start, localsSize);
     parameters_ = Bytes(start + localsSize, parametersSize);
-    parameters_.Fill(0);
+    if (start == large_.get()) {
+      parameters_.Fill(0);
+      return;
+    }
+    // A few steps of a fixed size clear the usual small area faster than a library call.
+    for (size_t offset = 0; offset < parametersSize; offset += kClearingStep) {
+      std::memset(parameters_.data() + offset, 0, kClearingStep);
+    }
   }
   LocalArea(const LocalArea&) = delete;
   LocalArea& operator=(const LocalArea&) = delete;
@@ -104,13 +113,17 @@ class LocalArea {
   FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(locals_.size()); }
 
  private:
+  static constexpr size_t kSmallSize = 256;
+  static constexpr size_t kClearingStep = 16;
+
   uint8_t* Large(size_t size) {
-    large_.resize(size);
-    return large_.data();
+    large_ = std::make_unique<uint8_t[]>(size);
+    return large_.get();
   }
 
-  std::array<uint8_t, 256> small_;  // spares most calls an allocation
-  ByteVector large_;
+  // Spares most calls an allocation. The last clearing step may reach beyond the area.
+  std::array<uint8_t, kSmallSize + kClearingStep> small_;
+  std::unique_ptr<uint8_t[]> large_;
   Bytes locals_;
   Bytes parameters_;
   Addressable address_;

@@ -25,6 +25,7 @@ struct Function {
   std::vector<Parameter> parameters;
   std::shared_ptr<const Routine> actions;
   bool hasStringParameters = false;
+  bool holdsReferences = false;  // strings or arrays, which must be released
 };
 
 namespace {
@@ -44,6 +45,7 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
         {variable.offset, held, ItemTypeIsReceiveParam(ItemGetType(declaration))});
     function.hasStringParameters |= held == ValueClass::kString;
   }
+  function.holdsReferences = function.hasStringParameters || function.locals.holdsReferences();
   return std::make_shared<const Function>(std::move(function));
 }
 
@@ -72,8 +74,7 @@ class Activation {
 
   ~Activation() {
     vm.runningFunctions = running_.outer;
-    function_.locals.Release(area_.locals());
-    if (function_.hasStringParameters) ReleaseStringParameters();
+    if (function_.holdsReferences) Release();
   }
   Activation(const Activation&) = delete;
   Activation& operator=(const Activation&) = delete;
@@ -124,7 +125,8 @@ class Activation {
     return false;
   }
 
-  void ReleaseStringParameters() const {
+  void Release() const {
+    function_.locals.Release(area_.locals());
     for (const Parameter& parameter : function_.parameters) {
       if (parameter.held == ValueClass::kString) ReleaseStringIn(PlaceOf(parameter));
     }
