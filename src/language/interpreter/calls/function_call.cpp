@@ -62,7 +62,7 @@ const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item
 // The variables of one call, from the passing of its arguments to their copying back.
 class Activation {
  public:
-  explicit Activation(const std::shared_ptr<const Function>& cached)
+  [[gnu::always_inline]] explicit Activation(const std::shared_ptr<const Function>& cached)
       : function_(*cached),
         running_{&cached, nullptr, vm.runningFunctions},
         area_(function_.info.localsSize, function_.info.parametersSize) {
@@ -72,7 +72,7 @@ class Activation {
     vm.runningFunctions = &running_;
   }
 
-  ~Activation() {
+  [[gnu::always_inline]] ~Activation() {
     vm.runningFunctions = running_.outer;
     if (function_.holdsReferences) Release();
   }
@@ -82,19 +82,25 @@ class Activation {
   void TakeArguments(const Node& call, Frame& frame) {
     if (ArgumentCount(call) != function_.parameters.size()) ThrowDamagedData();
     for (size_t i = 0; i < ArgumentCount(call); ++i) {
+      TakeArgument(function_.parameters[i], Argument(call, i), frame);
+    }
+  }
+
+  // Of a function that holds no strings or arrays, whose variables can therefore be made before
+  // its arguments are computed: a Number that a shortcut computes goes straight to its place.
+  void ComputeArguments(const Node& call, Frame& frame) {
+    for (size_t i = 0; i < function_.parameters.size(); ++i) {
       const Parameter& parameter = function_.parameters[i];
       const Node& argument = Argument(call, i);
-      if (parameter.held == ValueClass::kNumber) {
-        // The place was checked against the size of the parameters when the function was read.
-        NumberPieces::Load(frame.In(argument).data())
-            .Store(area_.parameters().data() + parameter.offset);
-      } else if (parameter.held == ValueClass::kString) {
-        const StringRef string = frame.TakeString(argument);
-        StringRef own = parameter.isReceive ? string : string.Duplicate();
-        PutHandleIn(PlaceOf(parameter), own.Detach());
-      } else {
-        CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
+      if (parameter.held == ValueClass::kNumber && argument.shortcut) {
+        const ScaledNumber value = argument.shortcut->Run();
+        if (!GaveUp(value)) {
+          PiecesOf(value).Store(NumberPlaceOf(parameter));
+          continue;
+        }
       }
+      frame.Run(argument);
+      TakeArgument(parameter, argument, frame);
     }
   }
 
@@ -123,6 +129,23 @@ class Activation {
       if (CopyBackOf(call, i)) return true;
     }
     return false;
+  }
+
+  void TakeArgument(const Parameter& parameter, const Node& argument, Frame& frame) {
+    if (parameter.held == ValueClass::kNumber) {
+      NumberPieces::Load(frame.In(argument).data()).Store(NumberPlaceOf(parameter));
+    } else if (parameter.held == ValueClass::kString) {
+      const StringRef string = frame.TakeString(argument);
+      StringRef own = parameter.isReceive ? string : string.Duplicate();
+      PutHandleIn(PlaceOf(parameter), own.Detach());
+    } else {
+      CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
+    }
+  }
+
+  // The place was checked against the size of the parameters when the function was read.
+  uint8_t* NumberPlaceOf(const Parameter& parameter) const {
+    return area_.parameters().data() + parameter.offset;
   }
 
   void Release() const {
@@ -186,7 +209,36 @@ void RunArgument(const Node& argument, Frame& frame) {
   }
 }
 
+// The function of a call that names it, once this run has read it, when it holds no strings or
+// arrays and the call gives each parameter an argument.
+const std::shared_ptr<const Function>* PlainCallee(const Node& call) {
+  const LastCallee& last = call.lastCallee;
+  const bool isRead = last.named && last.function && last.item == last.named->function &&
+                      last.runNumber == vm.runNumber && !last.named->nothingToRun;
+  if (!isRead) return nullptr;
+  const Function& function = **last.function;
+  const bool isPlain = !function.holdsReferences &&
+                       function.parameters.size() == ArgumentCount(call);
+  return isPlain ? last.function : nullptr;
+}
+
+// From the passing of the arguments to the delivery of the result.
+[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame, Activation& activation, CallerContext& callerContext,
+         HITEM function) {
+  CallLevel level(0);
+  activation.RunActions(function);
+  callerContext.Leave();
+  activation.CopyBack(call, frame);
+  Deliver(level.returned(), activation.returnClass(), frame.Out(call));
+}
+
 void CallFunction(const Node& call, Frame& frame) {
+  if (const auto* plain = PlainCallee(call)) {
+    Activation activation(*plain);
+    activation.ComputeArguments(call, frame);
+    CallerContext callerContext(true);
+    return Run(call, frame, activation, callerContext, call.lastCallee.item);
+  }
   for (size_t i = 0; i < ArgumentCount(call); ++i) RunArgument(Argument(call, i), frame);
   const std::optional<FunctionReference>& named = call.lastCallee.named;
   CallerContext callerContext(named.has_value());
@@ -196,11 +248,7 @@ void CallFunction(const Node& call, Frame& frame) {
 
   Activation activation(FindFunction(call, callee.function));
   activation.TakeArguments(call, frame);
-  CallLevel level(0);
-  activation.RunActions(callee.function);
-  callerContext.Leave();
-  activation.CopyBack(call, frame);
-  Deliver(level.returned(), activation.returnClass(), frame.Out(call));
+  Run(call, frame, activation, callerContext, callee.function);
 }
 
 void NoteNamedFunction(Node& call) {
