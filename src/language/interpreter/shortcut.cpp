@@ -71,16 +71,14 @@ ScaledNumber StoreVariable(const Shortcut& shortcut) {
   return Put(value, shortcut.Variable(NumberValue::kSize));
 }
 
+// A variable's bytes go back as they stand, whatever number they hold, as the nodes give them.
 ScaledNumber Return(const Shortcut& shortcut) {
-  const ScaledNumber value = shortcut.right->Run();
-  return Put(value, vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr);
-}
-
-// The bytes of a variable go back as they stand, whatever number they hold, as the nodes give them.
-ScaledNumber ReturnVariable(const Shortcut& shortcut) {
-  const uint8_t* variable = shortcut.right->Variable(NumberValue::kSize);
-  if (!variable || !vm.returnValue) return kGivesUp;
-  NumberPieces::Load(variable).Store(vm.returnValue->number.bytes().data());
+  uint8_t* place = vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr;
+  const Shortcut& operand = *shortcut.right;
+  if (operand.compute || operand.kind == VariableKind{}) return Put(operand.Run(), place);
+  const uint8_t* variable = operand.Variable(NumberValue::kSize);
+  if (!variable || !place) return kGivesUp;
+  NumberPieces::Load(variable).Store(place);
   return {};
 }
 
@@ -151,10 +149,7 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (!value) return std::nullopt;
   if (node.opcode == kStoreNumber) return OnVariable(node, {StoreVariable, nullptr, value});
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);
-  if (node.opcode == kReturnNumber) {
-    const bool isVariable = !value->compute && value->kind != VariableKind{};
-    return Shortcut{isVariable ? ReturnVariable : Return, nullptr, value};
-  }
+  if (node.opcode == kReturnNumber) return Shortcut{Return, nullptr, value};
   const Compute compute = OperatorOf(node.opcode);
   if (!compute || !ValueOf(node[0])) return std::nullopt;
   return Shortcut{compute, ValueOf(node[0]), value};

@@ -114,43 +114,6 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
   });
 }
 
-// A call site that has run once passes its arguments and takes its result by a quicker way.
-TEST(Calls, PassAndReturnEveryNumberAlikeTheFirstTimeAndAfter) {
-  VexApp app(R"(
-    Internal Functions
-      Function: Pass
-        Parameters
-          Number: value
-        Actions
-          Return value
-      Function: Again
-        Parameters
-          Number: value
-        Local variables
-          Number: i
-          Number: kept
-        Actions
-          While i < 2
-            Set kept = Pass(value * 1)
-            Set i = i + 1
-          Return kept
-  )");
-  ASSERT_TRUE(app.Run()) << app.errors();
-  const std::tuple<const char*, const char*> cases[] = {
-      {"2", "2"},
-      {"-7", "-7"},
-      {"1.25", "1.25"},
-      {"0.1 + 0.2", "0.3"},
-      {"NUMBER_Null", ""},
-      {"4611686018427387904 * 4", "18446744073709551616"},
-      {"0.0000000000000000001", "0.0000000000000000001"},
-  };
-  for (const auto& [argument, expected] : cases) {
-    EXPECT_EQ(app.Evaluate("Pass(" + std::string(argument) + ")"), expected) << argument;
-    EXPECT_EQ(app.Evaluate("Again(" + std::string(argument) + ")"), expected) << argument;
-  }
-}
-
 TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
   VexApp app(R"(
     Variables
@@ -347,6 +310,43 @@ TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {
   EXPECT_EQ(HSGetRef(string.handle()), 3);
   ArrFree(array);
   EXPECT_EQ(HSGetRef(string.handle()), 1);
+}
+
+// A call site that has run once passes its arguments and takes its result by a quicker way.
+TEST(Calls, PassAndReturnEveryNumberAlikeTheFirstTimeAndAfter) {
+  VexApp app(R"(
+    Internal Functions
+      Function: Pass
+        Parameters
+          Number: value
+        Actions
+          Return value
+      Function: Again
+        Parameters
+          Number: value
+        Local variables
+          Number: i
+          Number: kept
+        Actions
+          While i < 2
+            Set kept = Pass(value * 1)
+            Set i = i + 1
+          Return kept
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const std::tuple<const char*, const char*> cases[] = {
+      {"2", "2"},
+      {"-7", "-7"},
+      {"1.25", "1.25"},
+      {"0.1 + 0.2", "0.3"},
+      {"NUMBER_Null", ""},
+      {"4611686018427387904 * 4", "18446744073709551616"},
+      {"0.0000000000000000001", "0.0000000000000000001"},
+  };
+  for (const auto& [argument, expected] : cases) {
+    EXPECT_EQ(app.Evaluate("Pass(" + std::string(argument) + ")"), expected) << argument;
+    EXPECT_EQ(app.Evaluate("Again(" + std::string(argument) + ")"), expected) << argument;
+  }
 }
 
 }  // namespace
