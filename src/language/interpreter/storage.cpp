@@ -56,7 +56,8 @@ void Layout::AddMembers(HITEM classItem, uint16_t offset) {
   });
 }
 
-bool Layout::CreateArrays(Bytes block) const {
+bool Layout::Initialize(Bytes block) const {
+  block.Put(0, image_);
   for (const VarDesc& array : arrays_) {
     const HARRAY number = CreateArray(array);
     if (number == HARRAY::kNone) {
@@ -68,7 +69,7 @@ bool Layout::CreateArrays(Bytes block) const {
   return true;
 }
 
-void Layout::ReleaseReferences(Bytes block) const {
+void Layout::Release(Bytes block) const {
   for (const uint16_t offset : strings_) ReleaseStringIn(block.From(offset));
   for (const VarDesc& array : arrays_) {
     ArrFree(HARRAY{block.U16(array.offset)});

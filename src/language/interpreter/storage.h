@@ -25,20 +25,15 @@ class Layout {
   void AddSection(HITEM section);
 
   // False, with nothing left to release, when an array cannot be made.
-  bool Initialize(Bytes block) const {
-    block.Put(0, image_);
-    return arrays_.empty() || CreateArrays(block);
-  }
-  // Most blocks of a function's locals hold only numbers, which leave nothing to release.
-  void Release(Bytes block) const {
-    if (holdsReferences()) ReleaseReferences(block);
-  }
+  bool Initialize(Bytes block) const;
+  void Release(Bytes block) const;
+  // A block without strings or arrays needs no releasing, and its starting values are all that
+  // Initialize gives it.
   bool holdsReferences() const { return !strings_.empty() || !arrays_.empty(); }
+  ConstBytes startingValues() const { return image_; }
 
  private:
   void AddMembers(HITEM classItem, uint16_t offset);
-  bool CreateArrays(Bytes block) const;
-  void ReleaseReferences(Bytes block) const;
 
   ByteVector image_;
   std::vector<uint16_t> strings_;

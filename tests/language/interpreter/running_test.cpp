@@ -145,6 +145,12 @@ Value ContextCurrent(BuiltinArguments) {
   return Value(StringRef::FromBytes(ExecCurrentContext().Encode()));
 }
 
+// As when the user closes the application while a built-in lets messages through.
+Value EndRun(BuiltinArguments) {
+  ExecRunStop();
+  return Value(1);
+}
+
 Value StrUpper(BuiltinArguments arguments) {
   arguments[1] = Value(StringRef("UPPER"));
   return Value(0x1'0000'0005);
@@ -152,19 +158,13 @@ Value StrUpper(BuiltinArguments arguments) {
 
 Value Quit(BuiltinArguments) { return Value(VexQuit()); }
 
-// As when the user closes the application while a built-in lets messages through.
-Value EndRun(BuiltinArguments) {
-  ExecRunStop();
-  return Value(1);
-}
-
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
+    case BuiltinId::VexYieldStopMessages: return EndRun;
     case BuiltinId::VexSendMsg: return SendMsg;
     case BuiltinId::VexContextCurrent: return ContextCurrent;
     case BuiltinId::VexStrUpper: return StrUpper;
     case BuiltinId::VexQuit: return Quit;
-    case BuiltinId::VexYieldStopMessages: return EndRun;
     default: return nullptr;
   }
 }
@@ -180,19 +180,6 @@ class BuiltinCalls : public testing::Test {
       String: t
       String: list[*]
     Internal Functions
-      Function: Echo
-        Returns
-          String:
-        Parameters
-          Receive String: text
-          Boolean: quits
-        Local variables
-          String: copies[2]
-        Actions
-          Set copies[1] = text
-          If quits
-            Call VexQuit()
-          Return text
       Function: EndRun
         Parameters
           Number: n
@@ -207,6 +194,19 @@ class BuiltinCalls : public testing::Test {
           Set wParam = 99
           Set hWndItem = hWndForm
           Return wParam
+      Function: Echo
+        Returns
+          String:
+        Parameters
+          Receive String: text
+          Boolean: quits
+        Local variables
+          String: copies[2]
+        Actions
+          Set copies[1] = text
+          If quits
+            Call VexQuit()
+          Return text
     Application Actions
       On VEM_User
         Return VexSendMsg(hWndNULL, VEM_Click, -1, -2) + wParam
@@ -237,16 +237,6 @@ TEST_F(BuiltinCalls, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
   }
 }
 
-TEST_F(BuiltinCalls, ARunThatEndsInsideAFunctionStillLetsTheFunctionEnd) {
-  EXPECT_EQ(app_.Evaluate("EndRun(2) + 1"), "1");
-  EXPECT_FALSE(ExecIsRunning());
-}
-
-TEST_F(BuiltinCalls, TheSystemVariablesShowTheCallersContextAgainAfterACall) {
-  ExecDispatchMessage({}, VEM_Click, 7, 0);
-  app_.ExpectValues({{"Touch()", "99"}, {"wParam", "0"}, {"hWndItem = hWndNULL", "1"}});
-}
-
 TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {
   ExecDispatchMessage({}, VEM_Click, 7, 0);
   ByteVector bytes = ExecFindGlobal("s")->Get().string().bytes().ToVector();
@@ -259,6 +249,16 @@ TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {
   ExecRunStop();
   ASSERT_TRUE(app_.Run());
   EXPECT_FALSE(ExecContext::Decode(bytes));
+}
+
+TEST_F(BuiltinCalls, ARunThatEndsInsideAFunctionStillLetsTheFunctionEnd) {
+  EXPECT_EQ(app_.Evaluate("EndRun(2) + 1"), "1");
+  EXPECT_FALSE(ExecIsRunning());
+}
+
+TEST_F(BuiltinCalls, TheSystemVariablesShowTheCallersContextAgainAfterACall) {
+  ExecDispatchMessage({}, VEM_Click, 7, 0);
+  app_.ExpectValues({{"Touch()", "99"}, {"wParam", "0"}, {"hWndItem = hWndNULL", "1"}});
 }
 
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {

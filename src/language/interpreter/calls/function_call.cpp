@@ -66,7 +66,9 @@ class Activation {
       : function_(*cached),
         running_{&cached, nullptr, vm.runningFunctions},
         area_(function_.info.localsSize, function_.info.parametersSize) {
-    if (!function_.locals.Initialize(area_.locals())) {
+    if (!function_.locals.holdsReferences()) {
+      area_.locals().Put(0, function_.locals.startingValues());
+    } else if (!function_.locals.Initialize(area_.locals())) {
       ExecFatalError(StringId::kNoMemoryForLocals);
     }
     vm.runningFunctions = &running_;
