@@ -12,6 +12,7 @@
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "services/non_local_exit.h"
+#include "windows/classes.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
 #include "windows/destruction.h"
@@ -282,6 +283,23 @@ constexpr std::string_view kFormWithToolBar = R"(
         Top: 0.5"
         Left: 0.0"
 )";
+
+TEST(Classes, FramesTakeDoubleClicksAndAPlaceholderProcedureSaysItWasCalled) {
+  WindowLayer layer;
+  EXPECT_EQ(GetClassInfo("Corvat:RealFrame")->style, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+
+  std::string caption;
+  std::string text;
+  layer.desktop.Later([&] {
+    const HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    text = layer.desktop.BoxText();
+    PostMessage(box, WM_CLOSE);
+  });
+  EXPECT_EQ(WndProcErrorStub({}, WM_PAINT, 0, 0).number(), 0);
+  EXPECT_EQ(caption, "Corvat");
+  EXPECT_EQ(text, "hWndProcError called");
+}
 
 TEST(LifeCycle, MessagesGoToTheFormThenItsChildrenThenItsToolBar) {
   ItemWindows app(kFormWithToolBar);
