@@ -284,6 +284,28 @@ constexpr std::string_view kFormWithToolBar = R"(
         Left: 0.0"
 )";
 
+TEST(Creation, AChildMadeAloneTakesItsPlaceInTheStack) {
+  ItemWindows app(kEveryControl);
+  for (const WindowMode mode : {WindowMode::kRun, WindowMode::kDesign}) {
+    const HWND form = app.Open("frmMain", mode);
+    const auto stack = [&] {
+      std::vector<HWND> order = ChildWindows(form);
+      std::erase_if(order, [](HWND child) { return !WndIsItemWindow(child); });
+      return order;
+    };
+    const std::vector<HWND> before = stack();
+    ASSERT_GE(before.size(), 3U);
+    const HWND middle = before[before.size() / 2];
+    const HITEM item = WndGetItem(middle);
+    WndDestroyItemWindow(middle);
+    const HWND replacement = WndCreateItemWindow({}, item, form, mode);
+    std::vector<HWND> expected = before;
+    std::ranges::replace(expected, middle, replacement);
+    EXPECT_EQ(stack(), expected) << (mode == WindowMode::kRun ? "run" : "design");
+    WndDestroyItemWindow(form);
+  }
+}
+
 TEST(Classes, FramesTakeDoubleClicksAndAPlaceholderProcedureSaysItWasCalled) {
   WindowLayer layer;
   EXPECT_EQ(GetClassInfo("Corvat:RealFrame")->style, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);

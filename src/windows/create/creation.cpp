@@ -235,7 +235,7 @@ HWND CreateLoneChild(const ItemAttributes& item, HWND form, WindowMode mode) {
   if (!WndIsFormClass(form)) return {};
   const HWND child = ChildBuilder(form, mode).Add(item).value_or(HWND{});
   if (!child) return {};
-  WndRestackChildren(form);
+  WndRestackChild(child);
   if (mode == WindowMode::kDesign) WndHooks().design.applySampleText(child);
   WndRepaintArea(child);
   return child;
