@@ -253,6 +253,24 @@ TEST(Creation, FoldsAWindowThatWouldLieOffTheScreen) {
   EXPECT_EQ(GetWindowRect(app.Open("dlgPlain")), RECT::At(50, 60, 400, 200));
 }
 
+TEST(Creation, KnowsWhetherAWindowLiesInAnOwnedOne) {
+  ItemWindows app(R"(
+    Form Window: frmMain
+      Contents
+        Data Field: dfName
+    Dialog Box: dlgFind
+      Type of Dialog: Modeless
+      Contents
+        Data Field: dfText
+  )");
+  const HWND form = app.Open("frmMain");
+  app.Open("dlgFind", WindowMode::kRun, form);
+  EXPECT_FALSE(WndIsOwnedTopLevel(form));
+  EXPECT_FALSE(WndIsOwnedTopLevel(app["dfName"]));
+  EXPECT_TRUE(WndIsOwnedTopLevel(app["dfText"]));
+  EXPECT_FALSE(WndIsOwnedTopLevel({}));
+}
+
 TEST(Creation, GivesAFormTheFrameAndTheStateThatItAsksFor) {
   ItemWindows app(R"(
     Form Window: frmBare

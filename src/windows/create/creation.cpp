@@ -422,8 +422,8 @@ HWND WndRecreateItemWindow(HWND window) {
   if (!item) return {};
   const HWND outer = WndOuterWindow(window);
   const HWND parent = CreationParentOf(window);
-  const bool activate =
-      outer == GetActiveWindow() || WndIsActiveMdiChild(outer) || (WndIsTopLevel(outer) && parent);
+  const bool activate = outer == GetActiveWindow() || WndIsActiveMdiChild(outer) ||
+                        (WndIsTopLevel(outer) && WndIsOwnedTopLevel(outer));
 
   if (WndIsChildOfForm(window)) WndRepaintArea(window);
   WndDestroyItemWindow(window);
