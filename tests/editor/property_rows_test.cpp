@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "editor/properties/drawing.h"
+#include "editor/properties/file_chooser.h"
 #include "editor/properties/inline_editor.h"
 #include "editor/properties/property.h"
+#include "harness/base/test_files.h"
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/static.h"
 #include "platform/gdi/gdi.h"
+#include "platform/user/user.h"
+#include "services/common_dialogs.h"
 
 namespace parlotte {
 namespace {
@@ -36,6 +41,7 @@ class PropertyRows : public testing::Test {
     return FindProperty(app.ItemNamed(item), Row(label, attribute));
   }
 
+  ScratchHome home;
   WindowedApp app{R"(
     Class Definitions
       Data Field Class: cField
@@ -111,6 +117,20 @@ TEST_F(PropertyRows, AnEditorHasRoomForItsTextAndForAListOfThreeOrEightLines) {
   const SIZE cell = GetAverageCharSize(Owned(CreateIC()));
   EXPECT_EQ(MeasurePropertyLine(EditorLook{2}),
             (SIZE{20 * cell.cx, cell.cy / 4 * 2 + 2 * cell.cy + 8}));
+}
+
+TEST_F(PropertyRows, TheFileChooserShowsTheIconOfTheNamedFile) {
+  PutFile(ScratchPath("drive_c/star.ico"), FileContents(SourcePath("samples/star.ico")));
+  const std::optional<Property> iconFile = Find("frmMain", "Icon File...");
+  ASSERT_TRUE(iconFile);
+  HICON shown{};
+  app.desktop.Later([&] { app.desktop.Type("star.ico\t"); });
+  app.desktop.Later([&] {
+    shown = HICON{SendDlgItemMessage(GetActiveWindow(), kIconPreviewId, STM_GETICON).low()};
+    app.desktop.Press("Escape");
+  });
+  EXPECT_FALSE(ChoosePropertyFile(*iconFile));
+  EXPECT_TRUE(shown);
 }
 
 }  // namespace
