@@ -97,6 +97,7 @@ TEST_F(DragBuiltins, DropNothingThatIsRefusedOrStopped) {
       {"VexCursorSet(frm.pic, CURSOR_UpArrow, CURSOR_DragDrop)", "1"},
   });
   StartDrag();
+  EXPECT_EQ(GetCursor(), LoadCursor(IDC_UPARROW));
   MoveInto("lb", {3, 4});
   EXPECT_EQ(GetCursor(), LoadCursor(IDC_CROSS));
   LetGo();
