@@ -107,7 +107,7 @@ TEST_F(PropertyRows, AnEditorHasRoomForItsTextAndForAListOfThreeOrEightLines) {
     std::string_view label;
     int lines;
   } cases[] = {
-      {"dfName", "Object Name", 1}, {"dfName", "Width", 4},     {"dfName", "Format", 9},
+      {"dfName", "Object Name", 1}, {"dfName", "Width", 4},      {"dfName", "Format", 9},
       {"dfName", "Font Name", 9},   {"dfName", "Input Mask", 9},
   };
   for (const auto& [item, label, lines] : cases) {

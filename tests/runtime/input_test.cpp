@@ -147,7 +147,7 @@ TEST(Buttons, OnlyARadioButtonThatIsOnAlreadyNeedsNoClick) {
     WndSetButtonCheck(app[name], Check::kOn);
   }
   const std::pair<std::string_view, bool> cases[] = {
-      {"rbOn", false}, {"rbOff", true}, {"cbOn", true},       {"pbOk", true},
+      {"rbOn", false}, {"rbOff", true}, {"cbOn", true},      {"pbOk", true},
       {"obOn", false}, {"obOff", true}, {"obCheckOn", true},
   };
   for (const auto& [name, needsClick] : cases) {

@@ -109,7 +109,9 @@ std::vector<HWND> LayerInOutlineOrder(HWND child) {
 
 constexpr unsigned kRestackOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
-void PlaceDirectlyBelow(HWND child, HWND other) { SetWindowPos(child, other, 0, 0, 0, 0, kRestackOnly); }
+void PlaceDirectlyBelow(HWND child, HWND other) {
+  SetWindowPos(child, other, 0, 0, 0, 0, kRestackOnly);
+}
 
 void PlaceDirectlyAbove(HWND child, HWND other) {
   const HWND above = GetWindow(other, GW_HWNDPREV);
