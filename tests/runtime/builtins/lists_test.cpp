@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/list_box.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
+#include "platform/user/dialog.h"
+#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
@@ -23,6 +26,7 @@ class ListBuiltins : public testing::Test {
     Variables
       Number: n
       Number: nList[*]
+      Number: nNone[*]
       String: s
       String: sPath
       String: sFilters[*]
@@ -78,6 +82,26 @@ TEST_F(ListBuiltins, SelectSeveralLines) {
       {"VexListGetMultiSelect(hList, nList) AND nList[0] = 0 AND nList[1] = 2", "1"},
       {"VexListSetTabs(hList, nList)", "1"},
   });
+}
+
+// An inch is ten cells of the system font, and a dialog unit a quarter of the dialog base unit.
+TEST_F(ListBuiltins, SetTabStopsInDialogUnitsEachOnce) {
+  ASSERT_EQ(GetDialogBaseUnits().cx, 8);
+  for (const std::string list : {"frm.lb", "frm.cmb"}) {
+    SCOPED_TRACE(list);
+    const HWND lines = list == "frm.lb" ? app["lb"] : WndGetComboList(app["cmb"]);
+    app.ExpectValues({
+        {"Set nList[0] = 1.0"},
+        {"Set nList[1] = 0.5"},
+        {"Set nList[2] = 1.0"},
+        {"Set nList[3] = 0.001"},
+        {"VexListSetTabs(" + list + ", nList)", "1"},
+    });
+    EXPECT_EQ(GetListTabStops(lines), (std::vector<int>{20, 40}));
+    app.ExpectValues({{"VexListSetTabs(" + list + ", nNone)", "1"}});
+    EXPECT_TRUE(GetListTabStops(lines).empty());
+  }
+  app.ExpectValues({{"VexListSetTabs(frm.lb, sFilters)", "0"}});
 }
 
 TEST_F(ListBuiltins, ListADirectory) {
