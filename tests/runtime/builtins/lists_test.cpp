@@ -147,5 +147,20 @@ TEST_F(ListBuiltins, ChooseAFont) {
                     {"s != '' AND n >= 8 AND n <= 12 AND nList[0] = FONT_EnhNormal", "1"}});
 }
 
+// The style list runs Regular, Italic, Bold, Bold Italic.
+TEST_F(ListBuiltins, ChooseAFontWithItsStyleAndEffects) {
+  const std::string_view choose = "VexDlgChooseFont(frm, s, n, nList[0], nList[1])";
+  for (const auto& [keys, enhancements] :
+       {std::pair{"Alt+Y Down Down Down", "10"}, std::pair{"Alt+Y Down Alt+U", "6"},
+        std::pair{"Alt+K Alt+U", "20"}}) {
+    app.desktop.Later([&, keys = keys] { app.desktop.Press(keys); });
+    app.desktop.Later([&, enhancements = enhancements] {
+      app.desktop.Shot(std::string("font_dialog_") + enhancements);
+      app.desktop.Press("Enter");
+    });
+    app.ExpectValues({{choose, "1"}, {"nList[0]", enhancements}});
+  }
+}
+
 }  // namespace
 }  // namespace parlotte
