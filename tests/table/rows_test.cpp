@@ -39,6 +39,7 @@ TEST_F(RowsTest, TheOwnerGivesTheTableItsBlocksOrRefusesThem) {
   memory = {};
   TableCreateParams params = ThreeColumns();
   params.globalAlloc = LoggedAlloc;
+  params.validate = [](HWND, const TableFocusMove&) { return ValidateResult::kRefuse; };
   const auto make = [&] {
     return CreateWindow(
         {.className = kTableClass, .style = WS_CHILD, .parent = frame, .param = &params});
@@ -49,6 +50,8 @@ TEST_F(RowsTest, TheOwnerGivesTheTableItsBlocksOrRefusesThem) {
   TableHooks given;
   EXPECT_TRUE(SendMessage(made, TBM_GetHook, TBH_GlobalAlloc, &given).number());
   EXPECT_EQ(given.globalAlloc, LoggedAlloc);
+  EXPECT_TRUE(SendMessage(made, TBM_GetHook, TBH_Validate, &given).number());
+  EXPECT_EQ(given.validate, params.validate);
   DestroyWindow(made);
 
   for (const uint32_t refused : {150u, 1u}) {
