@@ -25,9 +25,11 @@ Image ReadSource(const DeviceContext& source, const RECT& area, const DeviceCont
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       Pixel pixel = surface.At({x, y});
-      if (toColor)
-        pixel = ToPixel(pixel == kBlackPixel ? destination.textColor : destination.backColor);
-      if (toMonochrome) pixel = pixel == ToPixel(source.backColor) ? kWhitePixel : kBlackPixel;
+      if (toColor) {
+        const COLORREF ofBit = pixel == kBlackPixel ? destination.textColor : destination.backColor;
+        pixel = ToPixel(gdi::DrawnColor(destination, ofBit));
+      }
+      if (toMonochrome) pixel = pixel == ToPixel(gdi::DrawnColor(source, source.backColor)) ? kWhitePixel : kBlackPixel;
       image.pixels.push_back(pixel);
     }
   }
