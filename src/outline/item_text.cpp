@@ -146,7 +146,6 @@ bool IsNegativeSize(const Place& place, std::string_view text) {
   return parsed && parsed->freeCode == DataCode::kCoord && static_cast<int32_t>(parsed->number) < 0;
 }
 
-
 }  // namespace
 
 std::string ItemValueText(HITEM item, ItemType attribute) {

@@ -163,7 +163,8 @@ TEST(FileBuiltins, KeepBinaryDataAndReopenFromElsewhere) {
   EXPECT_EQ(FileContents(ScratchPath("drive_c/a/b/copy.bin")), std::string("a\0\r\nb", 5));
 }
 
-// Each answers failure as its callers test it: -1 for a byte, FALSE for a truth value, 0 for a count.
+// Each answers failure as its callers test it: -1 for a byte, FALSE for a truth value, 0 for a
+// count.
 TEST(FileBuiltins, AnswerFailureInTheirOwnTerms) {
   PutFile(ScratchPath("drive_c/read.txt"), "r");
   WindowlessApp(kVariables)

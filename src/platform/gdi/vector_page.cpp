@@ -254,8 +254,8 @@ bool RecordText(DeviceContext& context, POINT baseline, std::string_view text) {
   Printer* printer = RecordingPrinter(context);
   if (!printer) return false;
   Typeface& typeface = context.typeface();
-  VectorPage::Text run{context.drawable, context.font.object->opened, {},
-                          DrawnColor(context, context.textColor)};
+  VectorPage::Text run{
+      context.drawable, context.font.object->opened, {}, DrawnColor(context, context.textColor)};
   POINT pen = baseline + context.offset();
   for (const char character : text) {
     run.glyphs.push_back({typeface.GlyphIndex(character), pen});
@@ -274,7 +274,8 @@ bool RecordLine(DeviceContext& context, POINT from, POINT to) {
                         DrawnColor(context, pen.lopnColor)};
   if (pen.lopnStyle == PS_DOT) line.dashes = {kDotLength, kDotLength};
   if (pen.lopnStyle == PS_DASH) line.dashes = {kDashLength, kDashGap};
-  if (!line.dashes.empty() && context.backMode == OPAQUE) line.gaps = DrawnColor(context, context.backColor);
+  if (!line.dashes.empty() && context.backMode == OPAQUE)
+    line.gaps = DrawnColor(context, context.backColor);
   printer->vectors.Add(std::move(line));
   return true;
 }
