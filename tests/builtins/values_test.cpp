@@ -181,10 +181,15 @@ TEST(FileBuiltins, AnswerFailureInTheirOwnTerms) {
           {"VexFileOpen(file, 'read.txt', OF_Read)", "1"},
           {"VexFilePutChar(file, 65)", "-1"},
           {"VexFilePutC(file, 65)", "0"},
+          {"VexFilePutStr(file, 'ab') + VexFileWrite(file, 'ab', 2)", "0"},
           {"VexFileGetChar(file) * 10 + VexFileGetChar(file)", "1139"},
           {"VexFileOpen(file, 'written.txt', OF_Write)", "1"},
           {"VexFilePutChar(file, 321)", "65"},
           {"VexFileGetChar(file)", "-1"},
+          {"VexFileCopy('missing.txt', 'copy.txt', TRUE)", "1"},
+          {"VexFileSetDrive('1') + VexFileGetDateTime('missing.txt', moment)", "0"},
+          {"VexFileSetDateTime('read.txt', DATETIME_Null)", "0"},
+          {"VexFileCreateDirectory(VexStrRepeatX('a', 144))", "0"},
       });
   EXPECT_EQ(FileContents(ScratchPath("drive_c/written.txt")), "A");
 }
