@@ -274,8 +274,8 @@ bool RecordLine(DeviceContext& context, POINT from, POINT to) {
                         DrawnColor(context, pen.lopnColor)};
   if (pen.lopnStyle == PS_DOT) line.dashes = {kDotLength, kDotLength};
   if (pen.lopnStyle == PS_DASH) line.dashes = {kDashLength, kDashGap};
-  if (!line.dashes.empty() && context.backMode == OPAQUE)
-    line.gaps = DrawnColor(context, context.backColor);
+  const bool showsGaps = !line.dashes.empty() && context.backMode == OPAQUE;
+  if (showsGaps) line.gaps = DrawnColor(context, context.backColor);
   printer->vectors.Add(std::move(line));
   return true;
 }
