@@ -93,23 +93,26 @@ TEST_F(PaletteDisplay, DrawAnEntryInTheColourThatItWasGiven) {
   std::vector<PALETTEENTRY> many;
   for (int i = 0; i < 240; ++i) many.push_back(PaletteEntry(RGB(i, 100, 7)));
   const Owned<HPALETTE> crowd(CreatePalette(many));
-  const Owned<HBITMAP> bitmap(CreateCompatibleBitmap({}, {8, 8}));
+  constexpr int kSide = 8;
+  const Owned<HBITMAP> bitmap(CreateCompatibleBitmap({}, {kSide, kSide}));
   const BitmapDC dc(bitmap);
   SelectPalette(dc, crowd, false);
   ASSERT_EQ(RealizePalette(dc), 236);
-  const auto pixelAt = [&](int x, int y) { return ToColor(GetBitmapImage(bitmap).pixels[y * 8 + x]); };
+  const auto pixelAt = [&](int x, int y) {
+    return ToColor(GetBitmapImage(bitmap).pixels[y * kSide + x]);
+  };
 
   const Owned<HBRUSH> indexed(CreateSolidBrush(PALETTEINDEX(239)));
-  FillRect(dc, RECT::At(0, 0, 8, 8), indexed);
+  FillRect(dc, RECT::At(0, 0, kSide, kSide), indexed);
   EXPECT_EQ(pixelAt(4, 4), RGB(235, 100, 7));  // The last free slot went to entry 235.
   const Owned<HBRUSH> nearest(CreateSolidBrush(PALETTERGB(5, 99, 8)));
-  FillRect(dc, RECT::At(0, 0, 8, 1), nearest);
+  FillRect(dc, RECT::At(0, 0, kSide, 1), nearest);
   EXPECT_EQ(pixelAt(4, 0), RGB(5, 100, 7));
 
   const Owned<HPEN> pen(CreatePen(PS_SOLID, 1, PALETTEINDEX(20)));
   const Selected penInDc(dc, static_cast<HPEN>(pen));
   MoveTo(dc, {0, 7});
-  LineTo(dc, {8, 7});
+  LineTo(dc, {kSide, 7});
   EXPECT_EQ(pixelAt(3, 7), RGB(20, 100, 7));
 
   // A plain colour is drawn as it is, whatever the palette holds.
