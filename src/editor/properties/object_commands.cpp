@@ -5,6 +5,7 @@
 #include "editor/state.h"
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
+#include "outline/inheritance.h"
 #include "outline/item_data.h"
 #include "outline/outlines.h"
 #include "platform/kernel/paths.h"
@@ -29,9 +30,13 @@ HWND WindowOf(HITEM picture) {
   return WndGetItemType(window) == ItemType::kPicture ? window : HWND{};
 }
 
-// The description stands in the item as the name of its contents.
+// The description stands in the item as the name of its contents. A picture that took its
+// contents from its class has an object of its own now.
 void UpdateDescription(HITEM picture, ObjHandle object) {
   AttrSetText(picture, kContents, ObjGetDescription(object));
+  if (object != ObjHandle::kNone && ClassAttrIsInherited(picture, kContents)) {
+    ClassStopFollowing(picture, kContents);
+  }
   if (object != ObjHandle::kNone && AttrGetList(picture, ItemType::kStorage) != choice::kInternal) {
     AttrSetNumber(picture, ItemType::kStorage, DataCode::kList, choice::kInternal);
   }
@@ -90,6 +95,11 @@ void Clear(HITEM picture) {
   ItemClearBlob(picture, kContents);
   AppMarkModified(picture);
   UpdateDescription(picture, ObjHandle::kNone);
+}
+
+bool HoldsOtherObject(HITEM picture, ObjHandle object) {
+  const HWND window = WindowOf(picture);
+  return WndGetPictureKind(window) == PictureKind::kObject && WndGetPictureObject(window) != object;
 }
 
 // The objects of the application's client whose flags hold all of `bits`.
@@ -182,6 +192,8 @@ void AedOleObjectNotify(ObjHandle object, ObjNotification notification) {
     case ObjNotification::kChanged:
     case ObjNotification::kSaved:
       WndSetOleObjectFlags(object, kObjectPending, false);
+      // The user sees which picture loses its object.
+      if (isPending && HoldsOtherObject(item, object)) AedMarkItem(item);
       if (!OleStoreInItem(item, object) && isPending) ObjDeleteObject(object);
       break;
     case ObjNotification::kClosed:
