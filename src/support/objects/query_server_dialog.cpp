@@ -57,8 +57,8 @@ constexpr DialogControl kControls[] = {
     {"Static", "&Key columns:", kNoControlId, {6, 120, 52, 8}},
     {"Edit", "", kKeyColumns, {60, 118, 194, 12}, kField},
     {"Static", "&Columns:", kNoControlId, {6, 136, 52, 8}},
-    {"Static", "name, title, inches", kNoControlId, {6, 146, 52, 18}},
     {"Edit", "", kColumns, {60, 134, 194, 48}, kColumnLines},
+    {"Static", "name, title, inches", kNoControlId, {6, 146, 52, 18}},
     {"Button", "&Get Columns", kGetColumns, {60, 188, 60, 14}, WS_TABSTOP},
     {"Button", "OK", IDOK, {150, 188, 48, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
     {"Button", "Cancel", IDCANCEL, {206, 188, 48, 14}, WS_TABSTOP},
@@ -118,7 +118,8 @@ std::string KeyText(const std::vector<uint8_t>& keys) {
 
 std::vector<int> ReadNumbers(std::string_view text) {
   std::vector<int> numbers;
-  for (std::string_view part : Split(ReplaceAll(text, " ", ","), ',')) {
+  const std::string separated = ReplaceAll(text, " ", ",");
+  for (std::string_view part : Split(separated, ',')) {
     if (!Trim(part).empty()) numbers.push_back(std::atoi(std::string(Trim(part)).c_str()));
   }
   return numbers;
