@@ -90,6 +90,7 @@ struct ObjectManagerState {
   uint32_t lastClient = 0;
   uint32_t lastObject = 0;
   std::optional<uint16_t> pollTimer;
+  ObjServerWindowHook serverWindowHook;
 };
 
 ObjectManagerState& State() {
@@ -283,7 +284,8 @@ void TakeNativeData(ObjHandle handle, ByteVector native) {
   Notify(handle, ObjNotification::kChanged);
 }
 
-void ServerClosed(ObjHandle handle) {
+void ServerClosed(ObjHandle handle, HWND server) {
+  if (State().serverWindowHook) State().serverWindowHook(server, false);
   Object* object = Find(handle);
   if (!object) return;
   object->serverWindow = {};
@@ -300,9 +302,10 @@ ObjError OpenInOwnServer(ObjHandle handle, const ServerClass& serverClass) {
   const HWND window = QsOpenDocument(
       serverClass.name, object->stream.native, GetActiveWindow(),
       {.changed = [handle](ByteVector native) { TakeNativeData(handle, std::move(native)); },
-       .closed = [handle] { ServerClosed(handle); }});
+       .closed = [handle](HWND server) { ServerClosed(handle, server); }});
   object = Find(handle);
   if (!window) return ObjError::kNoServer;
+  if (State().serverWindowHook) State().serverWindowHook(window, true);
   if (object) object->serverWindow = window;
   return ObjError::kNone;
 }
@@ -384,6 +387,10 @@ ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier)
   const ObjClient client{++State().lastClient};
   State().clients.emplace(client, Client{std::string(documentName), std::move(notifier)});
   return client;
+}
+
+void ObjSetServerWindowHook(ObjServerWindowHook hook) {
+  State().serverWindowHook = std::move(hook);
 }
 
 void ObjUnregisterClient(ObjClient client) {

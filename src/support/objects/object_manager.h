@@ -39,6 +39,11 @@ using ObjNotifier = std::function<void(ObjHandle, ObjNotification)>;
 enum class ObjError : uint16_t { kNone, kNoObject, kNoServer, kStatic };
 
 ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier);
+
+// Told when a window of the program's own servers opens or closes, so that the program can give
+// it the keyboard of a dialog.
+using ObjServerWindowHook = std::function<void(HWND window, bool isOpen)>;
+void ObjSetServerWindowHook(ObjServerWindowHook hook);
 void ObjUnregisterClient(ObjClient client);  // Deletes its objects.
 void ObjRenameClient(ObjClient client, std::string_view documentName);
 

@@ -67,7 +67,7 @@ std::vector<ServerClass> QsServerClasses();
 // What the manager of an open object hears from its server.
 struct QsEvents {
   std::function<void(ByteVector native)> changed;
-  std::function<void()> closed;
+  std::function<void(HWND server)> closed;
 };
 
 // Opens the server's dialog on an object's data; null if the data is damaged.

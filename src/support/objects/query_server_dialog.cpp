@@ -214,7 +214,7 @@ LResult ServerProc(HWND dialog, Message message, WParam wParam,
       if (wParam == IDCANCEL) DestroyWindow(dialog);
       return 1;
     case WM_DESTROY:
-      if (server->events.closed) std::exchange(server->events.closed, nullptr)();
+      if (server->events.closed) std::exchange(server->events.closed, nullptr)(dialog);
       return 0;
     default: return 0;
   }
