@@ -37,6 +37,13 @@ QueryDefinition::QueryDefinition(ConstBytes bytes) : bytes_(bytes) {
   }
 }
 
+ByteVector QueryDefinition::WithFlags(bool isQuery, bool hasWhere) const {
+  ByteVector changed = bytes_.ToVector();
+  const uint8_t others = bytes_.U8(kFlags) & ~(kQueryFlag | kWhereFlag);
+  changed.at(kFlags) = others | (isQuery ? kQueryFlag : 0) | (hasWhere ? kWhereFlag : 0);
+  return changed;
+}
+
 QueryColumn::QueryColumn(ConstBytes from) {
   ByteReader reader(from);
   head_ = reader.Take(kHeadSize);

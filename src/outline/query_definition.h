@@ -45,6 +45,9 @@ class QueryDefinition {
   const std::vector<uint8_t>& keyColumns() const { return keys_; }
   std::string_view text(QueryText which) const { return texts_[static_cast<size_t>(which)]; }
 
+  // The bytes with the kind of object and the WHERE mark set as given.
+  ByteVector WithFlags(bool isQuery, bool hasWhere) const;
+
  private:
   static constexpr size_t kDatabase = 0;
   static constexpr size_t kUser = 20;

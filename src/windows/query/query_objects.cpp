@@ -27,12 +27,6 @@ namespace {
 
 using enum QueryButton;
 
-// In a definition: the flags, and where the texts begin with the select list.
-constexpr size_t kFlags = 118;
-constexpr size_t kTexts = 160;
-constexpr uint8_t kQueryFlag = 0x01;
-constexpr uint8_t kWhereFlag = 0x02;
-constexpr size_t kWhereText = 2;
 // The database's own key of a row, which the table adds by itself.
 constexpr std::string_view kSelectRowId = "SELECT ROWID,";
 constexpr size_t kRowIdAt = 7;
@@ -54,19 +48,14 @@ std::optional<ByteVector> ServerBlock(HWND server, std::string_view format) {
   return bytes;
 }
 
-std::string_view TextAt(ConstBytes definition, size_t index) {
-  ByteReader reader(definition.From(kTexts));
-  std::string_view text;
-  for (size_t n = 0; n <= index && !reader.atEnd(); ++n) text = reader.Text();
-  return text;
-}
-
 bool SelectsRowId(ConstBytes definition) {
-  return StartsWithIgnoringCase(TextAt(definition, 0), kSelectRowId);
+  return StartsWithIgnoringCase(QueryDefinition(definition).text(QueryText::kSelectList),
+                                kSelectRowId);
 }
 
 void BlankRowId(ByteVector& definition) {
-  for (size_t n = 0; n < kRowId.size(); ++n) definition.at(kTexts + kRowIdAt + n) = ' ';
+  for (size_t n = 0; n < kRowId.size(); ++n)
+    definition.at(QueryDefinition::kTexts + kRowIdAt + n) = ' ';
 }
 
 // Without a view of its own, a query shows its rows one at a time, and a table in rows.
@@ -78,15 +67,12 @@ void ApplyView(HITEM item, bool isQuery) {
 }
 
 // The server's definition, with the kind that the item has chosen.
-bool WriteDefinition(HITEM item, ByteVector definition) {
-  const std::optional<ConstBytes> current = ItemFindData(item, DataCode::kQueryDef);
-  const bool isQuery = current && current->size() > kFlags ? current->U8(kFlags) & kQueryFlag
-                                                           : definition.at(kFlags) & kQueryFlag;
-  const bool hasWhere = !TextAt(definition, kWhereText).empty();
-  definition.at(kFlags) = (definition.at(kFlags) & ~(kQueryFlag | kWhereFlag)) |
-                          (isQuery ? kQueryFlag : 0) | (hasWhere ? kWhereFlag : 0);
-  QueryDefinition{definition};  // Throws if the texts are not whole.
-  if (!ItemWriteData(item, DataCode::kQueryDef, definition)) return false;
+bool WriteDefinition(HITEM item, ConstBytes definition) {
+  const QueryDefinition server(definition);
+  const std::optional<QueryDefinition> current = QryReadDefinition(item);
+  const bool isQuery = current ? current->isQuery() : server.isQuery();
+  const ByteVector written = server.WithFlags(isQuery, !server.text(QueryText::kWhere).empty());
+  if (!ItemWriteData(item, DataCode::kQueryDef, written)) return false;
   ApplyView(item, isQuery);
   return true;
 }
@@ -135,7 +121,7 @@ bool QryCopyObjectData(HITEM item, ObjHandle object) {
     }
     if (!ItemWriteData(item, DataCode::kQueryColumnInfo, columns.value_or(ByteVector{})))
       return false;
-    return definition && WriteDefinition(item, std::move(*definition)) && columns;
+    return definition && WriteDefinition(item, *definition) && columns;
   } catch (const DamagedData&) {
     return false;
   }
