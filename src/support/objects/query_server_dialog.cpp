@@ -1,6 +1,7 @@
 // The query server's window: a dialog in which the designer sets the query and its columns. It
 // stays open beside the program until OK or Cancel, and answers QSM_GETBLOCK meanwhile.
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -100,7 +101,8 @@ std::vector<QsColumn> ReadColumnLines(std::string_view text, const std::vector<Q
     if (parts.size() > 2) {
       const double inches = std::strtod(std::string(Trim(parts[2])).c_str(), nullptr);
       if (inches > 0)
-        column.widthInThousandths = static_cast<uint32_t>(inches * kThousandthsPerInch + 0.5);
+        column.widthInThousandths =
+            static_cast<uint32_t>(std::lround(inches * kThousandthsPerInch));
     }
     for (const QsColumn& each : known) {
       if (EqualsIgnoringCase(each.sqlName, column.sqlName)) column.sqlType = each.sqlType;
