@@ -119,6 +119,17 @@ TEST_F(QueryObjects, AreInsertedThroughThePanelAndTakenWhenTheServerAccepts) {
   EXPECT_TRUE(boxes.Take().empty());
 }
 
+TEST_F(QueryObjects, AreDroppedWhenTheServerClosesWithoutGivingOne) {
+  Press(kFirstButton, kFirstButton);
+  const ObjHandle object = WndFindWindowObject(Table(), kObjectPending);
+  ASSERT_TRUE(ServerOf(object));
+  SendMessage(ServerOf(object), WM_COMMAND, IDCANCEL);
+  EXPECT_FALSE(ObjIsObject(object));
+  EXPECT_EQ(WndGetOleObject(Table()), ObjHandle::kNone);
+  EXPECT_EQ(PanelSize(), (SIZE{56, 30}));
+  EXPECT_EQ(Stored(DataCode::kQueryDef)[118], 0x01);  // A query was chosen.
+}
+
 TEST_F(QueryObjects, CannotBeOpenedBeforeThereIsOne) {
   QryActivateObject(Panel(), QueryButton::kQuery);
   EXPECT_EQ(boxes.Take(), std::vector<std::string>{"This option is currently disabled."});

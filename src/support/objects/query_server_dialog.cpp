@@ -202,8 +202,9 @@ LResult GiveBlock(const QsDocument& document, WParam format) {
   return static_cast<uint16_t>(handle);
 }
 
-LResult ServerProc(HWND dialog, Message message, WParam wParam,
-                   const std::shared_ptr<Server>& server) {
+// Holds its own reference, since the dialog and the procedure that refers to it may go while it
+// runs.
+LResult ServerProc(HWND dialog, Message message, WParam wParam, std::shared_ptr<Server> server) {
   switch (message) {
     case WM_INITDIALOG: ShowDocument(dialog, server->document); return 1;
     case QSM_GETBLOCK: return GiveBlock(server->document, wParam);
