@@ -132,6 +132,10 @@ bool WndIsTopLevel(HWND window) {
   return WndIsTopLevelType(WndGetItemType(window)) && !WndIsMdiChild(WndOuterWindow(window));
 }
 
+bool WndIsOwnedTopLevel(HWND window) {
+  return IsWindow(window) && GetWindow(GetTopLevelWindow(window), GW_OWNER);
+}
+
 bool WndIsChildStyle(HWND window) { return GetWindowStyle(window) & WS_CHILD; }
 
 bool WndIsFormClass(HWND window) {
@@ -276,6 +280,18 @@ bool WndEnumItemWindows(HWND parent, const std::function<bool(HWND)>& visit) {
   std::stable_partition(windows.begin(), windows.end(),
                         [](HWND w) { return IsOfType(w, {ItemType::kToolBar}); });
   return VisitItemWindows(windows, visit);
+}
+
+void WndForEachWindowOfType(OutlineSlot slot, ItemType type,
+                            const std::function<void(HWND)>& visit) {
+  const auto consider = [&](HWND window) {
+    if (WndGetItemType(window) == type && WndData(window).slot == slot) visit(window);
+  };
+  WndEnumItemWindows({}, [&](HWND window) {
+    if (WndIsFrameWindow(window)) consider(WndGetToolBar(window));
+    consider(window);
+    return true;
+  });
 }
 
 }  // namespace parlotte

@@ -9,9 +9,11 @@
 #include "outline/form_units.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
+#include "outline/outlines.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "services/non_local_exit.h"
+#include "windows/classes.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
 #include "windows/destruction.h"
@@ -19,6 +21,7 @@
 #include "windows/form/extent.h"
 #include "windows/hooks.h"
 #include "windows/identity.h"
+#include "windows/item_attributes.h"
 #include "windows/item_state.h"
 #include "windows/named_properties.h"
 
@@ -227,6 +230,60 @@ TEST(Creation, ColoursAndFontsFallToTheTypeAndThenToTheForm) {
   EXPECT_FALSE(GetObject(inherited));
 }
 
+// The type's defaults are the entries of the Window Defaults: what is set is written there.
+TEST(Creation, TypeDefaultsAreReadAndWrittenInTheWindowDefaults) {
+  ItemWindows app(R"(
+    Global Declarations
+      Window Defaults
+        Data Field
+          Background Color: Yellow
+    Form Window: frmMain
+      Font Name: Courier
+      Contents
+        Data Field: dfPlain
+          Left: 0.2"
+          Top: 1.0"
+          Width: 2.0"
+          Height: 0.4"
+        List Box: lbPlain
+  )");
+  app.Open("frmMain");
+  app.desktop.Pump();
+  const OutlineSlot slot = WndData(app["dfPlain"]).slot;
+  const COLORREF red = RGB(255, 0, 0), yellow = RGB(255, 255, 0), green = RGB(0, 255, 0);
+  EXPECT_EQ(WndGetTypeDefaultColors(slot, ItemType::kDataField).colors,
+            (ColorPair{COLOR_Default, yellow}));
+  EXPECT_EQ(WndGetTypeDefaultColors(slot, ItemType::kFormWindow).colors,
+            (ColorPair{COLOR_SysWindowText, COLOR_SysWindow}));
+  EXPECT_FALSE(WndGetTypeDefaultColors(slot, ItemType::kListBox).brush);
+
+  ASSERT_TRUE(WndSetTypeDefaultColors(slot, ItemType::kDataField, {red, green}, true));
+  app.desktop.Pump();
+  app.desktop.Shot("type_default_colours");
+  EXPECT_EQ(app.desktop.ColorAt(GetWindowRect(app["dfPlain"]).center()), green);
+  const auto entryText = [&](ItemType attribute) {
+    const OutlineScope outline(slot);
+    return ItemValueText(ItemAttributes::DefaultsFor(slot, ItemType::kDataField).item(), attribute);
+  };
+  EXPECT_EQ(entryText(ItemType::kChildTextColor), "Red");
+  EXPECT_EQ(entryText(ItemType::kChildBackgroundColor), "Green");
+
+  // A list box has no entry yet; a line has no background; an unnamed colour cannot be written.
+  EXPECT_TRUE(WndSetTypeDefaultColors(slot, ItemType::kListBox, {red, COLOR_Default}, false));
+  EXPECT_EQ(WndGetItemColors(app["lbPlain"]).text, red);
+  EXPECT_FALSE(WndSetTypeDefaultColors(slot, ItemType::kLine, {red, green}, false));
+  EXPECT_FALSE(WndSetTypeDefaultColors(slot, ItemType::kDataField, {RGB(1, 2, 3), green}, false));
+  EXPECT_EQ(WndGetItemColors(app["dfPlain"]).text, red);
+
+  const FontDesc boldItalic{"Helv", 12, FONT_EnhBold | FONT_EnhItalic};
+  ASSERT_TRUE(WndSetTypeDefaultFont(slot, ItemType::kDataField, boldItalic, true));
+  EXPECT_EQ(entryText(ItemType::kChildFontEnhancement), "Bold-Italic");
+  EXPECT_EQ(WndGetTypeDefaultFont(slot, ItemType::kDataField), boldItalic);
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]), boldItalic);
+  ASSERT_TRUE(WndSetTypeDefaultFont(slot, ItemType::kDataField, {}, false));
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]).face, "Courier");
+}
+
 TEST(Creation, PairsOfColoursBeyondTheTableShareItsLastEntry) {
   ItemWindows app(kEveryControl);
   app.Open("frmMain");
@@ -250,6 +307,24 @@ TEST(Creation, FoldsAWindowThatWouldLieOffTheScreen) {
   EXPECT_EQ(GetWindowRect(app.Open("frmFar")).left, std::abs(2 * (screen - 400) - 4 - 800));
   EXPECT_EQ(GetWindowRect(app.Open("frmFar", WindowMode::kDesign)).left, 800);
   EXPECT_EQ(GetWindowRect(app.Open("dlgPlain")), RECT::At(50, 60, 400, 200));
+}
+
+TEST(Creation, KnowsWhetherAWindowLiesInAnOwnedOne) {
+  ItemWindows app(R"(
+    Form Window: frmMain
+      Contents
+        Data Field: dfName
+    Dialog Box: dlgFind
+      Type of Dialog: Modeless
+      Contents
+        Data Field: dfText
+  )");
+  const HWND form = app.Open("frmMain");
+  app.Open("dlgFind", WindowMode::kRun, form);
+  EXPECT_FALSE(WndIsOwnedTopLevel(form));
+  EXPECT_FALSE(WndIsOwnedTopLevel(app["dfName"]));
+  EXPECT_TRUE(WndIsOwnedTopLevel(app["dfText"]));
+  EXPECT_FALSE(WndIsOwnedTopLevel({}));
 }
 
 TEST(Creation, GivesAFormTheFrameAndTheStateThatItAsksFor) {
@@ -282,6 +357,45 @@ constexpr std::string_view kFormWithToolBar = R"(
         Top: 0.5"
         Left: 0.0"
 )";
+
+TEST(Creation, AChildMadeAloneTakesItsPlaceInTheStack) {
+  ItemWindows app(kEveryControl);
+  for (const WindowMode mode : {WindowMode::kRun, WindowMode::kDesign}) {
+    const HWND form = app.Open("frmMain", mode);
+    const auto stack = [&] {
+      std::vector<HWND> order = ChildWindows(form);
+      std::erase_if(order, [](HWND child) { return !WndIsItemWindow(child); });
+      return order;
+    };
+    const std::vector<HWND> before = stack();
+    ASSERT_GE(before.size(), 3U);
+    const HWND middle = before[before.size() / 2];
+    const HITEM item = WndGetItem(middle);
+    WndDestroyItemWindow(middle);
+    const HWND replacement = WndCreateItemWindow({}, item, form, mode);
+    std::vector<HWND> expected = before;
+    std::ranges::replace(expected, middle, replacement);
+    EXPECT_EQ(stack(), expected) << (mode == WindowMode::kRun ? "run" : "design");
+    WndDestroyItemWindow(form);
+  }
+}
+
+TEST(Classes, FramesTakeDoubleClicksAndAPlaceholderProcedureSaysItWasCalled) {
+  WindowLayer layer;
+  EXPECT_EQ(GetClassInfo("Corvat:RealFrame")->style, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+
+  std::string caption;
+  std::string text;
+  layer.desktop.Later([&] {
+    const HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    text = layer.desktop.BoxText();
+    PostMessage(box, WM_CLOSE);
+  });
+  EXPECT_EQ(WndProcErrorStub({}, WM_PAINT, 0, 0).number(), 0);
+  EXPECT_EQ(caption, "Corvat");
+  EXPECT_EQ(text, "hWndProcError called");
+}
 
 TEST(LifeCycle, MessagesGoToTheFormThenItsChildrenThenItsToolBar) {
   ItemWindows app(kFormWithToolBar);

@@ -79,20 +79,32 @@ bool Has3dClass(HWND child) {
   return WndGetClassNameByType(type, true) != WndGetClassNameByType(type, false);
 }
 
-void ForEachWindowOfType(OutlineSlot slot, ItemType type, void (*visit)(HWND)) {
-  const auto consider = [&](HWND window) {
-    if (WndGetItemType(window) == type && WndData(window).slot == slot) visit(window);
-  };
-  WndEnumItemWindows({}, [&](HWND window) {
-    if (WndIsFrameWindow(window)) consider(WndGetToolBar(window));
-    consider(window);
-    return true;
-  });
-}
-
 void FollowDefaults(HWND window) {
   WndSetItemFont(window, FontDesc(WndData(window).givenFont), FontChange::kRepaint);
   if (!WndIsFormItem(window) && !WndIsLive(window)) WndReapplyLayout(window);
+}
+
+// The windows of the child's layer, in the outline order of their items.
+std::vector<HWND> LayerInOutlineOrder(HWND child) {
+  const HWND form = GetParent(child);
+  const std::vector<HWND> children = ChildWindows(form);
+  std::vector<HWND> layer;
+  for (const ItemAttributes& item : ItemAttributes::Of(form).Contents()) {
+    const auto found = std::ranges::find(children, item.item(), WndGetItem);
+    if (found != children.end() && StratumOf(*found) == StratumOf(child)) layer.push_back(*found);
+  }
+  return layer;
+}
+
+constexpr unsigned kRestackOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+void PlaceDirectlyBelow(HWND child, HWND other) {
+  SetWindowPos(child, other, 0, 0, 0, 0, kRestackOnly);
+}
+
+void PlaceDirectlyAbove(HWND child, HWND other) {
+  const HWND above = GetWindow(other, GW_HWNDPREV);
+  if (above != child) SetWindowPos(child, above ? above : HWND_TOP, 0, 0, 0, 0, kRestackOnly);
 }
 
 }  // namespace
@@ -145,9 +157,24 @@ void WndRestackChildren(HWND form) {
   }
 }
 
+void WndRestackChild(HWND child) {
+  WndRestackChildren(GetParent(child));
+  if (StratumOf(child) != Stratum::kControls) return;
+  const std::vector<HWND> layer = LayerInOutlineOrder(child);
+  const auto at = std::ranges::find(layer, child);
+  if (at == layer.end()) return;
+  // On a live form the controls lie in tab order, the first on top.
+  const bool laterLiesAbove = !WndIsLive(child);
+  if (at + 1 != layer.end()) {
+    laterLiesAbove ? PlaceDirectlyBelow(child, at[1]) : PlaceDirectlyAbove(child, at[1]);
+  } else if (at != layer.begin()) {
+    laterLiesAbove ? PlaceDirectlyAbove(child, at[-1]) : PlaceDirectlyBelow(child, at[-1]);
+  }
+}
+
 void WndApplyClassDefaults(OutlineSlot slot, HITEM defaults) {
   const ItemType type = ItemAttributes(slot, defaults).servedType();
-  if (type != ItemType::kNone) ForEachWindowOfType(slot, type, FollowDefaults);
+  if (type != ItemType::kNone) WndForEachWindowOfType(slot, type, FollowDefaults);
 }
 
 void WndApplyAllClassDefaults(OutlineSlot slot) {
@@ -158,7 +185,7 @@ void WndApplyAllClassDefaults(OutlineSlot slot) {
 
 void WndRecreateWindowsOfItem(OutlineSlot slot, HITEM defaults) {
   const ItemType type = ItemAttributes(slot, defaults).servedType();
-  if (type != ItemType::kNone) ForEachWindowOfType(slot, type, WndRefresh3dLook);
+  if (type != ItemType::kNone) WndForEachWindowOfType(slot, type, WndRefresh3dLook);
 }
 
 }  // namespace parlotte
