@@ -55,6 +55,9 @@ const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item
     last.function = &Cached(vm.caches.functions, item, LoadFunction);
     last.item = item;
     last.runNumber = vm.runNumber;
+    const Function& function = **last.function;
+    last.isPlain = last.named && !last.named->nothingToRun && !function.holdsReferences &&
+                   function.parameters.size() == ArgumentCount(call);
   }
   return *last.function;
 }
@@ -192,7 +195,8 @@ class CallerContext {
   bool hasLeft_ = false;
 };
 
-void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
+[[gnu::always_inline]] inline void Deliver(ReturnValue& returned, ValueClass valueClass,
+                                           Bytes place) {
   switch (valueClass) {
     case ValueClass::kNumber:
       return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
@@ -215,18 +219,12 @@ void RunArgument(const Node& argument, Frame& frame) {
 // arrays and the call gives each parameter an argument.
 const std::shared_ptr<const Function>* PlainCallee(const Node& call) {
   const LastCallee& last = call.lastCallee;
-  const bool isRead = last.named && last.function && last.item == last.named->function &&
-                      last.runNumber == vm.runNumber && !last.named->nothingToRun;
-  if (!isRead) return nullptr;
-  const Function& function = **last.function;
-  const bool isPlain = !function.holdsReferences &&
-                       function.parameters.size() == ArgumentCount(call);
-  return isPlain ? last.function : nullptr;
+  return last.isPlain && last.runNumber == vm.runNumber ? last.function : nullptr;
 }
 
 // From the passing of the arguments to the delivery of the result.
-[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame, Activation& activation, CallerContext& callerContext,
-         HITEM function) {
+[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame, Activation& activation,
+                                       CallerContext& callerContext, HITEM function) {
   CallLevel level(0);
   activation.RunActions(function);
   callerContext.Leave();
