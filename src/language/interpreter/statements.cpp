@@ -1,5 +1,7 @@
 #include "language/interpreter/statements.h"
 
+#include <array>
+
 #include "language/interpreter/machine.h"
 #include "outline/item_data.h"
 #include "outline/item_flags.h"
@@ -25,9 +27,12 @@ NumberValue Evaluate(const Program& code) {
   return frame.Number(code.root());
 }
 
-void Execute(const Statement& statement) {
+// Whether it took the nodes, which may run any code.
+bool Execute(const Statement& statement) {
   const Program* code = statement.code.get();
-  if (code && GaveUp(code->TryShortcut())) Frame(*code).Run(code->root());
+  if (!code || !GaveUp(code->TryShortcut())) return false;
+  Frame(*code).Run(code->root());
+  return true;
 }
 
 bool Holds(const Statement& statement) {
@@ -83,17 +88,116 @@ Statement* Step(Statement& statement) {
 
 bool MayRunStatements() { return vm.isRunning && !vm.inErrorState && !vm.debugger.holdsRun; }
 
+bool StopsAt(const Statement& statement) {
+  const bool isStepping = vm.debugger.singleStep && !vm.debugger.runsOwnAction;
+  return (statement.hasBreakPoint || statement.hasStepMark || isStepping) &&
+         !vm.options.ignoreBreakPoints;
+}
+
 // Whether the debugger stopped here, and was told to step over this statement.
 bool OfferToDebugger(Statement& statement) {
-  const bool isStepping = vm.debugger.singleStep && !vm.debugger.runsOwnAction;
-  if (!statement.hasBreakPoint && !statement.hasStepMark && !isStepping) return false;
-  if (vm.options.ignoreBreakPoints) return false;
+  if (!StopsAt(statement)) return false;
   statement.hasStepMark = false;
   return ExecDebugStop() == DebugCommand::kStepOver;
 }
 
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
+
+// A While of no more than this many Sets runs as a tight loop.
+constexpr size_t kMaxTightStatements = 8;
+
+// Whether the debugger would stop at none of the statements of a loop.
+bool IsQuiet(const Statement& loop) {
+  if (StopsAt(loop)) return false;
+  for (const Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
+    if (StopsAt(*statement)) return false;
+  }
+  return true;
+}
+
+bool IsTightLoop(const Statement& loop) {
+  if (loop.type != ItemType::kWhile || !loop.code || !loop.firstChild) return false;
+  size_t count = 0;
+  for (const Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
+    if (statement->type != ItemType::kSet || ++count > kMaxTightStatements) return false;
+  }
+  return true;
+}
+
+// A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
+// and looks up the places of its variables, only when other code may have changed them: after a
+// pass of the pump, or nodes that ran in place of a shortcut.
+class TightLoop {
+ public:
+  explicit TightLoop(Statement& loop) : loop_(loop) {
+    steps_[0].statement = &loop;
+    for (Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
+      steps_[++last_].statement = statement;
+    }
+    for (size_t index = 0; index <= last_; ++index) {
+      if (steps_[index].statement->placed) steps_[index].placed = *steps_[index].statement->placed;
+    }
+  }
+
+  // Gives the statement where the statement loop carries on.
+  Statement* Run() {
+    do {
+      if (!RunUntilCodeRuns()) return loop_.after;
+    } while (MayRunStatements() && IsQuiet(loop_));
+    return steps_[next_].statement;
+  }
+
+ private:
+  struct Step {
+    Statement* statement = nullptr;
+    std::optional<PlacedShortcut> placed;
+    bool isPlaced = false;
+  };
+
+  void Place() {
+    for (size_t index = 0; index <= last_; ++index) {
+      Step& step = steps_[index];
+      step.isPlaced = step.placed && step.placed->Place();
+    }
+  }
+
+  // False when the loop ends.
+  bool RunUntilCodeRuns() {
+    Place();
+    const bool pumps = vm.pump.isEnabled;
+    for (bool ranCode = false; !ranCode;) {
+      Step& step = steps_[next_];
+      vm.context.statement = step.statement->item;
+      if (pumps && CallPump()) {
+        ranCode = true;
+        Place();
+      }
+      if (next_ == 0 && !Holds(step, ranCode)) return false;
+      if (next_ != 0 && Set(step)) ranCode = true;
+      next_ = next_ == last_ ? 0 : next_ + 1;
+    }
+    return true;
+  }
+
+  // Whether it took the nodes.
+  static bool Set(const Step& step) {
+    return (!step.isPlaced || GaveUp(step.placed->Run())) && Execute(*step.statement);
+  }
+
+  static bool Holds(const Step& step, bool& ranCode) {
+    const Program& condition = *step.statement->code;
+    const ScaledNumber value = step.isPlaced ? step.placed->Run() : condition.TryShortcut();
+    if (!GaveUp(value)) return value.coefficient != 0;
+    ranCode = true;
+    return NumIsTrue(Evaluate(condition));
+  }
+
+  Statement& loop_;
+  std::array<Step, kMaxTightStatements + 1> steps_;  // the condition first
+  size_t last_ = 0;
+  size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -117,7 +221,10 @@ Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
   for (Statement& statement : statements_) {
     statement.after = statement.nextSibling;
     if (!statement.after && statement.parent) statement.after = EndOfBlock(*statement.parent);
+    const Shortcut* shortcut = statement.code ? statement.code->shortcut() : nullptr;
+    if (shortcut) statement.placed = PlacedShortcut::Of(*shortcut);
   }
+  for (Statement& statement : statements_) statement.isTightLoop = IsTightLoop(statement);
   ReadBreakPoints();
 }
 
@@ -149,6 +256,10 @@ void Routine::ReadBreakPoints() {
 bool Routine::Run() const {
   CheckStack();
   for (Statement* statement = first_; statement && MayRunStatements();) {
+    if (statement->isTightLoop && IsQuiet(*statement)) {
+      statement = TightLoop(*statement).Run();
+      continue;
+    }
     vm.context.statement = statement->item;
     const bool stepsOver = OfferToDebugger(*statement);
     if (vm.pump.isEnabled) CallPump();

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "language/interpreter/program.h"
 #include "resources/item_type.h"
@@ -17,6 +18,8 @@ struct Statement {
   uint32_t operand = 0;  // the label of a Case, or the item that a Break leaves
   bool hasBreakPoint = false;
   bool hasStepMark = false;
+  bool isTightLoop = false;               // a While of Sets alone, which runs in a loop of its own
+  std::optional<PlacedShortcut> placed;  // the form of its code that such a loop runs
 
   Statement* parent = nullptr;
   Statement* firstChild = nullptr;
