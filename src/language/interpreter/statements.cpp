@@ -131,9 +131,9 @@ bool IsTightLoop(const Statement& loop) {
 class TightLoop {
  public:
   explicit TightLoop(Statement& loop) : loop_(loop) {
-    steps_[0].statement = &loop;
+    steps_[0] = {loop.item, &loop};
     for (Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
-      steps_[++last_].statement = statement;
+      steps_[++last_] = {statement->item, statement};
     }
     for (size_t index = 0; index <= last_; ++index) {
       if (steps_[index].statement->placed) steps_[index].placed = *steps_[index].statement->placed;
@@ -150,6 +150,7 @@ class TightLoop {
 
  private:
   struct Step {
+    HITEM item{};
     Statement* statement = nullptr;
     std::optional<PlacedShortcut> placed;
     bool isPlaced = false;
@@ -168,7 +169,7 @@ class TightLoop {
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Step& step = steps_[next_];
-      vm.context.statement = step.statement->item;
+      vm.context.statement = step.item;
       if (pumps && CallPump()) {
         ranCode = true;
         Place();
@@ -198,6 +199,9 @@ class TightLoop {
   size_t last_ = 0;
   size_t next_ = 0;
 };
+
+// Out of line, so that every routine's frame on the stack stays small.
+[[gnu::noinline]] Statement* RunTightLoop(Statement& loop) { return TightLoop(loop).Run(); }
 
 }  // namespace
 
@@ -257,7 +261,7 @@ bool Routine::Run() const {
   CheckStack();
   for (Statement* statement = first_; statement && MayRunStatements();) {
     if (statement->isTightLoop && IsQuiet(*statement)) {
-      statement = TightLoop(*statement).Run();
+      statement = RunTightLoop(*statement);
       continue;
     }
     vm.context.statement = statement->item;
