@@ -260,7 +260,8 @@ class Debugger : public RunningCode {
           Actions
             While i < 2
               Set i = i + 1
-              Set trace = trace || 'l'
+              If i > 0
+                Set trace = trace || 'l'
       Dialog Box: DebugDialog
         Type of Dialog: Modeless
         Message Actions
@@ -274,7 +275,8 @@ class Debugger : public RunningCode {
     const HITEM actions = ItemFindChild(app_->ItemNamed("Outer"), ItemType::kActions);
     ItemSetFlag(ItemFirstChild(actions), ItemFlag::kBreakpoint, true);
     const HITEM loop = ItemFirstChild(ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions));
-    ItemSetFlag(ItemFirstChild(loop), ItemFlag::kBreakpoint, true);
+    const HITEM branch = ItemNextSibling(ItemFirstChild(loop));
+    ItemSetFlag(ItemFirstChild(branch), ItemFlag::kBreakpoint, true);
   }
 
   // Gives one command at each stop.
@@ -307,8 +309,9 @@ TEST_F(Debugger, GoesOnAsItsDialogCommands) {
 TEST_F(Debugger, StopsOnEveryPassOfALoop) {
   using enum DebugCommand;
   EXPECT_EQ(TraceWith({kGo, kGo}, "Call Count()"), "|l|l");
-  EXPECT_EQ(TraceWith({kStep, kStep, kStep, kGo}, "Call Count()"), "||l||l");
-  EXPECT_EQ(TraceWith({kStepOver, kStepOver, kStepOver, kGo}, "Call Count()"), "||l||l");
+  EXPECT_EQ(TraceWith({kStep, kStep, kStep, kStep, kGo}, "Call Count()"), "|l||||l");
+  EXPECT_EQ(TraceWith({kStepOver, kStepOver, kStepOver, kStepOver, kGo}, "Call Count()"),
+            "|l||||l");
 }
 
 TEST_F(Debugger, WithoutItsDialogSaysSoAndGoesOn) {

@@ -51,11 +51,23 @@ ScaledNumber Relate(ScaledNumber a, ScaledNumber b) {
   return order == kNoOrder ? kGivesUp : ScaledNumber{Relation{}(order, 0), 0};
 }
 
-// A condition has no target, and stores nothing.
-template <Operation Operate>
+using SmallOperation = int64_t (*)(int64_t, int64_t);
+
+template <typename Relation>
+int64_t SmallRelation(int64_t a, int64_t b) {
+  return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
+}
+
+// Integers take a quicker way to the same result. A condition has no target, and stores nothing.
+template <Operation Operate, SmallOperation Small>
 ScaledNumber RunPlaced(const PlacedShortcut& placed) {
+  uint8_t* target = placed.targetPlace;
+  if (const int64_t small = Small(placed.left.Small(), placed.right.Small()); small != kNotSmall) {
+    if (target) NumberPieces::Of(small).Store(target);
+    return {small, 0};
+  }
   const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
-  if (placed.targetPlace && !GaveUp(value)) PiecesOf(value).Store(placed.targetPlace);
+  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
   return value;
 }
 
@@ -69,20 +81,23 @@ struct Operator {
   ScaledNumber (*placed)(const PlacedShortcut&) = nullptr;
 };
 
-template <Opcode Code, Operation Operate>
+template <Opcode Code, Operation Operate, SmallOperation Small>
 constexpr Operator kOperator{Code, Apply<Operate>, ApplyToLeaves<Operate>, StoreOfLeaves<Operate>,
-                             RunPlaced<Operate>};
+                             RunPlaced<Operate, Small>};
+
+template <Opcode Code, typename Relation>
+constexpr Operator kRelation = kOperator<Code, Relate<Relation>, SmallRelation<Relation>>;
 
 constexpr std::array kOperators{
-    kOperator<kAdd, ScaledSum>,
-    kOperator<kSubtract, Difference>,
-    kOperator<kMultiply, ScaledProduct>,
-    kOperator<kNumberLess, Relate<std::less<>>>,
-    kOperator<kNumberGreater, Relate<std::greater<>>>,
-    kOperator<kNumberEqual, Relate<std::equal_to<>>>,
-    kOperator<kNumberLessOrEqual, Relate<std::less_equal<>>>,
-    kOperator<kNumberGreaterOrEqual, Relate<std::greater_equal<>>>,
-    kOperator<kNumberNotEqual, Relate<std::not_equal_to<>>>,
+    kOperator<kAdd, ScaledSum, SmallSum>,
+    kOperator<kSubtract, Difference, SmallDifference>,
+    kOperator<kMultiply, ScaledProduct, SmallProduct>,
+    kRelation<kNumberLess, std::less<>>,
+    kRelation<kNumberGreater, std::greater<>>,
+    kRelation<kNumberEqual, std::equal_to<>>,
+    kRelation<kNumberLessOrEqual, std::less_equal<>>,
+    kRelation<kNumberGreaterOrEqual, std::greater_equal<>>,
+    kRelation<kNumberNotEqual, std::not_equal_to<>>,
 };
 
 Operator OperatorOf(Opcode opcode) {
@@ -226,7 +241,11 @@ bool StaysPut(VariableKind kind) {
 }
 
 std::optional<PlacedShortcut::Operand> PlacedOperand(const Shortcut& leaf) {
-  if (leaf.kind == VariableKind{}) return PlacedShortcut::Operand{.constant = leaf.constant};
+  if (leaf.kind == VariableKind{}) {
+    const bool isInteger = leaf.constant.exponent == 0;
+    return PlacedShortcut::Operand{.constant = leaf.constant,
+                                   .smallConstant = isInteger ? leaf.constant.coefficient : kNotSmall};
+  }
   if (!StaysPut(leaf.kind)) return std::nullopt;
   return PlacedShortcut::Operand{.variable = &leaf};
 }

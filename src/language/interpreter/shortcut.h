@@ -64,9 +64,13 @@ struct PlacedShortcut {
   struct Operand {
     const Shortcut* variable = nullptr;  // null for a constant
     ScaledNumber constant;
+    int64_t smallConstant = kNotSmall;
     const uint8_t* place = nullptr;
 
     ScaledNumber Read() const { return place ? ScaledOf(place) : constant; }
+    int64_t Small() const {
+      return place ? NumberPieces::Load(place).SmallInteger() : smallConstant;
+    }
   };
 
   // Nothing for a shortcut of another form.

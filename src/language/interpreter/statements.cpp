@@ -39,11 +39,12 @@ bool Holds(const Statement& statement) {
   return statement.code && IsConditionTrue(*statement.code);
 }
 
-Statement* ChooseBranch(Statement& first) {
-  if (Holds(first)) return Enter(first);
+template <typename Test = bool (*)(const Statement&)>
+Statement* ChooseBranch(Statement& first, Test holds = Holds) {
+  if (holds(first)) return Enter(first);
   Statement* branch = first.nextSibling;
   for (; branch && branch->type == ItemType::kElseIf; branch = branch->nextSibling) {
-    if (Holds(*branch)) return Enter(*branch);
+    if (holds(*branch)) return Enter(*branch);
   }
   return branch && branch->type == ItemType::kElse ? Enter(*branch) : first.after;
 }
@@ -104,25 +105,37 @@ bool OfferToDebugger(Statement& statement) {
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
 
-// A While of no more than this many Sets runs as a tight loop.
-constexpr size_t kMaxTightStatements = 8;
+// A While of no more than this many Sets and Ifs runs as a tight loop.
+constexpr size_t kMaxTightStatements = 16;
 
-// Whether the debugger would stop at none of the statements of a loop.
-bool IsQuiet(const Statement& loop) {
-  if (StopsAt(loop)) return false;
-  for (const Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
-    if (StopsAt(*statement)) return false;
+// Whether the test holds for every statement under the owner, which it takes in order.
+template <typename Test>
+bool AllUnder(const Statement& owner, Test test) {
+  for (Statement* statement = owner.firstChild; statement; statement = statement->nextSibling) {
+    if (!test(*statement) || !AllUnder(*statement, test)) return false;
   }
   return true;
 }
 
-bool IsTightLoop(const Statement& loop) {
+// Whether the debugger would stop at none of the statements of a loop.
+bool IsQuiet(const Statement& loop) {
+  return !StopsAt(loop) && AllUnder(loop, [](const Statement& statement) { return !StopsAt(statement); });
+}
+
+// Numbers the statements under the loop, which then belong to no other.
+bool IsTightLoop(Statement& loop) {
   if (loop.type != ItemType::kWhile || !loop.code || !loop.firstChild) return false;
-  size_t count = 0;
-  for (const Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
-    if (statement->type != ItemType::kSet || ++count > kMaxTightStatements) return false;
-  }
-  return true;
+  const bool isTight = AllUnder(loop, [count = size_t{0}](const Statement& statement) mutable {
+    const bool isBranch = statement.type == ItemType::kIf || statement.type == ItemType::kElseIf ||
+                          statement.type == ItemType::kElse;
+    return (isBranch || statement.type == ItemType::kSet) && ++count <= kMaxTightStatements;
+  });
+  if (!isTight) return false;
+  uint8_t index = 0;
+  return AllUnder(loop, [&](Statement& statement) {
+    statement.indexInLoop = ++index;
+    return true;
+  });
 }
 
 // A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
@@ -130,14 +143,12 @@ bool IsTightLoop(const Statement& loop) {
 // pass of the pump, or nodes that ran in place of a shortcut.
 class TightLoop {
  public:
-  explicit TightLoop(Statement& loop) : loop_(loop) {
-    steps_[0] = {loop.item, &loop};
-    for (Statement* statement = loop.firstChild; statement; statement = statement->nextSibling) {
-      steps_[++last_] = {statement->item, statement};
-    }
-    for (size_t index = 0; index <= last_; ++index) {
-      if (steps_[index].statement->placed) steps_[index].placed = *steps_[index].statement->placed;
-    }
+  explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
+    Add(loop);
+    AllUnder(loop, [this](Statement& statement) {
+      Add(statement);
+      return true;
+    });
   }
 
   // Gives the statement where the statement loop carries on.
@@ -145,7 +156,7 @@ class TightLoop {
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
     } while (MayRunStatements() && IsQuiet(loop_));
-    return steps_[next_].statement;
+    return next_;
   }
 
  private:
@@ -156,8 +167,13 @@ class TightLoop {
     bool isPlaced = false;
   };
 
+  void Add(Statement& statement) {
+    steps_[statement.indexInLoop] = {statement.item, &statement, statement.placed};
+    ++count_;
+  }
+
   void Place() {
-    for (size_t index = 0; index <= last_; ++index) {
+    for (size_t index = 0; index < count_; ++index) {
       Step& step = steps_[index];
       step.isPlaced = step.placed && step.placed->Place();
     }
@@ -168,17 +184,32 @@ class TightLoop {
     Place();
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
-      Step& step = steps_[next_];
+      Statement& statement = *next_;
+      Step& step = steps_[statement.indexInLoop];
       vm.context.statement = step.item;
       if (pumps && CallPump()) {
         ranCode = true;
         Place();
       }
-      if (next_ == 0 && !Holds(step, ranCode)) return false;
-      if (next_ != 0 && Set(step)) ranCode = true;
-      next_ = next_ == last_ ? 0 : next_ + 1;
+      next_ = Advance(statement, step, ranCode);
+      if (!next_) return false;
     }
     return true;
+  }
+
+  // Carries out a statement and gives the next one; null at the end of the loop.
+  Statement* Advance(Statement& statement, const Step& step, bool& ranCode) {
+    const auto holds = [&](const Statement& branch) {
+      return Holds(steps_[branch.indexInLoop], ranCode);
+    };
+    switch (statement.type) {
+      case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
+      case ItemType::kSet:
+        if (Set(step)) ranCode = true;
+        return statement.after;
+      case ItemType::kIf: return ChooseBranch(statement, holds);
+      default: return statement.after;
+    }
   }
 
   // Whether it took the nodes.
@@ -187,6 +218,7 @@ class TightLoop {
   }
 
   static bool Holds(const Step& step, bool& ranCode) {
+    if (!step.statement->code) return false;
     const Program& condition = *step.statement->code;
     const ScaledNumber value = step.isPlaced ? step.placed->Run() : condition.TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
@@ -195,9 +227,9 @@ class TightLoop {
   }
 
   Statement& loop_;
-  std::array<Step, kMaxTightStatements + 1> steps_;  // the condition first
-  size_t last_ = 0;
-  size_t next_ = 0;
+  std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  size_t count_ = 0;
+  Statement* next_;
 };
 
 // Out of line, so that every routine's frame on the stack stays small.

@@ -115,12 +115,20 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
   });
 }
 
-// A While of Sets alone runs as a tight loop; one with any other statement in it does not.
+// A While of Sets and Ifs runs as a tight loop; one with any other statement in it does not.
 TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
   constexpr std::string_view kLoop = R"(
           While i < n
             Set s = s * factor
             Set s = s + step
+            If i = 1
+              Set passes = passes + 100
+            Else If s < 0
+              If s < -1
+                Set passes = passes + 2
+              Else
+                Set passes = passes + 1000
+            Else
             Set passes = passes + 1
             Set i = i + 1)";
   const std::string declarations = R"(
@@ -138,7 +146,7 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
       Function: Tight)" + declarations + std::string(kLoop) + R"(
           Return s
       Function: General)" + declarations + std::string(kLoop) + R"(
-            If FALSE
+            While FALSE
           Return s
       Function: Doubled
         Parameters
@@ -160,14 +168,16 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
     std::string_view passes;
   };
   for (const auto& [arguments, value, passes] : std::initializer_list<Case>{
-           {"0, 1, 1, 0, 10", "10", "10"},
-           {"-5, -0.05, 1, 0, 100", "-10", "100"},
-           {"1, 0, 2, 0, 70", "1180591620717411303424", "70"},
-           {"9223372036854775800, 1, 1, 0, 10", "9223372036854775810", "10"},
-           {"0.5, 0.25, 0.1, 0, 20", "0.27777777777777777778", "20"},
-           {"0.001, 0, 1000, 0, 3", "1000000", "3"},
-           {"NUMBER_Null, 1, 1, 0, 3", "", "3"},
-           {"1, NUMBER_Null, 1, 0, 3", "", "3"},
+           {"0, 1, 1, 0, 10", "10", "110"},
+           {"-5, -0.05, 1, 0, 100", "-10", "398"},
+           {"-0.5, 0, 1, 0, 2", "-0.5", "1102"},
+           {"1, 0, 2, 0, 70", "1180591620717411303424", "170"},
+           {"9223372036854775800, 1, 1, 0, 10", "9223372036854775810", "110"},
+           {"-9223372036854775807, -1, 1, 0, 1", "-9223372036854775808", "3"},
+           {"0.5, 0.25, 0.1, 0, 20", "0.27777777777777777778", "120"},
+           {"0.001, 0, 1000, 0, 3", "1000000", "103"},
+           {"NUMBER_Null, 1, 1, 0, 3", "", "107"},
+           {"1, NUMBER_Null, 1, 0, 3", "", "107"},
            {"0, 1, 1, 99999999999999999998, 100000000000000000000", "2", "2"},
            {"7, 1, 1, 0, NUMBER_Null", "7", "0"},
        }) {
