@@ -1,5 +1,6 @@
 #include "language/interpreter/statements.h"
 
+#include <algorithm>
 #include <array>
 
 #include "language/interpreter/machine.h"
@@ -117,11 +118,6 @@ bool AllUnder(const Statement& owner, Test test) {
   return true;
 }
 
-// Whether the debugger would stop at none of the statements of a loop.
-bool IsQuiet(const Statement& loop) {
-  return !StopsAt(loop) && AllUnder(loop, [](const Statement& statement) { return !StopsAt(statement); });
-}
-
 // Numbers the statements under the loop, which then belong to no other.
 bool IsTightLoop(Statement& loop) {
   if (loop.type != ItemType::kWhile || !loop.code || !loop.firstChild) return false;
@@ -151,11 +147,17 @@ class TightLoop {
     });
   }
 
+  // Whether the debugger would stop at none of the statements.
+  bool IsQuiet() const {
+    return std::none_of(steps_.begin(), steps_.begin() + count_,
+                        [](const Step& step) { return StopsAt(*step.statement); });
+  }
+
   // Gives the statement where the statement loop carries on.
   Statement* Run() {
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
-    } while (MayRunStatements() && IsQuiet(loop_));
+    } while (MayRunStatements() && IsQuiet());
     return next_;
   }
 
@@ -164,6 +166,7 @@ class TightLoop {
     HITEM item{};
     Statement* statement = nullptr;
     std::optional<PlacedShortcut> placed;
+    uint32_t placedIn = 0;  // the stretch that its places were looked up in
     bool isPlaced = false;
   };
 
@@ -172,40 +175,40 @@ class TightLoop {
     ++count_;
   }
 
-  void Place() {
-    for (size_t index = 0; index < count_; ++index) {
-      Step& step = steps_[index];
-      step.isPlaced = step.placed && step.placed->Place();
+  // Null when the statement has no placed form, or it cannot be placed in this stretch.
+  const PlacedShortcut* Placed(Step& step) const {
+    if (!step.placed) return nullptr;
+    if (step.placedIn != stretch_) {
+      step.placedIn = stretch_;
+      step.isPlaced = step.placed->Place();
     }
+    return step.isPlaced ? &*step.placed : nullptr;
   }
 
-  // False when the loop ends.
+  // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
-    Place();
+    ++stretch_;
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Statement& statement = *next_;
-      Step& step = steps_[statement.indexInLoop];
-      vm.context.statement = step.item;
+      vm.context.statement = steps_[statement.indexInLoop].item;
       if (pumps && CallPump()) {
         ranCode = true;
-        Place();
+        ++stretch_;
       }
-      next_ = Advance(statement, step, ranCode);
+      next_ = Advance(statement, ranCode);
       if (!next_) return false;
     }
     return true;
   }
 
   // Carries out a statement and gives the next one; null at the end of the loop.
-  Statement* Advance(Statement& statement, const Step& step, bool& ranCode) {
-    const auto holds = [&](const Statement& branch) {
-      return Holds(steps_[branch.indexInLoop], ranCode);
-    };
+  Statement* Advance(Statement& statement, bool& ranCode) {
+    const auto holds = [&](const Statement& branch) { return Holds(branch, ranCode); };
     switch (statement.type) {
       case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
       case ItemType::kSet:
-        if (Set(step)) ranCode = true;
+        if (Set(statement)) ranCode = true;
         return statement.after;
       case ItemType::kIf: return ChooseBranch(statement, holds);
       default: return statement.after;
@@ -213,27 +216,34 @@ class TightLoop {
   }
 
   // Whether it took the nodes.
-  static bool Set(const Step& step) {
-    return (!step.isPlaced || GaveUp(step.placed->Run())) && Execute(*step.statement);
+  bool Set(const Statement& statement) {
+    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    return (!placed || GaveUp(placed->Run())) && Execute(statement);
   }
 
-  static bool Holds(const Step& step, bool& ranCode) {
-    if (!step.statement->code) return false;
-    const Program& condition = *step.statement->code;
-    const ScaledNumber value = step.isPlaced ? step.placed->Run() : condition.TryShortcut();
+  bool Holds(const Statement& statement, bool& ranCode) {
+    if (!statement.code) return false;
+    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
     ranCode = true;
-    return NumIsTrue(Evaluate(condition));
+    return NumIsTrue(Evaluate(*statement.code));
   }
 
   Statement& loop_;
-  std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  mutable std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
   size_t count_ = 0;
   Statement* next_;
+  uint32_t stretch_ = 0;
 };
 
-// Out of line, so that every routine's frame on the stack stays small.
-[[gnu::noinline]] Statement* RunTightLoop(Statement& loop) { return TightLoop(loop).Run(); }
+// Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger
+// would stop in the loop, which the statement loop then takes statement by statement.
+[[gnu::noinline]] std::optional<Statement*> RunTightLoop(Statement& loop) {
+  TightLoop tight(loop);
+  if (!tight.IsQuiet()) return std::nullopt;
+  return tight.Run();
+}
 
 }  // namespace
 
@@ -292,8 +302,8 @@ void Routine::ReadBreakPoints() {
 bool Routine::Run() const {
   CheckStack();
   for (Statement* statement = first_; statement && MayRunStatements();) {
-    if (statement->isTightLoop && IsQuiet(*statement)) {
-      statement = RunTightLoop(*statement);
+    if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
+      statement = *next;
       continue;
     }
     vm.context.statement = statement->item;

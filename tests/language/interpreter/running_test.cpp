@@ -143,23 +143,25 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
     Variables
       Number: passes
     Internal Functions
-      Function: Tight)" + declarations + std::string(kLoop) + R"(
+      Function: Tight)" +
+             declarations + std::string(kLoop) + R"(
           Return s
-      Function: General)" + declarations + std::string(kLoop) + R"(
+      Function: General)" +
+             declarations + std::string(kLoop) + R"(
             While FALSE
           Return s
       Function: Doubled
         Parameters
-          Number: n
+          Number: count
         Local variables
-          Number: i
-          Number: s
+          Number: done
+          Number: sum
         Actions
-          While i < n
-            Set s = s + Doubled(i)
-            Set s = s + 1
-            Set i = i + 1
-          Return s
+          While done < count
+            Set sum = sum + Doubled(done)
+            Set sum = sum + 1
+            Set done = done + 1
+          Return sum
   )");
   ASSERT_TRUE(app.Run()) << app.errors();
   struct Case {
