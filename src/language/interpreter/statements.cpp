@@ -176,7 +176,7 @@ class TightLoop {
   }
 
   // Null when the statement has no placed form, or it cannot be placed in this stretch.
-  const PlacedShortcut* Placed(Step& step) const {
+  const PlacedShortcut* Placed(Step& step) {
     if (!step.placed) return nullptr;
     if (step.placedIn != stretch_) {
       step.placedIn = stretch_;
@@ -231,7 +231,7 @@ class TightLoop {
   }
 
   Statement& loop_;
-  mutable std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
   size_t count_ = 0;
   Statement* next_;
   uint32_t stretch_ = 0;
