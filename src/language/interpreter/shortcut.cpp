@@ -243,8 +243,9 @@ bool StaysPut(VariableKind kind) {
 std::optional<PlacedShortcut::Operand> PlacedOperand(const Shortcut& leaf) {
   if (leaf.kind == VariableKind{}) {
     const bool isInteger = leaf.constant.exponent == 0;
-    return PlacedShortcut::Operand{.constant = leaf.constant,
-                                   .smallConstant = isInteger ? leaf.constant.coefficient : kNotSmall};
+    return PlacedShortcut::Operand{
+        .constant = leaf.constant,
+        .smallConstant = isInteger ? leaf.constant.coefficient : kNotSmall};
   }
   if (!StaysPut(leaf.kind)) return std::nullopt;
   return PlacedShortcut::Operand{.variable = &leaf};
