@@ -117,13 +117,8 @@ class Activation {
   }
 
   // A copy-back reads the callee's parameter and stores it in the caller's variable.
-  void CopyBack(const Node& call, Frame& frame) {
-    if (!HasCopyBack(call)) return;
-    const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
-    const ScopedValue parameters(vm.parameters, &area_);
-    for (size_t i = 0; i < ArgumentCount(call); ++i) {
-      if (const Node* copyBack = CopyBackOf(call, i)) frame.Run(*copyBack);
-    }
+  [[gnu::always_inline]] void CopyBack(const Node& call, Frame& frame) {
+    if (HasCopyBack(call)) RunCopyBacks(call, frame);
   }
 
   ValueClass returnClass() const { return function_.info.returnClass; }
@@ -134,6 +129,14 @@ class Activation {
       if (CopyBackOf(call, i)) return true;
     }
     return false;
+  }
+
+  void RunCopyBacks(const Node& call, Frame& frame) {
+    const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
+    const ScopedValue parameters(vm.parameters, &area_);
+    for (size_t i = 0; i < ArgumentCount(call); ++i) {
+      if (const Node* copyBack = CopyBackOf(call, i)) frame.Run(*copyBack);
+    }
   }
 
   void TakeArgument(const Parameter& parameter, const Node& argument, Frame& frame) {
