@@ -29,6 +29,7 @@ class Slot {
 
   Bytes bytes() { return bytes_; }
   Value Get() const { return LoadValue(bytes_, valueClass_); }
+  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
   void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
 
  private:
@@ -96,16 +97,27 @@ std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role ro
   return SqlVariable(move->block, probe->valueClass, probe->isLongString, move->literals);
 }
 
-DbValue SqlVariable::Read() const {
-  if (external_) return external_->Read();
+void SqlVariable::Read(DbValue& value) const {
+  if (external_) {
+    value = external_->Read();
+    return;
+  }
   Slot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
-  const Value value = slot.Get();
   switch (valueClass_) {
-    case ValueClass::kNumber: return value.number();
-    case ValueClass::kDateTime: return DbDate{value.number()};
-    case ValueClass::kString:
-      return std::string(isLong_ ? DataOf(value.string()) : value.string().text());
+    case ValueClass::kNumber: value = slot.Number(); return;
+    case ValueClass::kDateTime: value = DbDate{slot.Number()}; return;
+    case ValueClass::kString: {
+      const Value string = slot.Get();
+      const std::string_view text = isLong_ ? DataOf(string.string()) : string.string().text();
+      // The text of the last execute is replaced where it lies.
+      if (auto* kept = std::get_if<std::string>(&value)) {
+        kept->assign(text);
+      } else {
+        value = std::string(text);
+      }
+      return;
+    }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
 }
@@ -115,9 +127,10 @@ Value SqlVariable::Convert(const DbValue& column) const {
     case ValueClass::kNumber: return Value(DbToNumber(column));
     case ValueClass::kDateTime: return Value(DbToDate(column));
     case ValueClass::kString: {
-      const std::string text = DbToText(column);
-      return Value(
-          StringRef(isLong_ ? text : std::string_view(text).substr(0, kLongestFetchedText)));
+      const auto* text = std::get_if<std::string>(&column);
+      const std::string converted = text ? std::string() : DbToText(column);
+      const std::string_view whole = text ? *text : converted;
+      return Value(StringRef(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
