@@ -22,6 +22,9 @@ namespace {
 constexpr int kInstructionsBetweenCancelChecks = 10'000;
 constexpr int kLockPollsPerSecond = 100;
 constexpr int kSignAndPoint = 2;
+// In KiB. A transaction that outgrows the cache writes pages out early, and must make its journal
+// safe on disk first each time.
+constexpr char kCacheSize[] = "PRAGMA cache_size = -16384";
 
 // The first entry whose word occurs in a column's declared type describes the column.
 constexpr std::pair<std::string_view, DbColumnType> kDeclaredTypes[] = {
@@ -216,6 +219,7 @@ SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecover
       },
       this);
   Run("PRAGMA foreign_keys = ON");
+  Run(kCacheSize);
   if (!withRecovery) Run("PRAGMA journal_mode = MEMORY");
 }
 
