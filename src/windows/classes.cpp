@@ -8,6 +8,7 @@
 #include "support/controls3d/controls3d.h"
 #include "table/table.h"
 #include "windows/procs/procedures.h"
+#include "windows/query/query_objects.h"
 #include "windows/shapes/shape_window.h"
 #include "windows/status_bar.h"
 #include "windows/type_defaults.h"
@@ -78,7 +79,7 @@ std::string_view WndGetClassNameByType(ItemType type, bool threeD) {
 }
 
 bool WndRegisterClasses() {
-  return WndRegisterShapeClasses() && StbRegisterClass() &&
+  return WndRegisterShapeClasses() && StbRegisterClass() && QryRegisterPanelClass() &&
          std::ranges::all_of(kClasses, [](const ClassRecord& record) {
            return record.procedure ? WndRegisterItemClass(record) : TblRegisterClasses(record.name);
          });

@@ -254,8 +254,8 @@ class Monkey {
     const HWND box = OpenMessageBox();
     const bool wasRefused = std::exchange(hasAnswered_, static_cast<bool>(box));
     if (box) return Answer(Buttons(box).front());
-    // A field that refuses its text keeps the focus, with all of that text selected.
-    if (wasRefused && HasPendingEdit()) return "press Delete Escape";
+    // A field that refuses its text keeps the focus; a user empties it and backs out.
+    if (wasRefused && HasPendingEdit()) return "press End Shift+Home Delete Escape";
     if (!IsWindowEnabled(mainWindow_)) {
       return tidyingMoves_ < kMostEscapes ? "press Escape" : "press Tab Enter";
     }
