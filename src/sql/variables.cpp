@@ -3,15 +3,19 @@
 #include <array>
 
 #include "language/compiler/text_compiler.h"
+#include "outline/strings.h"
 #include "support/database/errors.h"
 
 namespace parlotte {
 namespace {
 
-// A compressed string or a picture ends in a byte of data, where other strings have their zero.
-std::string_view DataOf(const StringRef& string) {
-  const std::string_view bytes = string.bytes().Chars();
-  return bytes.ends_with('\0') ? string.contents() : bytes;
+// The text of a string, valid while the string is. A compressed string or a picture ends in a
+// byte of data, where other strings have their zero.
+std::string_view TextOf(HSTRING string, bool isLong) {
+  const ConstBytes bytes = StrLock(string);
+  if (!isLong) return bytes.Text();
+  const std::string_view chars = bytes.Chars();
+  return chars.ends_with('\0') ? chars.substr(0, chars.size() - 1) : chars;
 }
 
 // A String that is not a Long String receives no more than this.
@@ -28,8 +32,8 @@ class Slot {
   Slot& operator=(const Slot&) = delete;
 
   Bytes bytes() { return bytes_; }
-  Value Get() const { return LoadValue(bytes_, valueClass_); }
   NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
+  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
   void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
 
  private:
@@ -108,8 +112,7 @@ void SqlVariable::Read(DbValue& value) const {
     case ValueClass::kNumber: value = slot.Number(); return;
     case ValueClass::kDateTime: value = DbDate{slot.Number()}; return;
     case ValueClass::kString: {
-      const Value string = slot.Get();
-      const std::string_view text = isLong_ ? DataOf(string.string()) : string.string().text();
+      const std::string_view text = TextOf(slot.String(), isLong_);
       // The text of the last execute is replaced where it lies.
       if (auto* kept = std::get_if<std::string>(&value)) {
         kept->assign(text);
