@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <mutex>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "base/format.h"

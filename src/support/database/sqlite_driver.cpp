@@ -92,7 +92,8 @@ class Binder {
     }
     if (DbIsNull(value)) return sqlite3_bind_null(statement, index);
     if (const auto* number = std::get_if<NumberValue>(&value)) {
-      if (const int64_t whole = NumToInteger(*number); !NumCompare(NumFromInteger(whole), *number)) {
+      if (const int64_t whole = NumToInteger(*number);
+          !NumCompare(NumFromInteger(whole), *number)) {
         return sqlite3_bind_int64(statement, index, whole);
       }
       if (const double real = NumToDouble(*number); !NumCompare(NumFromDouble(real), *number)) {
@@ -365,7 +366,8 @@ bool SqliteStatement::ReadRowAgain(const DbValue& key, std::vector<DbValue>& val
   }
   sqlite3_reset(again_.get());
   int index = 0;
-  for (const DbValue& value : binds_) connection_.Check(againBinder_.Bind(again_.get(), ++index, value));
+  for (const DbValue& value : binds_)
+    connection_.Check(againBinder_.Bind(again_.get(), ++index, value));
   connection_.Check(againBinder_.Bind(again_.get(), ++index, key));
   const bool found = connection_.Step(again_.get());
   if (found) ReadRow(again_.get(), values);
