@@ -188,6 +188,21 @@ TEST_F(QueryObjects, KeepTheKindThatTheTableHasChosen) {
   ObjDeleteObject(object);
 }
 
+// Once the designer has chosen the view, a query copied again keeps it.
+TEST_F(QueryObjects, KeepTheViewThatTheDesignerChose) {
+  StoredQuery blankQuery{.flags = 0x01, .texts = {""}};
+  ASSERT_TRUE(ItemWriteData(Item(), DataCode::kQueryDef, QueryDefinitionBytes(blankQuery)));
+  AttrSetNumber(Item(), ItemType::kView, DataCode::kList, choice::kTableView);
+  AedApplyItemChange(AttrFindCarrier(Item(), ItemType::kView), ItemType::kView);
+  EXPECT_EQ(Stored(DataCode::kQueryViewDef), (ByteVector{1, 0}));
+
+  const StoredQuery query{.texts = {"SELECT id", "FROM part", "", "", ""}};
+  const ObjHandle object = OpenObject(kQueryServerClass, NativeOf(query, {kId}));
+  EXPECT_TRUE(QryCopyObjectData(Item(), object));
+  EXPECT_EQ(AttrGetList(Item(), ItemType::kView), choice::kTableView);
+  ObjDeleteObject(object);
+}
+
 TEST_F(QueryObjects, CopyNoColumnsFromAServerThatGivesNone) {
   const StoredQuery query{.texts = {"SELECT id", "FROM part", "", "", ""}};
   ASSERT_TRUE(ItemWriteData(Item(), DataCode::kQueryColumnInfo, QueryColumnBytes({kId})));
