@@ -34,7 +34,7 @@ struct QsColumn {
   std::string sqlName;
   std::string title;
   uint32_t widthInThousandths = 1000;
-  uint8_t sqlType = 0;  // As the database describes the column; 0 when it has not.
+  uint8_t sqlType = 0;    // As the database describes the column; 0 when it has not.
   std::string picture{};  // How the column shows a number or a date; empty for the usual way.
 };
 

@@ -120,8 +120,8 @@ std::string ColumnLines(const std::vector<QsColumn>& columns) {
   std::string lines;
   for (const QsColumn& column : columns) {
     const int hundredths = static_cast<int>((column.widthInThousandths + 5) / 10);
-    lines += Format("%s, %s, %d.%02d", column.sqlName, column.title, hundredths / 100,
-                    hundredths % 100);
+    lines +=
+        Format("%s, %s, %d.%02d", column.sqlName, column.title, hundredths / 100, hundredths % 100);
     lines += (column.picture.empty() ? "" : ", " + column.picture) + "\r\n";
   }
   return lines;
@@ -259,8 +259,7 @@ void ChooseTableFont(HWND dialog, Server& server) {
 
 void ChooseTableColor(HWND dialog, Server& server, COLORREF QsColors::*which) {
   QsColors colors = server.document.colors.value_or(QsColors{});
-  const std::optional<COLORREF> choice =
-      ChooseColor(dialog, colors.*which, server.customColors);
+  const std::optional<COLORREF> choice = ChooseColor(dialog, colors.*which, server.customColors);
   if (!choice) return;
   colors.*which = *choice;
   server.document.colors = colors;
