@@ -103,6 +103,7 @@ bool Program::IsConstant() const {
 
 Frame::Frame(const Program& program) : program_(program) {
   if (vm.evaluationDepth == kMaxNesting) FailTooDeep();
+  KeepLentStrings();  // The code may store into a variable.
   ++vm.evaluationDepth;
   const size_t size = program.frameSize() + kPlaceSize;
   for (size_t offset = 0; offset < size; offset += kClearingStep) {

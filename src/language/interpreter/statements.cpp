@@ -148,6 +148,7 @@ void Routine::ReadBreakPoints() {
 
 bool Routine::Run() const {
   CheckStack();
+  KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement && MayRunStatements();) {
     vm.context.statement = statement->item;
     const bool stepsOver = OfferToDebugger(*statement);

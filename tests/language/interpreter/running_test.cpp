@@ -152,12 +152,20 @@ Value StrUpper(BuiltinArguments arguments) {
 
 Value Quit(BuiltinArguments) { return Value(VexQuit()); }
 
+// Runs an action that stores into the variable of the first argument, and reads that argument after.
+Value ScanAfterAClick(BuiltinArguments arguments) {
+  ExecDispatchMessage({}, VEM_Click, 0, 0);
+  const size_t found = arguments[0].string().text().find(arguments[1].string().text());
+  return Value(found == std::string_view::npos ? -1 : static_cast<int64_t>(found));
+}
+
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
     case BuiltinId::VexSendMsg: return SendMsg;
     case BuiltinId::VexContextCurrent: return ContextCurrent;
     case BuiltinId::VexStrUpper: return StrUpper;
     case BuiltinId::VexQuit: return Quit;
+    case BuiltinId::VexStrScan: return ScanAfterAClick;
     default: return nullptr;
   }
 }
@@ -214,6 +222,15 @@ TEST_F(BuiltinCalls, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
     app_.Evaluate(text);
     EXPECT_EQ(HSGetRef(string.handle()), references) << text;
   }
+}
+
+TEST_F(BuiltinCalls, AStringArgumentOutlivesCodeThatReplacesItsVariable) {
+  app_.Evaluate("Set s = 'ab' || 'cd'");
+  const HSTRING before = ExecFindGlobal("s")->Get().string().handle();
+  EXPECT_EQ(app_.Evaluate("VexStrScan(s, 'cd')"), "2");
+  EXPECT_NE(ExecFindGlobal("s")->Get().string().handle(), before);
+  // The call held the last reference to the string that the action replaced, and gave it up.
+  EXPECT_EQ(HSGetRef(before), 0);
 }
 
 TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {

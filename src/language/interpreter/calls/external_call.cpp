@@ -29,6 +29,9 @@ struct ExternalCall {
   std::vector<size_t> received;       // the arguments that go back to their places
   std::vector<const Node*> copyBacks;
   BuiltinEntry builtin = nullptr;  // found by the first call
+  // The arguments whose strings the call reads from their variables and lends, without a reference.
+  std::vector<bool> lent;
+  bool lends = false;
   // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
   std::vector<Value> spareValues;
 };
@@ -116,6 +119,42 @@ StringRef WithRoomOfField(const StringRef& text, const Node& field, const Frame&
   return StringRef::FromBytes(bytes);
 }
 
+// Reading a variable computes nothing, so the call can read it itself when all other arguments are
+// read too: then no code runs in between.
+bool IsPlainRead(const Node& operand) {
+  return operand.isLeaf() || (operand.opcode >= kReadDate && operand.opcode <= kReadLong &&
+                              operand.computed.empty());
+}
+
+// Locals and globals outlive any call in the code that names them.
+bool CanLend(const Node& operand, Passing passing) {
+  const VariableKind kind = KindOfVariable(operand);
+  return IsStringForm(passing.form) && !passing.isReceive && operand.opcode == kReadString &&
+         operand.computed.empty() &&
+         (kind == VariableKind::kLocal || kind == VariableKind::kGlobal);
+}
+
+StringRef::Lent LentString(const Node& operand, const Frame& frame) {
+  return {HandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)))};
+}
+
+// Lists the arguments of a running call whose strings are lent, until the call returns or they get
+// references of their own.
+class Lending {
+ public:
+  Lending(bool lends, std::span<Value> values) : depth_(vm.lentArguments.size()) {
+    if (lends) vm.lentArguments.push_back(values);
+  }
+  ~Lending() {
+    if (vm.lentArguments.size() > depth_) vm.lentArguments.resize(depth_);
+  }
+  Lending(const Lending&) = delete;
+  Lending& operator=(const Lending&) = delete;
+
+ private:
+  size_t depth_;
+};
+
 void AddArgument(std::vector<Value>& values, const Node& operand, Passing passing, Frame& frame) {
   const bool needsRoom = passing.isReceive && passing.form != Form::kString;
   if (!IsStringForm(passing.form)) {
@@ -149,15 +188,22 @@ void PrepareCall(Node& node) {
   if (!node[0].isLeaf()) ThrowDamagedData();
   ExternalCall call{CallDescriptor::Read(node[0].literal)};
   call.result = FormOfResult(call.callee.returnType);
+  bool readsOnly = true;
+  for (size_t i = 0; i < ArgumentCount(node); ++i) readsOnly &= IsPlainRead(Argument(node, i)[0]);
   for (size_t i = 0; i < ArgumentCount(node); ++i) {
     const Node& argument = Argument(node, i);
     const Passing passing = call.passings.emplace_back(kPassings[Raw(argument.opcode)]);
     if (passing.form == Form::kVoid) ThrowDamagedData();
     call.operands.push_back(&argument[0]);
+    const bool isLent = call.lent.emplace_back(readsOnly && CanLend(argument[0], passing));
+    call.lends |= isLent;
     if (passing.isReceive && !argument[0].isLeaf()) call.received.push_back(i);
     if (const Node* copyBack = CopyBackOf(node, i)) call.copyBacks.push_back(copyBack);
-    node.computed.insert(node.computed.end(), argument.computed.begin(), argument.computed.end());
+    for (const Node* computed : argument.computed) {
+      if (!isLent || computed != &argument[0]) node.computed.push_back(computed);
+    }
   }
+  call.spareValues.reserve(call.operands.size());  // moving a lent argument would own it
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
@@ -165,10 +211,17 @@ void CallExternal(const Node& node, Frame& frame) {
   ExternalCall& call = *node.externalCall;
   std::vector<Value> values = std::move(call.spareValues);
   for (size_t i = 0; i < call.operands.size(); ++i) {
-    AddArgument(values, *call.operands[i], call.passings[i], frame);
+    if (call.lent[i]) {
+      values.emplace_back(LentString(*call.operands[i], frame));
+    } else {
+      AddArgument(values, *call.operands[i], call.passings[i], frame);
+    }
   }
 
-  const Value result = Invoke(call, values);
+  const Value result = [&] {
+    const Lending lending(call.lends, values);
+    return Invoke(call, values);
+  }();
 
   for (const size_t i : call.received) {
     WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
@@ -189,6 +242,13 @@ void ConvertBack(const Node& node, Frame& frame) {
 }
 
 }  // namespace
+
+void OwnLentArguments() {
+  for (const std::span<Value> values : vm.lentArguments) {
+    for (Value& value : values) value.Own();
+  }
+  vm.lentArguments.clear();
+}
 
 void DefineExternalCalls(InstructionSet& set) {
   set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};

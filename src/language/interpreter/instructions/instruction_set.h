@@ -66,6 +66,9 @@ inline VariableKind KindOfVariable(const Node& node) {
   return static_cast<VariableKind>(node.typeByte & kTypeByteKindMask);
 }
 
+// variable_access.cpp: the place of the variable that a read or store node names.
+Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size);
+
 // Whether the first operand of a variable's node gives the window or address that holds it.
 constexpr bool HasHolderOperand(VariableKind kind) {
   return kind == VariableKind::kWindow || kind == VariableKind::kAddress ||

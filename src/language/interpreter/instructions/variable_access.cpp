@@ -75,12 +75,16 @@ void NoteLocalOffset(Node& node) {
   }
 }
 
-inline Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
+}  // namespace
+
+Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
   if (node.localOffset && vm.locals && vm.locals->locals().Holds(*node.localOffset, size)) {
     return vm.locals->locals().Sub(*node.localOffset, size);
   }
   return FindPlace(node, frame, size);
 }
+
+namespace {
 
 template <ValueClass kClass>
 void Read(const Node& node, Frame& frame) {
