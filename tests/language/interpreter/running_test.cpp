@@ -152,7 +152,7 @@ Value StrUpper(BuiltinArguments arguments) {
 
 Value Quit(BuiltinArguments) { return Value(VexQuit()); }
 
-// Runs an action that stores into the variable of the first argument, and reads that argument after.
+// Runs an action that stores into the variable of its first argument, then reads that argument.
 Value ScanAfterAClick(BuiltinArguments arguments) {
   ExecDispatchMessage({}, VEM_Click, 0, 0);
   const size_t found = arguments[0].string().text().find(arguments[1].string().text());

@@ -122,8 +122,8 @@ StringRef WithRoomOfField(const StringRef& text, const Node& field, const Frame&
 // Reading a variable computes nothing, so the call can read it itself when all other arguments are
 // read too: then no code runs in between.
 bool IsPlainRead(const Node& operand) {
-  return operand.isLeaf() || (operand.opcode >= kReadDate && operand.opcode <= kReadLong &&
-                              operand.computed.empty());
+  return operand.isLeaf() ||
+         (operand.opcode >= kReadDate && operand.opcode <= kReadLong && operand.computed.empty());
 }
 
 // Locals and globals outlive any call in the code that names them.
