@@ -138,6 +138,10 @@ class Frame {
     return node.isLeaf() ? Share(HandleIn(In(node))) : TakeHandleFrom(Out(node));
   }
   StringRef TakeString(const Node& node) { return StringRef::Adopt(TakeHandle(node)); }
+  // For reading while the node's place keeps the string: a literal's is lent, a temporary's taken.
+  StringRef ReadString(const Node& node) {
+    return node.isLeaf() ? StringRef(StringRef::Lent{HandleIn(In(node))}) : TakeString(node);
+  }
   void SetString(const Node& node, StringRef string) { PutHandleIn(Out(node), string.Detach()); }
   void MoveString(const Node& from, Bytes to) { PutHandleIn(to, TakeHandle(from)); }
 

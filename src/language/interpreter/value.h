@@ -33,6 +33,7 @@ class StringRef {
   StringRef(const StringRef& other) : StringRef(other.handle_) {}
   StringRef(StringRef&& other) noexcept : handle_(other.Detach()) {}
   StringRef& operator=(StringRef other) noexcept {
+    other.Own();
     std::swap(handle_, other.handle_);
     std::swap(isLent_, other.isLent_);
     return *this;

@@ -70,8 +70,8 @@ int OrderOfNumbers(const Node& node, Frame& frame) {
 }
 
 int OrderOfStrings(const Node& node, Frame& frame) {
-  const StringRef left = frame.TakeString(node[0]);
-  const StringRef right = frame.TakeString(node[1]);
+  const StringRef left = frame.ReadString(node[0]);
+  const StringRef right = frame.ReadString(node[1]);
   return ValidBytes(left).Text().compare(ValidBytes(right).Text());
 }
 
@@ -100,8 +100,8 @@ void DefineComparisons(InstructionSet& set, Opcode less) {
 
 // Strings may hold binary data, so their lengths count, not their first zeros.
 void Concatenate(const Node& node, Frame& frame) {
-  const StringRef left = frame.TakeString(node[0]);
-  const StringRef right = frame.TakeString(node[1]);
+  const StringRef left = frame.ReadString(node[0]);
+  const StringRef right = frame.ReadString(node[1]);
   const ConstBytes head = ValidBytes(left);
   const HSTRING joined = StrJoin(head.First(head.size() - 1), ValidBytes(right));
   PutHandleIn(frame.Out(node), Share(joined));
@@ -109,7 +109,7 @@ void Concatenate(const Node& node, Frame& frame) {
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
   switch (valueClass) {
-    case ValueClass::kString: return frame.TakeString(operand).bytes().size() > 1;
+    case ValueClass::kString: return frame.ReadString(operand).bytes().size() > 1;
     case ValueClass::kHandle: return frame.Word(operand) != 0;
     case ValueClass::kDateTime: return !NumIsNull(frame.Number(operand));
     default: return false;
