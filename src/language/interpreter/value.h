@@ -41,6 +41,7 @@ class StringRef {
   ~StringRef();
 
   HSTRING handle() const { return handle_; }
+  bool isLent() const { return isLent_; }
   // Hands the reference to the caller.
   HSTRING Detach() {
     Own();
@@ -84,6 +85,7 @@ class Value {
   int64_t integer() const { return Get<int64_t>(); }
   const NumberValue& number() const { return Get<NumberValue>(); }
   const StringRef& string() const { return Get<StringRef>(); }
+  StringRef& string() { return const_cast<StringRef&>(Get<StringRef>()); }
   const ObjectReference& object() const { return Get<ObjectReference>(); }
 
   // Gives a lent string a reference of its own.

@@ -4,6 +4,7 @@
 #include "language/interpreter/calls/native_call.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/instructions/transfer.h"
 #include "language/interpreter/instructions/window_access.h"
 #include "language/interpreter/libraries.h"
 #include "language/interpreter/machine.h"
@@ -20,17 +21,25 @@ struct ExternalFunction {
   std::vector<ParameterSlot> layout;
 };
 
+// Where the call finds an argument.
+enum class Source : uint8_t {
+  kComputed,  // in the place of its node
+  kConstant,  // converted once, when linked
+  kLent,      // the string of a variable, lent without a reference
+  kInPlace,   // the string of a variable, lent, and what the callee leaves goes straight back
+};
+
 // What a call node knows once it is linked.
 struct ExternalCall {
   CallDescriptor callee;
   std::optional<Form> result;
   std::vector<Passing> passings;
   std::vector<const Node*> operands;  // that give the arguments
+  std::vector<Source> sources;
+  std::vector<Value> constants;       // of the arguments that are constant
   std::vector<size_t> received;       // the arguments that go back to their places
-  std::vector<const Node*> copyBacks;
-  BuiltinEntry builtin = nullptr;  // found by the first call
-  // The arguments whose strings the call reads from their variables and lends, without a reference.
-  std::vector<bool> lent;
+  std::vector<const Node*> copyBacks;  // by argument; null for none
+  BuiltinEntry builtin = nullptr;      // found by the first call
   bool lends = false;
   // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
   std::vector<Value> spareValues;
@@ -119,23 +128,43 @@ StringRef WithRoomOfField(const StringRef& text, const Node& field, const Frame&
   return StringRef::FromBytes(bytes);
 }
 
-// Reading a variable computes nothing, so the call can read it itself when all other arguments are
-// read too: then no code runs in between.
-bool IsPlainRead(const Node& operand) {
-  return operand.isLeaf() ||
-         (operand.opcode >= kReadDate && operand.opcode <= kReadLong && operand.computed.empty());
+// What a received string goes back through when it is stored in its variable unchanged.
+bool ReturnsToItsVariable(const Node& operand, const Node* copyBack) {
+  if (!copyBack || copyBack->opcode != kStoreString || copyBack->typeByte != operand.typeByte) {
+    return false;
+  }
+  const Opcode received = copyBack->last().opcode;
+  if (received != kReceiveHString && received != kReceiveHStringRef) return false;
+  const bool hasOffset = operand.typeByte & kVariableOffsetFlag;
+  return !hasOffset || (operand[0].isLeaf() && (*copyBack)[0].isLeaf() &&
+                        operand[0].literal.U16(0) == (*copyBack)[0].literal.U16(0));
 }
 
-// Locals and globals outlive any call in the code that names them.
-bool CanLend(const Node& operand, Passing passing) {
-  const VariableKind kind = KindOfVariable(operand);
-  return IsStringForm(passing.form) && !passing.isReceive && operand.opcode == kReadString &&
-         operand.computed.empty() &&
-         (kind == VariableKind::kLocal || kind == VariableKind::kGlobal);
+// A text lent by its variable is not released from the place of the argument, which stays empty.
+bool ReleasesOnly(const Node& operand, const Node* copyBack) {
+  return !copyBack || (copyBack->opcode == kReleaseString &&
+                       (*copyBack)[0].resultOffset == operand.resultOffset);
 }
 
-StringRef::Lent LentString(const Node& operand, const Frame& frame) {
-  return {HandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)))};
+Source SourceOf(const Node& operand, Passing passing, const Node* copyBack, bool readsOnly) {
+  if (!IsStringForm(passing.form) && !passing.isReceive && operand.isLeaf()) {
+    return Source::kConstant;
+  }
+  if (!readsOnly || !IsLendableString(operand)) return Source::kComputed;
+  if (!passing.isReceive) {
+    return IsStringForm(passing.form) && ReleasesOnly(operand, copyBack) ? Source::kLent
+                                                                          : Source::kComputed;
+  }
+  const bool returns = passing.form == Form::kString && ReturnsToItsVariable(operand, copyBack);
+  return returns ? Source::kInPlace : Source::kComputed;
+}
+
+// A string still lent is the variable's own: nothing replaced it, nor could the variable change.
+void PutBack(const Node& operand, Value& value, Frame& frame) {
+  StringRef& string = value.string();
+  if (!string.isLent()) {
+    PutHandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)), string.Detach());
+  }
 }
 
 // Lists the arguments of a running call whose strings are lent, until the call returns or they get
@@ -194,13 +223,17 @@ void PrepareCall(Node& node) {
     const Node& argument = Argument(node, i);
     const Passing passing = call.passings.emplace_back(kPassings[Raw(argument.opcode)]);
     if (passing.form == Form::kVoid) ThrowDamagedData();
-    call.operands.push_back(&argument[0]);
-    const bool isLent = call.lent.emplace_back(readsOnly && CanLend(argument[0], passing));
+    const Node& operand = *call.operands.emplace_back(&argument[0]);
+    const Node* copyBack = CopyBackOf(node, i);
+    const Source source = call.sources.emplace_back(SourceOf(operand, passing, copyBack, readsOnly));
+    call.constants.push_back(source == Source::kConstant ? Narrow(operand.literal, passing.form)
+                                                         : Value());
+    const bool isLent = source == Source::kLent || source == Source::kInPlace;
     call.lends |= isLent;
-    if (passing.isReceive && !argument[0].isLeaf()) call.received.push_back(i);
-    if (const Node* copyBack = CopyBackOf(node, i)) call.copyBacks.push_back(copyBack);
+    if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
+    call.copyBacks.push_back(isLent ? nullptr : copyBack);
     for (const Node* computed : argument.computed) {
-      if (!isLent || computed != &argument[0]) node.computed.push_back(computed);
+      if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
   }
   call.spareValues.reserve(call.operands.size());  // moving a lent argument would own it
@@ -211,10 +244,11 @@ void CallExternal(const Node& node, Frame& frame) {
   ExternalCall& call = *node.externalCall;
   std::vector<Value> values = std::move(call.spareValues);
   for (size_t i = 0; i < call.operands.size(); ++i) {
-    if (call.lent[i]) {
-      values.emplace_back(LentString(*call.operands[i], frame));
-    } else {
-      AddArgument(values, *call.operands[i], call.passings[i], frame);
+    switch (call.sources[i]) {
+      case Source::kConstant: values.push_back(call.constants[i]); break;
+      case Source::kLent:
+      case Source::kInPlace: values.emplace_back(LentString(*call.operands[i], frame)); break;
+      default: AddArgument(values, *call.operands[i], call.passings[i], frame);
     }
   }
 
@@ -226,7 +260,10 @@ void CallExternal(const Node& node, Frame& frame) {
   for (const size_t i : call.received) {
     WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
   }
-  for (const Node* copyBack : call.copyBacks) frame.Run(*copyBack);
+  for (size_t i = 0; i < call.operands.size(); ++i) {
+    if (call.sources[i] == Source::kInPlace) PutBack(*call.operands[i], values[i], frame);
+    if (const Node* copyBack = call.copyBacks[i]) frame.Run(*copyBack);
+  }
   WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   values.clear();
   call.spareValues = std::move(values);

@@ -1,8 +1,10 @@
 // Arithmetic, logic, comparisons and concatenation.
+#include <algorithm>
 #include <functional>
 
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/instructions/transfer.h"
 #include "resources/string_id.h"
 #include "support/numbers/date.h"
 
@@ -107,6 +109,26 @@ void Concatenate(const Node& node, Frame& frame) {
   PutHandleIn(frame.Out(node), Share(joined));
 }
 
+template <bool kReadsVariables>
+StringRef OperandOfJoin(const Node& operand, Frame& frame) {
+  if (kReadsVariables && !operand.isLeaf()) return StringRef(LentString(operand, frame));
+  return frame.ReadString(operand);
+}
+
+// The store of a join: its operands have run, unless it reads them itself. The variable's string
+// takes the join when nothing else holds it, else a new one does.
+template <bool kReadsVariables>
+void StoreJoin(const Node& store, Frame& frame) {
+  const Node& join = store.last();
+  const StringRef left = OperandOfJoin<kReadsVariables>(join[0], frame);
+  const StringRef right = OperandOfJoin<kReadsVariables>(join[1], frame);
+  const ConstBytes whole = ValidBytes(left);
+  const ConstBytes head = whole.First(whole.size() - 1);
+  const ConstBytes tail = ValidBytes(right);
+  const Bytes variable = PlaceOfVariable(store, frame, sizeof(HSTRING));
+  if (!StrJoinInto(HandleIn(variable), head, tail)) PutHandleIn(variable, Share(StrJoin(head, tail)));
+}
+
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
   switch (valueClass) {
     case ValueClass::kString: return frame.ReadString(operand).bytes().size() > 1;
@@ -121,6 +143,18 @@ void TestIsSet(const Node& node, Frame& frame) {
 }
 
 }  // namespace
+
+void PrepareStoreOfJoin(Node& store) {
+  const Node& join = store.last();
+  const auto at = std::ranges::find(store.computed, &join);
+  if (join.opcode != kConcatenate || at == store.computed.end()) return;
+  const bool readsVariables = std::ranges::all_of(join.operands, [](const Node* operand) {
+    return operand->isLeaf() || IsLendableString(*operand);
+  });
+  const auto after = store.computed.erase(at);
+  if (!readsVariables) store.computed.insert(after, join.computed.begin(), join.computed.end());
+  store.handler = readsVariables ? StoreJoin<true> : StoreJoin<false>;
+}
 
 void DefineOperators(InstructionSet& set) {
   set[kAdd] = {ComputeQuickFirst<SmallSum, ScaledSum, NumAdd>, 2};
