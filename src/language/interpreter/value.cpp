@@ -31,11 +31,6 @@ void StringRef::TakeReference() {
   isLent_ = false;
 }
 
-StringRef::~StringRef() {
-  if (handle_ && !isLent_) StrRelease(handle_);
-}
-
-ConstBytes StringRef::bytes() const { return StrLock(handle_); }
 
 StringRef StringRef::Duplicate() const {
   return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef();

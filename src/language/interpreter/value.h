@@ -7,6 +7,7 @@
 
 #include "language/model/call_records.h"
 #include "outline/handles.h"
+#include "outline/strings.h"
 #include "support/numbers/number.h"
 
 namespace parlotte {
@@ -38,7 +39,9 @@ class StringRef {
     std::swap(isLent_, other.isLent_);
     return *this;
   }
-  ~StringRef();
+  ~StringRef() {
+    if (handle_ && !isLent_) StrRelease(handle_);
+  }
 
   HSTRING handle() const { return handle_; }
   bool isLent() const { return isLent_; }
@@ -53,7 +56,7 @@ class StringRef {
 
   // Both are valid until the string is resized or released. A handle that names no string has no
   // bytes, not even the zero.
-  ConstBytes bytes() const;
+  ConstBytes bytes() const { return StrLock(handle_); }
   std::string_view text() const { return bytes().Text(); }
 
   // All of the bytes but the terminating zero, for strings that hold binary data.

@@ -39,8 +39,11 @@ struct ExternalCall {
   std::vector<Value> constants;       // of the arguments that are constant
   std::vector<size_t> received;       // the arguments that go back to their places
   std::vector<const Node*> copyBacks;  // by argument; null for none
+  std::vector<size_t> returning;       // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;      // found by the first call
   bool lends = false;
+  // The conversion of an integer result, which the call does itself, into that node's place.
+  const Node* widened = nullptr;
   // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
   std::vector<Value> spareValues;
 };
@@ -232,6 +235,7 @@ void PrepareCall(Node& node) {
     call.lends |= isLent;
     if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
     call.copyBacks.push_back(isLent ? nullptr : copyBack);
+    if (source == Source::kInPlace || call.copyBacks.back()) call.returning.push_back(i);
     for (const Node* computed : argument.computed) {
       if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
@@ -260,11 +264,15 @@ void CallExternal(const Node& node, Frame& frame) {
   for (const size_t i : call.received) {
     WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
   }
-  for (size_t i = 0; i < call.operands.size(); ++i) {
+  for (const size_t i : call.returning) {
     if (call.sources[i] == Source::kInPlace) PutBack(*call.operands[i], values[i], frame);
     if (const Node* copyBack = call.copyBacks[i]) frame.Run(*copyBack);
   }
-  WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
+  if (call.widened) {
+    WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
+  } else {
+    WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
+  }
   values.clear();
   call.spareValues = std::move(values);
 }
@@ -276,6 +284,18 @@ void ConvertBack(const Node& node, Frame& frame) {
   const Form form = kReturnedForms[Raw(node.opcode)];
   if (IsStringForm(form)) return frame.MoveString(node[0], frame.Out(node));
   Widen(frame.In(node[0]), form, frame.Out(node));
+}
+
+void LeaveConverted(const Node&, Frame&) {}
+
+// The result of a built-in or external function goes from its record to the record above it.
+void PrepareConversion(Node& node) {
+  const Form form = kReturnedForms[Raw(node.opcode)];
+  if (node[0].opcode != kCallExternal || !IsIntegerForm(form)) return;
+  ExternalCall& call = *node[0].externalCall;
+  if (call.result != form || call.widened) return;
+  call.widened = &node;
+  node.handler = LeaveConverted;
 }
 
 }  // namespace
@@ -290,7 +310,7 @@ void OwnLentArguments() {
 void DefineExternalCalls(InstructionSet& set) {
   set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};
   for (const Conversion& each : kByValue) set[each.opcode] = {MarkArgument, 1};
-  for (const Conversion& each : kResults) set[each.opcode] = {ConvertBack, 1};
+  for (const Conversion& each : kResults) set[each.opcode] = {ConvertBack, 1, {}, PrepareConversion};
   for (const Conversion& each : kByReference) {
     set[each.opcode] = {MarkArgument, 1};
     set[PartnerOf(each.opcode)] = {ConvertBack, 1};
