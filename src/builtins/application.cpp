@@ -7,6 +7,7 @@
 #include "outline/item_text.h"
 #include "outline/navigation.h"
 #include "platform/kernel/programs.h"
+#include "platform/user/help.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
 #include "resources/string_id.h"
@@ -39,9 +40,14 @@ bool VexMessageBeep(uint16_t /*kind*/) {
   return true;
 }
 
-bool VexWinHelp(HWND window, std::string_view file, uint16_t command, uint32_t /*topic*/,
-                std::string_view /*keyword*/) {
-  return IsWindow(window) && WinHelp(window, file, command);
+// The data of a command is the topic's number, or the keyword's text.
+bool VexWinHelp(HWND window, std::string_view file, uint16_t command, uint32_t topic,
+                std::string_view keyword) {
+  if (!IsWindow(window)) return false;
+  const LParam data = command == HELP_CONTEXT ? LParam(topic)
+                      : command == HELP_KEY   ? LParam(keyword)
+                                              : LParam();
+  return WinHelp(window, file, command, data);
 }
 
 bool VexWinDebugBreak() {

@@ -74,6 +74,7 @@ uint16_t EnhancementsOf(const LOGFONT& font) {
 bool VexDlgChooseFont(HWND owner, StringRef& face, int& points, uint16_t& style, COLORREF& color) {
   const HWND focus = GetFocus();
   const std::optional<FontChoice> choice = EdcChooseFont(owner, color);
+  AppUpdateTopWindows();
   if (focus) SetFocus(focus);
   if (!choice) return false;
   face = StringRef(choice->font.lfFaceName);

@@ -51,6 +51,8 @@ constexpr std::array<uint32_t, 37> kColors = {
 constexpr std::array<uint16_t, 16> kBasicColorOrder = {2, 6,  4,  11, 3, 9,  7,  14,
                                                        5, 10, 12, 16, 8, 13, 15, 17};
 constexpr uint16_t kOrderStep = 2;
+// Index 0 is no choice at all.
+constexpr ptrdiff_t kFirstNamedIndex = 1;
 
 }  // namespace
 
@@ -62,6 +64,12 @@ uint16_t ColorIndexToOrder(uint16_t index) {
 
 uint32_t ColorIndexToRgb(uint16_t index) {
   return index < kColors.size() ? kColors[index] : kDefaultColorValue;
+}
+
+std::optional<uint16_t> ColorRgbToIndex(uint32_t color) {
+  const auto* found = std::find(kColors.begin() + kFirstNamedIndex, kColors.end(), color);
+  if (found == kColors.end()) return std::nullopt;
+  return static_cast<uint16_t>(found - kColors.begin());
 }
 
 }  // namespace parlotte

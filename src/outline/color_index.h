@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace parlotte {
 
@@ -13,6 +14,8 @@ inline constexpr uint32_t kSystemFrameColorValue = 0x50000000;
 
 // 0x00BBGGRR or one of the values above. An index without a name gives the default colour.
 uint32_t ColorIndexToRgb(uint16_t index);
+// The first index that names the colour; nothing for a colour that has no name.
+std::optional<uint16_t> ColorRgbToIndex(uint32_t color);
 
 // The place of an index among the 16 basic colours of the colour choice dialog, whose entries lie
 // two apart. An index that is not a basic colour gives kNotBasicColorOrder.

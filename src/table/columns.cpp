@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "table/cell_editor.h"
 #include "table/cells.h"
+#include "table/memory.h"
 #include "table/rows.h"
 
 namespace parlotte::table {
@@ -43,6 +44,9 @@ ColumnPtr AddColumn(TableInstance& table, const TableColumnDesc& description) {
   column->index = static_cast<int>(table.columns.size());
   column->width = std::max(column->width, table.metrics.charWidth);
   column->maxLength = StoredMaxLength(column->cellType, column->maxLength);
+  const auto roomFor = static_cast<uint32_t>(std::max<size_t>(column->buttonData.size(), 1));
+  column->buttonBlock = std::make_shared<TableBlock>(TblGlobalAlloc(table, roomFor));
+  if (!*column->buttonBlock) return nullptr;
   if (table.columns.size() < kMaxColumns) {
     column->window =
         CreateWindow({.className = CompanionClass(GetClassName(table.window), kColumnClassSuffix),

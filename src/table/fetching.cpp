@@ -4,6 +4,7 @@
 #include "base/scope.h"
 #include "base/words.h"
 #include "table/focus.h"
+#include "table/memory.h"
 #include "table/rows.h"
 
 namespace parlotte::table {
@@ -155,7 +156,7 @@ FetchResult FetchRowAt(TableInstance& table, int position) {
   if (!isStillThere) return FetchResult::kNoRow;
 
   if (result == FetchResult::kDeleted) {
-    RemoveRow(table, position, true, true);
+    RemoveRow(table, position, TblReserveGap(table, PaneOf(position)), true);
     return result;
   }
   if (result != FetchResult::kFetched) {

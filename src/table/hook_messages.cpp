@@ -25,7 +25,12 @@ bool CopyHook(uint16_t index, TableHooks& to, const TableHooks& from) {
     case TBH_Colors: return Copy(&TableHooks::colors, to, from);
     case TBH_FetchRow: return Copy(&TableHooks::fetchRow, to, from);
     case TBH_Notify: return Copy(&TableHooks::notify, to, from);
+    case TBH_Spare11: return Copy(&TableHooks::spare11, to, from);
     case TBH_DefaultProc: return Copy(&TableHooks::defaultProc, to, from);
+    case TBH_Spare15: return Copy(&TableHooks::spare15, to, from);
+    case TBH_Spare16: return Copy(&TableHooks::spare16, to, from);
+    case TBH_GlobalAlloc: return Copy(&TableHooks::globalAlloc, to, from);
+    case TBH_GlobalReAlloc: return Copy(&TableHooks::globalReAlloc, to, from);
     case TBH_ColumnHeader: return Copy(&TableHooks::columnHeader, to, from);
     case TBH_Validate: return Copy(&TableHooks::validate, to, from);
     case TBH_View21: return Copy(&TableHooks::beforeScroll, to, from);

@@ -6,6 +6,7 @@
 #include "table/columns.h"
 #include "table/focus.h"
 #include "table/form/button_columns.h"
+#include "table/memory.h"
 #include "table/rows.h"
 #include "table/table_window.h"
 
@@ -126,9 +127,19 @@ void SetLive(TableInstance& table, bool live) {
   TblReset(table);
 }
 
-bool DebugDump(bool hasOption) {
-  MessageBox(GetActiveWindow(), hasOption ? "bad option" : "",
-             hasOption ? "TblMsgDebug" : "TblMsgDebug cache");
+// There is nothing to dump, so the box of the cache stays empty.
+bool DebugDump(TableInstance& table, bool hasOption) {
+  constexpr uint32_t kDumpBufferSize = 3000;
+  if (hasOption) {
+    MessageBox(GetActiveWindow(), "bad option", "TblMsgDebug");
+    return true;
+  }
+  const TableBlock buffer = TblGlobalAlloc(table, kDumpBufferSize);
+  if (!buffer) {
+    MessageBox(GetActiveWindow(), "can't allocate buffer!", "vextblDebug");
+    return false;
+  }
+  MessageBox(GetActiveWindow(), "", "TblMsgDebug cache");
   return true;
 }
 
@@ -224,7 +235,7 @@ Answer HandleViewMessage(TableInstance& table, const MSG& m) {
     case TBM_QueryRowHeaderColumn:
       return table.FindColumn(table.rowHeader.column) ? table.rowHeader.column : kTblNoColumn;
     case TBM_QueryFormPosUnchanged: return !table.formPositionsChanged;
-    case TBM_DebugDump: return DebugDump(m.lParam.low());
+    case TBM_DebugDump: return DebugDump(table, m.lParam.low());
     default: return std::nullopt;
   }
 }
@@ -314,7 +325,7 @@ Answer HandleGeneralMessage(TableInstance& table, const MSG& m) {
     case TBM_CreateRowStore:
       if (table.isLive()) return false;
       ClearRows(table);
-      return table.hasRowStore = true;
+      return table.hasRowStore = TblAllocateRowStore(table);
     case TBM_HitTest: return table.view()->HitTest(m.wParam, m.lParam.point());
     case TBM_QueryMetrics:
       WithRecord<TableMetrics>(m, [&](auto& metrics) { return QueryMetrics(table, metrics); });

@@ -4,6 +4,7 @@
 #include "table/cells.h"
 #include "table/focus.h"
 #include "table/form/button_data.h"
+#include "table/memory.h"
 
 namespace parlotte::table {
 namespace {
@@ -128,6 +129,7 @@ void RemoveRow(TableInstance& table, int position, bool keepNumbers, bool repain
   SetLastRow(table, which, table.pane(which).max - 1);
   if (std::ranges::all_of(table.panes, &PaneRows::empty) && !table.dynamicRange) {
     table.rows.ForgetDeletedNumbers();
+    TblFreeGaps(table);
   }
   if (repaint) table.view()->InvalidateRows(position, kTblAfterRows);
   if (movesFocus) TblSetFocusRow(table, VisibleRowBefore(table, table.focusRow));
@@ -137,6 +139,7 @@ bool TblDeleteRow(TableInstance& table, int row, bool keepNumbers, bool repaint)
   if (table.rows.IsDeletedNumber(row) || !TblKillEdit(table)) return false;
   const int position = row == kTblBeforeRows ? 0 : table.rows.NumberToPosition(row);
   if (!ReachRow(table, position)) return false;
+  if (keepNumbers && !TblReserveGap(table, PaneOf(position))) return false;
   RemoveRow(table, position, keepNumbers, repaint);
   return true;
 }
@@ -215,9 +218,14 @@ bool TblDefineSplit(TableInstance& table, bool define, int rows) {
   return true;
 }
 
+// A live table whose store cannot be had is live no more.
 void ClearRows(TableInstance& table) {
-  table.hasRowStore = table.isLive();
   table.rows = RowStore(table.rowsInMemory);
+  table.hasRowStore = table.isLive() && TblAllocateRowStore(table);
+  if (!table.hasRowStore) {
+    table.storeBlocks = {};
+    table.flags &= ~TBL_Flag_Live;
+  }
   table.panes = {PaneRows(TablePane::kNormal), PaneRows(TablePane::kSplit)};
   table.dynamicRange.reset();
   table.deferredRows.clear();
@@ -245,8 +253,9 @@ bool TblSetRowCache(TableInstance& table, int rowsInMemory, bool makeLive, bool 
   table.rowsInMemory = rowsInMemory;
   SetBits(table.flags, TBL_Flag_Refetchable, refetchable);
   if (makeLive) table.flags |= TBL_Flag_Live;
+  const bool wasLive = table.isLive();
   ClearRows(table);
-  return true;
+  return table.isLive() == wasLive;
 }
 
 }  // namespace parlotte::table

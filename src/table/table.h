@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/gdi/handles.h"
+#include "platform/kernel/global_memory.h"
 #include "platform/user/messages.h"
 
 namespace parlotte {
@@ -285,19 +286,6 @@ struct TableColumnDesc {
   int defaultButton = 0;
 };
 
-// The creation parameter of a table window.
-struct TableCreateParams {
-  int rowsInMemory = 0;  // 0 means 100.
-  TableView view = TableView::kColumns;
-  uint32_t flags = 0;
-  HFONT font{};
-  uint16_t rowHeaderFlags = 0;
-  int rowHeaderWidth = 0;
-  ColumnId rowHeaderColumn = kTblNoColumn;
-  std::string rowHeaderTitle{};
-  std::vector<TableColumnDesc> columns{};
-};
-
 struct TableCell {
   int row = 0;  // Only for the messages with "Row" in their name; the others use the context row.
   ColumnId column = 0;
@@ -397,11 +385,39 @@ struct TableHooks {
   void (*initMenuPopup)(HWND table, HMENU popup, int index, bool isSystemMenu) = nullptr;
   void (*menuSelect)(HWND table, HMENU menu, uint16_t item, uint16_t flags) = nullptr;
   bool (*sysCommand)(HWND table, WParam command) = nullptr;  // True takes the command.
+
+  // Stand in for GlobalAlloc and GlobalReAlloc for every global block of the table: its row store,
+  // gap lists and column button data. The null handle refuses the memory. The table frees what it
+  // was given with GlobalFree.
+  HGLOBAL (*globalAlloc)(uint16_t flags, uint32_t size) = nullptr;
+  HGLOBAL (*globalReAlloc)(HGLOBAL block, uint32_t size, uint16_t flags) = nullptr;
+
+  // Kept for the owner, and given back, but never called.
+  using SpareHook = void (*)();
+  SpareHook spare11 = nullptr;
+  SpareHook spare15 = nullptr;
+  SpareHook spare16 = nullptr;
 };
 
-// The hooks by number, as TBM_SetHook and TBM_GetHook name them. The numbers that are missing have
-// no hook here: those of the allocation hooks, which this table does without, and those that are
-// never called. TBM_GetHook answers 0 for them.
+// The creation parameter of a table window.
+struct TableCreateParams {
+  int rowsInMemory = 0;  // 0 means 100.
+  TableView view = TableView::kColumns;
+  uint32_t flags = 0;
+  HFONT font{};
+  uint16_t rowHeaderFlags = 0;
+  int rowHeaderWidth = 0;
+  ColumnId rowHeaderColumn = kTblNoColumn;
+  std::string rowHeaderTitle{};
+  std::vector<TableColumnDesc> columns{};
+  // Only these three of the hooks can be given at creation.
+  ValidateResult (*validate)(HWND table, const TableFocusMove& move) = nullptr;
+  HGLOBAL (*globalAlloc)(uint16_t flags, uint32_t size) = nullptr;
+  HGLOBAL (*globalReAlloc)(HGLOBAL block, uint32_t size, uint16_t flags) = nullptr;
+};
+
+// The hooks by number, as TBM_SetHook and TBM_GetHook name them. 13 and 14 name none, and
+// TBM_GetHook answers 0 for them.
 enum TableHookIndex : uint16_t {
   TBH_AfterPaint = 0,
   TBH_LiveFilter = 1,
@@ -414,7 +430,12 @@ enum TableHookIndex : uint16_t {
   TBH_Colors = 8,
   TBH_FetchRow = 9,
   TBH_Notify = 10,
+  TBH_Spare11 = 11,
   TBH_DefaultProc = 12,
+  TBH_Spare15 = 15,
+  TBH_Spare16 = 16,
+  TBH_GlobalAlloc = 17,
+  TBH_GlobalReAlloc = 18,
   TBH_ColumnHeader = 19,
   TBH_Validate = 20,
   TBH_View21 = 21,

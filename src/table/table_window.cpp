@@ -32,13 +32,18 @@ bool TblCreateInstance(TableInstance& table, const TableCreateParams& params) {
   table.flags = params.flags;
   table.font = params.font;
   table.rowsInMemory = params.rowsInMemory;
+  table.hooks.validate = params.validate;
+  table.hooks.globalAlloc = params.globalAlloc;
+  table.hooks.globalReAlloc = params.globalReAlloc;
   MeasureFont(table);
   const int frame = table.Has(TBL_Flag_GrayedHeaders) ? 3 * kLine : kLine;
   table.rowHeader = {params.rowHeaderFlags, params.rowHeaderWidth + frame, params.rowHeaderColumn,
                      params.rowHeaderTitle};
   ClearRows(table);
   table.viewKind = params.view;
-  return params.rowsInMemory >= 0 && std::ranges::all_of(params.columns, [&](const auto& column) {
+  const bool hasRows = table.isLive() || !(params.flags & TBL_Flag_Live);
+  return hasRows && params.rowsInMemory >= 0 &&
+         std::ranges::all_of(params.columns, [&](const auto& column) {
            return AddColumn(table, column) != nullptr;
          });
 }

@@ -47,12 +47,6 @@ void SetBackground(ItemColors& colors, COLORREF back, HBRUSH brush) {
   colors.brush = brush;
 }
 
-HBRUSH DefaultBrush(COLORREF color) {
-  Owned<HBRUSH>& brush = Layer().defaultBrushes[WndResolveSysColor(color)];
-  if (!brush.get()) brush = Owned(CreateSolidBrush(WndResolveSysColor(color)));
-  return brush;
-}
-
 bool IsScrollBar(HWND window) {
   const ItemType type = WndGetItemType(window);
   return type == ItemType::kHorizontalScrollBar || type == ItemType::kVerticalScrollBar ||
@@ -88,12 +82,12 @@ ItemColors Combine(HWND form, OutlineSlot slot, ItemType type, uint16_t colorEnt
   }
 
   const ColorTableEntry& own = EntryAt(colorEntry);
-  const ColorPair defaults = ItemAttributes::DefaultsFor(slot, type).Colors();
+  const ColorPair defaults = WndGetTypeDefaultColors(slot, type).colors;
   const COLORREF back = own.colors.back != COLOR_Default ? own.colors.back : defaults.back;
   if (gray && (back == COLOR_Default || back == COLOR_SysWindow)) {
     SetBackground(colors, kRgbLightGray, GetStockObject(LTGRAY_BRUSH));
   } else if (back != COLOR_Default) {
-    SetBackground(colors, back, own.brush.get() ? own.brush.get() : DefaultBrush(back));
+    SetBackground(colors, back, own.brush.get() ? own.brush.get() : WndColorBrush(back));
   }
 
   const COLORREF text = own.colors.text != COLOR_Default ? own.colors.text : defaults.text;
@@ -121,7 +115,40 @@ bool LetsFormShowThrough(ItemType type) {
          type == ItemType::kCheckBox || type == ItemType::kGroupBox;
 }
 
+bool TakesSystemColors(ItemType type) {
+  return WndIsTopLevelType(type) || type == ItemType::kToolBar;
+}
+
+COLORREF OrSystem(COLORREF color, COLORREF system) {
+  return color == COLOR_Default ? system : color;
+}
+
 }  // namespace
+
+HBRUSH WndColorBrush(COLORREF back) {
+  if (back == COLOR_Default) return {};
+  if (const std::optional<SystemColor> system = SystemColorOf(back)) {
+    return GetSysColorBrush(*system);
+  }
+  Owned<HBRUSH>& brush = Layer().defaultBrushes[back];
+  if (!brush.get()) brush = Owned(CreateSolidBrush(back));
+  return brush;
+}
+
+TypeDefaultColors WndGetTypeDefaultColors(OutlineSlot slot, ItemType type) {
+  ColorPair colors = ItemAttributes::DefaultsFor(slot, type).Colors();
+  if (TakesSystemColors(type)) {
+    colors = {OrSystem(colors.text, COLOR_SysWindowText), OrSystem(colors.back, COLOR_SysWindow)};
+  }
+  return {colors, WndColorBrush(colors.back)};
+}
+
+bool WndSetTypeDefaultColors(OutlineSlot slot, ItemType type, ColorPair colors, bool repaint) {
+  const ItemAttributes entry = ItemAttributes::MakeDefaultsFor(slot, type);
+  if (!entry || !entry.SetDefaultColors(colors)) return false;
+  if (repaint) WndForEachWindowOfType(slot, type, WndRepaintArea);
+  return true;
+}
 
 uint16_t WndColorTableFind(ColorPair colors) {
   if (colors == ColorPair{}) return 0;

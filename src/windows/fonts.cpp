@@ -92,7 +92,7 @@ SharedFont::~SharedFont() { DeleteObject(handle_); }
 
 std::shared_ptr<const SharedFont> WndFindItemFont(OutlineSlot slot, ItemType type, FontDesc given,
                                                   HWND form) {
-  FillIn(given, ItemAttributes::DefaultsFor(slot, type).Font());
+  FillIn(given, WndGetTypeDefaultFont(slot, type));
   FillIn(given, InheritedFont(form));
   if (given == FontDesc{}) return nullptr;
 
@@ -103,6 +103,20 @@ std::shared_ptr<const SharedFont> WndFindItemFont(OutlineSlot slot, ItemType typ
   std::erase_if(Layer().fonts, [](const auto& entry) { return entry.expired(); });
   Layer().fonts.push_back(font);
   return font;
+}
+
+FontDesc WndGetTypeDefaultFont(OutlineSlot slot, ItemType type) {
+  return ItemAttributes::DefaultsFor(slot, type).Font();
+}
+
+bool WndSetTypeDefaultFont(OutlineSlot slot, ItemType type, const FontDesc& font, bool repaint) {
+  const ItemAttributes entry = ItemAttributes::MakeDefaultsFor(slot, type);
+  if (!entry || !entry.SetDefaultFont(font)) return false;
+  const FontChange change = repaint ? FontChange::kRepaint : FontChange::kQuiet;
+  WndForEachWindowOfType(slot, type, [change](HWND window) {
+    WndSetItemFont(window, FontDesc(WndData(window).givenFont), change);
+  });
+  return true;
 }
 
 bool WndSetItemFont(HWND window, const FontDesc& font, FontChange change) {

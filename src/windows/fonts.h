@@ -37,6 +37,12 @@ class SharedFont {
 std::shared_ptr<const SharedFont> WndFindItemFont(OutlineSlot slot, ItemType type, FontDesc given,
                                                   HWND form);
 
+// What the application's Window Defaults give a type of window.
+FontDesc WndGetTypeDefaultFont(OutlineSlot slot, ItemType type);
+// Writes the description into the Window Defaults, which gain an entry for the type if they need
+// one; every window of the type takes its font again. False for a type that has no font defaults.
+bool WndSetTypeDefaultFont(OutlineSlot slot, ItemType type, const FontDesc& font, bool repaint);
+
 enum class FontChange {
   kQuiet,
   kRepaint,

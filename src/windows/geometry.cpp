@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "platform/controls/controls.h"
 #include "platform/gdi/dc.h"
 #include "platform/user/user.h"
+#include "windows/fonts.h"
 #include "windows/form/palettes.h"
 #include "windows/form/scrolling.h"
 #include "windows/identity.h"
@@ -93,6 +95,17 @@ void WndRepaintArea(HWND window) {
 
 void WndAlignBrushOrigin(HWND window, HDC dc) {
   SetBrushOrg(dc, ClientToScreen(window, -WndGetScrollOffset(window)));
+}
+
+void WndApplyDefaultSize(HWND field, const CREATESTRUCT& creation) {
+  RECT text{};
+  SendMessage(field, EM_GETRECT, 0, &text);
+  if (!text.empty()) return;
+  constexpr int kCells = 10;
+  constexpr uint16_t kSizeOnly = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+  const SIZE cell = WndGetFontCell();
+  SetWindowPos(field, HWND{}, 0, 0, kCells * cell.cx, kCells * cell.cy, kSizeOnly);
+  SetWindowPos(field, HWND{}, 0, 0, creation.cx, creation.cy, kSizeOnly);
 }
 
 }  // namespace parlotte

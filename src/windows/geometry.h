@@ -7,6 +7,8 @@
 
 namespace parlotte {
 
+struct CREATESTRUCT;
+
 // While one of these lives, WndSetItemPos collects its changes; they are made together when the
 // outermost is applied. A batch that a halt unwinds is dropped.
 class DeferredPositions {
@@ -32,6 +34,10 @@ RECT WndGetPosInParent(HWND window);
 // What WndPlaceItem was given: for a shape what it draws on, for a combo box its list too.
 RECT WndGetItemRect(HWND item);
 POINT WndMapPoint(HWND from, HWND to, POINT point);
+
+// A field whose text has no room yet is sized twice, to ten by ten cells of the system font and
+// then to its size at creation, so that it hears of a real size and lays its text out.
+void WndApplyDefaultSize(HWND field, const CREATESTRUCT& creation);
 
 // Invalidates whatever lies where the window is; for null, the whole screen.
 void WndRepaintArea(HWND window);

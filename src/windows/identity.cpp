@@ -278,4 +278,16 @@ bool WndEnumItemWindows(HWND parent, const std::function<bool(HWND)>& visit) {
   return VisitItemWindows(windows, visit);
 }
 
+void WndForEachWindowOfType(OutlineSlot slot, ItemType type,
+                            const std::function<void(HWND)>& visit) {
+  const auto consider = [&](HWND window) {
+    if (WndGetItemType(window) == type && WndData(window).slot == slot) visit(window);
+  };
+  WndEnumItemWindows({}, [&](HWND window) {
+    if (WndIsFrameWindow(window)) consider(WndGetToolBar(window));
+    consider(window);
+    return true;
+  });
+}
+
 }  // namespace parlotte

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "outline/handles.h"
 #include "platform/user/handles.h"
 #include "resources/item_type.h"
 
@@ -106,5 +107,8 @@ HWND WndFindChildByName(HWND parent, std::string_view name);
 // bars are passed over, but not their children. Stops, with false, when `visit` returns false. It
 // may create and destroy windows.
 bool WndEnumItemWindows(HWND parent, const std::function<bool(HWND)>& visit);
+// Every window of the type that shows an item of the outline, at any depth, tool bars included.
+void WndForEachWindowOfType(OutlineSlot slot, ItemType type,
+                            const std::function<void(HWND)>& visit);
 
 }  // namespace parlotte

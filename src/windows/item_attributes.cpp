@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "base/format.h"
+#include "outline/choices.h"
 #include "outline/class_lookup.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
 #include "outline/marks.h"
 #include "outline/outlines.h"
 #include "outline/predicates.h"
+#include "outline/tree.h"
 #include "windows/window_data.h"
 
 namespace parlotte {
@@ -84,6 +87,43 @@ COLORREF ColorOf(const ItemAttributes& item, std::initializer_list<ItemType> var
   return attribute == kNone ? COLOR_Default : ColorIndexToRgb(item.Choice(attribute));
 }
 
+constexpr std::initializer_list<ItemType> kDefaultTextColors = {
+    kChildTextColor, kTopTextColor, kDefaultBorderColor, kDefaultLineColor};
+constexpr std::initializer_list<ItemType> kDefaultBackColors = {kChildBackgroundColor,
+                                                                kTopBackgroundColor};
+
+// The variant that an entry of the Window Defaults may hold, whether it holds it yet or not.
+ItemType EntryVariant(ItemType entry, std::initializer_list<ItemType> variants) {
+  const auto* found =
+      std::ranges::find_if(variants, [&](ItemType v) { return ItemTypeAllowsChild(entry, v); });
+  return found == variants.end() ? kNone : *found;
+}
+
+uint16_t EnhancementOfStyle(uint16_t style) {
+  const auto* found = std::ranges::find(kEnhancementStyles, style);
+  if (style == FONT_EnhDefault || found == std::end(kEnhancementStyles)) return choice::kDefault;
+  return static_cast<uint16_t>(choice::kPlain + (found - std::begin(kEnhancementStyles)));
+}
+
+// A colour to write: none where the entry has no such part, which only the default may leave.
+struct ColorWrite {
+  ItemType attribute = kNone;
+  std::optional<uint16_t> index{};
+};
+
+std::optional<ColorWrite> PlanColorWrite(ItemType entry, std::initializer_list<ItemType> variants,
+                                         COLORREF color) {
+  const ColorWrite write{EntryVariant(entry, variants), ColorRgbToIndex(color)};
+  if (!write.index) return std::nullopt;
+  if (write.attribute == kNone && color != COLOR_Default) return std::nullopt;
+  return write;
+}
+
+bool WriteChoice(HITEM entry, ItemType attribute, uint16_t value) {
+  if (attribute == kNone) return true;
+  return ItemSetValueNoClass(entry, attribute, ChoiceText(ItemTypeChoiceClass(attribute), value));
+}
+
 }  // namespace
 
 ItemAttributes ItemAttributes::Of(HWND window) {
@@ -99,6 +139,16 @@ ItemAttributes ItemAttributes::DefaultsFor(OutlineSlot slot, ItemType windowType
   const auto* found = std::ranges::find(kDefaultsEntries, windowType, &DefaultsEntry::window);
   if (found == std::end(kDefaultsEntries)) return {};
   return WindowDefaults(slot).Child(found->entry);
+}
+
+ItemAttributes ItemAttributes::MakeDefaultsFor(OutlineSlot slot, ItemType windowType) {
+  const ItemAttributes existing = DefaultsFor(slot, windowType);
+  const ItemAttributes section = WindowDefaults(slot);
+  if (existing || !section) return existing;
+  const auto* found = std::ranges::find(kDefaultsEntries, windowType, &DefaultsEntry::window);
+  if (found == std::end(kDefaultsEntries)) return {};
+  const OutlineScope outline(slot);
+  return {slot, ItemAppendChild(section.item(), found->entry)};
 }
 
 ItemType ItemAttributes::type() const {
@@ -203,6 +253,31 @@ FontDesc ItemAttributes::Font() const {
   font.style = StyleOfEnhancement(
       Choice(VariantOf(*this, {kFontEnhancement, kChildFontEnhancement, kTopFontEnhancement})));
   return font;
+}
+
+bool ItemAttributes::SetDefaultColors(ColorPair colors) const {
+  const OutlineScope outline(slot_);
+  const ItemType entry = type();
+  const auto text = PlanColorWrite(entry, kDefaultTextColors, colors.text);
+  const auto back = PlanColorWrite(entry, kDefaultBackColors, colors.back);
+  if (!text || !back) return false;
+  return WriteChoice(item_, text->attribute, *text->index) &&
+         WriteChoice(item_, back->attribute, *back->index);
+}
+
+bool ItemAttributes::SetDefaultFont(const FontDesc& font) const {
+  const OutlineScope outline(slot_);
+  const ItemType entry = type();
+  const ItemType name = EntryVariant(entry, {kChildFontName, kTopFontName});
+  const ItemType size = EntryVariant(entry, {kChildFontSize, kTopFontSize});
+  const ItemType style = EntryVariant(entry, {kChildFontEnhancement, kTopFontEnhancement});
+  if (name == kNone) return font == FontDesc{};
+  const bool wrote = font.face.empty() ? WriteChoice(item_, name, choice::kDefault)
+                                       : ItemSetValueNoClass(item_, name, font.face);
+  const bool wroteSize = font.points == 0
+                             ? WriteChoice(item_, size, choice::kDefault)
+                             : ItemSetValueNoClass(item_, size, Format("%d", font.points));
+  return wrote && wroteSize && WriteChoice(item_, style, EnhancementOfStyle(font.style));
 }
 
 bool ItemAttributes::Has3dLook() const {

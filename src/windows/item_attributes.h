@@ -31,6 +31,8 @@ class ItemAttributes {
   // The entry of the application's Window Defaults for a type of window, if it has one.
   static ItemAttributes DefaultsFor(OutlineSlot slot, ItemType windowType);
   static ItemAttributes WindowDefaults(OutlineSlot slot);
+  // The same, made when the application has Window Defaults but no entry for the type yet.
+  static ItemAttributes MakeDefaultsFor(OutlineSlot slot, ItemType windowType);
 
   explicit operator bool() const { return static_cast<bool>(item_); }
   OutlineSlot slot() const { return slot_; }
@@ -71,6 +73,10 @@ class ItemAttributes {
   // its border or line.
   ColorPair Colors() const;
   FontDesc Font() const;
+  // What an entry of the Window Defaults gives, written back. False, with nothing written, for a
+  // colour that has no name or a part that the entry does not have.
+  bool SetDefaultColors(ColorPair colors) const;
+  bool SetDefaultFont(const FontDesc& font) const;
   // Whether a form, dialog box or tool bar has the 3-D look.
   bool Has3dLook() const;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,14 @@ TEST(ColorIndex, PlacesBasicColoursInTheDialogOrder) {
       {14, 14}, {5, 16},  {10, 18}, {12, 20}, {16, 22}, {8, 24},  {13, 26},
       {15, 28}, {17, 30}, {1, 1},   {18, 1},  {28, 1},  {399, 1}, {0, 1}};
   for (auto [index, order] : cases) EXPECT_EQ(ColorIndexToOrder(index), order) << index;
+}
+
+// Dark Blue and Midnight Blue are the same colour: the first name serves.
+TEST(ColorIndex, NamesAColourByItsFirstIndex) {
+  const std::vector<std::pair<uint32_t, std::optional<uint16_t>>> cases = {
+      {kDefaultColorValue, 1},     {0x0000FF, 2},           {0x800000, 7}, {0x404040, 36},
+      {kSystemTextColorValue, 19}, {0x123456, std::nullopt}};
+  for (auto [rgb, index] : cases) EXPECT_EQ(ColorRgbToIndex(rgb), index) << rgb;
 }
 
 }  // namespace

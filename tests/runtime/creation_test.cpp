@@ -9,6 +9,7 @@
 #include "outline/form_units.h"
 #include "outline/item_data.h"
 #include "outline/item_text.h"
+#include "outline/outlines.h"
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "services/non_local_exit.h"
@@ -19,6 +20,7 @@
 #include "windows/form/extent.h"
 #include "windows/hooks.h"
 #include "windows/identity.h"
+#include "windows/item_attributes.h"
 #include "windows/item_state.h"
 #include "windows/named_properties.h"
 
@@ -225,6 +227,60 @@ TEST(Creation, ColoursAndFontsFallToTheTypeAndThenToTheForm) {
   WndSetItemFont(app["frmMain"], {"Helv"}, FontChange::kRepaint);
   EXPECT_EQ(WndGetWindowFont(app["dfPlain"]), WndGetWindowFont(app["dfOwn"]));
   EXPECT_FALSE(GetObject(inherited));
+}
+
+// The type's defaults are the entries of the Window Defaults: what is set is written there.
+TEST(Creation, TypeDefaultsAreReadAndWrittenInTheWindowDefaults) {
+  ItemWindows app(R"(
+    Global Declarations
+      Window Defaults
+        Data Field
+          Background Color: Yellow
+    Form Window: frmMain
+      Font Name: Courier
+      Contents
+        Data Field: dfPlain
+          Left: 0.2"
+          Top: 1.0"
+          Width: 2.0"
+          Height: 0.4"
+        List Box: lbPlain
+  )");
+  app.Open("frmMain");
+  app.desktop.Pump();
+  const OutlineSlot slot = WndData(app["dfPlain"]).slot;
+  const COLORREF red = RGB(255, 0, 0), yellow = RGB(255, 255, 0), green = RGB(0, 255, 0);
+  EXPECT_EQ(WndGetTypeDefaultColors(slot, ItemType::kDataField).colors,
+            (ColorPair{COLOR_Default, yellow}));
+  EXPECT_EQ(WndGetTypeDefaultColors(slot, ItemType::kFormWindow).colors,
+            (ColorPair{COLOR_SysWindowText, COLOR_SysWindow}));
+  EXPECT_FALSE(WndGetTypeDefaultColors(slot, ItemType::kListBox).brush);
+
+  ASSERT_TRUE(WndSetTypeDefaultColors(slot, ItemType::kDataField, {red, green}, true));
+  app.desktop.Pump();
+  app.desktop.Shot("type_default_colours");
+  EXPECT_EQ(app.desktop.ColorAt(GetWindowRect(app["dfPlain"]).center()), green);
+  const auto entryText = [&](ItemType attribute) {
+    const OutlineScope outline(slot);
+    return ItemValueText(ItemAttributes::DefaultsFor(slot, ItemType::kDataField).item(), attribute);
+  };
+  EXPECT_EQ(entryText(ItemType::kChildTextColor), "Red");
+  EXPECT_EQ(entryText(ItemType::kChildBackgroundColor), "Green");
+
+  // A list box has no entry yet; a line has no background; an unnamed colour cannot be written.
+  EXPECT_TRUE(WndSetTypeDefaultColors(slot, ItemType::kListBox, {red, COLOR_Default}, false));
+  EXPECT_EQ(WndGetItemColors(app["lbPlain"]).text, red);
+  EXPECT_FALSE(WndSetTypeDefaultColors(slot, ItemType::kLine, {red, green}, false));
+  EXPECT_FALSE(WndSetTypeDefaultColors(slot, ItemType::kDataField, {RGB(1, 2, 3), green}, false));
+  EXPECT_EQ(WndGetItemColors(app["dfPlain"]).text, red);
+
+  const FontDesc boldItalic{"Helv", 12, FONT_EnhBold | FONT_EnhItalic};
+  ASSERT_TRUE(WndSetTypeDefaultFont(slot, ItemType::kDataField, boldItalic, true));
+  EXPECT_EQ(entryText(ItemType::kChildFontEnhancement), "Bold-Italic");
+  EXPECT_EQ(WndGetTypeDefaultFont(slot, ItemType::kDataField), boldItalic);
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]), boldItalic);
+  ASSERT_TRUE(WndSetTypeDefaultFont(slot, ItemType::kDataField, {}, false));
+  EXPECT_EQ(WndGetFontDesc(app["dfPlain"]).face, "Courier");
 }
 
 TEST(Creation, PairsOfColoursBeyondTheTableShareItsLastEntry) {

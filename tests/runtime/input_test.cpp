@@ -9,8 +9,11 @@
 #include "windows/colors.h"
 #include "windows/focus.h"
 #include "windows/form/windowless.h"
+#include "windows/geometry.h"
 #include "windows/identity.h"
 #include "windows/item_text.h"
+#include "windows/list_search.h"
+#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
@@ -257,6 +260,49 @@ TEST(Lists, AComboBoxTellsOfChoicesAndEdits) {
 
   WndSetItemText(app["cmbFixed"], "nor");
   EXPECT_EQ(WndGetItemText(app["cmbFixed"]), "Norway");
+}
+
+// A search begins at the line it is given, not after it, and goes round once.
+TEST(Lists, FindALineByItsStartInAnyCaseFromTheLineGiven) {
+  ItemWindows app(
+      Column({"Combo Box: cmb|List Initialization|  Text: Norway|  Text: Denmark|"
+              "  Text: Nauru|  Text: Nordland"}));
+  app.Open("frmMain");
+  const HWND combo = app["cmb"];
+  struct Case {
+    Message message;
+    int start;
+    std::string_view text;
+    int expected;
+  };
+  // The lines are sorted: Denmark, Nauru, Nordland, Norway.
+  for (auto [message, start, text, expected] :
+       {Case{CB_FINDSTRING, -1, "NOR", 2}, Case{CB_FINDSTRING, 1, "n", 1},
+        Case{CB_FINDSTRING, 3, "de", 0}, Case{CB_FINDSTRING, 1, "x", -1},
+        Case{CB_SELECTSTRING, 3, "nA", 1}}) {
+    EXPECT_EQ(SendMessage(combo, message, static_cast<WParam>(start), text).number(), expected)
+        << text;
+  }
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL).number(), 1);
+  EXPECT_EQ(SendMessage(WndGetComboList(combo), LB_SELECTSTRING, 3, "nor").number(), 3);
+  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL).number(), 3);
+  EXPECT_EQ(WndListSearch(WndGetComboList(combo), 1, "nor", false, ListKind::kListBox), 2);
+}
+
+TEST(Fields, ARoomlessFieldIsSizedAgainToItsSizeAtCreation) {
+  WindowLayer layer;
+  const HWND parent =
+      CreateWindow({.className = "static", .style = WS_VISIBLE, .cx = 300, .cy = 200});
+  const HWND roomless = CreateWindow(
+      {.className = "edit", .style = WS_CHILD | ES_MULTILINE, .parent = parent, .id = 1});
+  WndApplyDefaultSize(roomless, {.cx = 120, .cy = 40});
+  EXPECT_EQ(GetWindowRect(roomless).size(), (SIZE{120, 40}));
+  RECT text{};
+  SendMessage(roomless, EM_GETRECT, 0, &text);
+  EXPECT_FALSE(text.empty());
+
+  WndApplyDefaultSize(roomless, {.cx = 10, .cy = 10});
+  EXPECT_EQ(GetWindowRect(roomless).size(), (SIZE{120, 40}));
 }
 
 TEST(ScrollBars, ReportTheirNewPositionAndTheirEnds) {

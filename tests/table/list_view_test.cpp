@@ -73,10 +73,22 @@ TEST_F(ListViewTest, TakesAndGivesItsHooksByTheirNumbers) {
   TableHooks read;
   EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 1);
   EXPECT_EQ(read.notify, counting.notify);
-  for (const uint16_t none : {11, 13, 14, 17, 30}) {
+  for (const uint16_t none : {13, 14, 30}) {
     EXPECT_EQ(Send(TBM_SetHook, none, &counting), 0);
     EXPECT_EQ(Send(TBM_GetHook, none, &read), 0) << none;
   }
+  // Those that are never called are kept all the same.
+  const TableHooks spare{.globalAlloc = [](uint16_t, uint32_t) { return HGLOBAL{}; },
+                         .globalReAlloc = [](HGLOBAL, uint32_t, uint16_t) { return HGLOBAL{}; },
+                         .spare11 = [] {},
+                         .spare15 = [] {},
+                         .spare16 = [] {}};
+  for (const uint16_t kept : {11, 15, 16, 17, 18}) {
+    EXPECT_EQ(Send(TBM_SetHook, kept, &spare), 0);
+    EXPECT_EQ(Send(TBM_GetHook, kept, &read), 1) << kept;
+  }
+  EXPECT_EQ(read.spare11, spare.spare11);
+  EXPECT_EQ(read.globalReAlloc, spare.globalReAlloc);
   const TableHooks empty;
   Send(TBM_SetHook, TBH_Notify, &empty);
   EXPECT_EQ(Send(TBM_GetHook, TBH_Notify, &read), 0);

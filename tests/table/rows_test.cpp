@@ -16,6 +16,83 @@ class RowsTest : public testing::Test, public TableHost {
   bool Delete(int row, bool keepNumbers) { return Send(TBM_DeleteRow, keepNumbers, POINT{row, 1}); }
 };
 
+// What the owner's allocation hooks were asked for, and the one size that they refuse.
+struct MemoryLog {
+  std::vector<uint32_t> allocated;
+  std::vector<uint32_t> reallocated;
+  uint32_t refused = 0;
+};
+MemoryLog memory;
+
+HGLOBAL LoggedAlloc(uint16_t flags, uint32_t size) {
+  memory.allocated.push_back(size);
+  return size == memory.refused ? HGLOBAL{} : GlobalAlloc(flags, size);
+}
+
+HGLOBAL LoggedReAlloc(HGLOBAL block, uint32_t size, uint16_t flags) {
+  memory.reallocated.push_back(size);
+  return size == memory.refused ? HGLOBAL{} : GlobalReAlloc(block, size, flags);
+}
+
+// The store's header and the entries of its two panes, then a byte for each column's buttons.
+TEST_F(RowsTest, TheOwnerGivesTheTableItsBlocksOrRefusesThem) {
+  memory = {};
+  TableCreateParams params = ThreeColumns();
+  params.globalAlloc = LoggedAlloc;
+  params.validate = [](HWND, const TableFocusMove&) { return ValidateResult::kRefuse; };
+  const auto make = [&] {
+    return CreateWindow(
+        {.className = kTableClass, .style = WS_CHILD, .parent = frame, .param = &params});
+  };
+  const HWND made = make();
+  ASSERT_TRUE(made);
+  EXPECT_THAT(memory.allocated, ElementsAre(150, 800, 800, 1, 1, 1));
+  TableHooks given;
+  EXPECT_TRUE(SendMessage(made, TBM_GetHook, TBH_GlobalAlloc, &given).number());
+  EXPECT_EQ(given.globalAlloc, LoggedAlloc);
+  EXPECT_TRUE(SendMessage(made, TBM_GetHook, TBH_Validate, &given).number());
+  EXPECT_EQ(given.validate, params.validate);
+  DestroyWindow(made);
+
+  for (const uint32_t refused : {150u, 1u}) {
+    memory = {.refused = refused};
+    EXPECT_FALSE(make()) << refused;
+  }
+}
+
+// Each run of deleted numbers takes four bytes of a list that grows a hundred bytes at a time.
+TEST_F(RowsTest, ARefusedGapListKeepsTheRowThatWasToGo) {
+  Create();
+  Fill(60);
+  memory = {.refused = 200};
+  const TableHooks owner{.globalAlloc = LoggedAlloc, .globalReAlloc = LoggedReAlloc};
+  Send(TBM_SetHook, TBH_GlobalAlloc, &owner);
+  Send(TBM_SetHook, TBH_GlobalReAlloc, &owner);
+  for (int row = 51; row > 1; row -= 2) ASSERT_TRUE(Delete(row, true)) << row;
+  EXPECT_THAT(memory.allocated, ElementsAre(100));
+
+  EXPECT_FALSE(Delete(1, true));
+  EXPECT_EQ(Count(TBN_OutOfMemory), 1);
+  EXPECT_EQ(Text(1, 0), "r1c0");
+  memory.refused = 0;
+  EXPECT_TRUE(Delete(1, true));
+  EXPECT_THAT(memory.reallocated, ElementsAre(200, 200));
+  EXPECT_EQ(Send(TBM_FetchRow, 0, 1), Raw(FetchResult::kDeleted));
+}
+
+TEST_F(RowsTest, ADumpWithoutItsBufferSaysSo) {
+  Create();
+  memory = {.refused = 3000};
+  const TableHooks owner{.globalAlloc = LoggedAlloc};
+  Send(TBM_SetHook, TBH_GlobalAlloc, &owner);
+  desktop.Later([&] {
+    EXPECT_EQ(desktop.BoxText(), "can't allocate buffer!");
+    desktop.Press("Enter");
+  });
+  EXPECT_EQ(Send(TBM_DebugDump), 0);
+  EXPECT_THAT(memory.allocated, ElementsAre(3000));
+}
+
 TEST_F(RowsTest, DeletingMayKeepTheOtherRowsNumbers) {
   Create();
   Fill(4);

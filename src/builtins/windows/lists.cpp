@@ -139,7 +139,9 @@ bool VexListSetTabs(HWND list, HARRAY positions) {
   if (!LinesOf(list) || !info || info->kind != ValueClass::kNumber) return false;
   std::set<int> distinct;
   for (uint32_t i = 0; i < info->used(); ++i) {
-    const int stop = ToTabStop(ArrGetElement(positions, info->lower + i)->number());
+    const auto element = ArrGetElement(positions, info->lower + i);
+    if (!element) break;
+    const int stop = ToTabStop(element->number());
     if (stop > 0) distinct.insert(stop);
   }
   const std::vector<int> stops(distinct.begin(), distinct.end());

@@ -99,14 +99,19 @@ bool VexUpdateWindow(HWND window) {
   return true;
 }
 
-// The dots stay until the window is painted again.
+// The dots stay until the window is painted again. Red and green passes take turns, so that the
+// dots flicker where the screen shows each pass; the last one leaves them green.
 void CoverWithDots(HWND window) {
   constexpr int kSpacing = 4;
-  constexpr COLORREF kGreen = RGB(0, 255, 0);
+  constexpr int kPasses = 10;
+  constexpr COLORREF kPassColors[] = {RGB(255, 0, 0), RGB(0, 255, 0)};
   const ClientDC dc(window);
   const RECT client = GetClientRect(window);
-  for (int y = 0; y <= client.bottom; y += kSpacing) {
-    for (int x = 0; x <= client.right; x += kSpacing) SetPixel(dc, {x, y}, kGreen);
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const COLORREF color = kPassColors[pass % std::size(kPassColors)];
+    for (int y = client.top; y <= client.bottom; y += kSpacing) {
+      for (int x = client.left; x <= client.right; x += kSpacing) SetPixel(dc, {x, y}, color);
+    }
   }
 }
 

@@ -18,6 +18,8 @@ class ListBox : public controls::Control {
  public:
   using Control::Control;
 
+  const std::vector<int>& tabStops() const { return tabStops_; }
+
   LResult Handle(Message message, WParam wParam, LParam lParam) {
     if (message >= WM_USER) return HandleListMessage(message, wParam, lParam);
     switch (message) {
@@ -394,6 +396,11 @@ class ListBox : public controls::Control {
 
 LResult ListBoxProc(HWND window, Message message, WParam wParam, LParam lParam) {
   return controls::Dispatch<ListBox>(window, message, wParam, lParam);
+}
+
+std::vector<int> GetListTabStops(HWND list) {
+  const ListBox* box = WindowAttachment<ListBox>(list);
+  return box ? box->tabStops() : std::vector<int>{};
 }
 
 }  // namespace parlotte

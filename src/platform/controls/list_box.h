@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "platform/user/messages.h"
 
@@ -62,5 +63,8 @@ enum : uint16_t {
 };
 
 LResult ListBoxProc(HWND window, Message message, WParam wParam, LParam lParam);
+
+// The tab stops that LB_SETTABSTOPS last gave, in dialog units; none for the default ones.
+std::vector<int> GetListTabStops(HWND list);
 
 }  // namespace parlotte

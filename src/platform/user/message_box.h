@@ -44,17 +44,4 @@ inline constexpr uint16_t kMessageBoxTextId = 100;
 
 void MessageBeep();
 
-enum : uint16_t {
-  HELP_CONTEXT = 0x0001,
-  HELP_QUIT = 0x0002,
-  HELP_INDEX = 0x0003,
-  HELP_HELPONHELP = 0x0004,
-  HELP_SETINDEX = 0x0005,
-  HELP_KEY = 0x0101,
-};
-
-// There is no help viewer: a command that would show a topic says in a message box that the file
-// cannot be opened, and fails.
-bool WinHelp(HWND owner, std::string_view helpFile, uint16_t command);
-
 }  // namespace parlotte

@@ -12,6 +12,7 @@
 #include "table/cells.h"
 #include "table/form/button_data.h"
 #include "table/form/button_dialogs.h"
+#include "table/memory.h"
 #include "table/painting.h"
 #include "table/rows.h"
 
@@ -140,6 +141,8 @@ TableButtonData DefinitionOf(const Column& column) {
 
 bool Define(TableInstance& table, Column& column, const TableButtonData& definition) {
   if (!table.isFormView() || !TblKillEdit(table)) return false;
+  const auto roomFor = static_cast<uint32_t>(std::max<size_t>(definition.bytes.size(), 1));
+  if (!TblGlobalReAlloc(table, *column.buttonBlock, roomFor)) return false;
   DestroyButtons(column);
   column.flags = (column.flags & ~kDefinitionFlags) | definition.flags;
   column.buttonData = definition.bytes;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/user/user.h"
+#include "table/model/blocks.h"
 #include "table/model/row_store.h"
 #include "table/model/view.h"
 #include "table/table.h"
@@ -30,6 +31,7 @@ struct Column : TableColumnDesc {
   HWND window{};
   int formHeight = 0;
   HWND buttonClip{};  // Holds the radio buttons or the check box in the form views.
+  std::shared_ptr<TableBlock> buttonBlock{};  // Room for the button data.
 
   ColumnId id() const { return static_cast<ColumnId>(kTblFirstColumnId + index); }
   bool Has(uint32_t mask) const { return flags & mask; }
@@ -131,6 +133,7 @@ struct TableInstance {
   bool hasRowStore = false;
   int rowsInMemory = 0;
   RowStore rows;
+  RowStoreBlocks storeBlocks;
   std::array<PaneRows, 2> panes{PaneRows(TablePane::kNormal), PaneRows(TablePane::kSplit)};
   std::optional<int> splitRows;  // As many as were asked for, if there is a split pane.
   std::optional<DynamicRange> dynamicRange;

@@ -47,6 +47,10 @@ class RowStore {
   void Swap(int a, int b);
 
   bool IsFull(bool countDiscardableOnly) const;
+  // The most rows that hold data at once.
+  int limit() const { return limit_; }
+  // The runs of missing row numbers in a pane.
+  int GapCount(TablePane pane) const { return std::ssize(parts_[static_cast<size_t>(pane)].gaps); }
   bool IsDiscardable(int position) const;
   // These list positions in ascending order, so the split rows come first.
   std::vector<int> DiscardableRows() const { return Positions(&Part::discardable); }

@@ -79,17 +79,6 @@ bool Has3dClass(HWND child) {
   return WndGetClassNameByType(type, true) != WndGetClassNameByType(type, false);
 }
 
-void ForEachWindowOfType(OutlineSlot slot, ItemType type, void (*visit)(HWND)) {
-  const auto consider = [&](HWND window) {
-    if (WndGetItemType(window) == type && WndData(window).slot == slot) visit(window);
-  };
-  WndEnumItemWindows({}, [&](HWND window) {
-    if (WndIsFrameWindow(window)) consider(WndGetToolBar(window));
-    consider(window);
-    return true;
-  });
-}
-
 void FollowDefaults(HWND window) {
   WndSetItemFont(window, FontDesc(WndData(window).givenFont), FontChange::kRepaint);
   if (!WndIsFormItem(window) && !WndIsLive(window)) WndReapplyLayout(window);
@@ -147,7 +136,7 @@ void WndRestackChildren(HWND form) {
 
 void WndApplyClassDefaults(OutlineSlot slot, HITEM defaults) {
   const ItemType type = ItemAttributes(slot, defaults).servedType();
-  if (type != ItemType::kNone) ForEachWindowOfType(slot, type, FollowDefaults);
+  if (type != ItemType::kNone) WndForEachWindowOfType(slot, type, FollowDefaults);
 }
 
 void WndApplyAllClassDefaults(OutlineSlot slot) {
@@ -158,7 +147,7 @@ void WndApplyAllClassDefaults(OutlineSlot slot) {
 
 void WndRecreateWindowsOfItem(OutlineSlot slot, HITEM defaults) {
   const ItemType type = ItemAttributes(slot, defaults).servedType();
-  if (type != ItemType::kNone) ForEachWindowOfType(slot, type, WndRefresh3dLook);
+  if (type != ItemType::kNone) WndForEachWindowOfType(slot, type, WndRefresh3dLook);
 }
 
 }  // namespace parlotte

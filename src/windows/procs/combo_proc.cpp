@@ -6,6 +6,7 @@
 #include "windows/form/scrolling.h"
 #include "windows/hooks.h"
 #include "windows/input_mask_filter.h"
+#include "windows/list_search.h"
 #include "windows/procs/child_frame.h"
 #include "windows/procs/procedures.h"
 #include "windows/window_data.h"
@@ -46,7 +47,26 @@ std::optional<LResult> HandleReadOnlyEdit(HWND combo, const MSG& message) {
   }
 }
 
+// Running applications find lines in any case, from the line they start at; an empty text is left
+// to the control.
+std::optional<LResult> SearchLines(const MSG& message, bool select, ListKind kind) {
+  const std::string_view text = message.lParam.Text().value_or("");
+  if (text.empty()) return std::nullopt;
+  return WndListSearch(message.hwnd, static_cast<int16_t>(message.wParam), text, select, kind);
+}
+
+std::optional<LResult> SearchListPart(const MSG& message) {
+  switch (message.message) {
+    case LB_FINDSTRING: return SearchLines(message, false, ListKind::kListBox);
+    case LB_SELECTSTRING: return SearchLines(message, true, ListKind::kListBox);
+    default: return std::nullopt;
+  }
+}
+
 std::optional<LResult> HandleLivePart(HWND combo, const MSG& message) {
+  if (message.hwnd == WndGetComboList(combo)) {
+    if (const auto result = SearchListPart(message)) return result;
+  }
   const bool isEdit = message.hwnd == WndGetComboEdit(combo);
   if (isEdit) {
     if (const auto result = WndInputMaskFilter(combo, message)) return result;
@@ -114,6 +134,8 @@ std::optional<LResult> HandleComboMessage(const MSG& message) {
       if (!IsEditable(combo)) return SelectByText(combo, message.lParam.Text().value_or(""));
       break;
     case WM_MOVE: SendMessage(combo, CB_SHOWDROPDOWN, false); break;
+    case CB_FINDSTRING: return SearchLines(message, false, ListKind::kComboBox);
+    case CB_SELECTSTRING: return SearchLines(message, true, ListKind::kComboBox);
     case WM_KEYDOWN:
       if (IsPageKey(message)) return WndCallBaseProc(message);
       break;

@@ -3,6 +3,7 @@
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
 #include "windows/drag_start.h"
+#include "windows/geometry.h"
 #include "windows/identity.h"
 #include "windows/layer_state.h"
 #include "windows/procs/child_frame.h"
@@ -88,14 +89,24 @@ std::optional<LResult> HandleMultilineMessage(const MSG& message) {
   return HandleFieldMessage(message);
 }
 
+// A centred or right-justified data field is multiline underneath, and lays its text out only once
+// it is sized.
+std::optional<LResult> SizeAfterCreation(const MSG& message) {
+  if (message.message != WM_CREATE) return std::nullopt;
+  const LResult result = WndChildProcTail(message);
+  const CREATESTRUCT* creation = message.lParam.Get<const CREATESTRUCT>();
+  if (creation && (creation->style & ES_MULTILINE)) WndApplyDefaultSize(message.hwnd, *creation);
+  return result;
+}
+
 }  // namespace
 
 LResult WNDPROCTEXT(HWND field, Message message, WParam wParam, LParam lParam) {
-  return WndChildProc({field, message, wParam, lParam}, HandleDataFieldMessage);
+  return WndChildProc({field, message, wParam, lParam}, HandleDataFieldMessage, SizeAfterCreation);
 }
 
 LResult WNDPROCMULTITEXT(HWND field, Message message, WParam wParam, LParam lParam) {
-  return WndChildProc({field, message, wParam, lParam}, HandleMultilineMessage);
+  return WndChildProc({field, message, wParam, lParam}, HandleMultilineMessage, SizeAfterCreation);
 }
 
 }  // namespace parlotte

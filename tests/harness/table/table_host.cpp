@@ -7,7 +7,6 @@
 namespace parlotte {
 namespace {
 
-constexpr std::string_view kTableClass = "Test:Table";
 constexpr int kColumnWidth = 100;
 TableHost* theHost = nullptr;
 

@@ -12,6 +12,8 @@ namespace parlotte {
 
 class TableHost {
  public:
+  static constexpr std::string_view kTableClass = "Test:Table";
+
   // A live table with a row header, the editable columns Name and City, and Code between them.
   static TableCreateParams ThreeColumns(uint32_t flags = 0);
 

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/list_box.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
+#include "platform/user/dialog.h"
+#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
@@ -23,6 +26,7 @@ class ListBuiltins : public testing::Test {
     Variables
       Number: n
       Number: nList[*]
+      Number: nNone[*]
       String: s
       String: sPath
       String: sFilters[*]
@@ -80,6 +84,26 @@ TEST_F(ListBuiltins, SelectSeveralLines) {
   });
 }
 
+// An inch is ten cells of the system font, and a dialog unit a quarter of the dialog base unit.
+TEST_F(ListBuiltins, SetTabStopsInDialogUnitsEachOnce) {
+  ASSERT_EQ(GetDialogBaseUnits().cx, 8);
+  for (const std::string list : {"frm.lb", "frm.cmb"}) {
+    SCOPED_TRACE(list);
+    const HWND lines = list == "frm.lb" ? app["lb"] : WndGetComboList(app["cmb"]);
+    app.ExpectValues({
+        {"Set nList[0] = 1.0"},
+        {"Set nList[1] = 0.5"},
+        {"Set nList[2] = 1.0"},
+        {"Set nList[3] = 0.001"},
+        {"VexListSetTabs(" + list + ", nList)", "1"},
+    });
+    EXPECT_EQ(GetListTabStops(lines), (std::vector<int>{20, 40}));
+    app.ExpectValues({{"VexListSetTabs(" + list + ", nNone)", "1"}});
+    EXPECT_TRUE(GetListTabStops(lines).empty());
+  }
+  app.ExpectValues({{"VexListSetTabs(frm.lb, sFilters)", "0"}});
+}
+
 TEST_F(ListBuiltins, ListADirectory) {
   app.ExpectValues({
       {"Set sPath = 'C:\\\\work\\\\*.txt'"},
@@ -121,6 +145,21 @@ TEST_F(ListBuiltins, ChooseAFont) {
   app.desktop.Later([&] { app.desktop.Press("Enter"); });
   app.ExpectValues({{"VexDlgChooseFont(frm, s, n, nList[0], nList[1])", "1"},
                     {"s != '' AND n >= 8 AND n <= 12 AND nList[0] = FONT_EnhNormal", "1"}});
+}
+
+// The style list runs Regular, Italic, Bold, Bold Italic.
+TEST_F(ListBuiltins, ChooseAFontWithItsStyleAndEffects) {
+  const std::string_view choose = "VexDlgChooseFont(frm, s, n, nList[0], nList[1])";
+  for (const auto& [keys, enhancements] :
+       {std::pair{"Alt+Y Down Down Down", "10"}, std::pair{"Alt+Y Down Alt+U", "6"},
+        std::pair{"Alt+K Alt+U", "20"}}) {
+    app.desktop.Later([&, keys = keys] { app.desktop.Press(keys); });
+    app.desktop.Later([&, enhancements = enhancements] {
+      app.desktop.Shot(std::string("font_dialog_") + enhancements);
+      app.desktop.Press("Enter");
+    });
+    app.ExpectValues({{choose, "1"}, {"nList[0]", enhancements}});
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/kernel/clock.h"
 #include "platform/kernel/files.h"
 #include "platform/user/cursor.h"
+#include "platform/user/help.h"
 
 namespace parlotte {
 namespace {
@@ -147,6 +148,56 @@ TEST_F(RunBuiltins, AppendToALog) {
   const std::string line = app.Evaluate("n + 1");
   EXPECT_NE(line, "1");
   EXPECT_EQ(ConstBytes(*ReadFile("C:\\run.log")).Chars(), "one two " + line + ": OVF\r\n");
+}
+
+// The help engine shows topics by number, by keyword and as the contents.
+TEST_F(RunBuiltins, ShowHelpTopics) {
+  std::optional<File> file = File::Create("C:\\orders.hlp");
+  ASSERT_TRUE(file && file->Write(AsBytes(".topic 10 Orders\r\n.keywords order; Customer\r\n"
+                                          "Enter the order here.\r\n.topic 20 Prices\r\n"
+                                          "Prices are net.\r\n")));
+  file.reset();
+  const auto help = [&](std::string_view command, std::string_view data, std::string_view key) {
+    return app.Evaluate("VexWinHelp(frm, 'C:\\\\orders.hlp', " + std::string(command) + ", " +
+                        std::string(data) + ", '" + std::string(key) + "')");
+  };
+  const auto shows = [](std::string_view title) {
+    return HelpViewerText().starts_with(std::string(title) + "\r\n\r\n");
+  };
+  struct Case {
+    std::string_view command, data, key, title;
+  };
+  for (const auto& [command, data, key, title] :
+       {Case{"HELP_Context", "20", "", "Prices"}, Case{"HELP_Key", "20", "CUSTOMER", "Orders"},
+        Case{"HELP_Context", "10", "", "Orders"}, Case{"HELP_Index", "20", "prices", "Orders"},
+        Case{"HELP_HelpOnHelp", "10", "", "Using Help"}}) {
+    EXPECT_EQ(help(command, data, key), "1") << command;
+    EXPECT_TRUE(shows(title)) << command;
+  }
+  EXPECT_TRUE(WinHelp(app["frm"], "C:\\orders.hlp", HELP_SETINDEX, 20));
+  EXPECT_EQ(help("HELP_Index", "0", ""), "1");
+  EXPECT_TRUE(shows("Prices"));
+  app.desktop.Shot("help_viewer");
+  EXPECT_EQ(help("HELP_Quit", "0", ""), "1");
+  EXPECT_EQ(HelpViewerText(), "");
+
+  // Only a context and a keyword pass their data: the contents become topic 0, which is none.
+  EXPECT_EQ(help("HELP_SetIndex", "20", ""), "1");
+  for (const auto& [command, data] :
+       {std::pair{"HELP_Index", "20"}, std::pair{"HELP_Context", "99"},
+        std::pair{"HELP_Key", "99"}}) {
+    app.desktop.Later([&] {
+      EXPECT_EQ(app.desktop.BoxText(), "The help file C:\\orders.hlp has no such topic.");
+      app.desktop.Press("Enter");
+    });
+    EXPECT_EQ(help(command, data, "none"), "0") << command;
+  }
+  app.desktop.Later([&] {
+    EXPECT_EQ(app.desktop.BoxText(), "Cannot open the help file C:\\none.hlp.");
+    app.desktop.Press("Enter");
+  });
+  EXPECT_EQ(app.Evaluate("VexWinHelp(frm, 'C:\\\\none.hlp', HELP_Index, 0, '')"), "0");
+  EXPECT_EQ(app.Evaluate("VexWinHelp(hWndNULL, 'C:\\\\orders.hlp', HELP_Index, 0, '')"), "0");
 }
 
 TEST_F(RunBuiltins, ReachSettingsAndPrograms) {

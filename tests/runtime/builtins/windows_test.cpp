@@ -123,6 +123,25 @@ TEST_F(WindowBuiltins, ShowAndEnable) {
   });
 }
 
+// Every fourth pixel each way, the last edges included, ends green; the rest is left as it was.
+TEST_F(WindowBuiltins, FlashCoversTheClientAreaWithDots) {
+  app.ExpectValues({{"VexFlashWindow(hWndNULL, TRUE)", "0"}});
+  const HWND form = app["frm"];
+  const RECT client = GetClientRect(form);
+  const POINT lastDot{(client.right - 1) / 4 * 4, (client.bottom - 1) / 4 * 4};
+  const COLORREF before = app.desktop.ColorAt(ClientToScreen(form, lastDot));
+  app.Evaluate("VexFlashWindow(frm, TRUE)");
+  app.desktop.Shot("flash_window");
+  const COLORREF green = RGB(0, 255, 0);
+  for (const POINT dot : {POINT{0, 0}, POINT{4, 8}, POINT{40, 0}, lastDot}) {
+    EXPECT_EQ(app.desktop.ColorAt(ClientToScreen(form, dot)), green) << dot.x << "," << dot.y;
+  }
+  for (const POINT between : {POINT{1, 0}, POINT{0, 3}, POINT{lastDot.x - 2, lastDot.y}}) {
+    EXPECT_NE(app.desktop.ColorAt(ClientToScreen(form, between)), green) << between.x;
+  }
+  EXPECT_NE(before, green);
+}
+
 TEST_F(WindowBuiltins, PlaceInFormUnits) {
   app.ExpectValues({
       {"VexMoveWindow(frm.dfName, 0.5, 1) AND VexGetWindowLoc(frm.dfName, nX, nY)", "1"},

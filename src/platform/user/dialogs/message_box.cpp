@@ -167,11 +167,4 @@ void MessageBeep() {
   if (Host* host = user::GetState().host) host->Beep();
 }
 
-bool WinHelp(HWND owner, std::string_view helpFile, uint16_t command) {
-  if (command == HELP_QUIT || command == HELP_SETINDEX) return true;
-  MessageBox(owner, "Cannot open the help file " + std::string(helpFile) + ".", "Help",
-             MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
-  return false;
-}
-
 }  // namespace parlotte
