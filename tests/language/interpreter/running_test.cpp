@@ -165,6 +165,12 @@ Value LowerAfterAClick(BuiltinArguments) {
   return Value(0);
 }
 
+// Replaces the first of the strings that it receives.
+Value ReplaceTheFirst(BuiltinArguments arguments) {
+  arguments[0] = Value(StringRef("x"));
+  return Value(1);
+}
+
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
     case BuiltinId::VexSendMsg: return SendMsg;
@@ -173,6 +179,7 @@ BuiltinEntry FindStandIn(uint16_t number) {
     case BuiltinId::VexQuit: return Quit;
     case BuiltinId::VexStrScan: return ScanAfterAClick;
     case BuiltinId::VexStrLower: return LowerAfterAClick;
+    case BuiltinId::VexPrtSetup: return ReplaceTheFirst;
     default: return nullptr;
   }
 }
@@ -264,6 +271,10 @@ TEST_F(BuiltinCalls, AReceivedStringIsWhatTheCalleeLeftEvenWhenCodeReplacedItsVa
   const int references = HSGetRef(before);
   app_.Evaluate("VexStrLower(t, s)");
   EXPECT_EQ(ExecFindGlobal("s")->Get().string().handle(), before);
+  EXPECT_EQ(app_.Evaluate("s"), "abcd");
+  EXPECT_EQ(HSGetRef(before), references);
+  // The last of the strings that go back to one variable is what it holds.
+  app_.Evaluate("VexPrtSetup(s, s, s, FALSE)");
   EXPECT_EQ(app_.Evaluate("s"), "abcd");
   EXPECT_EQ(HSGetRef(before), references);
 }

@@ -1,5 +1,6 @@
 // Calls of built-in and external functions, and the conversions around them.
 #include <algorithm>
+#include <utility>
 
 #include "language/interpreter/calls/native_call.h"
 #include "language/interpreter/errors.h"
@@ -29,17 +30,23 @@ enum class Source : uint8_t {
   kInPlace,   // the string of a variable, lent, and what the callee leaves goes straight back
 };
 
+// How the call gets an argument and what it does with it afterwards.
+struct ArgumentPlan {
+  const Node* operand = nullptr;
+  Passing passing;
+  Source source = Source::kComputed;
+  const Node* copyBack = nullptr;  // null for none
+  Value constant;                  // of an argument that is constant
+};
+
 // What a call node knows once it is linked.
 struct ExternalCall {
   CallDescriptor callee;
   std::optional<Form> result;
-  std::vector<Passing> passings;
-  std::vector<const Node*> operands;  // that give the arguments
-  std::vector<Source> sources;
-  std::vector<Value> constants;       // of the arguments that are constant
-  std::vector<size_t> received;       // the arguments that go back to their places
-  std::vector<const Node*> copyBacks;  // by argument; null for none
-  std::vector<size_t> returning;       // the arguments stored back or copied back, in order
+  std::vector<Passing> passings;  // for a function of a library
+  std::vector<ArgumentPlan> arguments;
+  std::vector<size_t> received;   // the arguments that go back to the places of their nodes
+  std::vector<size_t> returning;  // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;      // found by the first call
   bool lends = false;
   // The conversion of an integer result, which the call does itself, into that node's place.
@@ -222,37 +229,41 @@ void PrepareCall(Node& node) {
   call.result = FormOfResult(call.callee.returnType);
   bool readsOnly = true;
   for (size_t i = 0; i < ArgumentCount(node); ++i) readsOnly &= IsPlainRead(Argument(node, i)[0]);
+  bool putsBack = false;
   for (size_t i = 0; i < ArgumentCount(node); ++i) {
     const Node& argument = Argument(node, i);
     const Passing passing = call.passings.emplace_back(kPassings[Raw(argument.opcode)]);
     if (passing.form == Form::kVoid) ThrowDamagedData();
-    const Node& operand = *call.operands.emplace_back(&argument[0]);
+    const Node& operand = argument[0];
     const Node* copyBack = CopyBackOf(node, i);
-    const Source source = call.sources.emplace_back(SourceOf(operand, passing, copyBack, readsOnly));
-    call.constants.push_back(source == Source::kConstant ? Narrow(operand.literal, passing.form)
-                                                         : Value());
+    Source source = SourceOf(operand, passing, copyBack, readsOnly);
+    // Two received strings may go back to one variable, and the first must not free what the
+    // second still lends.
+    if (source == Source::kInPlace && std::exchange(putsBack, true)) source = Source::kComputed;
     const bool isLent = source == Source::kLent || source == Source::kInPlace;
+    call.arguments.push_back({&operand, passing, source, isLent ? nullptr : copyBack,
+                              source == Source::kConstant ? Narrow(operand.literal, passing.form)
+                                                          : Value()});
     call.lends |= isLent;
     if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
-    call.copyBacks.push_back(isLent ? nullptr : copyBack);
-    if (source == Source::kInPlace || call.copyBacks.back()) call.returning.push_back(i);
+    if (source == Source::kInPlace || call.arguments.back().copyBack) call.returning.push_back(i);
     for (const Node* computed : argument.computed) {
       if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
   }
-  call.spareValues.reserve(call.operands.size());  // moving a lent argument would own it
+  call.spareValues.reserve(call.arguments.size());  // moving a lent argument would own it
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
 void CallExternal(const Node& node, Frame& frame) {
   ExternalCall& call = *node.externalCall;
   std::vector<Value> values = std::move(call.spareValues);
-  for (size_t i = 0; i < call.operands.size(); ++i) {
-    switch (call.sources[i]) {
-      case Source::kConstant: values.push_back(call.constants[i]); break;
+  for (const ArgumentPlan& argument : call.arguments) {
+    switch (argument.source) {
+      case Source::kConstant: values.push_back(argument.constant); break;
       case Source::kLent:
-      case Source::kInPlace: values.emplace_back(LentString(*call.operands[i], frame)); break;
-      default: AddArgument(values, *call.operands[i], call.passings[i], frame);
+      case Source::kInPlace: values.emplace_back(LentString(*argument.operand, frame)); break;
+      default: AddArgument(values, *argument.operand, argument.passing, frame);
     }
   }
 
@@ -262,11 +273,13 @@ void CallExternal(const Node& node, Frame& frame) {
   }();
 
   for (const size_t i : call.received) {
-    WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
+    const ArgumentPlan& argument = call.arguments[i];
+    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
   }
   for (const size_t i : call.returning) {
-    if (call.sources[i] == Source::kInPlace) PutBack(*call.operands[i], values[i], frame);
-    if (const Node* copyBack = call.copyBacks[i]) frame.Run(*copyBack);
+    const ArgumentPlan& argument = call.arguments[i];
+    if (argument.source == Source::kInPlace) PutBack(*argument.operand, values[i], frame);
+    if (argument.copyBack) frame.Run(*argument.copyBack);
   }
   if (call.widened) {
     WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
