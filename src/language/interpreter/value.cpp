@@ -31,7 +31,6 @@ void StringRef::TakeReference() {
   isLent_ = false;
 }
 
-
 StringRef StringRef::Duplicate() const {
   return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef();
 }

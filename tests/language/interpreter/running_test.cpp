@@ -159,7 +159,7 @@ Value ScanAfterAClick(BuiltinArguments arguments) {
   return Value(found == std::string_view::npos ? -1 : static_cast<int64_t>(found));
 }
 
-// Runs an action that stores into the variable that it receives, and leaves that argument as it was.
+// Runs an action that stores into the variable that it receives, and leaves that argument alone.
 Value LowerAfterAClick(BuiltinArguments) {
   ExecDispatchMessage({}, VEM_Click, 0, 0);
   return Value(0);
@@ -279,7 +279,7 @@ TEST_F(BuiltinCalls, AReceivedStringIsWhatTheCalleeLeftEvenWhenCodeReplacedItsVa
   EXPECT_EQ(HSGetRef(before), references);
 }
 
-// A join stored in a variable may be built in the variable's own string, which nothing else may see.
+// A join stored in a variable may be built in the variable's own string, if nothing else sees it.
 TEST_F(BuiltinCalls, AJoinStoredInAVariableIsTheJoinAndLeavesOtherHoldersAlone) {
   for (const bool shares : {false, true}) {
     app_.Evaluate("Set s = 'ab' || 'cd'");

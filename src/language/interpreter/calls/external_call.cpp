@@ -45,9 +45,9 @@ struct ExternalCall {
   std::optional<Form> result;
   std::vector<Passing> passings;  // for a function of a library
   std::vector<ArgumentPlan> arguments;
-  std::vector<size_t> received;   // the arguments that go back to the places of their nodes
-  std::vector<size_t> returning;  // the arguments stored back or copied back, in order
-  BuiltinEntry builtin = nullptr;      // found by the first call
+  std::vector<size_t> received;    // the arguments that go back to the places of their nodes
+  std::vector<size_t> returning;   // the arguments stored back or copied back, in order
+  BuiltinEntry builtin = nullptr;  // found by the first call
   bool lends = false;
   // The conversion of an integer result, which the call does itself, into that node's place.
   const Node* widened = nullptr;
@@ -163,7 +163,7 @@ Source SourceOf(const Node& operand, Passing passing, const Node* copyBack, bool
   if (!readsOnly || !IsLendableString(operand)) return Source::kComputed;
   if (!passing.isReceive) {
     return IsStringForm(passing.form) && ReleasesOnly(operand, copyBack) ? Source::kLent
-                                                                          : Source::kComputed;
+                                                                         : Source::kComputed;
   }
   const bool returns = passing.form == Form::kString && ReturnsToItsVariable(operand, copyBack);
   return returns ? Source::kInPlace : Source::kComputed;
@@ -241,9 +241,9 @@ void PrepareCall(Node& node) {
     // second still lends.
     if (source == Source::kInPlace && std::exchange(putsBack, true)) source = Source::kComputed;
     const bool isLent = source == Source::kLent || source == Source::kInPlace;
-    call.arguments.push_back({&operand, passing, source, isLent ? nullptr : copyBack,
-                              source == Source::kConstant ? Narrow(operand.literal, passing.form)
-                                                          : Value()});
+    call.arguments.push_back(
+        {&operand, passing, source, isLent ? nullptr : copyBack,
+         source == Source::kConstant ? Narrow(operand.literal, passing.form) : Value()});
     call.lends |= isLent;
     if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
     if (source == Source::kInPlace || call.arguments.back().copyBack) call.returning.push_back(i);
@@ -323,7 +323,8 @@ void OwnLentArguments() {
 void DefineExternalCalls(InstructionSet& set) {
   set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};
   for (const Conversion& each : kByValue) set[each.opcode] = {MarkArgument, 1};
-  for (const Conversion& each : kResults) set[each.opcode] = {ConvertBack, 1, {}, PrepareConversion};
+  for (const Conversion& each : kResults)
+    set[each.opcode] = {ConvertBack, 1, {}, PrepareConversion};
   for (const Conversion& each : kByReference) {
     set[each.opcode] = {MarkArgument, 1};
     set[PartnerOf(each.opcode)] = {ConvertBack, 1};

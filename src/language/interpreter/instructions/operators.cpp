@@ -126,7 +126,8 @@ void StoreJoin(const Node& store, Frame& frame) {
   const ConstBytes head = whole.First(whole.size() - 1);
   const ConstBytes tail = ValidBytes(right);
   const Bytes variable = PlaceOfVariable(store, frame, sizeof(HSTRING));
-  if (!StrJoinInto(HandleIn(variable), head, tail)) PutHandleIn(variable, Share(StrJoin(head, tail)));
+  if (!StrJoinInto(HandleIn(variable), head, tail))
+    PutHandleIn(variable, Share(StrJoin(head, tail)));
 }
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {

@@ -1,8 +1,8 @@
 // Moves a value between a variable or element and the place of a node.
 #pragma once
 
-#include "language/interpreter/machine.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/machine.h"
 #include "language/interpreter/program.h"
 #include "language/interpreter/storage.h"
 
