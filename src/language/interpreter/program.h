@@ -44,6 +44,8 @@ struct Node {
   std::vector<const Node*> computed;  // the operands that run before the handler does
 
   const Shortcut* shortcut = nullptr;
+  // Of a node whose work the node above does itself: it never runs, and its temporary stays empty.
+  mutable bool isDoneAbove = false;
   mutable LastCallee lastCallee;
   std::optional<uint16_t> localOffset;         // of a local variable that lies at a fixed place
   std::shared_ptr<ExternalCall> externalCall;  // of a kCallExternal
@@ -76,6 +78,7 @@ class Program {
   class Linker;
 
   void KeepOutermostShortcuts();
+  void KeepPlacesThatHoldStrings();
 
   ByteVector bytes_;
   std::deque<Node> nodes_;

@@ -245,6 +245,7 @@ void PrepareCall(Node& node) {
         {&operand, passing, source, isLent ? nullptr : copyBack,
          source == Source::kConstant ? Narrow(operand.literal, passing.form) : Value()});
     call.lends |= isLent;
+    operand.isDoneAbove |= isLent;
     if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
     if (source == Source::kInPlace || call.arguments.back().copyBack) call.returning.push_back(i);
     for (const Node* computed : argument.computed) {

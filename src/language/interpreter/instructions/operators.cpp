@@ -154,6 +154,8 @@ void PrepareStoreOfJoin(Node& store) {
   });
   const auto after = store.computed.erase(at);
   if (!readsVariables) store.computed.insert(after, join.computed.begin(), join.computed.end());
+  join.isDoneAbove = true;
+  for (const Node* operand : join.operands) operand->isDoneAbove |= readsVariables;
   store.handler = readsVariables ? StoreJoin<true> : StoreJoin<false>;
 }
 
