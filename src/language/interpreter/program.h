@@ -39,13 +39,13 @@ struct Node {
   Opcode opcode = Opcode::kLeaf;
   uint8_t typeByte = 0;
   uint16_t resultOffset = 0;
+  // Of a node whose work the node above does itself: it never runs, and its temporary stays empty.
+  mutable bool isDoneAbove = false;
   ConstBytes literal;                 // of a leaf: the block from its value on
   std::vector<const Node*> operands;  // null for an absent copy-back
   std::vector<const Node*> computed;  // the operands that run before the handler does
 
   const Shortcut* shortcut = nullptr;
-  // Of a node whose work the node above does itself: it never runs, and its temporary stays empty.
-  mutable bool isDoneAbove = false;
   mutable LastCallee lastCallee;
   std::optional<uint16_t> localOffset;         // of a local variable that lies at a fixed place
   std::shared_ptr<ExternalCall> externalCall;  // of a kCallExternal
