@@ -294,6 +294,23 @@ static void Key(void* state, int action, int code, int shift) {
   if (code == KEY_LEFT) SetValue(gauge, Number(gauge, P_VALUE) - step);
 }
 
+/* The bar's colour is chosen from the gauge's own list of colours, in place of any colour. */
+static const PvbxChoice kBarColors[] = {
+    {"Navy", "8388608"},         /* 0x800000 */
+    {"Green", "32768"},          /* 0x008000 */
+    {"Maroon", "128"},           /* 0x000080 */
+    {"Highlight", "2147483661"}, /* the system colour COLOR_HIGHLIGHT */
+};
+
+static int PropertyPopup(void* state, int property, PvbxChoice* choices, int room) {
+  (void)state;
+  if (property != P_BARCOLOR) return 0;
+  int count = (int)(sizeof kBarColors / sizeof kBarColors[0]);
+  if (count > room) count = room;
+  memcpy(choices, kBarColors, (size_t)count * sizeof kBarColors[0]);
+  return count;
+}
+
 static const PvbxClass kClasses[] = {{
     .name = "Gauge",
     .properties = kProperties,
@@ -308,6 +325,7 @@ static const PvbxClass kClasses[] = {{
     .channelChanged = ChannelChanged,
     .mouse = Mouse,
     .key = Key,
+    .propertyPopup = PropertyPopup,
 }};
 
 static const PvbxLibrary kLibrary = {PVBX_VERSION, kClasses, 1};

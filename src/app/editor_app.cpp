@@ -21,6 +21,7 @@
 #include "platform/user/queue.h"
 #include "resources/editor/commands.h"
 #include "runtime/window_hooks.h"
+#include "services/dialogs.h"
 #include "services/low_memory.h"
 #include "services/services.h"
 #include "support/controls3d/controls3d.h"
@@ -101,6 +102,10 @@ class EditorApp : public CWinApp {
     Register3dControls();
     if (!WndStartup()) return false;
     WndSetOleClient(ObjRegisterClient(Services().programName, AedOleObjectNotify));
+    ObjSetServerWindowHook([](HWND server, bool isOpen) {
+      if (isOpen) return AppAddModelessDialog(server);
+      AppRemoveModelessDialog(server);
+    });
     WndRuntimeStartup();
     BuiltinsStartup();
     FillInterpreterHooks();

@@ -29,10 +29,7 @@ bool Store(HITEM item, ItemType attribute, DataCode code, ConstBytes value) {
     return true;
   }
   if (!AttrWrite(item, attribute, code, value)) return false;
-  if (isInherited) {
-    AttrSetUsesClassDefault(item, attribute, false);
-    AttrSetFromBase(item, attribute, false);
-  }
+  if (isInherited) ClassStopFollowing(item, attribute);
   return true;
 }
 

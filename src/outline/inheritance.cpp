@@ -204,6 +204,11 @@ void AttrSetFromBase(HITEM item, ItemType attribute, bool on) {
   WinAttrSetFlag(item, FlagEntry(item, attribute), WinAttrBitmap::kFromBase, on);
 }
 
+void ClassStopFollowing(HITEM item, ItemType attribute) {
+  AttrSetUsesClassDefault(item, attribute, false);
+  AttrSetFromBase(item, attribute, false);
+}
+
 bool AttrIsClassDefaultValue(HITEM item, ItemType attribute) {
   if (!IsTextAttribute(item, attribute)) return HoldsDefaultChoice(item, attribute);
   return AttrGetText(item, AsStored(item, attribute)).text.empty() &&

@@ -19,6 +19,9 @@ void AttrSetUsesClassDefault(HITEM item, ItemType attribute, bool on);
 bool AttrFromBase(HITEM item, ItemType attribute);
 void AttrSetFromBase(HITEM item, ItemType attribute, bool on);
 
+// Makes the item's own copy of the attribute its value, apart from the class's.
+void ClassStopFollowing(HITEM item, ItemType attribute);
+
 // The marker that asks for the class's value: an empty text, or the choice "Class Default".
 bool AttrIsClassDefaultValue(HITEM item, ItemType attribute);
 

@@ -146,11 +146,6 @@ bool IsNegativeSize(const Place& place, std::string_view text) {
   return parsed && parsed->freeCode == DataCode::kCoord && static_cast<int32_t>(parsed->number) < 0;
 }
 
-void StopFollowingClass(const Place& place) {
-  AttrSetUsesClassDefault(place.item, place.attribute, false);
-  AttrSetFromBase(place.item, place.attribute, false);
-}
-
 }  // namespace
 
 std::string ItemValueText(HITEM item, ItemType attribute) {
@@ -211,7 +206,7 @@ bool ItemSetValueFromText(HITEM item, ItemType attribute, std::string_view text,
     ClassPropagateChange(place.item, place.attribute);
   } else {
     if (!StoreValue(place, text, options, Writer::kPlain)) return false;
-    if (isInherited) StopFollowingClass(place);
+    if (isInherited) ClassStopFollowing(place.item, place.attribute);
   }
   if (ClassFindAttrSupplier(place.item, place.attribute)) {
     ClassApplyToObjects(place.item, place.attribute);
@@ -234,7 +229,7 @@ bool ItemSetValueFromEditor(HITEM item, ItemType attribute, std::string_view tex
   if (IsNegativeSize(place, text) || !StoreValue(place, text, options, Writer::kEditor))
     return false;
   // Choosing the very value that the class has makes it the item's own too.
-  if (isInherited) StopFollowingClass(place);
+  if (isInherited) ClassStopFollowing(place.item, place.attribute);
   return true;
 }
 

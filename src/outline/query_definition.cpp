@@ -1,5 +1,7 @@
 #include "outline/query_definition.h"
 
+#include <stdexcept>
+
 #include "outline/item_data.h"
 
 namespace parlotte {
@@ -33,6 +35,13 @@ QueryDefinition::QueryDefinition(ConstBytes bytes) : bytes_(bytes) {
     if (reader.atEnd()) break;
     text = reader.Text();
   }
+}
+
+ByteVector QueryDefinition::WithFlags(bool isQuery, bool hasWhere) const {
+  ByteVector changed = bytes_.ToVector();
+  const uint8_t others = bytes_.U8(kFlags) & ~(kQueryFlag | kWhereFlag);
+  changed.at(kFlags) = others | (isQuery ? kQueryFlag : 0) | (hasWhere ? kWhereFlag : 0);
+  return changed;
 }
 
 QueryColumn::QueryColumn(ConstBytes from) {
@@ -74,6 +83,18 @@ ByteVector QryWithColumnOrder(ConstBytes bytes, std::span<const size_t> order) {
   for (const QueryColumn& column : columns) end += column.size();
   for (size_t n : order) AppendBytes(changed, columns.at(n).bytes());
   AppendBytes(changed, bytes.From(end));
+  return changed;
+}
+
+ByteVector QryWithoutColumn(ConstBytes bytes, size_t column) {
+  const size_t count = QryReadColumns(bytes).size();
+  if (column >= count) throw std::out_of_range("no such column");
+  std::vector<size_t> order;
+  for (size_t n = 0; n < count; ++n) {
+    if (n != column) order.push_back(n);
+  }
+  ByteVector changed = QryWithColumnOrder(bytes, order);
+  Bytes(changed).SetU16(kColumnCount, static_cast<uint16_t>(count - 1));
   return changed;
 }
 

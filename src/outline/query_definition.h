@@ -45,6 +45,9 @@ class QueryDefinition {
   const std::vector<uint8_t>& keyColumns() const { return keys_; }
   std::string_view text(QueryText which) const { return texts_[static_cast<size_t>(which)]; }
 
+  // The bytes with the kind of object and the WHERE mark set as given.
+  ByteVector WithFlags(bool isQuery, bool hasWhere) const;
+
  private:
   static constexpr size_t kDatabase = 0;
   static constexpr size_t kUser = 20;
@@ -116,6 +119,8 @@ std::vector<QueryColumn> QryReadColumns(ConstBytes bytes);
 // std::out_of_range for a column that the settings lack.
 ByteVector QryWithColumnWidth(ConstBytes bytes, size_t column, uint32_t thousandths);
 ByteVector QryWithColumnOrder(ConstBytes bytes, std::span<const size_t> order);
+// The settings less one column's record.
+ByteVector QryWithoutColumn(ConstBytes bytes, size_t column);
 
 // The value that a column's SQL type byte gives; the numbers are those of compiled code.
 enum class QueryValueKind : uint8_t { kNone = 0, kNumber = 1, kString = 2, kDateTime = 4 };

@@ -126,7 +126,8 @@ std::string QryBuildKeyWhere(const QuerySource& source) {
 }
 
 std::string QryBuildDelete(const QuerySource& source) {
-  return Format("DELETE FROM %s WHERE %s ", TableName(source), QryBuildKeyWhere(source));
+  const std::string from = std::string(kFromKeyword) + " " + TableName(source);
+  return Format("DELETE %s WHERE %s ", from, QryBuildKeyWhere(source));
 }
 
 std::string QryBuildInsert(const QuerySource& source) {

@@ -4,10 +4,12 @@
 
 #include "platform/controls/controls.h"
 #include "platform/user/mdi.h"
+#include "platform/user/message_box.h"
 #include "platform/user/user.h"
 #include "support/controls3d/controls3d.h"
 #include "table/table.h"
 #include "windows/procs/procedures.h"
+#include "windows/query/query_objects.h"
 #include "windows/shapes/shape_window.h"
 #include "windows/status_bar.h"
 #include "windows/type_defaults.h"
@@ -77,8 +79,13 @@ std::string_view WndGetClassNameByType(ItemType type, bool threeD) {
   return found == std::end(kClasses) || type == kNone ? "" : found->name;
 }
 
+LResult WndProcErrorStub(HWND, Message, WParam, LParam) {
+  MessageBox({}, "hWndProcError called", "Corvat");
+  return 0;
+}
+
 bool WndRegisterClasses() {
-  return WndRegisterShapeClasses() && StbRegisterClass() &&
+  return WndRegisterShapeClasses() && StbRegisterClass() && QryRegisterPanelClass() &&
          std::ranges::all_of(kClasses, [](const ClassRecord& record) {
            return record.procedure ? WndRegisterItemClass(record) : TblRegisterClasses(record.name);
          });

@@ -149,6 +149,13 @@ struct DesignHooks {
   void (*applySampleText)(HWND window) = [](HWND) {};
   // `replacement` stands for `old`, which has been destroyed.
   void (*windowRecreated)(HWND old, HWND replacement) = [](HWND, HWND) {};
+  // Gives a window a new object of the class, which its item takes once the object's server has
+  // changed it. False when there is none.
+  bool (*insertObject)(HWND window, std::string_view className) = [](HWND, std::string_view) {
+    return false;
+  };
+  // Opens the object of a window in its server.
+  void (*openObject)(HWND window) = [](HWND) {};
   // New top-level windows go just below this one.
   HWND (*mainWindow)() = [] { return HWND{}; };
 };

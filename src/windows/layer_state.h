@@ -16,6 +16,7 @@
 #include "windows/focus.h"
 #include "windows/hooks.h"
 #include "windows/item_look.h"
+#include "windows/query/query_objects.h"
 #include "windows/vbx/event_record.h"
 
 namespace parlotte {
@@ -64,6 +65,13 @@ struct ScrollTarget {
   HWND firstColumn{};
 };
 
+// A button of a query panel that the mouse holds down.
+struct QueryPanelPress {
+  HWND panel{};
+  QueryButton button{};
+  bool inside = false;  // The pointer is on it, so that it shows pressed.
+};
+
 struct LayerState {
   WindowHooks hooks{};
   AppWindowState app{};
@@ -88,6 +96,7 @@ struct LayerState {
   uint32_t lastVbxEventBlock = 0;
   std::optional<Drag> drag{};
   std::optional<HeldPress> heldPress{};
+  QueryPanelPress queryPanelPress{};
   HWND replayedPress{};  // The window that is being given its press after all.
   SelectionRecord lastSelection{};
   HWND fieldSettingText{};  // Its EN_CHANGE is not the user's doing.

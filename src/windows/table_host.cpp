@@ -19,6 +19,7 @@
 #include "windows/input_mask_filter.h"
 #include "windows/item_state.h"
 #include "windows/procs/child_frame.h"
+#include "windows/query/query_objects.h"
 #include "windows/table_notify.h"
 #include "windows/window_data.h"
 
@@ -132,6 +133,7 @@ std::optional<LResult> HandleDesignMessage(const MSG& message) {
     case WM_LBUTTONUP: return HandleDesignMouse(message);
     case WM_SETCURSOR: return SetDesignCursor(message);
     case WM_WINDOWPOSCHANGED: WndFollowVisibility(table); return std::nullopt;
+    case WM_SIZE: WndRefreshQueryPanel(table); return std::nullopt;
     case WM_NCHITTEST:
     case WM_NCLBUTTONDOWN:
     case WM_CHAR: return IsChildTable(table) ? std::nullopt : design.formMessage(message);
@@ -141,6 +143,7 @@ std::optional<LResult> HandleDesignMessage(const MSG& message) {
 
 std::optional<LResult> Finish(HWND window) {
   if (!WndIsLive(window)) WndHooks().design.setSelected(window, false, SelectionChange::kDestroyed);
+  if (WndIsTableClass(window)) WndSetOleObject(window, ObjHandle::kNone);
   WndFreeItemData(window);
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "outline/default_classes.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
+#include "support/objects/query_server.h"
 #include "windows/item_attributes.h"
 
 namespace parlotte {
@@ -81,7 +82,6 @@ SIZE WndScaleSize(SIZE hundredths, SIZE cell) {
   return {Scale(hundredths.cx, cell.cx), Scale(hundredths.cy, cell.cy)};
 }
 
-// The query tool, which gives query tables their defaults, is not part of this program.
 DesignDefault WndRtDesignDefaults(OutlineSlot slot, ItemType type, DesignDefaultKind kind) {
   constexpr uint16_t kEditable = 1;
   constexpr int kOneWord = 2;
@@ -101,7 +101,9 @@ DesignDefault WndRtDesignDefaults(OutlineSlot slot, ItemType type, DesignDefault
       const auto height = static_cast<uint16_t>(definition.Inches(ItemType::kHeight).value_or(0));
       return {kTwoWords, {width, height}};
     }
-    case DesignDefaultKind::kQueryTable: break;
+    case DesignDefaultKind::kToolCursor:
+      if (type != ItemType::kQueryChildTable) break;
+      return {kOneWord, {Raw(QsToolCursor())}};
   }
   return {};
 }

@@ -27,15 +27,17 @@ SIZE WndScaleSize(SIZE hundredths, SIZE cell);
 SIZE WndGetDefaultItemSize(ItemType type, SIZE cell);
 SIZE WndGetMinimumItemSize(ItemType type, SIZE cell);
 
-// What the designer asks of the default class of a type of item.
+// What the designer asks of the default class of a type of item. The cursor of the tool that places
+// an item is the query server's for query child tables, and the type's own for any other.
 enum class DesignDefaultKind : uint16_t {
-  kQueryTable = 1,
+  kToolCursor = 1,
   kWidthEditable = 3,
   kHeightEditable = 4,
   kSize = 5,
 };
-// The answer: no words, one word (a choice), or two (the width and height in thousandths of an
-// inch). Without a default class, width and height count as editable, and there is no size.
+// The answer: no words, one word (a choice or a cursor), or two (the width and height in
+// thousandths of an inch). Without a default class, width and height count as editable, and there
+// is no size.
 struct DesignDefault {
   int bytes = 0;
   uint16_t words[2] = {};

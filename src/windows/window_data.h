@@ -125,6 +125,7 @@ struct WindowData {
   HWND tabOrderDialog{};     // Attached to a design container.
   uint16_t sqlHandle = 0;    // That fills a table.
   uint16_t queryHandle = 0;  // That a query table has connected for its own rows.
+  uint32_t queryObject = 0;  // The object that a query table holds in design mode.
   // Of a query table's column: its record in the table's stored column settings.
   std::optional<uint16_t> queryColumn{};
 

@@ -163,5 +163,36 @@ TEST(FileBuiltins, KeepBinaryDataAndReopenFromElsewhere) {
   EXPECT_EQ(FileContents(ScratchPath("drive_c/a/b/copy.bin")), std::string("a\0\r\nb", 5));
 }
 
+// Each answers failure as its callers test it: -1 for a byte, FALSE for a truth value, 0 for a
+// count.
+TEST(FileBuiltins, AnswerFailureInTheirOwnTerms) {
+  PutFile(ScratchPath("drive_c/read.txt"), "r");
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexFilePutChar(stale, 65)", "-1"},
+          {"VexFileGetChar(stale)", "-1"},
+          {"VexFileTell(stale)", "-1"},
+          {"VexFileSeek(stale, 0, FILE_SeekBegin)", "0"},
+          {"VexFileGetC(stale, n)", "0"},
+          {"VexFilePutC(stale, 65)", "0"},
+          {"VexFileRead(stale, s, 5) + VexFileWrite(stale, 'ab', 2)", "0"},
+          {"VexFileGetStr(stale, s, 5) + VexFilePutStr(stale, 'ab')", "0"},
+          {"VexFileClose(stale)", "0"},
+          {"VexFileOpen(file, 'read.txt', OF_Read)", "1"},
+          {"VexFilePutChar(file, 65)", "-1"},
+          {"VexFilePutC(file, 65)", "0"},
+          {"VexFilePutStr(file, 'ab') + VexFileWrite(file, 'ab', 2)", "0"},
+          {"VexFileGetChar(file) * 10 + VexFileGetChar(file)", "1139"},
+          {"VexFileOpen(file, 'written.txt', OF_Write)", "1"},
+          {"VexFilePutChar(file, 321)", "65"},
+          {"VexFileGetChar(file)", "-1"},
+          {"VexFileCopy('missing.txt', 'copy.txt', TRUE)", "1"},
+          {"VexFileSetDrive('1') + VexFileGetDateTime('missing.txt', moment)", "0"},
+          {"VexFileSetDateTime('read.txt', DATETIME_Null)", "0"},
+          {"VexFileCreateDirectory(VexStrRepeatX('a', 144))", "0"},
+      });
+  EXPECT_EQ(FileContents(ScratchPath("drive_c/written.txt")), "A");
+}
+
 }  // namespace
 }  // namespace parlotte

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "editor/design/design.h"
+#include "editor/design/selection.h"
 #include "editor/properties/object_commands.h"
 #include "harness/base/test_files.h"
 #include "harness/runtime/windowed_app.h"
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
+#include "outline/class_lookup.h"
+#include "outline/item_text.h"
+#include "outline/marks.h"
 #include "outline/outlines.h"
 #include "platform/user/user.h"
 #include "windows/create/control_libraries.h"
@@ -91,6 +95,79 @@ TEST_F(PictureObjects, ClearedLeaveTheirItemEmptyAndTheApplicationModified) {
   EXPECT_FALSE(OleCanDo(Item("picTo"), kClear));
 }
 
+// An object whose server has just changed it, made for a picture and not yet stored.
+ObjHandle PendingObjectFor(HITEM picture, ConstBytes bytes) {
+  const ObjHandle object = ObjCreateObject(WndOleClient(), bytes);
+  WndSetOleObjectFlags(object, kObjectOfEditor | kObjectPending, true);
+  ObjSetLong(object, ObjLong::kItem, Raw(picture));
+  ObjSetLong(object, ObjLong::kSlot, Raw(OutApplicationSlot()));
+  return object;
+}
+
+TEST_F(PictureObjects, SelectThePictureWhoseObjectAPendingOneReplaces) {
+  OleRunCommand(Item("picFrom"), kCopy);
+  OleRunCommand(Item("picTo"), kPaste);
+  const ByteVector bytes = WndPictureDataBytes(app["picTo"]).ToVector();
+  AedMarkItem(Item("picFrom"));
+
+  // Into an empty picture: nothing is taken away, so the selection stays.
+  OleRunCommand(Item("picFrom"), kClear);
+  AedMarkItem(Item("picTo"));
+  const ObjHandle first = PendingObjectFor(Item("picFrom"), bytes);
+  AedOleObjectNotify(first, ObjNotification::kChanged);
+  EXPECT_EQ(WndGetPictureObject(app["picFrom"]), first);
+  EXPECT_EQ(OutMarkedItems(), std::vector{Item("picTo")});
+
+  // Over the object that picTo holds: picTo is selected first.
+  AedMarkItem(Item("picFrom"));
+  const ObjHandle second = PendingObjectFor(Item("picTo"), bytes);
+  AedOleObjectNotify(second, ObjNotification::kSaved);
+  EXPECT_EQ(WndGetPictureObject(app["picTo"]), second);
+  EXPECT_FALSE(WndTestOleObjectFlags(second, kObjectPending));
+  EXPECT_EQ(OutMarkedItems(), std::vector{Item("picTo")});
+  EXPECT_TRUE(FedIsSelected(app["picTo"]));
+  EXPECT_FALSE(FedIsSelected(app["picFrom"]));
+}
+
+// A form that takes a picture from its class: the object stored there is the form's own.
+TEST(ClassPictureObjects, ShowTheObjectAsTheDescription) {
+  WindowedApp app{R"(
+    Class Definitions
+      Form Window Class: cPage
+        Contents
+          Picture: picMember
+            Editable? Yes
+    Form Window: frmPage
+      Class: cPage
+      Contents
+        Picture: picFrom
+          Editable? Yes
+  )"};
+  WndSetOleClient(ObjRegisterClient("test", AedOleObjectNotify));
+  WndInstallDesignHooks();
+  WndCreateItemWindow(OutApplicationSlot(), app.ItemNamed("frmPage"), {}, WindowMode::kDesign);
+  const std::string bitmap = FileContents(SourcePath("fuzz/seeds/bitmap_file/24_bit.bmp"));
+  ASSERT_TRUE(WndSetPictureImage(app["picFrom"], PictureKind::kBitmap, AsBytes(bitmap), false));
+  const HWND member = app["picMember"];
+  ASSERT_TRUE(member);
+  const HITEM picture = WndGetItem(member);
+  ASSERT_NE(ItemResolveRef(picture), picture);  // A class child, not the class's member.
+  EXPECT_TRUE(ItemGetDisplayValue(picture, ItemType::kPictureFileName).isMarker);
+
+  OleRunCommand(app.ItemNamed("picFrom"), kCopy);
+  OleRunCommand(picture, kPaste);
+  EXPECT_EQ(WndGetPictureKind(member), PictureKind::kObject);
+  const DisplayValue shown = ItemGetDisplayValue(picture, ItemType::kPictureFileName);
+  EXPECT_EQ(shown.text, "Picture");
+  EXPECT_FALSE(shown.isMarker);
+  // The class keeps what it had.
+  EXPECT_EQ(ItemValueText(ItemResolveRef(picture), ItemType::kPictureFileName), "");
+
+  FedShutdown();
+  ObjUnregisterClient(WndOleClient());
+  WndSetOleClient({});
+}
+
 TEST_F(PictureObjects, AnswerEveryVerbAsWithoutAServer) {
   OleRunCommand(Item("picFrom"), kCopy);
   OleRunCommand(Item("picTo"), kPaste);
@@ -127,7 +204,8 @@ TEST_F(PictureObjects, ControlLibrariesGiveEachOutlineItsOwnSuperclassAndRefuseL
   ASSERT_TRUE(WndRegisterCustomClass(second, other.module, "Button"));
   const std::string mine = WndCustomClassName(first, "Button");
   const std::string theirs = WndCustomClassName(second, "button");
-  EXPECT_TRUE(mine.starts_with("CorvatCC:")) << mine;
+  // The prefix word ends in a colon, and the number and the class name follow it, each after one.
+  EXPECT_TRUE(mine.starts_with("CorvatCC::") && mine.ends_with(":Button")) << mine;
   EXPECT_NE(mine, theirs);
   EXPECT_TRUE(GetClassInfo(mine));
 

@@ -2,6 +2,7 @@
 
 #include "harness/appfile/text_outline_fixture.h"
 #include "harness/outline/outline_test.h"
+#include "platform/user/cursor.h"
 #include "resources/choice_list.h"
 #include "windows/type_defaults.h"
 
@@ -34,7 +35,11 @@ TEST_F(DesignDefaults, ComeFromTheDefaultClassOfTheType) {
   // Without a default class.
   EXPECT_EQ(ask(kPushbutton, kWidthEditable), std::tuple(2, 1, 0));
   EXPECT_EQ(ask(kPushbutton, kSize), std::tuple(0, 0, 0));
-  EXPECT_EQ(ask(kQueryChildTable, kQueryTable), std::tuple(0, 0, 0));
+  // The query server gives the cursor that places a query table; other types keep their own.
+  const DesignDefault cursor = WndRtDesignDefaults(slot, kQueryChildTable, kToolCursor);
+  EXPECT_EQ(cursor.bytes, 2);
+  EXPECT_NE(GetIconImage(HICON{cursor.words[0]}), nullptr);
+  EXPECT_EQ(ask(kDataField, kToolCursor), std::tuple(0, 0, 0));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "editor/dialogs/menu_item.h"
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/edited_window.h"
+#include "editor/properties/object_commands.h"
 #include "editor/state.h"
 #include "outline/hooks.h"
 #include "platform/user/menu.h"
@@ -94,6 +95,8 @@ void InstallWindowHooks() {
   hooks.windowRecreated = [](HWND, HWND replacement) {
     EdcSetToolDialogOwner(GetTopLevelWindow(replacement));
   };
+  hooks.insertObject = AedOleInsertObject;
+  hooks.openObject = AedActivateObject;
   hooks.mainWindow = [] { return Editor().mainWindow; };
 }
 

@@ -5,8 +5,10 @@
 #include "editor/state.h"
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
+#include "outline/inheritance.h"
 #include "outline/item_data.h"
 #include "outline/outlines.h"
+#include "outline/predicates.h"
 #include "platform/kernel/paths.h"
 #include "platform/user/input.h"
 #include "resources/choice_list.h"
@@ -16,6 +18,8 @@
 #include "windows/identity.h"
 #include "windows/pictures/ole_objects.h"
 #include "windows/pictures/picture_window.h"
+#include "windows/query/query_objects.h"
+#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
@@ -29,9 +33,18 @@ HWND WindowOf(HITEM picture) {
   return WndGetItemType(window) == ItemType::kPicture ? window : HWND{};
 }
 
-// The description stands in the item as the name of its contents.
+// The window of a picture or a query table, the items that hold objects.
+HWND ObjectWindowOf(HITEM item) {
+  return ItemIsQueryTable(item) ? AedWindowOfItem(item) : WindowOf(item);
+}
+
+// The description stands in the item as the name of its contents. A picture that took its
+// contents from its class has an object of its own now.
 void UpdateDescription(HITEM picture, ObjHandle object) {
   AttrSetText(picture, kContents, ObjGetDescription(object));
+  if (object != ObjHandle::kNone && ClassAttrIsInherited(picture, kContents)) {
+    ClassStopFollowing(picture, kContents);
+  }
   if (object != ObjHandle::kNone && AttrGetList(picture, ItemType::kStorage) != choice::kInternal) {
     AttrSetNumber(picture, ItemType::kStorage, DataCode::kList, choice::kInternal);
   }
@@ -64,7 +77,7 @@ void PlacePending(HITEM picture, ObjHandle object) {
     each = next;
   }
   AdoptObject(picture, object);
-  WndTieObjectToWindow(object, WindowOf(picture));
+  WndTieObjectToWindow(object, ObjectWindowOf(picture));
   WndSetOleObjectFlags(object, kObjectPending, true);
   AppMarkModified(picture);
 }
@@ -90,6 +103,11 @@ void Clear(HITEM picture) {
   ItemClearBlob(picture, kContents);
   AppMarkModified(picture);
   UpdateDescription(picture, ObjHandle::kNone);
+}
+
+bool HoldsOtherObject(HITEM picture, ObjHandle object) {
+  const HWND window = WindowOf(picture);
+  return WndGetPictureKind(window) == PictureKind::kObject && WndGetPictureObject(window) != object;
 }
 
 // The objects of the application's client whose flags hold all of `bits`.
@@ -153,7 +171,22 @@ void OleRunCommand(HITEM picture, ObjectCommand command) {
   }
 }
 
+namespace {
+
+// A query table takes its query from the object.
+bool StoreInQueryTable(HITEM item, ObjHandle object) {
+  const HWND table = AedWindowOfItem(item);
+  if (object == ObjHandle::kNone || !table) return false;
+  WndSetOleObject(table, object);
+  QryUpdateFromObject(table, /*copy=*/true);
+  AppMarkModified(item);
+  return true;
+}
+
+}  // namespace
+
 bool OleStoreInItem(HITEM picture, ObjHandle object) {
+  if (ItemIsQueryTable(picture)) return StoreInQueryTable(picture, object);
   const HWND window = WindowOf(picture);
   if (object == ObjHandle::kNone || !window) return false;
   const BlobId blob =
@@ -182,6 +215,8 @@ void AedOleObjectNotify(ObjHandle object, ObjNotification notification) {
     case ObjNotification::kChanged:
     case ObjNotification::kSaved:
       WndSetOleObjectFlags(object, kObjectPending, false);
+      // The user sees which picture loses its object.
+      if (isPending && HoldsOtherObject(item, object)) AedMarkItem(item);
       if (!OleStoreInItem(item, object) && isPending) ObjDeleteObject(object);
       break;
     case ObjNotification::kClosed:
@@ -191,6 +226,23 @@ void AedOleObjectNotify(ObjHandle object, ObjNotification notification) {
       if (!isPending) UpdateDescription(item, object);
       break;
   }
+}
+
+bool AedOleInsertObject(HWND window, std::string_view className) {
+  const AppWaitCursor hourglass;
+  const ObjHandle object = ObjInsertObject(WndOleClient(), className, GetActiveWindow());
+  if (object == ObjHandle::kNone) return false;
+  PlacePending(WndGetItem(window), object);
+  return true;
+}
+
+void AedActivateObject(HWND window) {
+  const HITEM item = WndGetItem(window);
+  const ObjHandle object = WndGetOleObject(window);
+  if (object == ObjHandle::kNone) return;
+  AdoptObject(item, object);
+  AppMarkModified(item);
+  ObjDoVerb(object, 0);
 }
 
 void OleReleaseEditorObjects() {

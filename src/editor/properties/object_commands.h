@@ -2,7 +2,10 @@
 // editor does when the object manager tells of an object.
 #pragma once
 
+#include <string_view>
+
 #include "outline/handles.h"
+#include "platform/user/handles.h"
 #include "resources/editor/property_rows.h"
 #include "support/objects/object_manager.h"
 
@@ -15,6 +18,12 @@ void OleRunCommand(HITEM picture, ObjectCommand command);
 // Stores an object in the picture item and shows it in the item's window. False if the item did
 // not take it; the object is then still the caller's.
 bool OleStoreInItem(HITEM picture, ObjHandle object);
+
+// A new object of the class for a window's item, which the item takes once the object's server has
+// changed it. False when there is none.
+bool AedOleInsertObject(HWND window, std::string_view className);
+// Opens the object of a query table in its server.
+void AedActivateObject(HWND window);
 
 // What the client of the applications hears about an object.
 void AedOleObjectNotify(ObjHandle object, ObjNotification notification);

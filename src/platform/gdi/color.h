@@ -7,7 +7,8 @@
 
 namespace parlotte {
 
-// 0x00BBGGRR. The top byte (a palette reference on other displays) is ignored when drawing.
+// 0x00BBGGRR. A top byte of 1 or 2 makes it a reference to the selected palette (palette.h),
+// which drawing resolves through the palette as realised.
 using COLORREF = uint32_t;
 
 constexpr COLORREF RGB(int red, int green, int blue) {

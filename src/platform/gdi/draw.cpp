@@ -20,14 +20,16 @@ Image ReadSource(const DeviceContext& source, const RECT& area, const DeviceCont
   const Surface& surface = source.surface();
   const bool toColor = surface.monochrome() && !destination.surface().monochrome();
   const bool toMonochrome = !surface.monochrome() && destination.surface().monochrome();
+  const Pixel ink = ToPixel(gdi::DrawnColor(destination, destination.textColor));
+  const Pixel paper = ToPixel(gdi::DrawnColor(destination, destination.backColor));
+  const Pixel sourcePaper = ToPixel(gdi::DrawnColor(source, source.backColor));
   Image image{area.size()};
   image.pixels.reserve(static_cast<size_t>(area.width()) * area.height());
   for (int y = area.top; y < area.bottom; ++y) {
     for (int x = area.left; x < area.right; ++x) {
       Pixel pixel = surface.At({x, y});
-      if (toColor)
-        pixel = ToPixel(pixel == kBlackPixel ? destination.textColor : destination.backColor);
-      if (toMonochrome) pixel = pixel == ToPixel(source.backColor) ? kWhitePixel : kBlackPixel;
+      if (toColor) pixel = pixel == kBlackPixel ? ink : paper;
+      if (toMonochrome) pixel = pixel == sourcePaper ? kWhitePixel : kBlackPixel;
       image.pixels.push_back(pixel);
     }
   }

@@ -132,15 +132,11 @@ using gdi::Gdi;
 enum class ColorReference : uint32_t { kRgb, kPaletteIndex, kPaletteRgb };
 constexpr int kReferenceShift = 24;
 constexpr COLORREF kRgbMask = 0xFFFFFF;
+constexpr COLORREF kIndexMask = 0xFFFF;
 constexpr int kCubeRedGreenStep = 32;
 constexpr int kCubeBlueStep = 64;
 
 gdi::Palette* FindPalette(HPALETTE palette) { return Gdi().palettes.Find(palette); }
-
-const gdi::Palette* SelectedPalette(HDC dc) {
-  const gdi::DeviceContext* context = gdi::FindContext(dc);
-  return context ? context->palette.object.get() : nullptr;
-}
 
 // What the entry shows as: once realised on a palette display, the colour of its slot.
 COLORREF EntryColor(const gdi::Palette& palette, size_t index) {
@@ -240,19 +236,32 @@ std::vector<PALETTEENTRY> GetSystemPaletteEntries(HDC dc, int start, int count) 
 }
 
 COLORREF GetNearestColor(HDC dc, COLORREF color) {
-  const gdi::Palette* palette = SelectedPalette(dc);
+  const gdi::DeviceContext* context = gdi::FindContext(dc);
+  const COLORREF rgb = color & kRgbMask;
+  if (ColorReference{color >> kReferenceShift} != ColorReference::kRgb) {
+    return context ? gdi::DrawnColor(*context, color) : rgb;
+  }
+  if (!IsPaletteDisplay()) return rgb;
+  return gdi::kStaticColors[gdi::Nearest(gdi::kStaticColors, rgb)];
+}
+
+namespace gdi {
+
+// A plain colour is drawn as it is: the screen holds every colour.
+COLORREF DrawnColor(const DeviceContext& context, COLORREF color) {
+  const Palette* palette = context.palette.object.get();
   const COLORREF rgb = color & kRgbMask;
   switch (ColorReference{color >> kReferenceShift}) {
     case ColorReference::kPaletteIndex:
-      return palette ? EntryColor(*palette, color & 0xFFFF) : kRgbBlack;
+      return palette ? EntryColor(*palette, color & kIndexMask) : kRgbBlack;
     case ColorReference::kPaletteRgb:
       if (!IsPaletteDisplay() || !palette) return rgb;
-      return EntryColor(*palette, gdi::Nearest(ColorsOf(*palette), rgb));
-    default:
-      if (!IsPaletteDisplay()) return rgb;
-      return gdi::kStaticColors[gdi::Nearest(gdi::kStaticColors, rgb)];
+      return EntryColor(*palette, Nearest(ColorsOf(*palette), rgb));
+    default: return rgb;
   }
 }
+
+}  // namespace gdi
 
 void ObservePalettes(PaletteObserver observer) { Gdi().paletteObserver = std::move(observer); }
 

@@ -27,12 +27,12 @@ class Pattern {
   Pattern(const DeviceContext& context, const Brush& brush) : origin_(context.brushOrigin) {
     const Surface& surface = context.surface();
     if (brush.description.lbStyle != BS_PATTERN) {
-      pixels_.fill(PixelOn(surface, brush.description.lbColor));
+      pixels_.fill(PixelOn(surface, DrawnColor(context, brush.description.lbColor)));
       return;
     }
     std::ranges::transform(brush.pattern, pixels_.begin(), [&](Pixel pixel) {
       const COLORREF ofBit = pixel == kBlackPixel ? context.textColor : context.backColor;
-      return PixelOn(surface, brush.isMonochrome ? ofBit : ToColor(pixel));
+      return PixelOn(surface, brush.isMonochrome ? DrawnColor(context, ofBit) : ToColor(pixel));
     });
   }
 
@@ -132,7 +132,7 @@ void Transfer(DeviceContext& context, const RECT& destination, const Image& sour
 
 void PaintGlyph(DeviceContext& context, POINT pen, const Glyph& glyph, COLORREF color) {
   const RECT box = glyph.box.Moved(pen + context.offset());
-  const Pixel ink = PixelOn(context.surface(), color);
+  const Pixel ink = PixelOn(context.surface(), DrawnColor(context, color));
   const bool blends = !context.surface().monochrome();
   ForEachRun(context, box, [&](Pixel* row, int y, int left, int right) {
     const uint8_t* coverage = &glyph.coverage[(y - box.top) * box.width() + left - box.left];

@@ -125,4 +125,8 @@ void MakeStockPalette(State& state);
 
 inline DeviceContext* FindContext(HDC dc) { return Gdi().contexts.Find(dc); }
 
+// The colour that drawing in a context gives a colour reference: a palette index or palette
+// colour goes through the context's palette as realised.
+COLORREF DrawnColor(const DeviceContext& context, COLORREF color);
+
 }  // namespace parlotte::gdi

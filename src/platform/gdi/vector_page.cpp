@@ -191,10 +191,11 @@ bool IsPlainImage(const Image& image) {
   });
 }
 
-std::optional<COLORREF> ConstantFill(const Brush& brush, RasterOp rop) {
+std::optional<COLORREF> ConstantFill(const DeviceContext& context, const Brush& brush,
+                                     RasterOp rop) {
   if (rop == BLACKNESS) return kRgbBlack;
   if (rop == WHITENESS) return kRgbWhite;
-  if (rop == PATCOPY && IsSolid(brush)) return brush.description.lbColor;
+  if (rop == PATCOPY && IsSolid(brush)) return DrawnColor(context, brush.description.lbColor);
   return std::nullopt;
 }
 
@@ -253,7 +254,8 @@ bool RecordText(DeviceContext& context, POINT baseline, std::string_view text) {
   Printer* printer = RecordingPrinter(context);
   if (!printer) return false;
   Typeface& typeface = context.typeface();
-  VectorPage::Text run{context.drawable, context.font.object->opened, {}, context.textColor};
+  VectorPage::Text run{
+      context.drawable, context.font.object->opened, {}, DrawnColor(context, context.textColor)};
   POINT pen = baseline + context.offset();
   for (const char character : text) {
     run.glyphs.push_back({typeface.GlyphIndex(character), pen});
@@ -269,10 +271,11 @@ bool RecordLine(DeviceContext& context, POINT from, POINT to) {
   if (!printer || context.mixMode != R2_COPYPEN || pen.lopnWidth > 1) return false;
   if (pen.lopnStyle == PS_NULL || from == to) return true;
   VectorPage::Line line{context.drawable, from + context.offset(), to + context.offset(),
-                        pen.lopnColor};
+                        DrawnColor(context, pen.lopnColor)};
   if (pen.lopnStyle == PS_DOT) line.dashes = {kDotLength, kDotLength};
   if (pen.lopnStyle == PS_DASH) line.dashes = {kDashLength, kDashGap};
-  if (!line.dashes.empty() && context.backMode == OPAQUE) line.gaps = context.backColor;
+  const bool showsGaps = !line.dashes.empty() && context.backMode == OPAQUE;
+  if (showsGaps) line.gaps = DrawnColor(context, context.backColor);
   printer->vectors.Add(std::move(line));
   return true;
 }
@@ -285,8 +288,8 @@ bool RecordShape(DeviceContext& context, const RECT& outer, SIZE corner, int pen
   if (!printer || context.mixMode != R2_COPYPEN || brokenOutline) return false;
   if (!IsSolid(brush) && brush.description.lbStyle != BS_NULL) return false;
   VectorPage::Shape shape{context.drawable, outer.Moved(context.offset()), corner, penWidth};
-  if (penWidth > 0) shape.outline = pen.lopnColor;
-  if (IsSolid(brush)) shape.inside = brush.description.lbColor;
+  if (penWidth > 0) shape.outline = DrawnColor(context, pen.lopnColor);
+  if (IsSolid(brush)) shape.inside = DrawnColor(context, brush.description.lbColor);
   printer->vectors.Add(std::move(shape));
   return true;
 }
@@ -296,7 +299,7 @@ bool RecordPolygon(DeviceContext& context, std::span<const POINT> corners, const
   if (!printer || context.mixMode != R2_COPYPEN) return false;
   if (brush.description.lbStyle == BS_NULL) return true;
   if (!IsSolid(brush)) return false;
-  VectorPage::Polygon polygon{context.drawable, {}, brush.description.lbColor};
+  VectorPage::Polygon polygon{context.drawable, {}, DrawnColor(context, brush.description.lbColor)};
   for (const POINT& corner : corners) polygon.corners.push_back(corner + context.offset());
   printer->vectors.Add(std::move(polygon));
   return true;
@@ -305,7 +308,7 @@ bool RecordPolygon(DeviceContext& context, std::span<const POINT> corners, const
 void RecordFill(DeviceContext& context, const RECT& onPage, const Brush& brush, RasterOp rop) {
   Printer* printer = RecordingPrinter(context);
   if (!printer) return;
-  if (const std::optional<COLORREF> color = ConstantFill(brush, rop)) {
+  if (const std::optional<COLORREF> color = ConstantFill(context, brush, rop)) {
     const RECT shown = IntersectRect(onPage, context.drawable.bounds());
     if (!shown.empty()) printer->vectors.AddFill(context.drawable, shown, *color);
     return;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,6 +38,7 @@ constexpr int kPointsPerInch = 72;
 constexpr int kPixelsPerInch = 96;
 constexpr int kDefaultPoints = 8;
 constexpr uint32_t kSystemColorMask = 0xFF;
+constexpr size_t kMostPopupChoices = 64;
 
 std::map<HWND, std::unique_ptr<VbxControl>>& Controls() {
   static std::map<HWND, std::unique_ptr<VbxControl>> controls;
@@ -370,6 +372,18 @@ void VbxControl::Tell(int property, int index) {
   if (!isStarted_) return;
   if (class_.propertyChanged) class_.propertyChanged(state_, property, index);
   InvalidateRect(window_, std::nullopt, true);
+}
+
+std::vector<VbxChoice> VbxControl::PopupChoices(int property) const {
+  if (!class_.propertyPopup || !HasElement(property, 0)) return {};
+  std::array<PvbxChoice, kMostPopupChoices> lines{};
+  const int count = std::clamp(class_.propertyPopup(state_, property, lines.data(), lines.size()),
+                               0, static_cast<int>(lines.size()));
+  std::vector<VbxChoice> choices;
+  for (const PvbxChoice& line : std::span(lines).first(count)) {
+    if (line.text && line.value) choices.push_back({line.text, line.value});
+  }
+  return choices;
 }
 
 bool VbxControl::AddItem(std::string_view text, int32_t index) {

@@ -50,6 +50,12 @@ struct VbxValue {
   VbxPictureRef picture;
 };
 
+// A line of a control's own popup for a property: what it shows, and the value as text.
+struct VbxChoice {
+  std::string text;
+  std::string value;
+};
+
 struct VbxEventCall {
   int event = 0;  // In the class's table.
   std::span<const PvbxParam> params;
@@ -76,6 +82,9 @@ class VbxControl {
   const VbxValue& Get(int property, int index = 0) const;
   // The class hears of each change. A value that the property cannot hold is refused.
   bool Set(int property, int index, VbxValue value);
+
+  // The control's own popup for a property; empty when it has none.
+  std::vector<VbxChoice> PopupChoices(int property) const;
 
   const std::vector<std::string>& items() const { return items_; }
   bool AddItem(std::string_view text, int32_t index);

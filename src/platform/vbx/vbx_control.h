@@ -14,7 +14,7 @@
 extern "C" {
 #endif
 
-#define PVBX_VERSION 1
+#define PVBX_VERSION 2
 
 /* Property types; the numbers are those that saved property texts use. */
 enum PvbxType {
@@ -115,6 +115,13 @@ typedef struct PvbxHost {
   void (*drawPicture)(PvbxCanvas* canvas, int property, const PvbxRect* rect);
 } PvbxHost;
 
+/* A line of a control's own property popup: what it shows, and the value that choosing it gives
+ * the property, as text, as an application would set it. */
+typedef struct PvbxChoice {
+  const char* text;
+  const char* value;
+} PvbxChoice;
+
 /* What a class offers Parlotte. Any function may be NULL. */
 typedef struct PvbxClass {
   const char* name;
@@ -134,6 +141,10 @@ typedef struct PvbxClass {
   void (*mouse)(void* state, int action, int buttons, int shift, int x, int y);
   void (*key)(void* state, int action, int code, int shift);
   void (*focus)(void* state, int has);
+  /* Design mode: the control's own popup for a property, which the properties dialog offers in
+   * place of its own editor. Writes at most `room` lines and answers how many; 0 when the
+   * property has none. The texts must last until the next call. */
+  int (*propertyPopup)(void* state, int property, PvbxChoice* choices, int room);
 } PvbxClass;
 
 /* The actions of mouse and key. */

@@ -17,6 +17,7 @@
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
 #include "platform/user/clipboard.h"
+#include "platform/user/input.h"
 #include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/queue.h"
@@ -28,6 +29,7 @@
 #include "support/objects/package.h"
 #include "support/objects/packed_bitmap.h"
 #include "support/objects/presentation.h"
+#include "support/objects/query_server.h"
 #include "support/objects/server_classes.h"
 
 namespace parlotte {
@@ -79,6 +81,7 @@ struct Object {
   std::optional<Image> picture;  // Decoded once, to be drawn often.
   std::map<ObjLong, uint32_t> longs;
   std::optional<Watch> watch;
+  HWND serverWindow{};  // Of the program's own server, while it has the object open.
 };
 
 struct ObjectManagerState {
@@ -87,6 +90,7 @@ struct ObjectManagerState {
   uint32_t lastClient = 0;
   uint32_t lastObject = 0;
   std::optional<uint16_t> pollTimer;
+  ObjServerWindowHook serverWindowHook;
 };
 
 ObjectManagerState& State() {
@@ -273,6 +277,39 @@ std::string ScratchFile(ObjHandle handle, const ServerClass& serverClass) {
                                             static_cast<unsigned>(handle), extension));
 }
 
+void TakeNativeData(ObjHandle handle, ByteVector native) {
+  Object* object = Find(handle);
+  if (!object) return;
+  object->stream.native = std::move(native);
+  Notify(handle, ObjNotification::kChanged);
+}
+
+void ServerClosed(ObjHandle handle, HWND server) {
+  if (State().serverWindowHook) State().serverWindowHook(server, false);
+  Object* object = Find(handle);
+  if (!object) return;
+  object->serverWindow = {};
+  Notify(handle, ObjNotification::kClosed);
+}
+
+// The program's own servers run in a window of the program, which tells what it does at once.
+ObjError OpenInOwnServer(ObjHandle handle, const ServerClass& serverClass) {
+  Object* object = Find(handle);
+  if (IsWindow(object->serverWindow)) {
+    QsActivate(object->serverWindow);
+    return ObjError::kNone;
+  }
+  const HWND window = QsOpenDocument(
+      serverClass.name, object->stream.native, GetActiveWindow(),
+      {.changed = [handle](ByteVector native) { TakeNativeData(handle, std::move(native)); },
+       .closed = [handle](HWND server) { ServerClosed(handle, server); }});
+  object = Find(handle);
+  if (!window) return ObjError::kNoServer;
+  if (State().serverWindowHook) State().serverWindowHook(window, true);
+  if (object) object->serverWindow = window;
+  return ObjError::kNone;
+}
+
 // Starts the class's program on the object's file: a scratch copy of an embedded object's data,
 // or the file of a link.
 ObjError OpenInServer(ObjHandle handle) {
@@ -281,6 +318,7 @@ ObjError OpenInServer(ObjHandle handle) {
   if (object->stream.format == ObjectFormat::kStatic) return ObjError::kStatic;
   const std::optional<ServerClass> serverClass = ServerOf(*object);
   if (!serverClass) return ObjError::kNoServer;
+  if (serverClass->isOwn()) return OpenInOwnServer(handle, *serverClass);
   if (object->watch && object->watch->server && !object->watch->server->HasEnded())
     return ObjError::kNone;
   if (object->stream.format == ObjectFormat::kEmbedded) {
@@ -349,6 +387,10 @@ ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier)
   const ObjClient client{++State().lastClient};
   State().clients.emplace(client, Client{std::string(documentName), std::move(notifier)});
   return client;
+}
+
+void ObjSetServerWindowHook(ObjServerWindowHook hook) {
+  State().serverWindowHook = std::move(hook);
 }
 
 void ObjUnregisterClient(ObjClient client) {
@@ -443,9 +485,22 @@ std::optional<std::string> ObjClassNameOfServerDescription(std::string_view desc
   return serverClass ? std::optional(serverClass->name) : std::nullopt;
 }
 
+ObjHandle ObjCreateEmbeddedObject(ObjClient client, std::string_view className, ConstBytes native) {
+  if (!ObjFindClass(className)) return ObjHandle::kNone;
+  const ObjHandle handle = Add(client, {.format = ObjectFormat::kEmbedded,
+                                        .className = std::string(className),
+                                        .native = native.ToVector()});
+  if (Object* object = Find(handle)) Present(*object, object->stream.native);
+  return handle;
+}
+
 void ObjDeleteObject(ObjHandle object) {
-  if (Object* found = Find(object)) StopWatching(*found);
+  Object* found = Find(object);
+  if (!found) return;
+  StopWatching(*found);
+  const HWND server = found->serverWindow;
   State().objects.erase(object);
+  if (IsWindow(server)) DestroyWindow(server);
 }
 
 bool ObjIsObject(ObjHandle object) { return Find(object) != nullptr; }
@@ -469,6 +524,16 @@ void ObjSetLong(ObjHandle object, ObjLong which, uint32_t value) {
   if (Object* found = Find(object)) found->longs[which] = value;
 }
 
+std::optional<ByteVector> ObjGetData(ObjHandle object, ClipboardFormat format) {
+  const Object* found = Find(object);
+  if (!found || !IsWindow(found->serverWindow) ||
+      format != RegisterClipboardFormat(found->stream.className))
+    return std::nullopt;
+  ByteVector data;
+  AppendU16(data, Raw(found->serverWindow));
+  return data;
+}
+
 ByteVector ObjGetObjectBytes(ObjHandle object) {
   const Object* found = Find(object);
   return found ? WriteObjectStream(found->stream) : ByteVector{};
@@ -484,6 +549,11 @@ HPALETTE ObjGetPaletteCopy(ObjHandle object) {
   const Object* found = Find(object);
   if (!found || !found->picture) return {};
   return CreateDibPalette(found->stream.presentation);
+}
+
+std::string ObjGetClassName(ObjHandle object) {
+  const Object* found = Find(object);
+  return found ? found->stream.className : std::string();
 }
 
 std::string ObjGetDescription(ObjHandle object) {
@@ -528,6 +598,7 @@ bool ObjHasLinkedObjects(ObjClient client) {
 
 bool ObjIsActive(ObjHandle object) {
   Object* found = Find(object);
+  if (found && IsWindow(found->serverWindow)) return true;
   return found && found->watch && found->watch->server && !found->watch->server->HasEnded();
 }
 
@@ -585,6 +656,7 @@ ObjError ObjDoVerb(ObjHandle object, int verb) {
 ObjError ObjUpdateObject(ObjHandle object) {
   Object* found = Find(object);
   if (!found) return ObjError::kNoObject;
+  if (IsWindow(found->serverWindow)) return ObjError::kNone;  // It tells of each change at once.
   if (!found->watch) return ObjError::kNoServer;
   // A link takes what its file holds now, changed or not.
   if (found->stream.format == ObjectFormat::kLinked) found->watch->stamp.reset();

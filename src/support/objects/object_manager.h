@@ -1,7 +1,8 @@
 // The object manager: the embedded, linked and static objects that pictures hold. An object is kept
 // as the bytes that its item stores, with a picture that is drawn in its place.
 //
-// The servers of objects are host programs that edit a file (server_classes.h). Opening an object
+// The servers of objects are host programs that edit a file (server_classes.h), or the program's
+// own query server (query_server.h). Opening an object
 // writes its data to a scratch file and starts its class's program on it; while that runs, the
 // manager looks at the file a few times a second, and tells the object's client when it changed
 // and when the program ended. A linked object is a file of the host's, which the manager follows
@@ -18,6 +19,7 @@
 #include "base/bytes.h"
 #include "platform/gdi/handles.h"
 #include "platform/geometry.h"
+#include "platform/user/clipboard.h"
 #include "platform/user/handles.h"
 
 namespace parlotte {
@@ -37,6 +39,11 @@ using ObjNotifier = std::function<void(ObjHandle, ObjNotification)>;
 enum class ObjError : uint16_t { kNone, kNoObject, kNoServer, kStatic };
 
 ObjClient ObjRegisterClient(std::string_view documentName, ObjNotifier notifier);
+
+// Told when a window of the program's own servers opens or closes, so that the program can give
+// it the keyboard of a dialog.
+using ObjServerWindowHook = std::function<void(HWND window, bool isOpen)>;
+void ObjSetServerWindowHook(ObjServerWindowHook hook);
 void ObjUnregisterClient(ObjClient client);  // Deletes its objects.
 void ObjRenameClient(ObjClient client, std::string_view documentName);
 
@@ -55,6 +62,8 @@ ObjHandle ObjPackageFile(ObjClient client, std::string_view fileName);
 // None when there is no such class or its program does not start.
 ObjHandle ObjInsertObject(ObjClient client, std::string_view className, HWND owner = {});
 std::optional<std::string> ObjClassNameOfServerDescription(std::string_view description);
+// An embedded object of the class that holds the data; none when no server serves the class.
+ObjHandle ObjCreateEmbeddedObject(ObjClient client, std::string_view className, ConstBytes native);
 void ObjDeleteObject(ObjHandle object);
 bool ObjIsObject(ObjHandle object);
 
@@ -65,9 +74,13 @@ uint32_t ObjGetLong(ObjHandle object, ObjLong which);
 void ObjSetLong(ObjHandle object, ObjLong which, uint32_t value);
 
 ByteVector ObjGetObjectBytes(ObjHandle object);
+// The data of an object in a registered format. For an object that the program's own server has
+// open, the format named after its class gives the server's window as one word.
+std::optional<ByteVector> ObjGetData(ObjHandle object, ClipboardFormat format);
 // In HIMETRIC units; empty for an object without a picture.
 SIZE ObjQueryBounds(ObjHandle object);
 std::string ObjGetDescription(ObjHandle object);
+std::string ObjGetClassName(ObjHandle object);
 // A palette for the object's picture, which the caller deletes; null when it needs none.
 HPALETTE ObjGetPaletteCopy(ObjHandle object);
 bool ObjIsLinked(ObjHandle object);

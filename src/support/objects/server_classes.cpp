@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profile.h"
+#include "support/objects/query_server.h"
 
 namespace parlotte {
 namespace {
@@ -51,6 +52,9 @@ std::vector<ServerClass> ObjRegisteredClasses() {
 }
 
 std::optional<ServerClass> ObjFindClass(std::string_view name) {
+  for (const ServerClass& own : QsServerClasses()) {
+    if (EqualsIgnoringCase(own.name, name)) return own;
+  }
   return FindFirst([name](const ServerClass& each) { return EqualsIgnoringCase(each.name, name); });
 }
 

@@ -22,10 +22,13 @@ struct ServerClass {
   std::string format;
 
   bool isBitmap() const;
+  // Served by the program itself, which needs no program of its own for it.
+  bool isOwn() const { return program.empty(); }
 };
 
 // In the order of the section; lines without a program are passed over.
 std::vector<ServerClass> ObjRegisteredClasses();
+// The program's own classes come first.
 std::optional<ServerClass> ObjFindClass(std::string_view name);
 std::optional<ServerClass> ObjFindClassByDescription(std::string_view description);
 // The class whose format is the file's extension.

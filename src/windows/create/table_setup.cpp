@@ -16,6 +16,7 @@
 #include "windows/hooks.h"
 #include "windows/identity.h"
 #include "windows/layer_state.h"
+#include "windows/query/query_objects.h"
 #include "windows/table_host.h"
 
 namespace parlotte {
@@ -116,6 +117,9 @@ void WndConnectTableColumns(HWND table) {
 void ConnectQueryTable(HWND table) {
   if (!ItemIsQueryTable(WndGetItem(table))) return;
   QryApplyColumnFormats(table);
+  if (WndIsLive(table)) return;
+  QryRestoreObject(table);
+  WndRefreshQueryPanel(table);
 }
 
 }  // namespace

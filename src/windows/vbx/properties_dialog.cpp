@@ -12,6 +12,7 @@
 #include "platform/gdi/draw.h"
 #include "platform/gdi/text.h"
 #include "platform/user/dialog.h"
+#include "platform/user/menu.h"
 #include "platform/user/painting.h"
 #include "platform/user/placement.h"
 #include "platform/user/user.h"
@@ -42,7 +43,11 @@ constexpr std::string_view kPointerLines[] = {
     "10 - Up Arrow", "11 - Hourglass",  "12 - No Drop"};
 constexpr std::string_view kPictureKinds[] = {"(None)", "(Bitmap)", "(Metafile)", "(Icon)"};
 
-enum class Editor { kText, kList, kChooser, kPicture, kUnknown };
+// kPopup: the control's own popup, which the button beside the value opens.
+enum class Editor { kText, kList, kChooser, kPicture, kPopup, kUnknown };
+
+// The commands of the popup's lines, clear of the dialog's own controls.
+constexpr uint16_t kFirstChoice = 1000;
 
 struct EventLine {
   std::string name;
@@ -56,6 +61,8 @@ struct DialogState {
   std::vector<int> shown;  // The property of each line of the list.
   std::vector<EventLine> events;
   HWND eventList{};
+  std::vector<VbxChoice> popup;  // The lines of the popup last opened,
+  int popupProperty = -1;        // and the property that they are for.
   bool showsEvents = false;
   bool isFilling = false;
 };
@@ -91,6 +98,11 @@ Editor EditorOf(const PvbxProperty& property) {
     case PVBX_REAL: return Editor::kText;
     default: return Editor::kUnknown;
   }
+}
+
+Editor EditorFor(const VbxControl& control, int property) {
+  if (!control.PopupChoices(property).empty()) return Editor::kPopup;
+  return EditorOf(control.properties()[property]);
 }
 
 std::string ColorText(uint32_t value) {
@@ -134,11 +146,12 @@ void ShowValue(DialogState& state, HWND dialog) {
   const int property = SelectedProperty(state, dialog);
   if (!control || property < 0 || state.showsEvents) return;
   const PvbxProperty& type = control->properties()[property];
-  const Editor editor = EditorOf(type);
+  const Editor editor = EditorFor(*control, property);
   state.isFilling = true;
   Show(dialog, kValueList, editor == Editor::kList);
   Show(dialog, kValue, editor != Editor::kList);
-  Show(dialog, kChooser, editor == Editor::kChooser || editor == Editor::kPicture);
+  Show(dialog, kChooser,
+       editor == Editor::kChooser || editor == Editor::kPicture || editor == Editor::kPopup);
   if (editor == Editor::kList) {
     SendDlgItemMessage(dialog, kValueList, CB_RESETCONTENT);
     const std::vector<std::string> lines = ListLines(type);
@@ -149,8 +162,9 @@ void ShowValue(DialogState& state, HWND dialog) {
     }
     SendDlgItemMessage(dialog, kValueList, CB_SETCURSEL, static_cast<uint16_t>(current));
   } else {
-    SendDlgItemMessage(dialog, kValue, EM_SETREADONLY,
-                       editor == Editor::kPicture || editor == Editor::kUnknown);
+    SendDlgItemMessage(
+        dialog, kValue, EM_SETREADONLY,
+        editor == Editor::kPicture || editor == Editor::kPopup || editor == Editor::kUnknown);
     SetDlgItemText(dialog, kValue, ShownValue(*control, property));
   }
   state.isFilling = false;
@@ -174,7 +188,7 @@ void TakeTypedValue(DialogState& state, HWND dialog) {
   const int property = SelectedProperty(state, dialog);
   const VbxControl* control = ControlOf(state);
   if (state.isFilling || !control || property < 0) return;
-  const Editor editor = EditorOf(control->properties()[property]);
+  const Editor editor = EditorFor(*control, property);
   if (editor == Editor::kText || editor == Editor::kChooser) {
     SetFromText(state, property, GetDlgItemText(dialog, kValue));
   }
@@ -233,12 +247,35 @@ void ChoosePictureFor(DialogState& state, HWND dialog, int property) {
   }
 }
 
+// Opens the control's popup under the button; a chosen line comes back as a command.
+void OpenPopup(DialogState& state, HWND dialog, int property) {
+  const VbxControl* control = ControlOf(state);
+  if (!control) return;
+  state.popup = control->PopupChoices(property);
+  state.popupProperty = property;
+  const HMENU menu = CreatePopupMenu();
+  for (size_t line = 0; line < state.popup.size(); ++line) {
+    AppendMenu(menu, MF_STRING, static_cast<uint16_t>(kFirstChoice + line), state.popup[line].text);
+  }
+  const RECT button = GetWindowRect(GetDlgItem(dialog, kChooser));
+  TrackPopupMenu(menu, TPM_LEFTALIGN, {button.left, button.bottom}, dialog);
+  DestroyMenu(menu);
+}
+
+void TakeChoice(DialogState& state, HWND dialog, size_t line) {
+  if (line >= state.popup.size() || state.popupProperty < 0) return;
+  SetFromText(state, state.popupProperty, state.popup[line].value);
+  ShowValue(state, dialog);
+}
+
 void Choose(DialogState& state, HWND dialog) {
   const int property = SelectedProperty(state, dialog);
   const VbxControl* control = ControlOf(state);
   if (!control || property < 0) return;
   const PvbxProperty& type = control->properties()[property];
-  if (type.type == PVBX_PICTURE) {
+  if (EditorFor(*control, property) == Editor::kPopup) {
+    OpenPopup(state, dialog, property);
+  } else if (type.type == PVBX_PICTURE) {
     ChoosePictureFor(state, dialog, property);
   } else if (type.type == PVBX_COLOR) {
     ChooseColorFor(state, dialog, property);
@@ -344,7 +381,9 @@ void Obey(DialogState& state, HWND dialog, const Command& command) {
       state.showsEvents = !state.showsEvents;
       ShowView(state, dialog);
       break;
-    default: break;
+    default:
+      if (command.id >= kFirstChoice) TakeChoice(state, dialog, command.id - kFirstChoice);
+      break;
   }
 }
 

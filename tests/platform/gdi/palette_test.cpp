@@ -87,6 +87,41 @@ TEST_F(PaletteDisplay, ABackgroundPaletteTakesFreeSlotsThenTheNearest) {
   SelectPalette(dc, GetStockObject(DEFAULT_PALETTE), false);
 }
 
+// Brushes, pens and text name colours of the selected palette as they are realised, which on a
+// crowded display are the nearest colours that it could have.
+TEST_F(PaletteDisplay, DrawAnEntryInTheColourThatItWasGiven) {
+  std::vector<PALETTEENTRY> many;
+  for (int i = 0; i < 240; ++i) many.push_back(PaletteEntry(RGB(i, 100, 7)));
+  const Owned<HPALETTE> crowd(CreatePalette(many));
+  constexpr int kSide = 8;
+  const Owned<HBITMAP> bitmap(CreateCompatibleBitmap({}, {kSide, kSide}));
+  const BitmapDC dc(bitmap);
+  SelectPalette(dc, crowd, false);
+  ASSERT_EQ(RealizePalette(dc), 236);
+  const auto pixelAt = [&](int x, int y) {
+    return ToColor(GetBitmapImage(bitmap).pixels[y * kSide + x]);
+  };
+
+  const Owned<HBRUSH> indexed(CreateSolidBrush(PALETTEINDEX(239)));
+  FillRect(dc, RECT::At(0, 0, kSide, kSide), indexed);
+  EXPECT_EQ(pixelAt(4, 4), RGB(235, 100, 7));  // The last free slot went to entry 235.
+  const Owned<HBRUSH> nearest(CreateSolidBrush(PALETTERGB(5, 99, 8)));
+  FillRect(dc, RECT::At(0, 0, kSide, 1), nearest);
+  EXPECT_EQ(pixelAt(4, 0), RGB(5, 100, 7));
+
+  const Owned<HPEN> pen(CreatePen(PS_SOLID, 1, PALETTEINDEX(20)));
+  const Selected penInDc(dc, static_cast<HPEN>(pen));
+  MoveTo(dc, {0, 7});
+  LineTo(dc, {kSide, 7});
+  EXPECT_EQ(pixelAt(3, 7), RGB(20, 100, 7));
+
+  // A plain colour is drawn as it is, whatever the palette holds.
+  const Owned<HBRUSH> plain(CreateSolidBrush(RGB(1, 2, 3)));
+  FillRect(dc, RECT::At(0, 0, 1, 1), plain);
+  EXPECT_EQ(pixelAt(0, 0), RGB(1, 2, 3));
+  SelectPalette(dc, GetStockObject(DEFAULT_PALETTE), false);
+}
+
 // The active window's palette may take every slot between the static colours; every top-level
 // window hears who changed the system palette. The window about to be active is asked first.
 TEST_F(PaletteDisplay, TheActiveWindowRealisesInTheForeground) {

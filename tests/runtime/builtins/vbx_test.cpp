@@ -35,6 +35,7 @@ struct GaugeLibrary {
 constexpr int kScale = 7;
 constexpr int kCaption = 0;
 constexpr int kValue = 1;
+constexpr int kBarColor = 4;
 constexpr int kBackColor = 5;
 
 class VbxControls : public testing::Test, private GaugeLibrary {
@@ -134,6 +135,22 @@ TEST_F(VbxControls, SaveTheirPropertiesAsTextAndKeepTheFractionOfAReal) {
   EXPECT_EQ(other.Get(kValue).number, -3);
   EXPECT_EQ(other.Get(kScale).real, 0.25);
   EXPECT_EQ(static_cast<COLORREF>(other.Get(kBackColor).number), GetSysColor(COLOR_WINDOW));
+}
+
+// The gauge offers its own popup for the bar's colour only; each line's value sets the property.
+TEST_F(VbxControls, OfferTheirOwnPopupForAProperty) {
+  VbxControl& tank = Control("ccTank");
+  const std::vector<VbxChoice> choices = tank.PopupChoices(kBarColor);
+  ASSERT_EQ(choices.size(), 4u);
+  EXPECT_EQ(choices[1].text, "Green");
+  for (const int property : {kValue, kBackColor, -1, 99}) {
+    EXPECT_TRUE(tank.PopupChoices(property).empty()) << property;
+  }
+  ASSERT_TRUE(WndVbxSetFromText(tank, kBarColor, 0, choices[1].value));
+  EXPECT_EQ(tank.Get(kBarColor).number, RGB(0, 128, 0));
+  ASSERT_TRUE(WndVbxSetFromText(tank, kBarColor, 0, choices[3].value));
+  EXPECT_EQ(VbxResolveColor(static_cast<uint32_t>(tank.Get(kBarColor).number)),
+            GetSysColor(COLOR_HIGHLIGHT));
 }
 
 TEST_F(VbxControls, ApplyOnlyTheLinesOfASavedTextThatTheyCanUse) {

@@ -294,8 +294,17 @@ void CallExternal(const Node& node, Frame& frame) {
 // The call itself converts its arguments, once all have been computed.
 void MarkArgument(const Node&, Frame&) {}
 
-void ConvertBack(const Node& node, Frame& frame) {
+// A BOOL is a signed word, so a function that answers -1 through one gives -1, though the
+// conversion that such calls are compiled with reads other results of a word unsigned.
+Form ReturnedForm(const Node& node) {
   const Form form = kReturnedForms[Raw(node.opcode)];
+  if (node.opcode != kResultUnsigned || node.operands.empty() || !node.operands[0]) return form;
+  const ExternalCall* call = node[0].externalCall.get();
+  return call && call->callee.returnType == ExternalType::kBool ? Form::kInt16 : form;
+}
+
+void ConvertBack(const Node& node, Frame& frame) {
+  const Form form = ReturnedForm(node);
   if (IsStringForm(form)) return frame.MoveString(node[0], frame.Out(node));
   Widen(frame.In(node[0]), form, frame.Out(node));
 }
