@@ -96,6 +96,12 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
               HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) +
                         " " + ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
   EXPECT_THAT(entry, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
+  EXPECT_THAT(entry, HasSubstr("\nCategories=X-parlotte;\n"));
+  // The desktop shows the group as a submenu of its own.
+  EXPECT_THAT(
+      FileContents(ScratchPath("xdg-config/menus/applications-merged/parlotte-parlotte.menu")),
+      HasSubstr("  <Menu>\n    <Name>Parlotte</Name>\n    <Directory>parlotte.directory</Directory>\n"
+                "    <Include>\n      <Category>X-parlotte</Category>\n"));
 }
 
 // Installs with the defaults; on the way, answers what is asked about an existing group.
