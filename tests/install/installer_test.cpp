@@ -100,8 +100,9 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
   // The desktop shows the group as a submenu of its own.
   EXPECT_THAT(
       FileContents(ScratchPath("xdg-config/menus/applications-merged/parlotte-parlotte.menu")),
-      HasSubstr("  <Menu>\n    <Name>Parlotte</Name>\n    <Directory>parlotte.directory</Directory>\n"
-                "    <Include>\n      <Category>X-parlotte</Category>\n"));
+      HasSubstr(
+          "  <Menu>\n    <Name>Parlotte</Name>\n    <Directory>parlotte.directory</Directory>\n"
+          "    <Include>\n      <Category>X-parlotte</Category>\n"));
 }
 
 // Installs with the defaults; on the way, answers what is asked about an existing group.
@@ -185,8 +186,8 @@ TEST_F(Installer, FillsTheBarByTheShareCopiedHoweverMuchThereIsToCopy) {
     WsProgressRange(kilobytes);
     WsProgressPosition(kilobytes / 2);
     const Pixel* row = Screen().Row(bar.top + 2);
-    const int filled = static_cast<int>(
-        std::count(row + bar.left + 1, row + bar.right - 1, ToPixel(kFill)));
+    const int filled =
+        static_cast<int>(std::count(row + bar.left + 1, row + bar.right - 1, ToPixel(kFill)));
     EXPECT_EQ(filled, inside / 2 + 1) << kilobytes;
   }
   WsProgressClose();

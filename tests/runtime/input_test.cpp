@@ -324,7 +324,8 @@ TEST(Lists, AComboBoxShowsTheTextItIsGivenUnlessDoubleByte) {
   app.Open("frmMain");
   const HWND combo = app["cmb"];
   SendMessage(combo, CB_SETCURSEL, 1);
-  for (const auto& [isDoubleByte, shown] : {std::pair{false, "Sweden"}, std::pair{true, "Norway"}}) {
+  for (const auto& [isDoubleByte, shown] :
+       {std::pair{false, "Sweden"}, std::pair{true, "Norway"}}) {
     AppSetDoubleByteFlag(isDoubleByte);
     SetWindowText(combo, "Sweden");
     EXPECT_EQ(GetWindowText(combo), shown);

@@ -126,7 +126,8 @@ std::string MenuDirectoryFile(std::string_view group) {
 }
 
 std::string MenuLayoutFile(std::string_view group) {
-  return (fs::path(DesktopConfigHome()) / kMergedMenus / ("parlotte-" + FileNameOf(group) + ".menu"))
+  return (fs::path(DesktopConfigHome()) / kMergedMenus /
+          ("parlotte-" + FileNameOf(group) + ".menu"))
       .native();
 }
 
@@ -146,9 +147,8 @@ std::string MenuExecLine(std::string_view commandLine) {
 bool WriteMenuGroup(std::string_view group) {
   return WriteEntry(MenuDirectoryFile(group), Format("[Desktop Entry]\nType=Directory\nName=%s\n",
                                                      EntryValue(AnsiToUtf8(group)))) &&
-         WriteEntry(MenuLayoutFile(group),
-                    Format(kMenuLayout, MarkupText(AnsiToUtf8(group)), FileNameOf(group),
-                           CategoryOf(group)));
+         WriteEntry(MenuLayoutFile(group), Format(kMenuLayout, MarkupText(AnsiToUtf8(group)),
+                                                  FileNameOf(group), CategoryOf(group)));
 }
 
 bool DeleteMenuGroup(std::string_view group) {
@@ -169,8 +169,7 @@ bool WriteMenuItem(std::string_view group, const MenuItem& item) {
       "[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nPath=%s\nTerminal=false\n"
       "Categories=%s;\n",
       EntryValue(AnsiToUtf8(item.title)), MenuExecLine(item.commandLine),
-      EntryValue(fs::path(words.front()).parent_path().native()),
-      EntryValue(CategoryOf(group)));
+      EntryValue(fs::path(words.front()).parent_path().native()), EntryValue(CategoryOf(group)));
   const std::optional<std::string> icon =
       item.iconFile.empty() ? std::nullopt : HostPath(item.iconFile);
   if (icon) entry += Format("Icon=%s\n", EntryValue(*icon));
