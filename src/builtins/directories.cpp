@@ -11,10 +11,11 @@ namespace {
 constexpr size_t kLongestDirectoryPath = 143;
 constexpr size_t kCopyBlockSize = 65535;
 
-// A file's date and time as the file system keeps them: two words of bit fields, from 1980 on and
-// in two-second steps. Both are 0 for an earlier date.
+// A file's date and time as the file system keeps them: two words of bit fields, from 1980 to 2107
+// and in two-second steps. Both are 0 for an earlier date.
 struct FileDateFields {
   static constexpr int kFirstYear = 1980;
+  static constexpr int kLastYear = 2107;
   static constexpr int kYearStep = 512;
   static constexpr int kMonthStep = 32;
   static constexpr int kHourStep = 2048;
@@ -100,6 +101,8 @@ bool VexFileGetDateTime(std::string_view path, NumberValue& date) {
 bool VexFileSetDateTime(std::string_view path, const NumberValue& date) {
   const std::optional<DateParts> parts = DateToParts(date);
   if (!parts || !FileExists(path)) return false;
+  // The host keeps later dates, which the year field would wrap into the 1980s.
+  if (parts->year > FileDateFields::kLastYear) return SetFileTime(path, HostTimeOf(*parts));
   return SetFileTime(path, HostTimeOf(FileDateFields::Of(*parts).Parts()));
 }
 
