@@ -25,7 +25,7 @@ class ListItems {
 
   // The one selected line, or the line with the focus mark where there can be several.
   int current() const { return current_; }
-  // Taking the selection away leaves the focus mark where it was, so that the keys go on from there.
+  // Taking the selection away leaves the focus mark where it was, for the keys to go on from.
   void SetCurrent(int index) {
     current_ = Has(index) ? index : kNone;
     if (current_ != kNone) caret_ = current_;
