@@ -10,6 +10,9 @@ namespace parlotte {
 char32_t AnsiToUnicode(char character);
 std::optional<char> UnicodeToAnsi(char32_t codePoint);
 
+// Such a text reads the same in both.
+bool IsAscii(std::string_view text);
+
 std::string AnsiToUtf8(std::string_view text);
 
 // A character that the code page lacks, or a malformed one, becomes "?".
