@@ -104,4 +104,12 @@ std::string Utf8ToAnsi(std::string_view text) {
   return out;
 }
 
+namespace {
+bool isDoubleByteMode = false;
+}  // namespace
+
+bool AppDoubleByteFlag() { return isDoubleByteMode; }
+
+void AppSetDoubleByteFlag(bool isDoubleByte) { isDoubleByteMode = isDoubleByte; }
+
 }  // namespace parlotte
