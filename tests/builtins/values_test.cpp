@@ -5,6 +5,8 @@
 #include "builtins/dispatch.h"
 #include "harness/base/test_files.h"
 #include "harness/builtins/windowless_app.h"
+#include "language/interpreter/shortcut.h"
+#include "language/model/catalogue.h"
 
 namespace parlotte {
 namespace {
@@ -95,6 +97,55 @@ TEST(NumberBuiltins, RoundTruncateAndAggregate) {
       });
 }
 
+// A loop computes these without calling them; it must store the bytes that the call stores.
+TEST(NumberBuiltins, GiveInTheirShortcutTheBytesOfTheirCall) {
+  struct Case {
+    ScaledNumber argument;
+    bool isTaken;  // by the shortcut of both built-ins
+  };
+  const Case cases[] = {
+      {{25, -1}, true},
+      {{-25, -1}, true},
+      {{-26, -1}, true},
+      {{-24, -1}, true},
+      {{-4, -1}, true},
+      {{-5, -1}, true},
+      {{5, -1}, true},
+      {{0, 0}, true},
+      {{-7, 0}, true},
+      {{6075, -3}, true},
+      {{-123449, -2}, true},
+      {{-5, -18}, true},
+      {{9'223'372'036'854'775'807, -1}, true},
+      {{-922'337'203'685'477'585, -1}, true},
+      {{-9'223'372'036'854'775'807, 0}, true},
+      {{150, -2}, false},  // not in its stored form
+      {{-1500, -3}, false},
+      {{0, -2}, false},
+  };
+  for (const BuiltinId id : {BuiltinId::VexNumberRound, BuiltinId::VexNumberAbs}) {
+    for (const auto& [argument, isTaken] : cases) {
+      SCOPED_TRACE(std::to_string(argument.coefficient) + "E" + std::to_string(argument.exponent));
+      NumberValue number;
+      NumberPieces pieces = NumberPieces::Of(argument.coefficient);
+      pieces.tail |= static_cast<uint32_t>(static_cast<uint16_t>(argument.exponent))
+                     << NumberPieces::kBitsOfHighWord;
+      pieces.Store(number.bytes().data());
+      std::vector<Value> arguments{Value(number)};
+      const NumberValue called = FindBuiltinEntry(Raw(id))(arguments).number();
+
+      const ScaledNumber shortcut = exec::ScaledBuiltin(Raw(id), argument);
+      const bool isRoundOfOtherForm = id == BuiltinId::VexNumberRound && !isTaken;
+      EXPECT_EQ(!exec::GaveUp(shortcut), isTaken || isRoundOfOtherForm);
+      if (exec::GaveUp(shortcut)) continue;
+      NumberValue stored;
+      PiecesOf(shortcut).Store(stored.bytes().data());
+      EXPECT_TRUE(std::ranges::equal(stored.bytes(), called.bytes())) << NumToText(called);
+    }
+  }
+  EXPECT_TRUE(exec::GaveUp(exec::ScaledBuiltin(Raw(BuiltinId::VexNumberSqrt), {4, 0})));
+}
+
 // Older compiled code reaches the generator by number alone.
 TEST(NumberBuiltins, SeedAndDrawByNumber) {
   constexpr uint16_t kRandNext = 215;
@@ -119,6 +170,26 @@ TEST(DateBuiltins, KnowTheCalendar) {
           {"VexDateWeekBegin(moment) = 1994-08-15-13.05.09", "1"},
           {"VexDateMonth(DATETIME_Null)", "-1"},
           {"VexDateConstruct(1994, 2, 30, 0, 0, 0) = DATETIME_Null", "1"},
+      });
+}
+
+// Dates as numbers of days, without a frame; those that are no plain moment go the long way.
+TEST(DateBuiltins, MoveByDaysAndCompare) {
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"Set moment = VexDateConstruct(2020, 1, 1, 12, 0, 0)"},
+          {"Set moment = moment + 0.5"},
+          {"moment = VexDateConstruct(2020, 1, 2, 0, 0, 0)", "1"},
+          {"moment - 1.25 < VexDateConstruct(2019, 12, 31, 18, 0, 1)", "1"},
+          {"Set moment = 1994-07-01 + 1"},
+          {"moment = 1994-07-02", "1"},
+          {"Set moment = VexDateConstruct(9999, 12, 31, 0, 0, 0) + 1"},
+          {"moment = DATETIME_Null", "1"},
+          {"Set moment = moment + 1"},
+          {"moment = DATETIME_Null", "1"},
+          {"Set n = 7"},
+          {"VexNumberRound(n * 1.5 * 100) / 100 + VexNumberAbs(0 - n / 2)", "14"},
+          {"VexNumberRound(NUMBER_Null) + VexNumberAbs(NUMBER_Null)", "0"},
       });
 }
 

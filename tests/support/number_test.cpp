@@ -213,5 +213,54 @@ TEST(Dates, AddAndSubtractDaysExactly) {
   EXPECT_TRUE(NumIsNull(DateSubtractDays(date, N("1E6"))));
 }
 
+// Loops add days in a machine word; that must give the bytes that the decimal routines give.
+TEST(Dates, AddDaysInAMachineWordAsInDecimals) {
+  const NumberValue first = DateFromParts({2020, 1, 1});
+  const NumberValue noon = DateFromParts({2020, 1, 1, 12});
+  const NumberValue last = DateFromParts({9999, 12, 31, 23, 59, 59, 999'999});
+  struct Case {
+    NumberValue date;
+    const char* days;
+    bool isTaken;
+  };
+  const Case cases[] = {
+      {first, "1", true},
+      {first, "-30", true},
+      {noon, "0.5", true},
+      {noon, "-1.25", true},
+      {noon, "0.125", true},
+      {first, "0.000001", true},
+      {DateFromParts({1, 1, 1}), "0.000000000001", true},  // rounds to no microsecond
+      {first, "0.0000000001", false},  // to 9 of them, which are no exact number of days
+      {first, "-737424", true},        // the first day
+      {first, "-737425", false},       // before it: NULL
+      {first, "-737424.000000000001", true},
+      {first, "-737424.0000000001", false},
+      {DateFromParts({9999, 12, 31, 18}), "0.2499999", true},
+      {DateFromParts({9999, 12, 31, 18}), "0.25", false},  // after the last day
+      {DateFromParts({9999, 12, 31}), "1", false},
+      {last, "0", false},  // more digits than a machine word holds
+      {first, "0.0000000000000000001", false},
+      {{}, "1", false},
+      {first, "", false},
+  };
+  for (const auto& [date, days, isTaken] : cases) {
+    SCOPED_TRACE(std::string(NumToText(date)) + " + " + days);
+    const NumberValue expected = DateAddDays(date, N(days));
+    const ScaledNumber sum =
+        ScaledDateAddDays(ScaledOf(date.bytes().data()), ScaledOf(N(days).bytes().data()));
+    EXPECT_EQ(sum.exponent != kNotScaled, isTaken);
+    if (sum.exponent == kNotScaled) continue;
+    NumberValue stored;
+    PiecesOf(sum).Store(stored.bytes().data());
+    EXPECT_TRUE(std::ranges::equal(stored.bytes(), expected.bytes())) << NumToText(expected);
+  }
+  EXPECT_EQ(SmallDateAddDays(737'424, 1), 737'425);
+  EXPECT_EQ(SmallDateAddDays(737'424, -737'424), 0);
+  EXPECT_EQ(SmallDateAddDays(737'424, -737'425), kNotSmall);
+  EXPECT_EQ(SmallDateAddDays(3'652'058, 1), kNotSmall);
+  EXPECT_EQ(SmallDateAddDays(kNotSmall, 1), kNotSmall);
+}
+
 }  // namespace
 }  // namespace parlotte

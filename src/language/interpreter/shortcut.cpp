@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/model/call_records.h"
+#include "language/model/catalogue.h"
+#include "support/numbers/date.h"
 
 namespace parlotte::exec {
 namespace {
@@ -13,6 +16,8 @@ using enum Opcode;
 using Compute = ScaledNumber (*)(const Shortcut&);
 
 using Operation = ScaledNumber (*)(ScaledNumber, ScaledNumber);
+
+constexpr ScaledNumber kHalf{5, -1};
 
 // A result that no operand of the nodes could hold gives up as well.
 ScaledNumber Checked(ScaledNumber result) {
@@ -51,7 +56,21 @@ ScaledNumber Relate(ScaledNumber a, ScaledNumber b) {
   return order == kNoOrder ? kGivesUp : ScaledNumber{Relation{}(order, 0), 0};
 }
 
+ScaledNumber DateMinusDays(ScaledNumber date, ScaledNumber days) {
+  return ScaledDateAddDays(date, ScaledNegation(days));
+}
+
 using SmallOperation = int64_t (*)(int64_t, int64_t);
+
+// Only an exact quotient; a division by zero is for the nodes to report.
+int64_t SmallQuotient(int64_t a, int64_t b) {
+  const bool exact = a != kNotSmall && b != kNotSmall && b != 0 && a % b == 0;
+  return exact ? a / b : kNotSmall;
+}
+
+int64_t SmallDateMinusDays(int64_t date, int64_t days) {
+  return days == kNotSmall ? kNotSmall : SmallDateAddDays(date, -days);
+}
 
 template <typename Relation>
 int64_t SmallRelation(int64_t a, int64_t b) {
@@ -92,17 +111,83 @@ constexpr std::array kOperators{
     kOperator<kAdd, ScaledSum, SmallSum>,
     kOperator<kSubtract, Difference, SmallDifference>,
     kOperator<kMultiply, ScaledProduct, SmallProduct>,
+    kOperator<kDivide, ScaledQuotient, SmallQuotient>,
+    kOperator<kDatePlusDays, ScaledDateAddDays, SmallDateAddDays>,
+    kOperator<kDateMinusDays, DateMinusDays, SmallDateMinusDays>,
     kRelation<kNumberLess, std::less<>>,
     kRelation<kNumberGreater, std::greater<>>,
     kRelation<kNumberEqual, std::equal_to<>>,
     kRelation<kNumberLessOrEqual, std::less_equal<>>,
     kRelation<kNumberGreaterOrEqual, std::greater_equal<>>,
     kRelation<kNumberNotEqual, std::not_equal_to<>>,
+    kRelation<kDateLess, std::less<>>,
+    kRelation<kDateGreater, std::greater<>>,
+    kRelation<kDateEqual, std::equal_to<>>,
+    kRelation<kDateLessOrEqual, std::less_equal<>>,
+    kRelation<kDateGreaterOrEqual, std::greater_equal<>>,
+    kRelation<kDateNotEqual, std::not_equal_to<>>,
 };
 
 Operator OperatorOf(Opcode opcode) {
   const auto* found = std::ranges::find(kOperators, opcode, &Operator::opcode);
   return found == kOperators.end() ? Operator{} : *found;
+}
+
+// Halves go upwards: -2.5 gives -2.
+ScaledNumber RoundedUpwards(ScaledNumber x) {
+  const ScaledNumber rounded = ScaledShortened(x, 0, /*rounds=*/true);
+  if (x.coefficient >= 0) return rounded;
+  const int order = ScaledOrder(ScaledSum(x, ScaledNegation(rounded)), kHalf);
+  if (order == kNoOrder) return kGivesUp;
+  return order == 0 ? ScaledShortened(x, 0, /*rounds=*/false) : rounded;
+}
+
+// Only from a number in its stored form, which the built-in keeps as it is.
+ScaledNumber Absolute(ScaledNumber x) {
+  const bool isStoredForm = x.exponent == 0 || x.coefficient % 10 != 0;
+  return isStoredForm ? ScaledNumber{x.coefficient < 0 ? -x.coefficient : x.coefficient, x.exponent}
+                      : kGivesUp;
+}
+
+using NumberFunction = ScaledNumber (*)(ScaledNumber);
+
+struct NumberBuiltin {
+  BuiltinId id;
+  NumberFunction function;
+  Compute call;
+};
+
+// A call made without the built-in, which needs no frame. The built-in's own checks come first: the
+// one that the nodes would call must be there.
+template <NumberFunction Function>
+ScaledNumber CallNumberBuiltin(const Shortcut& shortcut) {
+  const ScaledNumber argument = shortcut.left->Run();
+  if (GaveUp(argument) || !vm.hooks.findBuiltin) return kGivesUp;
+  return Checked(Function(argument));
+}
+
+template <BuiltinId Id, NumberFunction Function>
+constexpr NumberBuiltin kNumberBuiltin{Id, Function, CallNumberBuiltin<Function>};
+
+constexpr std::array kNumberBuiltins{
+    kNumberBuiltin<BuiltinId::VexNumberRound, RoundedUpwards>,
+    kNumberBuiltin<BuiltinId::VexNumberAbs, Absolute>,
+};
+
+const NumberBuiltin* NumberBuiltinOf(uint16_t number) {
+  const auto* found = std::ranges::find(kNumberBuiltins, BuiltinId{number}, &NumberBuiltin::id);
+  return found == kNumberBuiltins.end() ? nullptr : found;
+}
+
+// The number of the built-in that a call of one Number, giving a Number, calls.
+std::optional<uint16_t> NumberCallOf(const Node& call) {
+  const bool takesOne = call.opcode == kCallExternal && call.operands.size() == 3 &&
+                        call[0].isLeaf() && call[0].literal.size() >= CallDescriptor::kSize &&
+                        Argument(call, 0).opcode == kPassNumber && !CopyBackOf(call, 0);
+  if (!takesOne) return std::nullopt;
+  const CallDescriptor callee = CallDescriptor::Read(call[0].literal);
+  if (callee.library || callee.returnType != ExternalType::kNumber) return std::nullopt;
+  return callee.number;
 }
 
 // Reaching an element may make its array grow, but no more than the nodes would.
@@ -191,9 +276,12 @@ Shortcut StoreOf(const Node& value, const Shortcut& shortcut) {
   return {operation.storeOfLeaves, shortcut.left, shortcut.right};
 }
 
+// A Date/Time is held as a Number of days, and moves as one.
+bool IsStore(Opcode opcode) { return opcode == kStoreNumber || opcode == kStoreDate; }
+
 // The shortcut of an operand, unless it stores something: that could not be taken back.
 const Shortcut* ValueOf(const Node& operand) {
-  const bool stores = operand.opcode == kStoreNumber || operand.opcode == kStoreNumberElement ||
+  const bool stores = IsStore(operand.opcode) || operand.opcode == kStoreNumberElement ||
                       operand.opcode == kReturnNumber;
   return stores ? nullptr : operand.shortcut;
 }
@@ -203,19 +291,29 @@ std::optional<Shortcut> OnElement(const Node& node, Compute compute, const Short
   return OnVariable(node[0], {compute, ValueOf(node[1]), value});
 }
 
+std::optional<Shortcut> OnNumberCall(const Node& result) {
+  const auto number =
+      result.operands.size() == 1 && result.operands[0] ? NumberCallOf(result[0]) : std::nullopt;
+  const NumberBuiltin* builtin = number ? NumberBuiltinOf(*number) : nullptr;
+  const Shortcut* argument = builtin ? ValueOf(Argument(result[0], 0)[0]) : nullptr;
+  if (!argument) return std::nullopt;
+  return Shortcut{builtin->call, argument};
+}
+
 std::optional<Shortcut> Translate(const Node& node) {
   if (node.isLeaf()) {
     if (node.literal.size() < NumberValue::kSize) return std::nullopt;
     const ScaledNumber constant = ScaledOf(node.literal.data());
     return GaveUp(constant) ? std::nullopt : std::optional(Shortcut{.constant = constant});
   }
-  if (node.opcode == kReadNumber) return OnVariable(node, {});
+  if (node.opcode == kReadNumber || node.opcode == kReadDate) return OnVariable(node, {});
   if (node.opcode == kReadNumberElement) return OnElement(node, ReadElement, nullptr);
+  if (node.opcode == kResultNumber) return OnNumberCall(node);
 
   const Shortcut* value =
       node.operands.empty() || !node.operands.back() ? nullptr : ValueOf(node.last());
   if (!value) return std::nullopt;
-  if (node.opcode == kStoreNumber) return OnVariable(node, StoreOf(node.last(), *value));
+  if (IsStore(node.opcode)) return OnVariable(node, StoreOf(node.last(), *value));
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);
   if (node.opcode == kReturnNumber) return Shortcut{Return, nullptr, value};
   const Shortcut* left = ValueOf(node[0]);
@@ -282,6 +380,11 @@ bool PlacedShortcut::Place() {
   }
   if (target) targetPlace = target->Variable(NumberValue::kSize);
   return !target || targetPlace;
+}
+
+ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument) {
+  const NumberBuiltin* builtin = NumberBuiltinOf(number);
+  return builtin && !GaveUp(argument) ? Checked(builtin->function(argument)) : kGivesUp;
 }
 
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {

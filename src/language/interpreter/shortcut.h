@@ -88,6 +88,10 @@ struct PlacedShortcut {
   uint8_t* targetPlace = nullptr;
 };
 
+// What a call of the built-in of this number gives for a scaled argument, as its shortcut computes
+// it; kGivesUp for a built-in without one.
+ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument);
+
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);
 

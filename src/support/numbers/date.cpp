@@ -85,6 +85,39 @@ NumberValue DateSubtractDays(const NumberValue& date, const NumberValue& days) {
   return DateAddDays(date, NumNegate(days));
 }
 
+// The steps of DateAddDays, in a machine word. A day is 864 followed by 8 zeros of microseconds,
+// so the count in microseconds only needs its digits shifted.
+ScaledNumber ScaledDateAddDays(ScaledNumber date, ScaledNumber days) {
+  constexpr ScaledNumber kFails{0, kNotScaled};
+  constexpr int64_t kDigitsOfDay = 864;
+  constexpr int kZerosOfDay = 8;
+  constexpr ScaledNumber kDay{chrono::microseconds{chrono::days{1}}.count(), 0};
+  static_assert(kDigitsOfDay * kWordPowersOfTen[kZerosOfDay] == kDay.coefficient);
+  constexpr int64_t kEnd = chrono::microseconds{kDayAfterLast - kFirstDay}.count();
+
+  const ScaledNumber sum = ScaledSum(date, days);
+  int64_t digits = 0;
+  if (sum.exponent == kNotScaled ||
+      __builtin_mul_overflow(sum.coefficient, kDigitsOfDay, &digits)) {
+    return kFails;
+  }
+  const int shift = sum.exponent + kZerosOfDay;
+  int64_t count = 0;
+  if (shift < 0) {
+    count = ScaledShortened({digits, shift}, 0, /*rounds=*/true).coefficient;
+  } else if (__builtin_mul_overflow(digits, kWordPowersOfTen[size_t(shift)], &count)) {
+    return kFails;
+  }
+  return count < 0 || count >= kEnd ? kFails : ScaledQuotient({count, 0}, kDay);
+}
+
+// A whole number of days from a day at midnight is another day at midnight.
+int64_t SmallDateAddDays(int64_t date, int64_t days) {
+  constexpr int64_t kDays = (kDayAfterLast - kFirstDay).count();
+  const int64_t sum = SmallSum(date, days);
+  return sum >= 0 && sum < kDays ? sum : kNotSmall;
+}
+
 NumberValue DateDiffDays(const NumberValue& first, const NumberValue& second) {
   const auto from = Elapsed(second);
   const auto to = Elapsed(first);

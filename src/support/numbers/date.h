@@ -3,6 +3,7 @@
 #pragma once
 
 #include "support/numbers/number.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 
@@ -36,6 +37,10 @@ DateKind DateKindOf(const NumberValue& date);
 // The days may have a fraction. NULL when an operand is, or when the result leaves the calendar.
 NumberValue DateAddDays(const NumberValue& date, const NumberValue& days);
 NumberValue DateSubtractDays(const NumberValue& date, const NumberValue& days);
+// The same on numbers of a machine word. Each fails (kNotScaled, kNotSmall) where the result would
+// be NULL or need more than a machine word.
+ScaledNumber ScaledDateAddDays(ScaledNumber date, ScaledNumber days);
+int64_t SmallDateAddDays(int64_t date, int64_t days);
 // `first` minus `second` in days; 0 when either is NULL.
 NumberValue DateDiffDays(const NumberValue& first, const NumberValue& second);
 

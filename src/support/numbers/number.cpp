@@ -56,22 +56,6 @@ NumberValue ValueOf(ScaledNumber number) {
   return value;
 }
 
-// Keeps `decimals` of a scaled number, rounding the rest off or dropping it.
-ScaledNumber ScaledShortened(ScaledNumber number, int decimals, bool rounds) {
-  constexpr ScaledNumber kFails{0, kNotScaled};
-  const int excess = -decimals - number.exponent;
-  if (number.exponent == kNotScaled || decimals < 0) return kFails;
-  if (excess <= 0) return number;
-  const bool negative = number.coefficient < 0;
-  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(number.coefficient)
-                                : static_cast<uint64_t>(number.coefficient);
-  magnitude /= static_cast<uint64_t>(kWordPowersOfTen[size_t(excess - 1)]);
-  const bool roundsUp = rounds && magnitude % 10 >= 5;
-  magnitude = magnitude / 10 + (roundsUp ? 1 : 0);
-  const auto coefficient = static_cast<int64_t>(magnitude);
-  return {negative ? -coefficient : coefficient, -decimals};
-}
-
 void DropDigits(Decimal& decimal, int count) {
   decimal.magnitude = count > kMagnitudeDigits ? 0 : decimal.magnitude / PowerOfTen(count);
   decimal.exponent += count;

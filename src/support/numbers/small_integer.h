@@ -143,6 +143,22 @@ inline ScaledNumber ScaledQuotient(ScaledNumber a, ScaledNumber b) {
   return kFails;
 }
 
+// Keeps `decimals` of a scaled number, rounding the rest off or dropping it.
+inline ScaledNumber ScaledShortened(ScaledNumber number, int decimals, bool rounds) {
+  constexpr ScaledNumber kFails{0, kNotScaled};
+  const int excess = -decimals - number.exponent;
+  if (number.exponent == kNotScaled || decimals < 0) return kFails;
+  if (excess <= 0) return number;
+  const bool negative = number.coefficient < 0;
+  uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(number.coefficient)
+                                : static_cast<uint64_t>(number.coefficient);
+  magnitude /= static_cast<uint64_t>(kWordPowersOfTen[size_t(excess - 1)]);
+  const bool roundsUp = rounds && magnitude % 10 >= 5;
+  magnitude = magnitude / 10 + (roundsUp ? 1 : 0);
+  const auto coefficient = static_cast<int64_t>(magnitude);
+  return {negative ? -coefficient : coefficient, -decimals};
+}
+
 // In place of an order: a number is not scaled.
 inline constexpr int kNoOrder = 2;
 
