@@ -82,9 +82,7 @@ HITEM ItemParent(HITEM item) {
 
 HITEM ItemFirstChild(HITEM item) { return FirstNotSkipped<Next>(FirstChildRecord(item)); }
 
-HITEM ItemNextSibling(HITEM item) {
-  return FirstNotSkipped<Next>(Next(TreeRecordOf(item)));
-}
+HITEM ItemNextSibling(HITEM item) { return FirstNotSkipped<Next>(Next(TreeRecordOf(item))); }
 
 HITEM ItemPrevSibling(HITEM item) {
   return FirstNotSkipped<Previous>(Previous(TreeRecordOf(item)));
@@ -92,13 +90,9 @@ HITEM ItemPrevSibling(HITEM item) {
 
 HITEM ItemFirstChildRaw(HITEM item) { return SeeThrough(FirstChildRecord(item)).item; }
 
-HITEM ItemNextSiblingRaw(HITEM item) {
-  return SeeThrough(Next(TreeRecordOf(item))).item;
-}
+HITEM ItemNextSiblingRaw(HITEM item) { return SeeThrough(Next(TreeRecordOf(item))).item; }
 
-HITEM ItemPrevSiblingRaw(HITEM item) {
-  return SeeThrough(Previous(TreeRecordOf(item))).item;
-}
+HITEM ItemPrevSiblingRaw(HITEM item) { return SeeThrough(Previous(TreeRecordOf(item))).item; }
 
 HITEM ItemLastChild(HITEM item) {
   RecordRef last;

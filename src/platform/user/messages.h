@@ -2,9 +2,8 @@
 // the parameters where they are not two plain numbers.
 #pragma once
 
-#include <string>
-
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/gdi/handles.h"
