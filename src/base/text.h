@@ -41,6 +41,10 @@ std::vector<std::string_view> SplitLines(std::string_view text);
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// What follows the last ".", as the extension of "ORDERS.RUN" or the key of "Files.Main"; empty
+// when there is no dot.
+std::string_view StrLastDot(std::string_view text);
+
 // The value of a text that is one integer, with an optional minus sign, and nothing else.
 std::optional<int64_t> ParseInteger(std::string_view text, int base = 10);
 

@@ -14,9 +14,8 @@ namespace {
 using namespace file_dialog_ids;
 
 constexpr int kCheckBoxRow = 14;  // In dialog units.
-constexpr uint16_t kIconPreview = 3303;
 constexpr DialogControl kPreviewControls[] = {
-    {"Static", "", kIconPreview, {238, 70, 22, 20}, SS_ICON}};
+    {"Static", "", kIconPreviewId, {238, 70, 22, 20}, SS_ICON}};
 
 std::string DefaultExtension(const FileQuestion& question) {
   const size_t index = question.filterIndex - 1;
@@ -86,7 +85,7 @@ class FileDialogHook {
   }
 
   static void ShowPreview(HWND dialog, HICON icon) {
-    DestroyIcon(HICON{SendDlgItemMessage(dialog, kIconPreview, STM_SETICON, icon).low()});
+    DestroyIcon(HICON{SendDlgItemMessage(dialog, kIconPreviewId, STM_SETICON, icon).low()});
   }
 
   const FileQuestion& question_;

@@ -33,6 +33,9 @@ struct FileQuestion {
   std::function<HICON(const std::string& path)> loadPreviewIcon;
 };
 
+// Where an Open dialog that loads preview icons shows them.
+inline constexpr uint16_t kIconPreviewId = 3303;
+
 struct FileAnswer {
   std::string path;  // The full path.
   int filterIndex = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/controls/controls.h"
 #include "platform/user/mdi.h"
+#include "platform/user/message_box.h"
 #include "platform/user/user.h"
 #include "support/controls3d/controls3d.h"
 #include "table/table.h"
@@ -76,6 +77,11 @@ std::string_view WndGetClassNameByType(ItemType type, bool threeD) {
     return record.type == type && (threeD || !record.threeD);
   });
   return found == std::end(kClasses) || type == kNone ? "" : found->name;
+}
+
+LResult WndProcErrorStub(HWND, Message, WParam, LParam) {
+  MessageBox({}, "hWndProcError called", "Corvat");
+  return 0;
 }
 
 bool WndRegisterClasses() {

@@ -16,4 +16,7 @@ struct ItemClass {
 
 bool WndRegisterClasses();
 
+// Stands in for the procedure of a class whose real one is not yet registered: it says so.
+LResult WndProcErrorStub(HWND window, Message message, WParam wParam, LParam lParam);
+
 }  // namespace parlotte

@@ -132,6 +132,10 @@ bool WndIsTopLevel(HWND window) {
   return WndIsTopLevelType(WndGetItemType(window)) && !WndIsMdiChild(WndOuterWindow(window));
 }
 
+bool WndIsOwnedTopLevel(HWND window) {
+  return IsWindow(window) && GetWindow(GetTopLevelWindow(window), GW_OWNER);
+}
+
 bool WndIsChildStyle(HWND window) { return GetWindowStyle(window) & WS_CHILD; }
 
 bool WndIsFormClass(HWND window) {

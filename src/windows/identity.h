@@ -41,6 +41,8 @@ bool WndIsBackgroundType(ItemType type);
 
 // Of a top-level type, and not an MDI child.
 bool WndIsTopLevel(HWND window);
+// Whether the top-level window that holds the window has an owner.
+bool WndIsOwnedTopLevel(HWND window);
 bool WndIsChildStyle(HWND window);
 // Form, dialog box or tool bar.
 bool WndIsFormClass(HWND window);

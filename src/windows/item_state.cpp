@@ -117,6 +117,10 @@ bool WndIsRadioLike(HWND button) {
   return block && block->kind != BS_CHECKBOX;
 }
 
+bool WndRadioNeedsClick(HWND button) {
+  return !WndIsRadioLike(button) || !SendMessage(button, BM_GETCHECK);
+}
+
 bool WndSetButtonCheck(HWND button, Check check) {
   const bool checked = static_cast<bool>(SendMessage(button, BM_GETCHECK));
   if (WndIsRadioLike(button)) {

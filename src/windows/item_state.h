@@ -28,6 +28,8 @@ enum class Check { kOff, kOn, kToggle };
 bool WndSetButtonCheck(HWND button, Check check);
 // Whether it is a radio button, or an option button that behaves as one.
 bool WndIsRadioLike(HWND button);
+// False for a radio button that is on already, which a click leaves as it is.
+bool WndRadioNeedsClick(HWND button);
 
 struct ScrollBarRange {
   int min = 0;

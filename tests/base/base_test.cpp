@@ -71,6 +71,13 @@ TEST(Format, FollowsItsConversionsAndSurvivesWrongArguments) {
   }
 }
 
+TEST(Text, GivesWhatFollowsTheLastDot) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"ORDERS.RUN", "RUN"}, {"a.b.c", "c"}, {"name.", ""}, {"none", ""}, {"", ""}, {".ini", "ini"},
+  };
+  for (const auto& [text, after] : cases) EXPECT_EQ(StrLastDot(text), after) << text;
+}
+
 TEST(CodePage, RoundTripsEveryByteAndReplacesWhatItLacks) {
   std::string all;
   for (int code = 0; code < 256; ++code) all += static_cast<char>(code);

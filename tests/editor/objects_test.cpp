@@ -204,7 +204,8 @@ TEST_F(PictureObjects, ControlLibrariesGiveEachOutlineItsOwnSuperclassAndRefuseL
   ASSERT_TRUE(WndRegisterCustomClass(second, other.module, "Button"));
   const std::string mine = WndCustomClassName(first, "Button");
   const std::string theirs = WndCustomClassName(second, "button");
-  EXPECT_TRUE(mine.starts_with("CorvatCC:")) << mine;
+  // The prefix word ends in a colon, and the number and the class name follow it, each after one.
+  EXPECT_TRUE(mine.starts_with("CorvatCC::") && mine.ends_with(":Button")) << mine;
   EXPECT_NE(mine, theirs);
   EXPECT_TRUE(GetClassInfo(mine));
 

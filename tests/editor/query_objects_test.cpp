@@ -12,19 +12,28 @@
 #include "outline/attributes.h"
 #include "outline/item_data.h"
 #include "outline/outlines.h"
+#include "outline/query_definition.h"
 #include "platform/controls/edit.h"
 #include "platform/user/dialog.h"
 #include "platform/user/user.h"
 #include "resources/choice_list.h"
 #include "support/objects/query_server.h"
 #include "table/table.h"
+#include "windows/colors.h"
 #include "windows/create/creation.h"
+#include "windows/fonts.h"
 #include "windows/pictures/ole_objects.h"
 
 namespace parlotte {
 namespace {
 
 constexpr POINT kFirstButton{15, 15};
+// Controls of the server's dialog.
+constexpr uint16_t kServerColumns = 109;
+constexpr uint16_t kServerFont = 112;
+constexpr uint16_t kServerTextColor = 113;
+constexpr uint16_t kServerWindowColor = 114;
+constexpr uint16_t kServerLook = 115;
 constexpr POINT kSecondButton{40, 15};
 
 class QueryObjects : public testing::Test {
@@ -179,6 +188,21 @@ TEST_F(QueryObjects, KeepTheKindThatTheTableHasChosen) {
   ObjDeleteObject(object);
 }
 
+// Once the designer has chosen the view, a query copied again keeps it.
+TEST_F(QueryObjects, KeepTheViewThatTheDesignerChose) {
+  StoredQuery blankQuery{.flags = 0x01, .texts = {""}};
+  ASSERT_TRUE(ItemWriteData(Item(), DataCode::kQueryDef, QueryDefinitionBytes(blankQuery)));
+  AttrSetNumber(Item(), ItemType::kView, DataCode::kList, choice::kTableView);
+  AedApplyItemChange(AttrFindCarrier(Item(), ItemType::kView), ItemType::kView);
+  EXPECT_EQ(Stored(DataCode::kQueryViewDef), (ByteVector{1, 0}));
+
+  const StoredQuery query{.texts = {"SELECT id", "FROM part", "", "", ""}};
+  const ObjHandle object = OpenObject(kQueryServerClass, NativeOf(query, {kId}));
+  EXPECT_TRUE(QryCopyObjectData(Item(), object));
+  EXPECT_EQ(AttrGetList(Item(), ItemType::kView), choice::kTableView);
+  ObjDeleteObject(object);
+}
+
 TEST_F(QueryObjects, CopyNoColumnsFromAServerThatGivesNone) {
   const StoredQuery query{.texts = {"SELECT id", "FROM part", "", "", ""}};
   ASSERT_TRUE(ItemWriteData(Item(), DataCode::kQueryColumnInfo, QueryColumnBytes({kId})));
@@ -216,6 +240,56 @@ TEST_F(SavedQueryObjects, HaveTheObjectOfTheirQuery) {
   EXPECT_TRUE(GetWindowStyle(GetDlgItem(server, 103)) & ES_PASSWORD);  // Never shown.
   EXPECT_EQ(GetDlgItemText(server, 109), "id, Id, 1.00\r\nname, Name, 1.00\r\n");
   SendMessage(server, WM_COMMAND, IDCANCEL);
+}
+
+// The server's font and colour dialogs and the columns' pictures give the table its look.
+TEST_F(SavedQueryObjects, TakeTheLookThatTheServerGivesThem) {
+  const ObjHandle object = WndGetOleObject(Table());
+  Press(kFirstButton, kFirstButton);
+  const HWND server = ServerOf(object);
+  ASSERT_TRUE(server);
+  EXPECT_EQ(GetDlgItemText(server, kServerLook), "The table's own font, its own colors");
+
+  app.desktop.Later([&] {
+    app.desktop.Type("liberation mono\t");
+    app.desktop.Press("Tab");
+    app.desktop.Type("15\n");
+  });
+  SendMessage(server, WM_COMMAND, kServerFont);
+  app.desktop.Later([&] { app.desktop.Type("0\t0\t128\n"); });
+  SendMessage(server, WM_COMMAND, kServerTextColor);
+  app.desktop.Later([&] { app.desktop.Type("255\t255\t0\n"); });
+  SendMessage(server, WM_COMMAND, kServerWindowColor);
+  EXPECT_EQ(GetDlgItemText(server, kServerLook),
+            "Liberation Mono 15 pt, text 0,0,128 on 255,255,0");
+  SetDlgItemText(server, kServerColumns, "id, Id, 0.5, #,##0.00\r\nname, Name, 1\r\n");
+  SendMessage(server, WM_COMMAND, IDOK);
+
+  const ByteVector definition = Stored(DataCode::kQueryDef);
+  const QueryDefinition stored(definition);
+  EXPECT_EQ(stored.font().Sub(18, 16).Text(), "Liberation Mono");
+  EXPECT_EQ(stored.font().I16(0), -20);
+  EXPECT_EQ(stored.textColor(), RGB(0, 0, 128));
+  EXPECT_EQ(stored.windowColor(), RGB(255, 255, 0));
+  const std::vector<QueryColumn> columns = QryReadColumnsOf(Item());
+  ASSERT_EQ(columns.size(), 2u);
+  EXPECT_EQ(columns[0].picture(), "#,##0.00");
+  EXPECT_EQ(columns[0].sqlType(), kId.sqlType);
+  EXPECT_EQ(columns[1].picture(), "");
+  // A query shows its one row on the grey of forms, whatever the table's own colours.
+  EXPECT_EQ(WndGetColorEntry(Table()), (ColorPair{RGB(0, 0, 128), RGB(255, 255, 0)}));
+  EXPECT_EQ(WndGetItemColors(Table()).text, RGB(0, 0, 128));
+  EXPECT_EQ(WndGetFontDesc(Table()).face, "Liberation Mono");
+  app.desktop.Shot("query-object-look");
+
+  // Opened again, the server shows what it gave.
+  Press(kFirstButton, kFirstButton);
+  ASSERT_TRUE(ServerOf(object));
+  EXPECT_EQ(GetDlgItemText(ServerOf(object), kServerColumns),
+            "id, Id, 0.50, #,##0.00\r\nname, Name, 1.00\r\n");
+  EXPECT_EQ(GetDlgItemText(ServerOf(object), kServerLook),
+            "Liberation Mono 15 pt, text 0,0,128 on 255,255,0");
+  SendMessage(ServerOf(object), WM_COMMAND, IDCANCEL);
 }
 
 }  // namespace

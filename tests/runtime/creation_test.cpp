@@ -13,6 +13,7 @@
 #include "platform/controls/controls.h"
 #include "platform/gdi/gdi.h"
 #include "services/non_local_exit.h"
+#include "windows/classes.h"
 #include "windows/colors.h"
 #include "windows/create/appliers.h"
 #include "windows/destruction.h"
@@ -308,6 +309,24 @@ TEST(Creation, FoldsAWindowThatWouldLieOffTheScreen) {
   EXPECT_EQ(GetWindowRect(app.Open("dlgPlain")), RECT::At(50, 60, 400, 200));
 }
 
+TEST(Creation, KnowsWhetherAWindowLiesInAnOwnedOne) {
+  ItemWindows app(R"(
+    Form Window: frmMain
+      Contents
+        Data Field: dfName
+    Dialog Box: dlgFind
+      Type of Dialog: Modeless
+      Contents
+        Data Field: dfText
+  )");
+  const HWND form = app.Open("frmMain");
+  app.Open("dlgFind", WindowMode::kRun, form);
+  EXPECT_FALSE(WndIsOwnedTopLevel(form));
+  EXPECT_FALSE(WndIsOwnedTopLevel(app["dfName"]));
+  EXPECT_TRUE(WndIsOwnedTopLevel(app["dfText"]));
+  EXPECT_FALSE(WndIsOwnedTopLevel({}));
+}
+
 TEST(Creation, GivesAFormTheFrameAndTheStateThatItAsksFor) {
   ItemWindows app(R"(
     Form Window: frmBare
@@ -338,6 +357,45 @@ constexpr std::string_view kFormWithToolBar = R"(
         Top: 0.5"
         Left: 0.0"
 )";
+
+TEST(Creation, AChildMadeAloneTakesItsPlaceInTheStack) {
+  ItemWindows app(kEveryControl);
+  for (const WindowMode mode : {WindowMode::kRun, WindowMode::kDesign}) {
+    const HWND form = app.Open("frmMain", mode);
+    const auto stack = [&] {
+      std::vector<HWND> order = ChildWindows(form);
+      std::erase_if(order, [](HWND child) { return !WndIsItemWindow(child); });
+      return order;
+    };
+    const std::vector<HWND> before = stack();
+    ASSERT_GE(before.size(), 3U);
+    const HWND middle = before[before.size() / 2];
+    const HITEM item = WndGetItem(middle);
+    WndDestroyItemWindow(middle);
+    const HWND replacement = WndCreateItemWindow({}, item, form, mode);
+    std::vector<HWND> expected = before;
+    std::ranges::replace(expected, middle, replacement);
+    EXPECT_EQ(stack(), expected) << (mode == WindowMode::kRun ? "run" : "design");
+    WndDestroyItemWindow(form);
+  }
+}
+
+TEST(Classes, FramesTakeDoubleClicksAndAPlaceholderProcedureSaysItWasCalled) {
+  WindowLayer layer;
+  EXPECT_EQ(GetClassInfo("Corvat:RealFrame")->style, CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS);
+
+  std::string caption;
+  std::string text;
+  layer.desktop.Later([&] {
+    const HWND box = GetActiveWindow();
+    caption = GetWindowText(box);
+    text = layer.desktop.BoxText();
+    PostMessage(box, WM_CLOSE);
+  });
+  EXPECT_EQ(WndProcErrorStub({}, WM_PAINT, 0, 0).number(), 0);
+  EXPECT_EQ(caption, "Corvat");
+  EXPECT_EQ(text, "hWndProcError called");
+}
 
 TEST(LifeCycle, MessagesGoToTheFormThenItsChildrenThenItsToolBar) {
   ItemWindows app(kFormWithToolBar);

@@ -11,6 +11,7 @@
 #include "windows/form/windowless.h"
 #include "windows/geometry.h"
 #include "windows/identity.h"
+#include "windows/item_state.h"
 #include "windows/item_text.h"
 #include "windows/list_search.h"
 #include "windows/window_data.h"
@@ -138,6 +139,23 @@ TEST(Buttons, OptionButtonsActAsRadioButtonsOrAsCheckBoxes) {
   EXPECT_FALSE(IsChecked(app["obPalette1"]));
   EXPECT_TRUE(IsChecked(app["obPalette2"]));
   EXPECT_TRUE(IsChecked(app["obCheck"]));
+}
+
+TEST(Buttons, OnlyARadioButtonThatIsOnAlreadyNeedsNoClick) {
+  ItemWindows app(Column({"Radio Button: rbOn", "Radio Button: rbOff", "Check Box: cbOn",
+                          "Pushbutton: pbOk", "Option Button: obOn", "Option Button: obOff",
+                          "Option Button: obCheckOn|Button Style: Check"}));
+  app.Open("frmMain");
+  for (std::string_view name : {"cbOn", "obOn", "obCheckOn"}) {
+    WndSetButtonCheck(app[name], Check::kOn);
+  }
+  const std::pair<std::string_view, bool> cases[] = {
+      {"rbOn", false}, {"rbOff", true}, {"cbOn", true},      {"pbOk", true},
+      {"obOn", false}, {"obOff", true}, {"obCheckOn", true},
+  };
+  for (const auto& [name, needsClick] : cases) {
+    EXPECT_EQ(WndRadioNeedsClick(app[name]), needsClick) << name;
+  }
 }
 
 TEST(Buttons, AreGreyAgainOnceTheyHaveNoColorsOfTheirOwn) {

@@ -218,17 +218,25 @@ LResult StopOnCommand(HWND window, Message message, WParam wParam, LParam lParam
 
 TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
   ASSERT_TRUE(Start(R"(
+    Variables
+      Number: i
     Application Actions
       On VEM_User
         While TRUE
+      On VEM_Click
+        While i >= 0
+          Set i = i + 1
   )"));
   RegisterClass({"Main", StopOnCommand});
   const HWND main = CreateWindow({.className = "Main"});
   const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
-  PostMessage(main, WM_COMMAND);
-  ExecDispatchMessage({}, VEM_User, 0, 0);
-  EXPECT_TRUE(ExecStopRequested());
-  EXPECT_FALSE(YieldIsPumping());
+  for (const Message message : {VEM_User, VEM_Click}) {
+    ExecClearHalt();
+    PostMessage(main, WM_COMMAND);
+    ExecDispatchMessage({}, message, 0, 0);
+    EXPECT_TRUE(ExecStopRequested());
+    EXPECT_FALSE(YieldIsPumping());
+  }
 }
 
 class Debugger : public RunningCode {
@@ -246,6 +254,14 @@ class Debugger : public RunningCode {
             Call Inner()
             Call Inner()
             Set trace = trace || 'o'
+        Function: Count
+          Local variables
+            Number: i
+          Actions
+            While i < 2
+              Set i = i + 1
+              If i > 0
+                Set trace = trace || 'l'
       Dialog Box: DebugDialog
         Type of Dialog: Modeless
         Message Actions
@@ -258,10 +274,14 @@ class Debugger : public RunningCode {
     )"));
     const HITEM actions = ItemFindChild(app_->ItemNamed("Outer"), ItemType::kActions);
     ItemSetFlag(ItemFirstChild(actions), ItemFlag::kBreakpoint, true);
+    const HITEM loop = ItemFirstChild(ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions));
+    const HITEM branch = ItemNextSibling(ItemFirstChild(loop));
+    ItemSetFlag(ItemFirstChild(branch), ItemFlag::kBreakpoint, true);
   }
 
   // Gives one command at each stop.
-  std::string TraceWith(std::initializer_list<DebugCommand> commands) {
+  std::string TraceWith(std::initializer_list<DebugCommand> commands,
+                        std::string_view call = "Call Outer()") {
     app_->Evaluate("Set trace = ''");
     for (const DebugCommand command : commands) {
       app_->desktop.Later([this, command] {
@@ -270,7 +290,7 @@ class Debugger : public RunningCode {
         PostMessage(Window("DebugDialog"), VEM_DebugBreak, Raw(command));
       });
     }
-    app_->Evaluate("Call Outer()");
+    app_->Evaluate(call);
     return app_->Evaluate("trace");
   }
 };
@@ -284,6 +304,14 @@ TEST_F(Debugger, GoesOnAsItsDialogCommands) {
 
   const ScopedValue ignoring(ExecRunOptions().ignoreBreakPoints, true);
   EXPECT_EQ(TraceWith({}), "iio");
+}
+
+TEST_F(Debugger, StopsOnEveryPassOfALoop) {
+  using enum DebugCommand;
+  EXPECT_EQ(TraceWith({kGo, kGo}, "Call Count()"), "|l|l");
+  EXPECT_EQ(TraceWith({kStep, kStep, kStep, kStep, kGo}, "Call Count()"), "|l||||l");
+  EXPECT_EQ(TraceWith({kStepOver, kStepOver, kStepOver, kStepOver, kGo}, "Call Count()"),
+            "|l||||l");
 }
 
 TEST_F(Debugger, WithoutItsDialogSaysSoAndGoesOn) {

@@ -6,6 +6,7 @@
 #include "editor/dialogs/tool_dialogs.h"
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
+#include "outline/item_data.h"
 #include "outline/outlines.h"
 #include "outline/predicates.h"
 #include "platform/user/user.h"
@@ -44,8 +45,17 @@ void LoadCustomClass(HWND window) {
     ErrorBox(StringId::kCannotRegisterControlClass, className);
 }
 
+// From now on the query table keeps the view that the designer gave it.
+void MarkOwnQueryView(HITEM table) {
+  const ByteVector ownView{1, 0};
+  ItemWriteData(table, DataCode::kQueryViewDef, ownView);
+}
+
 void Restyle(HWND window, ItemType attribute) {
   if (WndIsColumn(window)) return void(WndReapplyTemplate(GetParent(window)));
+  if (attribute == kView && ItemIsQueryTable(WndGetItem(window))) {
+    MarkOwnQueryView(WndGetItem(window));
+  }
   const bool namesItsClass = TypeIsOneOf(attribute, kDllName, kWindowsClassName);
   if (namesItsClass && WndGetItemType(window) == kCustomControl) LoadCustomClass(window);
   window = AedRecreateWindow(window);

@@ -138,6 +138,13 @@ LResult AEDDLGFNEDITWINDOW(HWND panel, Message message, WParam wParam, LParam lP
 
 }  // namespace
 
+HWND EdcPanelFieldOf(ItemType attribute) {
+  for (const auto& [id, shown] : kFields) {
+    if (shown == attribute && IsWindowVisible(Control(id))) return Control(id);
+  }
+  return {};
+}
+
 bool EdcCreatePanel(HWND mainWindow) {
   Editor().panel = CreateDialog(kPanelDialog, mainWindow, AEDDLGFNEDITWINDOW);
   if (!Editor().panel) return ErrorBox(StringId::kNoResourcesForDialog);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/user/handles.h"
+#include "resources/item_type.h"
 
 namespace parlotte {
 
@@ -11,5 +12,7 @@ bool EdcCreatePanel(HWND mainWindow);
 void EdcRefreshPanel();
 // Another window is being edited: it is selected in the list as it stands.
 void EdcPanelShowEditedWindow();
+// The field of the panel that edits an attribute of the edited window; null if none shows it.
+HWND EdcPanelFieldOf(ItemType attribute);
 
 }  // namespace parlotte

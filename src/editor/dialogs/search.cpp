@@ -6,6 +6,7 @@
 #include "editor/design/design.h"
 #include "editor/dialogs/fields.h"
 #include "editor/dialogs/menu_item.h"
+#include "editor/dialogs/panel.h"
 #include "editor/edited_window.h"
 #include "outline/attributes.h"
 #include "outline/item_text.h"
@@ -23,10 +24,19 @@ using Place = SearchState::Place;
 
 constexpr size_t kNoMatch = std::string::npos;
 
+// What the panel shows of a window besides its title, in the panel's order.
+constexpr ItemType kPanelPlaces[] = {ItemType::kLeft, ItemType::kTop, ItemType::kWidth,
+                                     ItemType::kHeight};
+
+void AddIfCarried(HITEM item, ItemType attribute, std::vector<ItemText>& texts) {
+  if (AttrFindCarrier(item, attribute)) texts.push_back({item, attribute});
+}
+
 // The windows inside an MDI window are left for their own turn.
 void CollectTexts(HITEM item, std::vector<ItemText>& texts) {
   if (TypeIsLabelItem(ItemGetType(item)) || EdcIsMenuEntry(item))
     texts.push_back(AedViewCarrier(item));
+  if (EdcIsMenuEntry(item)) AddIfCarried(item, ItemType::kMenuAccelerator, texts);
   for (ItemType title : {ItemType::kTitle, ItemType::kColumnTitle}) {
     if (ItemHasWinAttr(item) && AttrFindCarrier(item, title) == item)
       texts.push_back({item, title});
@@ -36,10 +46,22 @@ void CollectTexts(HITEM item, std::vector<ItemText>& texts) {
   }
 }
 
+void CollectWindowTexts(HITEM window, std::vector<ItemText>& texts) {
+  AddIfCarried(window, ItemType::kIconFile, texts);
+  const size_t first = texts.size();
+  CollectTexts(window, texts);
+  // The window's own fields follow its title, ahead of its children's texts.
+  const bool hasTitle = first < texts.size() && texts[first].item == window;
+  const auto after = texts.begin() + static_cast<ptrdiff_t>(first + (hasTitle ? 1 : 0));
+  std::vector<ItemText> places;
+  for (ItemType place : kPanelPlaces) AddIfCarried(window, place, places);
+  texts.insert(after, places.begin(), places.end());
+}
+
 std::vector<ItemText> SearchedTexts() {
   std::vector<ItemText> texts;
   for (ItemType type : kListedWindowTypes) {
-    for (HITEM window : EdcWindowsOfType(type)) CollectTexts(window, texts);
+    for (HITEM window : EdcWindowsOfType(type)) CollectWindowTexts(window, texts);
   }
   return texts;
 }
@@ -102,15 +124,20 @@ void EdcShowFoundItem(Place match) {
   if (ItemGetType(item) == ItemType::kMenuTitle) item = ItemParent(item);
   const HITEM window = ItemEnclosingTopLevelWindow(item);
   EdcSwitchEditedWindow(window);
-  const HWND title = GetDlgItem(Editor().panel, panel_ids::kTitle);  // Only with a caption.
-  if (item == window && IsWindowVisible(title)) return SelectInField(title, match.offset);
+  if (item == window) {
+    if (const HWND field = EdcPanelFieldOf(match.text.attribute))
+      return SelectInField(field, match.offset);
+  }
 
   AedMarkItem(item);
   if (!EdcIsMenuEntry(item)) return;
   Editor().currentItem = item;
   EdcOpenMenuItemDialog();
   EdcRefreshMenuItemDialog();
-  SelectInField(GetDlgItem(Editor().menuItemDialog, menu_item_ids::kTitle), match.offset);
+  const bool isAccelerator = match.text.attribute == ItemType::kMenuAccelerator;
+  SelectInField(GetDlgItem(Editor().menuItemDialog,
+                           isAccelerator ? menu_item_ids::kAccelerator : menu_item_ids::kTitle),
+                match.offset);
 }
 
 ChangeOutcome SearchChangeAll() {

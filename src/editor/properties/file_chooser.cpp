@@ -2,9 +2,11 @@
 
 #include "base/text.h"
 #include "outline/item_text.h"
+#include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
 #include "platform/user/input.h"
 #include "services/common_dialogs.h"
+#include "windows/pictures/image_files.h"
 
 namespace parlotte {
 namespace {
@@ -15,6 +17,11 @@ std::span<const FileType> FileTypesOf(ItemType attribute) {
     case ItemType::kButtonPictureFileName: return kButtonPictureFileTypes;
     default: return kIconFileTypes;
   }
+}
+
+HICON LoadIconOfFile(const std::string& path) {
+  const std::optional<ByteVector> file = ReadFile(path);
+  return file ? WndLoadIconImage(*file) : HICON{};
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ std::optional<std::string> ChoosePropertyFile(const Property& property) {
   question.allowsEmptyName = true;
   question.checkBoxText = kAppendPathLabel;
   question.startsChecked = FileNamePart(question.initialName) != question.initialName;
+  question.loadPreviewIcon = LoadIconOfFile;
 
   const std::optional<FileAnswer> answer = FileOpenDialog(question);
   if (!answer) return std::nullopt;

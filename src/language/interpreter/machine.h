@@ -194,12 +194,12 @@ ExecContext ContextOfMenu(HWND window, HITEM item);
 std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
 void ArrFreeAll();
 
-// pump.cpp
-void RunPumpPass();
+// pump.cpp: each gives whether messages were dispatched, which may have run any code.
+bool RunPumpPass();
 
-inline void CallPump() {
+inline bool CallPump() {
   constexpr int kCallsPerPass = 17;
-  if (++vm.pump.calls >= kCallsPerPass) RunPumpPass();
+  return ++vm.pump.calls >= kCallsPerPass && RunPumpPass();
 }
 
 // Takes the next message that a nested loop may handle. WM_QUIT stays in the queue for

@@ -67,6 +67,9 @@ class Program {
 
   bool IsConstant() const;
 
+  // Of the whole program, if it has one.
+  const Shortcut* shortcut() const { return shortcut_; }
+
   // Runs the whole program without a frame if it can, and gives its value; else kGivesUp.
   ScaledNumber TryShortcut() const {
     return shortcut_ && vm.evaluationDepth < kMaxNesting ? shortcut_->Run() : kGivesUp;

@@ -79,9 +79,11 @@ void YieldSetMessageWindow(std::optional<HWND> window) { vm.pump.window = window
 
 namespace exec {
 
-void RunPumpPass() {
+bool RunPumpPass() {
   vm.pump.calls = 0;
-  if (!IsStopping() && !vm.options.neverPump && !IsTooSoon()) Pass();
+  if (IsStopping() || vm.options.neverPump || IsTooSoon()) return false;
+  Pass();
+  return true;
 }
 
 std::optional<MSG> TakeMessage(const MessageRange& range) {

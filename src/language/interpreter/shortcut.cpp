@@ -1,5 +1,7 @@
 #include "language/interpreter/shortcut.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include "language/interpreter/instructions/instruction_set.h"
@@ -10,11 +12,35 @@ namespace {
 using enum Opcode;
 using Compute = ScaledNumber (*)(const Shortcut&);
 
+using Operation = ScaledNumber (*)(ScaledNumber, ScaledNumber);
+
 // A result that no operand of the nodes could hold gives up as well.
-template <ScaledNumber (*Operation)(ScaledNumber, ScaledNumber)>
-ScaledNumber Apply(const Shortcut& shortcut) {
-  const ScaledNumber result = Operation(shortcut.left->Run(), shortcut.right->Run());
+ScaledNumber Checked(ScaledNumber result) {
   return result.exponent < -kMaxScaledDecimals ? kGivesUp : result;
+}
+
+ScaledNumber Put(ScaledNumber value, uint8_t* place) {
+  if (GaveUp(value) || !place) return kGivesUp;
+  PiecesOf(value).Store(place);
+  return value;
+}
+
+template <Operation Operate>
+ScaledNumber Apply(const Shortcut& shortcut) {
+  return Checked(Operate(shortcut.left->Run(), shortcut.right->Run()));
+}
+
+// Most operands are constants and variables, which need no call of their own; and most results of
+// those go straight into a variable, which needs none either.
+template <Operation Operate>
+[[gnu::flatten]] ScaledNumber ApplyToLeaves(const Shortcut& shortcut) {
+  return Checked(Operate(shortcut.left->Leaf(), shortcut.right->Leaf()));
+}
+
+template <Operation Operate>
+[[gnu::flatten]] ScaledNumber StoreOfLeaves(const Shortcut& shortcut) {
+  const ScaledNumber value = ApplyToLeaves<Operate>(shortcut);
+  return Put(value, shortcut.Variable(NumberValue::kSize));
 }
 
 ScaledNumber Difference(ScaledNumber a, ScaledNumber b) { return ScaledSum(a, ScaledNegation(b)); }
@@ -25,25 +51,58 @@ ScaledNumber Relate(ScaledNumber a, ScaledNumber b) {
   return order == kNoOrder ? kGivesUp : ScaledNumber{Relation{}(order, 0), 0};
 }
 
-Compute OperatorOf(Opcode opcode) {
-  switch (opcode) {
-    case kAdd: return Apply<ScaledSum>;
-    case kSubtract: return Apply<Difference>;
-    case kMultiply: return Apply<ScaledProduct>;
-    case kNumberLess: return Apply<Relate<std::less<>>>;
-    case kNumberGreater: return Apply<Relate<std::greater<>>>;
-    case kNumberEqual: return Apply<Relate<std::equal_to<>>>;
-    case kNumberLessOrEqual: return Apply<Relate<std::less_equal<>>>;
-    case kNumberGreaterOrEqual: return Apply<Relate<std::greater_equal<>>>;
-    case kNumberNotEqual: return Apply<Relate<std::not_equal_to<>>>;
-    default: return nullptr;
-  }
+using SmallOperation = int64_t (*)(int64_t, int64_t);
+
+template <typename Relation>
+int64_t SmallRelation(int64_t a, int64_t b) {
+  return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
 }
 
-ScaledNumber Put(ScaledNumber value, uint8_t* place) {
-  if (GaveUp(value) || !place) return kGivesUp;
-  PiecesOf(value).Store(place);
+// Integers take a quicker way to the same result. A condition has no target, and stores nothing.
+template <Operation Operate, SmallOperation Small>
+ScaledNumber RunPlaced(const PlacedShortcut& placed) {
+  uint8_t* target = placed.targetPlace;
+  if (const int64_t small = Small(placed.left.Small(), placed.right.Small()); small != kNotSmall) {
+    if (target) NumberPieces::Of(small).Store(target);
+    return {small, 0};
+  }
+  const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
+  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
   return value;
+}
+
+// The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
+// places looked up before.
+struct Operator {
+  Opcode opcode = kLeaf;
+  Compute apply = nullptr;
+  Compute onLeaves = nullptr;
+  Compute storeOfLeaves = nullptr;
+  ScaledNumber (*placed)(const PlacedShortcut&) = nullptr;
+};
+
+template <Opcode Code, Operation Operate, SmallOperation Small>
+constexpr Operator kOperator{Code, Apply<Operate>, ApplyToLeaves<Operate>, StoreOfLeaves<Operate>,
+                             RunPlaced<Operate, Small>};
+
+template <Opcode Code, typename Relation>
+constexpr Operator kRelation = kOperator<Code, Relate<Relation>, SmallRelation<Relation>>;
+
+constexpr std::array kOperators{
+    kOperator<kAdd, ScaledSum, SmallSum>,
+    kOperator<kSubtract, Difference, SmallDifference>,
+    kOperator<kMultiply, ScaledProduct, SmallProduct>,
+    kRelation<kNumberLess, std::less<>>,
+    kRelation<kNumberGreater, std::greater<>>,
+    kRelation<kNumberEqual, std::equal_to<>>,
+    kRelation<kNumberLessOrEqual, std::less_equal<>>,
+    kRelation<kNumberGreaterOrEqual, std::greater_equal<>>,
+    kRelation<kNumberNotEqual, std::not_equal_to<>>,
+};
+
+Operator OperatorOf(Opcode opcode) {
+  const auto* found = std::ranges::find(kOperators, opcode, &Operator::opcode);
+  return found == kOperators.end() ? Operator{} : *found;
 }
 
 // Reaching an element may make its array grow, but no more than the nodes would.
@@ -117,6 +176,15 @@ std::optional<Shortcut> OnVariable(const Node& variable, Shortcut shortcut) {
   return shortcut;
 }
 
+// Without the store's variable: an operator on two leaves is done by the store itself.
+Shortcut StoreOf(const Node& value, const Shortcut& shortcut) {
+  const Operator operation = OperatorOf(value.opcode);
+  if (!operation.onLeaves || shortcut.compute != operation.onLeaves) {
+    return {StoreVariable, nullptr, &shortcut};
+  }
+  return {operation.storeOfLeaves, shortcut.left, shortcut.right};
+}
+
 // The shortcut of an operand, unless it stores something: that could not be taken back.
 const Shortcut* ValueOf(const Node& operand) {
   const bool stores = operand.opcode == kStoreNumber || operand.opcode == kStoreNumberElement ||
@@ -141,12 +209,14 @@ std::optional<Shortcut> Translate(const Node& node) {
   const Shortcut* value =
       node.operands.empty() || !node.operands.back() ? nullptr : ValueOf(node.last());
   if (!value) return std::nullopt;
-  if (node.opcode == kStoreNumber) return OnVariable(node, {StoreVariable, nullptr, value});
+  if (node.opcode == kStoreNumber) return OnVariable(node, StoreOf(node.last(), *value));
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);
   if (node.opcode == kReturnNumber) return Shortcut{Return, nullptr, value};
-  const Compute compute = OperatorOf(node.opcode);
-  if (!compute || !ValueOf(node[0])) return std::nullopt;
-  return Shortcut{compute, ValueOf(node[0]), value};
+  const Shortcut* left = ValueOf(node[0]);
+  const Operator operation = OperatorOf(node.opcode);
+  if (!operation.apply || !left) return std::nullopt;
+  const bool onLeaves = left->IsLeaf() && value->IsLeaf();
+  return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, value};
 }
 
 }  // namespace
@@ -154,6 +224,58 @@ std::optional<Shortcut> Translate(const Node& node) {
 uint8_t* Shortcut::VariableInBlock(size_t size) const {
   const auto place = vm.blocks.Resolve(*BaseOf(kind) + offset, size);
   return place ? place->data() : nullptr;
+}
+
+namespace {
+
+// Those whose bytes stay where they are until other code runs.
+bool StaysPut(VariableKind kind) {
+  switch (kind) {
+    case VariableKind::kLocal:
+    case VariableKind::kParameter:
+    case VariableKind::kForm:
+    case VariableKind::kGlobal:
+    case VariableKind::kSqlBuffer: return true;
+    default: return false;
+  }
+}
+
+std::optional<PlacedShortcut::Operand> PlacedOperand(const Shortcut& leaf) {
+  if (leaf.kind == VariableKind{}) {
+    const bool isInteger = leaf.constant.exponent == 0;
+    return PlacedShortcut::Operand{
+        .constant = leaf.constant,
+        .smallConstant = isInteger ? leaf.constant.coefficient : kNotSmall};
+  }
+  if (!StaysPut(leaf.kind)) return std::nullopt;
+  return PlacedShortcut::Operand{.variable = &leaf};
+}
+
+bool PlaceOperand(PlacedShortcut::Operand& operand) {
+  if (operand.variable) operand.place = operand.variable->Variable(NumberValue::kSize);
+  return !operand.variable || operand.place;
+}
+
+}  // namespace
+
+std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
+  const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
+    return shortcut.compute == candidate.onLeaves || shortcut.compute == candidate.storeOfLeaves;
+  });
+  if (operation == kOperators.end()) return std::nullopt;
+  const bool stores = shortcut.compute == operation->storeOfLeaves;
+  const auto left = PlacedOperand(*shortcut.left);
+  const auto right = PlacedOperand(*shortcut.right);
+  if (!left || !right || (stores && !StaysPut(shortcut.kind))) return std::nullopt;
+  return PlacedShortcut{operation->placed, *left, *right, stores ? &shortcut : nullptr};
+}
+
+bool PlacedShortcut::Place() {
+  if (vm.evaluationDepth >= kMaxNesting || !PlaceOperand(left) || !PlaceOperand(right)) {
+    return false;
+  }
+  if (target) targetPlace = target->Variable(NumberValue::kSize);
+  return !target || targetPlace;
 }
 
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {

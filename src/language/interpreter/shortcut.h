@@ -40,8 +40,11 @@ struct Shortcut {
                    size);
   }
 
-  ScaledNumber Run() const {
-    if (compute) return compute(*this);
+  ScaledNumber Run() const { return compute ? compute(*this) : Leaf(); }
+
+  bool IsLeaf() const { return !compute; }
+  // The value of a constant or a variable.
+  ScaledNumber Leaf() const {
     if (kind == VariableKind{}) return constant;
     const uint8_t* variable = Variable(NumberValue::kSize);
     return variable ? ScaledOf(variable) : kGivesUp;
@@ -52,6 +55,37 @@ struct Shortcut {
     return offset + size <= area.size() ? area.data() + offset : nullptr;
   }
   uint8_t* VariableInBlock(size_t size) const;
+};
+
+// A shortcut of "variable = operand op operand", or of "operand op operand", whose operands are
+// constants or variables that only other code could move. Once their places have been looked up, it
+// can run any number of times on them, for as long as no other code runs.
+struct PlacedShortcut {
+  struct Operand {
+    const Shortcut* variable = nullptr;  // null for a constant
+    ScaledNumber constant;
+    int64_t smallConstant = kNotSmall;
+    const uint8_t* place = nullptr;
+
+    ScaledNumber Read() const { return place ? ScaledOf(place) : constant; }
+    int64_t Small() const {
+      return place ? NumberPieces::Load(place).SmallInteger() : smallConstant;
+    }
+  };
+
+  // Nothing for a shortcut of another form.
+  static std::optional<PlacedShortcut> Of(const Shortcut& shortcut);
+
+  // Looks up the places as the shortcut would; false when it would give up for want of one.
+  bool Place();
+  // What the shortcut would give, and store, on the same places.
+  ScaledNumber Run() const { return run(*this); }
+
+  ScaledNumber (*run)(const PlacedShortcut&) = nullptr;
+  Operand left;
+  Operand right;
+  const Shortcut* target = nullptr;  // of a store
+  uint8_t* targetPlace = nullptr;
 };
 
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.

@@ -1,5 +1,8 @@
 #include "language/interpreter/statements.h"
 
+#include <algorithm>
+#include <array>
+
 #include "language/interpreter/machine.h"
 #include "outline/item_data.h"
 #include "outline/item_flags.h"
@@ -25,20 +28,24 @@ NumberValue Evaluate(const Program& code) {
   return frame.Number(code.root());
 }
 
-void Execute(const Statement& statement) {
+// Whether it took the nodes, which may run any code.
+bool Execute(const Statement& statement) {
   const Program* code = statement.code.get();
-  if (code && GaveUp(code->TryShortcut())) Frame(*code).Run(code->root());
+  if (!code || !GaveUp(code->TryShortcut())) return false;
+  Frame(*code).Run(code->root());
+  return true;
 }
 
 bool Holds(const Statement& statement) {
   return statement.code && IsConditionTrue(*statement.code);
 }
 
-Statement* ChooseBranch(Statement& first) {
-  if (Holds(first)) return Enter(first);
+template <typename Test = bool (*)(const Statement&)>
+Statement* ChooseBranch(Statement& first, Test holds = Holds) {
+  if (holds(first)) return Enter(first);
   Statement* branch = first.nextSibling;
   for (; branch && branch->type == ItemType::kElseIf; branch = branch->nextSibling) {
-    if (Holds(*branch)) return Enter(*branch);
+    if (holds(*branch)) return Enter(*branch);
   }
   return branch && branch->type == ItemType::kElse ? Enter(*branch) : first.after;
 }
@@ -83,17 +90,160 @@ Statement* Step(Statement& statement) {
 
 bool MayRunStatements() { return vm.isRunning && !vm.inErrorState && !vm.debugger.holdsRun; }
 
+bool StopsAt(const Statement& statement) {
+  const bool isStepping = vm.debugger.singleStep && !vm.debugger.runsOwnAction;
+  return (statement.hasBreakPoint || statement.hasStepMark || isStepping) &&
+         !vm.options.ignoreBreakPoints;
+}
+
 // Whether the debugger stopped here, and was told to step over this statement.
 bool OfferToDebugger(Statement& statement) {
-  const bool isStepping = vm.debugger.singleStep && !vm.debugger.runsOwnAction;
-  if (!statement.hasBreakPoint && !statement.hasStepMark && !isStepping) return false;
-  if (vm.options.ignoreBreakPoints) return false;
+  if (!StopsAt(statement)) return false;
   statement.hasStepMark = false;
   return ExecDebugStop() == DebugCommand::kStepOver;
 }
 
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
+
+// A While of no more than this many Sets and Ifs runs as a tight loop.
+constexpr size_t kMaxTightStatements = 16;
+
+// Whether the test holds for every statement under the owner, which it takes in order.
+template <typename Test>
+bool AllUnder(const Statement& owner, Test test) {
+  for (Statement* statement = owner.firstChild; statement; statement = statement->nextSibling) {
+    if (!test(*statement) || !AllUnder(*statement, test)) return false;
+  }
+  return true;
+}
+
+// Numbers the statements under the loop, which then belong to no other.
+bool IsTightLoop(Statement& loop) {
+  if (loop.type != ItemType::kWhile || !loop.code || !loop.firstChild) return false;
+  const bool isTight = AllUnder(loop, [count = size_t{0}](const Statement& statement) mutable {
+    const bool isBranch = statement.type == ItemType::kIf || statement.type == ItemType::kElseIf ||
+                          statement.type == ItemType::kElse;
+    return (isBranch || statement.type == ItemType::kSet) && ++count <= kMaxTightStatements;
+  });
+  if (!isTight) return false;
+  uint8_t index = 0;
+  return AllUnder(loop, [&](Statement& statement) {
+    statement.indexInLoop = ++index;
+    return true;
+  });
+}
+
+// A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
+// and looks up the places of its variables, only when other code may have changed them: after a
+// pass of the pump, or nodes that ran in place of a shortcut.
+class TightLoop {
+ public:
+  explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
+    Add(loop);
+    AllUnder(loop, [this](Statement& statement) {
+      Add(statement);
+      return true;
+    });
+  }
+
+  // Whether the debugger would stop at none of the statements.
+  bool IsQuiet() const {
+    return std::none_of(steps_.begin(), steps_.begin() + count_,
+                        [](const Step& step) { return StopsAt(*step.statement); });
+  }
+
+  // Gives the statement where the statement loop carries on.
+  Statement* Run() {
+    do {
+      if (!RunUntilCodeRuns()) return loop_.after;
+    } while (MayRunStatements() && IsQuiet());
+    return next_;
+  }
+
+ private:
+  struct Step {
+    HITEM item{};
+    Statement* statement = nullptr;
+    std::optional<PlacedShortcut> placed;
+    uint32_t placedIn = 0;  // the stretch that its places were looked up in
+    bool isPlaced = false;
+  };
+
+  void Add(Statement& statement) {
+    steps_[statement.indexInLoop] = {statement.item, &statement, statement.placed};
+    ++count_;
+  }
+
+  // Null when the statement has no placed form, or it cannot be placed in this stretch.
+  const PlacedShortcut* Placed(Step& step) {
+    if (!step.placed) return nullptr;
+    if (step.placedIn != stretch_) {
+      step.placedIn = stretch_;
+      step.isPlaced = step.placed->Place();
+    }
+    return step.isPlaced ? &*step.placed : nullptr;
+  }
+
+  // A stretch runs until other code may have run. False when the loop ends.
+  bool RunUntilCodeRuns() {
+    ++stretch_;
+    const bool pumps = vm.pump.isEnabled;
+    for (bool ranCode = false; !ranCode;) {
+      Statement& statement = *next_;
+      vm.context.statement = steps_[statement.indexInLoop].item;
+      if (pumps && CallPump()) {
+        ranCode = true;
+        ++stretch_;
+      }
+      next_ = Advance(statement, ranCode);
+      if (!next_) return false;
+    }
+    return true;
+  }
+
+  // Carries out a statement and gives the next one; null at the end of the loop.
+  Statement* Advance(Statement& statement, bool& ranCode) {
+    const auto holds = [&](const Statement& branch) { return Holds(branch, ranCode); };
+    switch (statement.type) {
+      case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
+      case ItemType::kSet:
+        if (Set(statement)) ranCode = true;
+        return statement.after;
+      case ItemType::kIf: return ChooseBranch(statement, holds);
+      default: return statement.after;
+    }
+  }
+
+  // Whether it took the nodes.
+  bool Set(const Statement& statement) {
+    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    return (!placed || GaveUp(placed->Run())) && Execute(statement);
+  }
+
+  bool Holds(const Statement& statement, bool& ranCode) {
+    if (!statement.code) return false;
+    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
+    if (!GaveUp(value)) return value.coefficient != 0;
+    ranCode = true;
+    return NumIsTrue(Evaluate(*statement.code));
+  }
+
+  Statement& loop_;
+  std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  size_t count_ = 0;
+  Statement* next_;
+  uint32_t stretch_ = 0;
+};
+
+// Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger
+// would stop in the loop, which the statement loop then takes statement by statement.
+[[gnu::noinline]] std::optional<Statement*> RunTightLoop(Statement& loop) {
+  TightLoop tight(loop);
+  if (!tight.IsQuiet()) return std::nullopt;
+  return tight.Run();
+}
 
 }  // namespace
 
@@ -117,7 +267,10 @@ Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
   for (Statement& statement : statements_) {
     statement.after = statement.nextSibling;
     if (!statement.after && statement.parent) statement.after = EndOfBlock(*statement.parent);
+    const Shortcut* shortcut = statement.code ? statement.code->shortcut() : nullptr;
+    if (shortcut) statement.placed = PlacedShortcut::Of(*shortcut);
   }
+  for (Statement& statement : statements_) statement.isTightLoop = IsTightLoop(statement);
   ReadBreakPoints();
 }
 
@@ -149,6 +302,10 @@ void Routine::ReadBreakPoints() {
 bool Routine::Run() const {
   CheckStack();
   for (Statement* statement = first_; statement && MayRunStatements();) {
+    if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
+      statement = *next;
+      continue;
+    }
     vm.context.statement = statement->item;
     const bool stepsOver = OfferToDebugger(*statement);
     if (vm.pump.isEnabled) CallPump();

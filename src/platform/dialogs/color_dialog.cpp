@@ -16,6 +16,8 @@ namespace {
 // Each swatch is an owner-drawn button, the basic ones first.
 enum : uint16_t { kRed = 706, kGreen, kBlue, kSample, kAddCustom = 712, kFirstSwatch = 800 };
 
+static_assert(kFirstCustomColorId == kFirstSwatch + 48);
+
 constexpr int kSwatchesPerRow = 8;
 constexpr int kFullLevel = 255;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/text.h"
+#include "platform/gdi/stored_font.h"
 #include "platform/user/cursor.h"
 #include "support/database/cursor.h"
 #include "support/numbers/number.h"
@@ -11,12 +12,16 @@
 namespace parlotte {
 namespace {
 
-// The definition block: three names, the table's font and colours (left to the table), flags, the
-// key column numbers, and from kTexts the texts, each ended by a zero.
+// The definition block: three names, the table's font and colours, flags, the key column numbers,
+// and from kTexts the texts, each ended by a zero. A font without a face, and two colours that are
+// alike, leave the table its own.
 constexpr size_t kNameSize = 20;
 constexpr size_t kDatabase = 0;
 constexpr size_t kUser = 20;
 constexpr size_t kPassword = 40;
+constexpr size_t kFont = 60;
+constexpr size_t kTextColor = 110;
+constexpr size_t kWindowColor = 114;
 constexpr size_t kFlags = 118;
 constexpr size_t kKeyColumns = 120;
 constexpr size_t kKeyRoom = 40;
@@ -103,6 +108,10 @@ void ReadDefinition(ConstBytes block, QsDocument& document) {
   document.database = block.Sub(kDatabase, kNameSize).Text();
   document.user = block.Sub(kUser, kNameSize).Text();
   document.password = block.Sub(kPassword, kNameSize).Text();
+  const LOGFONT font = ReadStoredLogFont(block.From(kFont));
+  if (!font.lfFaceName.empty()) document.font = font;
+  const QsColors colors{block.U32(kTextColor), block.U32(kWindowColor)};
+  if (colors.text != colors.window) document.colors = colors;
   const ConstBytes keys = block.Sub(kKeyColumns, kKeyRoom);
   for (size_t at = 0; at < kMostKeyColumns && keys.U8(at) != 0; ++at)
     document.keyColumns.push_back(keys.U8(at));
@@ -125,7 +134,7 @@ void ReadColumns(ConstBytes block, QsDocument& document) {
     QsColumn column{.widthInThousandths = head.U32(kWidth), .sqlType = head.U8(kSqlType)};
     column.title = reader.Text();
     column.sqlName = reader.Text();
-    reader.Text();  // The picture, which this server leaves empty.
+    column.picture = reader.Text();
     reader.Take(head.U16(kExtraLength));
     document.columns.push_back(std::move(column));
   }
@@ -138,6 +147,11 @@ ByteVector QsDocument::DefinitionBlock() const {
   PutName(block, kDatabase, database);
   PutName(block, kUser, user);
   PutName(block, kPassword, password);
+  if (font) Bytes(block).Put(kFont, StoredLogFont(*font));
+  if (colors) {
+    Bytes(block).SetU32(kTextColor, colors->text);
+    Bytes(block).SetU32(kWindowColor, colors->window);
+  }
   block[kFlags] = (isQuery ? kQueryFlag : 0) | (where.empty() ? 0 : kWhereFlag);
   for (size_t n = 0; n < std::min(keyColumns.size(), kMostKeyColumns); ++n)
     block[kKeyColumns + n] = keyColumns[n];
@@ -161,7 +175,7 @@ ByteVector QsDocument::ColumnBlock() const {
     AppendBytes(block, head);
     AppendText(block, column.title);
     AppendText(block, column.sqlName);
-    AppendText(block, "");
+    AppendText(block, column.picture);
   }
   return block;
 }
@@ -215,6 +229,7 @@ std::vector<QsColumn> QsDescribeColumns(QsDocument& document) {
     if (known != document.columns.end()) {
       column.title = known->title;
       column.widthInThousandths = known->widthInThousandths;
+      column.picture = known->picture;
     }
     described.push_back(std::move(column));
   }

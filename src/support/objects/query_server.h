@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "base/bytes.h"
+#include "platform/gdi/color.h"
+#include "platform/gdi/font.h"
 #include "platform/user/handles.h"
 #include "platform/user/messages.h"
 #include "support/objects/server_classes.h"
@@ -32,7 +34,15 @@ struct QsColumn {
   std::string sqlName;
   std::string title;
   uint32_t widthInThousandths = 1000;
-  uint8_t sqlType = 0;  // As the database describes the column; 0 when it has not.
+  uint8_t sqlType = 0;    // As the database describes the column; 0 when it has not.
+  std::string picture{};  // How the column shows a number or a date; empty for the usual way.
+};
+
+struct QsColors {
+  COLORREF text = kRgbBlack;
+  COLORREF window = kRgbWhite;
+
+  bool operator==(const QsColors&) const = default;
 };
 
 // What a query object holds.
@@ -48,6 +58,9 @@ struct QsDocument {
   std::vector<uint8_t> keyColumns;  // Numbers from 1.
   bool hasRowIds = false;           // The database gives each row of a table a ROWID.
   std::vector<QsColumn> columns;
+  // The table's look; nothing leaves the table its own. Colours that are alike are stored as none.
+  std::optional<LOGFONT> font;
+  std::optional<QsColors> colors;
 
   ByteVector DefinitionBlock() const;
   ByteVector ColumnBlock() const;

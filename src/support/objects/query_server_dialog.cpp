@@ -9,6 +9,9 @@
 #include "base/text.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
+#include "platform/dialogs/color_dialog.h"
+#include "platform/dialogs/font_dialog.h"
+#include "platform/gdi/dc.h"
 #include "platform/kernel/global_memory.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
@@ -34,6 +37,10 @@ enum : uint16_t {
   kColumns,
   kGetColumns,
   kFromLabel,
+  kFont,
+  kTextColor,
+  kWindowColor,
+  kLook,
 };
 
 constexpr uint32_t kField = WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
@@ -59,10 +66,14 @@ constexpr DialogControl kControls[] = {
     {"Edit", "", kKeyColumns, {60, 118, 194, 12}, kField},
     {"Static", "&Columns:", kNoControlId, {6, 136, 52, 8}},
     {"Edit", "", kColumns, {60, 134, 194, 48}, kColumnLines},
-    {"Static", "name, title, inches", kNoControlId, {6, 146, 52, 18}},
-    {"Button", "&Get Columns", kGetColumns, {60, 188, 60, 14}, WS_TABSTOP},
-    {"Button", "OK", IDOK, {150, 188, 48, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
-    {"Button", "Cancel", IDCANCEL, {206, 188, 48, 14}, WS_TABSTOP},
+    {"Static", "name, title, inches, picture", kNoControlId, {6, 146, 52, 26}},
+    {"Button", "F&ont...", kFont, {60, 188, 60, 14}, WS_TABSTOP},
+    {"Button", "Te&xt Color...", kTextColor, {124, 188, 64, 14}, WS_TABSTOP},
+    {"Button", "&Window Color...", kWindowColor, {192, 188, 62, 14}, WS_TABSTOP},
+    {"Static", "", kLook, {60, 206, 194, 8}},
+    {"Button", "&Get Columns", kGetColumns, {60, 222, 60, 14}, WS_TABSTOP},
+    {"Button", "OK", IDOK, {150, 222, 48, 14}, BS_DEFPUSHBUTTON | WS_TABSTOP},
+    {"Button", "Cancel", IDCANCEL, {206, 222, 48, 14}, WS_TABSTOP},
 };
 
 constexpr std::string_view kCaption = "Fennick";
@@ -72,29 +83,68 @@ constexpr std::string_view kQueryFromLabel = "&From:";
 constexpr std::string_view kNeedsQuery = "The query needs a select list and a table.";
 constexpr std::string_view kNoSuchKey = "There is no column %d to be a key column.";
 constexpr std::string_view kTooManyKeys = "A table has at most five key columns.";
+constexpr std::string_view kOwnFont = "The table's own font";
+constexpr std::string_view kOwnColors = "its own colors";
 constexpr double kThousandthsPerInch = 1000;
 constexpr size_t kMostKeyColumns = 5;
+constexpr int kPointsPerInch = 72;
+// A line of the columns: name, title, inches and picture. A picture may hold commas of its own.
+constexpr size_t kColumnFields = 4;
 
 struct Server {
   QsDocument document;
   QsEvents events;
+  CustomColors customColors{};
 };
+
+std::string ColorText(COLORREF color) {
+  return Format("%d,%d,%d", GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// What the table will look like, in words.
+std::string LookText(const QsDocument& document) {
+  std::string text(kOwnFont);
+  if (document.font) {
+    const int dpi = GetDeviceCaps(HDC{}, LOGPIXELSY);
+    const int pixels = std::abs(document.font->lfHeight);
+    text = dpi > 0 && pixels > 0 ? Format("%s %d pt", document.font->lfFaceName,
+                                          (pixels * kPointsPerInch + dpi / 2) / dpi)
+                                 : document.font->lfFaceName;
+  }
+  if (!document.colors) return text + ", " + std::string(kOwnColors);
+  return text + Format(", text %s on %s", ColorText(document.colors->text),
+                       ColorText(document.colors->window));
+}
 
 std::string ColumnLines(const std::vector<QsColumn>& columns) {
   std::string lines;
   for (const QsColumn& column : columns) {
     const int hundredths = static_cast<int>((column.widthInThousandths + 5) / 10);
-    lines += Format("%s, %s, %d.%02d\r\n", column.sqlName, column.title, hundredths / 100,
-                    hundredths % 100);
+    lines +=
+        Format("%s, %s, %d.%02d", column.sqlName, column.title, hundredths / 100, hundredths % 100);
+    lines += (column.picture.empty() ? "" : ", " + column.picture) + "\r\n";
   }
   return lines;
+}
+
+// The fields of a column's line; the last takes the rest of the line.
+std::vector<std::string_view> SplitFields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  while (fields.size() + 1 < kColumnFields) {
+    const size_t comma = line.find(',');
+    if (comma == std::string_view::npos) break;
+    fields.push_back(line.substr(0, comma));
+    line.remove_prefix(comma + 1);
+  }
+  fields.push_back(line);
+  return fields;
 }
 
 // The database's type of a column stays with its name.
 std::vector<QsColumn> ReadColumnLines(std::string_view text, const std::vector<QsColumn>& known) {
   std::vector<QsColumn> columns;
-  for (std::string_view line : Split(text, '\n')) {
-    const std::vector<std::string_view> parts = Split(Trim(line), ',');
+  for (std::string_view line : SplitLines(text)) {
+    const std::vector<std::string_view> parts = SplitFields(Trim(line));
     if (parts.empty() || Trim(parts[0]).empty()) continue;
     QsColumn column{.sqlName = std::string(Trim(parts[0]))};
     column.title = parts.size() > 1 ? std::string(Trim(parts[1])) : column.sqlName;
@@ -104,6 +154,7 @@ std::vector<QsColumn> ReadColumnLines(std::string_view text, const std::vector<Q
         column.widthInThousandths =
             static_cast<uint32_t>(std::lround(inches * kThousandthsPerInch));
     }
+    if (parts.size() > 3) column.picture = std::string(Trim(parts[3]));
     for (const QsColumn& each : known) {
       if (EqualsIgnoringCase(each.sqlName, column.sqlName)) column.sqlType = each.sqlType;
     }
@@ -139,6 +190,7 @@ void ShowDocument(HWND dialog, const QsDocument& document) {
   SetDlgItemText(dialog, kOrder, document.order);
   SetDlgItemText(dialog, kKeyColumns, KeyText(document.keyColumns));
   SetDlgItemText(dialog, kColumns, ColumnLines(document.columns));
+  SetDlgItemText(dialog, kLook, LookText(document));
 }
 
 // The texts of the fields, less the columns and key columns, which are checked apart.
@@ -189,6 +241,31 @@ void GetColumns(HWND dialog, Server& server) {
   SetDlgItemText(dialog, kColumns, ColumnLines(server.document.columns));
 }
 
+// The font dialog's colour is that of the text.
+void ChooseTableFont(HWND dialog, Server& server) {
+  QsDocument& document = server.document;
+  const COLORREF text = document.colors.value_or(QsColors{}).text;
+  const std::optional<FontChoice> choice =
+      ChooseFont(dialog, text, document.font ? &*document.font : nullptr);
+  if (!choice) return;
+  document.font = choice->font;
+  if (document.colors || choice->color != text) {
+    QsColors colors = document.colors.value_or(QsColors{});
+    colors.text = choice->color;
+    document.colors = colors;
+  }
+  SetDlgItemText(dialog, kLook, LookText(document));
+}
+
+void ChooseTableColor(HWND dialog, Server& server, COLORREF QsColors::*which) {
+  QsColors colors = server.document.colors.value_or(QsColors{});
+  const std::optional<COLORREF> choice = ChooseColor(dialog, colors.*which, server.customColors);
+  if (!choice) return;
+  colors.*which = *choice;
+  server.document.colors = colors;
+  SetDlgItemText(dialog, kLook, LookText(server.document));
+}
+
 LResult GiveBlock(const QsDocument& document, WParam format) {
   ByteVector block;
   if (format == RegisterClipboardFormat(kQueryDefFormat))
@@ -210,6 +287,9 @@ LResult ServerProc(HWND dialog, Message message, WParam wParam, std::shared_ptr<
     case QSM_GETBLOCK: return GiveBlock(server->document, wParam);
     case WM_COMMAND:
       if (wParam == kGetColumns) GetColumns(dialog, *server);
+      if (wParam == kFont) ChooseTableFont(dialog, *server);
+      if (wParam == kTextColor) ChooseTableColor(dialog, *server, &QsColors::text);
+      if (wParam == kWindowColor) ChooseTableColor(dialog, *server, &QsColors::window);
       if (wParam == IDOK && ReadDocument(dialog, server->document)) {
         server->events.changed(server->document.NativeData());
         DestroyWindow(dialog);
@@ -231,7 +311,7 @@ HWND QsOpenDocument(std::string_view className, ConstBytes native, HWND owner, Q
   if (!document) return {};
   auto server = std::make_shared<Server>(Server{std::move(*document), std::move(events)});
   static constexpr DialogTemplate kTemplate{
-      .box = {40, 30, 260, 208}, .style = kModalDialogStyle | WS_VISIBLE, .controls = kControls};
+      .box = {40, 30, 260, 242}, .style = kModalDialogStyle | WS_VISIBLE, .controls = kControls};
   return CreateDialog(kTemplate, owner,
                       [server](HWND dialog, Message message, WParam wParam, LParam) {
                         return ServerProc(dialog, message, wParam, server);

@@ -42,6 +42,9 @@ void WndRefresh3dLook(HWND window);
 
 // Puts the shapes and group boxes of a form below its other children, in outline order.
 void WndRestackChildren(HWND form);
+// Puts a child that has just been made where its item's place in the outline says, among the
+// children of its own layer.
+void WndRestackChild(HWND child);
 
 // After an entry of the Window Defaults has changed: the windows of its type follow.
 void WndApplyClassDefaults(OutlineSlot slot, HITEM defaults);

@@ -16,7 +16,8 @@
 namespace parlotte {
 namespace {
 
-constexpr std::string_view kSuperclassPrefix = "CorvatCC";
+constexpr std::string_view kSuperclassPrefix = "CorvatCC:";  // The format adds a colon of its own.
+
 bool IsOfSlot(const CustomClassEntry& entry, OutlineSlot slot, std::string_view className) {
   return entry.slot == slot && EqualsIgnoringCase(entry.className, className);
 }

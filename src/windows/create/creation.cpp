@@ -235,7 +235,7 @@ HWND CreateLoneChild(const ItemAttributes& item, HWND form, WindowMode mode) {
   if (!WndIsFormClass(form)) return {};
   const HWND child = ChildBuilder(form, mode).Add(item).value_or(HWND{});
   if (!child) return {};
-  WndRestackChildren(form);
+  WndRestackChild(child);
   if (mode == WindowMode::kDesign) WndHooks().design.applySampleText(child);
   WndRepaintArea(child);
   return child;
@@ -422,8 +422,8 @@ HWND WndRecreateItemWindow(HWND window) {
   if (!item) return {};
   const HWND outer = WndOuterWindow(window);
   const HWND parent = CreationParentOf(window);
-  const bool activate =
-      outer == GetActiveWindow() || WndIsActiveMdiChild(outer) || (WndIsTopLevel(outer) && parent);
+  const bool activate = outer == GetActiveWindow() || WndIsActiveMdiChild(outer) ||
+                        (WndIsTopLevel(outer) && WndIsOwnedTopLevel(outer));
 
   if (WndIsChildOfForm(window)) WndRepaintArea(window);
   WndDestroyItemWindow(window);

@@ -7,6 +7,7 @@
 #include "outline/query_definition.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/font.h"
+#include "platform/gdi/stored_font.h"
 #include "platform/user/painting.h"
 #include "platform/user/user.h"
 #include "resources/string_id.h"
@@ -28,15 +29,6 @@ constexpr size_t kMaxTitleLength = 254;
 constexpr uint16_t kRadioButtonList = 2;
 constexpr uint16_t kCheckBoxList = 3;
 constexpr uint32_t kButtonFlags = COL_RadioButtons | COL_CheckBox | COL_MultiLine | COL_IgnoreCase;
-
-// Offsets in a stored LOGFONT.
-constexpr size_t kFontHeight = 0;
-constexpr size_t kFontWeight = 8;
-constexpr size_t kFontItalic = 10;
-constexpr size_t kFontUnderline = 11;
-constexpr size_t kFontStrikeOut = 12;
-constexpr size_t kFontFace = 18;
-constexpr int kBoldWeight = 700;
 
 int64_t DisplayDpi() {
   const int dpi = GetDeviceCaps(HDC{}, LOGPIXELSX);
@@ -78,14 +70,15 @@ FieldDataType FieldTypeOf(QueryValueKind kind) {
   return FieldDataType::kNone;
 }
 
-FontDesc FontOf(ConstBytes font) {
-  const int height = std::abs(font.I16(kFontHeight));
-  return {.face = std::string(font.From(kFontFace).Text()),
+FontDesc FontOf(ConstBytes stored) {
+  const LOGFONT font = ReadStoredLogFont(stored);
+  const int height = std::abs(font.lfHeight);
+  return {.face = font.lfFaceName,
           .points = height == 0 ? 0 : WndPixelsToPoints(ScreenDC(), height),
-          .style = static_cast<uint16_t>((font.U8(kFontItalic) ? FONT_EnhItalic : 0) |
-                                         (font.U8(kFontUnderline) ? FONT_EnhUnderline : 0) |
-                                         (font.I16(kFontWeight) >= kBoldWeight ? FONT_EnhBold : 0) |
-                                         (font.U8(kFontStrikeOut) ? FONT_EnhStrikeOut : 0))};
+          .style = static_cast<uint16_t>((font.lfItalic ? FONT_EnhItalic : 0) |
+                                         (font.lfUnderline ? FONT_EnhUnderline : 0) |
+                                         (font.lfWeight >= FW_BOLD ? FONT_EnhBold : 0) |
+                                         (font.lfStrikeOut ? FONT_EnhStrikeOut : 0))};
 }
 
 template <typename Body>

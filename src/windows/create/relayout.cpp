@@ -84,6 +84,29 @@ void FollowDefaults(HWND window) {
   if (!WndIsFormItem(window) && !WndIsLive(window)) WndReapplyLayout(window);
 }
 
+// The windows of the child's layer, in the outline order of their items.
+std::vector<HWND> LayerInOutlineOrder(HWND child) {
+  const HWND form = GetParent(child);
+  const std::vector<HWND> children = ChildWindows(form);
+  std::vector<HWND> layer;
+  for (const ItemAttributes& item : ItemAttributes::Of(form).Contents()) {
+    const auto found = std::ranges::find(children, item.item(), WndGetItem);
+    if (found != children.end() && StratumOf(*found) == StratumOf(child)) layer.push_back(*found);
+  }
+  return layer;
+}
+
+constexpr unsigned kRestackOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+void PlaceDirectlyBelow(HWND child, HWND other) {
+  SetWindowPos(child, other, 0, 0, 0, 0, kRestackOnly);
+}
+
+void PlaceDirectlyAbove(HWND child, HWND other) {
+  const HWND above = GetWindow(other, GW_HWNDPREV);
+  if (above != child) SetWindowPos(child, above ? above : HWND_TOP, 0, 0, 0, 0, kRestackOnly);
+}
+
 }  // namespace
 
 void WndApplyAttrChange(HWND window) {
@@ -131,6 +154,21 @@ void WndRestackChildren(HWND form) {
   std::ranges::sort(below, std::greater(), height);
   for (HWND child : below) {
     SetWindowPos(child, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void WndRestackChild(HWND child) {
+  WndRestackChildren(GetParent(child));
+  if (StratumOf(child) != Stratum::kControls) return;
+  const std::vector<HWND> layer = LayerInOutlineOrder(child);
+  const auto at = std::ranges::find(layer, child);
+  if (at == layer.end()) return;
+  // On a live form the controls lie in tab order, the first on top.
+  const bool laterLiesAbove = !WndIsLive(child);
+  if (at + 1 != layer.end()) {
+    laterLiesAbove ? PlaceDirectlyBelow(child, at[1]) : PlaceDirectlyAbove(child, at[1]);
+  } else if (at != layer.begin()) {
+    laterLiesAbove ? PlaceDirectlyAbove(child, at[-1]) : PlaceDirectlyBelow(child, at[-1]);
   }
 }
 

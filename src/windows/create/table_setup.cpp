@@ -44,10 +44,13 @@ uint32_t TableFlags(const ItemAttributes& table, WindowMode mode) {
          (WndDesignState().showScrollBars ? TBL_Flag_ShowVScroll : 0);
 }
 
+// A query table shows its one row without the browse bar's buttons unless it asks for them.
 TableView ViewOf(const ItemAttributes& table) {
   const uint16_t view = table.Choice(ItemType::kView);
   if (view == choice::kTableView) return TableView::kColumns;
-  return view == choice::kToolBarView ? TableView::kSizedForm : TableView::kForm;
+  if (view == choice::kToolBarView) return TableView::kSizedForm;
+  const bool hasBar = !ItemIsQueryTable(table.item()) || table.IsYes(ItemType::kBrowseBar);
+  return hasBar ? TableView::kForm : TableView::kField;
 }
 
 uint32_t ColumnFlags(const ItemAttributes& column) {

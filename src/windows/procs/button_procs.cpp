@@ -15,11 +15,6 @@ namespace {
 
 bool IsOnToolBar(HWND button) { return WndGetItemType(GetParent(button)) == ItemType::kToolBar; }
 
-// A radio button that is on already has nothing to do.
-bool RespondsToClick(HWND button) {
-  return !WndIsRadioLike(button) || !SendMessage(button, BM_GETCHECK);
-}
-
 // A tool bar's button is pressed without taking the focus from the form.
 LResult PressToolButton(const MSG& message) {
   const ScopedValue pressed(Layer().focus.pressedToolButton, message.hwnd);
@@ -99,7 +94,7 @@ LResult ClickAtOnce(HWND button) {
     SetFocus(button);
     if (GetFocus() != button) return 0;
   }
-  if (RespondsToClick(button)) NotifyParent(button, BN_CLICKED);
+  if (WndRadioNeedsClick(button)) NotifyParent(button, BN_CLICKED);
   return 0;
 }
 
@@ -116,7 +111,7 @@ LResult FocusOptionButton(const MSG& message) {
 void SkipDrawingIfClicked(HWND button, POINT releasedAt) {
   const bool clicked = (SendMessage(button, BM_GETSTATE).low() & BST_PUSHED) &&
                        GetClientRect(button).Contains(releasedAt);
-  if (clicked && RespondsToClick(button)) Layer().undrawnButton = button;
+  if (clicked && WndRadioNeedsClick(button)) Layer().undrawnButton = button;
 }
 
 std::optional<LResult> HandleLiveOptionMessage(const MSG& message) {

@@ -40,9 +40,7 @@ bool ButtonClicked(HWND button) {
       !WndValidateFocusItem(button, AfterValidation::kKeepOwner)) {
     return true;
   }
-  if (!WndIsRadioLike(button) || !SendMessage(button, BM_GETCHECK)) {
-    WndRaiseItemEvent(button, VEM_Click);
-  }
+  if (WndRadioNeedsClick(button)) WndRaiseItemEvent(button, VEM_Click);
   MarkEdited(button);
   return false;
 }

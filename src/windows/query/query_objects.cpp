@@ -58,12 +58,13 @@ void BlankRowId(ByteVector& definition) {
     definition.at(QueryDefinition::kTexts + kRowIdAt + n) = ' ';
 }
 
-// Without a view of its own, a query shows its rows one at a time, and a table in rows.
+// A query shows its rows one at a time, and a table in rows, unless the designer has chosen the
+// view, which the editor then marks in the item.
 void ApplyView(HITEM item, bool isQuery) {
   const std::optional<ConstBytes> view = ItemFindData(item, DataCode::kQueryViewDef);
-  const bool inFields = view && view->size() >= sizeof(uint16_t) ? view->U16(0) != 0 : isQuery;
+  if (view && view->size() >= sizeof(uint16_t) && view->U16(0) != 0) return;
   AttrSetNumber(item, ItemType::kView, DataCode::kList,
-                inFields ? choice::kFieldView : choice::kTableView);
+                isQuery ? choice::kFieldView : choice::kTableView);
 }
 
 // The server's definition, with the kind that the item has chosen.

@@ -153,8 +153,14 @@ LResult ShapeProc(HWND shape, Message message, WParam wParam, LParam lParam) {
 
 }  // namespace
 
+bool WndRegisterRealFrameClass(std::string_view name) {
+  return RegisterClass({.name = std::string(name),
+                        .procedure = ShapeProc,
+                        .style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS});
+}
+
 bool WndRegisterShapeClasses() {
-  return RegisterClass({.name = std::string(kRealFrameClass), .procedure = ShapeProc}) &&
+  return WndRegisterRealFrameClass(kRealFrameClass) &&
          RegisterClass({.name = std::string(kRealLineClass), .procedure = ShapeProc});
 }
 

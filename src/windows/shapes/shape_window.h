@@ -17,6 +17,8 @@ inline constexpr std::string_view kRealFrameClass = "Corvat:RealFrame";
 inline constexpr std::string_view kRealLineClass = "Corvat:RealLine";
 
 bool WndRegisterShapeClasses();
+// The class of frames and pictures, which take double clicks and are repainted whole when sized.
+bool WndRegisterRealFrameClass(std::string_view name);
 
 // The style is made of the kShape bits.
 uint32_t WndGetShapeStyle(HWND shape);

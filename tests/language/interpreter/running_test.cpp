@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "harness/language/vex_app.h"
+#include "harness/services/message_boxes.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/context.h"
 #include "language/interpreter/dispatch.h"
@@ -112,6 +113,104 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
       {"x + x / 10", "0.0000000000000000011"},
       {"x + 100000000000000000000", "100000000000000000000"},
   });
+}
+
+// A While of Sets and Ifs runs as a tight loop; one with any other statement in it does not.
+TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
+  constexpr std::string_view kLoop = R"(
+          While i < n
+            Set s = s * factor
+            Set s = s + step
+            If i = 1
+              Set passes = passes + 100
+            Else If s < 0
+              If s < -1
+                Set passes = passes + 2
+              Else
+                Set passes = passes + 1000
+            Else
+            Set passes = passes + 1
+            Set i = i + 1)";
+  const std::string declarations = R"(
+        Parameters
+          Number: s
+          Number: step
+          Number: factor
+          Number: i
+          Number: n
+        Actions)";
+  VexApp app(R"(
+    Variables
+      Number: passes
+    Internal Functions
+      Function: Tight)" +
+             declarations + std::string(kLoop) + R"(
+          Return s
+      Function: General)" +
+             declarations + std::string(kLoop) + R"(
+            While FALSE
+          Return s
+      Function: Doubled
+        Parameters
+          Number: count
+        Local variables
+          Number: done
+          Number: sum
+        Actions
+          While done < count
+            Set sum = sum + Doubled(done)
+            Set sum = sum + 1
+            Set done = done + 1
+          Return sum
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  struct Case {
+    std::string_view arguments;
+    std::string_view value;
+    std::string_view passes;
+  };
+  for (const auto& [arguments, value, passes] : std::initializer_list<Case>{
+           {"0, 1, 1, 0, 10", "10", "110"},
+           {"-5, -0.05, 1, 0, 100", "-10", "398"},
+           {"-0.5, 0, 1, 0, 2", "-0.5", "1102"},
+           {"1, 0, 2, 0, 70", "1180591620717411303424", "170"},
+           {"9223372036854775800, 1, 1, 0, 10", "9223372036854775810", "110"},
+           {"-9223372036854775807, -1, 1, 0, 1", "-9223372036854775808", "3"},
+           {"0.5, 0.25, 0.1, 0, 20", "0.27777777777777777778", "120"},
+           {"0.001, 0, 1000, 0, 3", "1000000", "103"},
+           {"NUMBER_Null, 1, 1, 0, 3", "", "107"},
+           {"1, NUMBER_Null, 1, 0, 3", "", "107"},
+           {"0, 1, 1, 99999999999999999998, 100000000000000000000", "2", "2"},
+           {"7, 1, 1, 0, NUMBER_Null", "7", "0"},
+       }) {
+    for (const std::string_view function : {"Tight", "General"}) {
+      const std::string call = std::string(function) + "(" + std::string(arguments) + ")";
+      SCOPED_TRACE(call);
+      app.ExpectValues({{"Set passes = 0"}, {call, value}, {"passes", passes}});
+    }
+  }
+  // The callee's variables lie elsewhere, and the loop must not go on writing to them.
+  EXPECT_EQ(app.Evaluate("Doubled(10)"), "1023");
+}
+
+TEST(Loops, EndAfterAStatementThatLeavesTheRunInItsErrorState) {
+  VexApp app(R"(
+    Variables
+      Number: passes
+      Number: x
+    Application Actions
+      On VEM_User
+        While passes < 3
+          Set passes = passes + 1
+          Set x = 1 / wParam
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  MessageBoxes boxes;
+  boxes.Answer(IDNO);
+  ExecDispatchMessage({}, VEM_User, 0, 0);
+  EXPECT_TRUE(ExecInErrorState());
+  EXPECT_EQ(boxes.Take().size(), 1);
+  EXPECT_EQ(app.Evaluate("passes"), "1");
 }
 
 TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {

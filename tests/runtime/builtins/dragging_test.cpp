@@ -38,6 +38,7 @@ class DragBuiltins : public testing::Test {
       Number: x
       Number: y
       Number: nDrops
+      Number: nEnds
       Number: nFiles
       Boolean: bRefuse
       String: sFiles[*]
@@ -51,6 +52,8 @@ class DragBuiltins : public testing::Test {
           Message Actions
             On VEM_Click
               Call VexDragDropStart(hWndItem)
+            On VEM_DragEnd
+              Set nEnds = nEnds + 1
         List Box: lb
           Left: 1.5"
           Top: 0.0"
@@ -94,6 +97,7 @@ TEST_F(DragBuiltins, DropNothingThatIsRefusedOrStopped) {
       {"VexCursorSet(frm.pic, CURSOR_UpArrow, CURSOR_DragDrop)", "1"},
   });
   StartDrag();
+  EXPECT_EQ(GetCursor(), LoadCursor(IDC_UPARROW));
   MoveInto("lb", {3, 4});
   EXPECT_EQ(GetCursor(), LoadCursor(IDC_CROSS));
   LetGo();
@@ -105,6 +109,29 @@ TEST_F(DragBuiltins, DropNothingThatIsRefusedOrStopped) {
   app.ExpectValues({{"VexDragDropStop()", "1"}});
   LetGo();
   app.ExpectValues({{"nDrops", "0"}});
+}
+
+TEST_F(DragBuiltins, DragWithAnyButtonUntilItIsLetGoOrCancelled) {
+  for (const uint16_t button : {VK_RBUTTON, VK_MBUTTON}) {
+    MoveInto("pic", {7, 8});
+    app.desktop.gestures().ButtonDown(button);
+    app.desktop.Pump();
+    app.ExpectValues({{"VexDragDropStart(frm.pic)", "1"}});
+    MoveInto("lb", {3, 4});
+    app.desktop.gestures().ButtonUp(button);
+    app.desktop.Pump();
+  }
+  app.ExpectValues({{"nDrops * 10 + nEnds", "22"}});
+
+  StartDrag();
+  MoveInto("lb", {3, 4});
+  SendMessage(GetParent(app["pic"]), WM_CANCELMODE);
+  EXPECT_FALSE(GetCapture());
+  LetGo();
+  app.ExpectValues({
+      {"nDrops * 10 + nEnds", "23"},
+      {"VexDragDropGetSource(hWnd, x, y)", "0"},
+  });
 }
 
 TEST_F(DragBuiltins, ListDroppedFilesOnlyWhileTheirActionRuns) {

@@ -3,6 +3,7 @@
 
 #include "harness/base/test_files.h"
 #include "harness/runtime/windowed_app.h"
+#include "platform/dialogs/color_dialog.h"
 #include "windows/pictures/ole_objects.h"
 #include "windows/pictures/picture.h"
 
@@ -193,6 +194,17 @@ TEST_F(ImageBuiltins, ReceiveAColourUnlessTheUserCancels) {
   app.desktop.Later([&] { app.desktop.Press("Escape"); });
   app.ExpectValues({{"VexDlgChooseColor(frm, n)", "0"}, {"n = 0x030201", "1"}});
   EXPECT_EQ(GetFocus(), app["df"]);
+}
+
+TEST_F(ImageBuiltins, OfferAGreyRampAsCustomColours) {
+  for (const auto& [index, test] :
+       {std::pair{0, "n = 0xFFFFFF"}, {1, "n = 0xEFEFEF"}, {15, "n = 0x0F0F0F"}}) {
+    app.desktop.Later([&] {
+      app.desktop.Click(GetDlgItem(GetActiveWindow(), kFirstCustomColorId + index));
+      app.desktop.Press("Enter");
+    });
+    app.ExpectValues({{"VexDlgChooseColor(frm, n)", "1"}, {test, "1"}});
+  }
 }
 
 }  // namespace

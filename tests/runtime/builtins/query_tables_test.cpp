@@ -215,6 +215,49 @@ TEST(QueryTableColumns, ShowInDesignMode) {
   EXPECT_EQ(WndGetFontDesc(table).points, 12);
 }
 
+// A running table shows the font and colours of its definition, and its columns their pictures.
+TEST(QueryTableColumns, ShowTheLookOfTheirDefinitionWhenRunning) {
+  StoredQuery query = kPartsQuery;
+  query.fontFace = "Liberation Mono";
+  query.fontHeight = -20;
+  query.textColor = 0x800000;
+  query.windowColor = 0x00FFFF;
+  WindowedApp app(Program(query, ""));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Stock()", "1"}, {"VexFennickTblPopulate(frm.tblQ)", "1"}});
+  const HWND table = app["tblQ"];
+  EXPECT_EQ(WndGetItemColors(table).text, 0x800000u);
+  EXPECT_EQ(WndGetItemColors(table).back, 0x00FFFFu);
+  EXPECT_EQ(WndGetFontDesc(table).face, "Liberation Mono");
+  EXPECT_EQ(WndGetFontDesc(table).points, 15);
+  app.ExpectValues({{"VexTblSetContext(frm.tblQ, 0)", "1"},
+                    {"VexFmtGetPicture(frm.tblQ#3, s)", "1"},
+                    {"s", "0.00"},
+                    {"VexFmtGetPicture(frm.tblQ#1, s)", "0"}});
+  app.desktop.Shot("query-table-look");
+}
+
+// A query shows one row at a time: in the field view, or in the form view with its browse bar.
+TEST(QueryTableViews, FollowTheViewAndTheBrowseBar) {
+  const struct {
+    std::string_view type;
+    std::string_view attributes;
+    int view;
+  } cases[] = {
+      {"Fennick Child Window", "View: Field", 3},
+      {"Fennick Child Window", "View: Field\n      Browse Bar? Yes", 2},
+      {"Fennick Child Window", "View: Table", 1},
+      {"Child Table", "View: Field", 2},
+  };
+  for (const auto& [type, attributes, view] : cases) {
+    ItemWindows app("Form Window: frm\n  Contents\n    " + std::string(type) + ": tbl\n      " +
+                    std::string(attributes) + "\n");
+    app.Open("frm", WindowMode::kDesign);
+    ASSERT_TRUE(app["tbl"]) << type;
+    EXPECT_EQ(SendMessage(app["tbl"], TBM_QueryView).number(), view) << type << " " << attributes;
+  }
+}
+
 TEST(QueryTableColumns, ThatAreDamagedAreReportedAndLeftOut) {
   ByteVector columns = QueryColumnBytes(kPartsColumns);
   columns.resize(columns.size() - 2);

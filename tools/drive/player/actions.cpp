@@ -198,6 +198,7 @@ struct Action {
 constexpr Action kActions[] = {
     {"click", Click<&Gestures::Click, VK_LBUTTON>},
     {"right-click", Click<&Gestures::Click, VK_RBUTTON>},
+    {"middle-click", Click<&Gestures::Click, VK_MBUTTON>},
     {"double-click", Click<&Gestures::DoubleClick, VK_LBUTTON>},
     {"hover", Hover},
     {"drag", Drag},
