@@ -26,8 +26,8 @@ constexpr size_t kMaxExpansion = 256;
 
 // The segment header and the first record.
 constexpr size_t kTopSize = kFirstRecord * kUnitSize + ItemRecord::kSize;
-// A start of an image takes at most this many times its size in the file: an imploded match of two
-// bytes takes fewer than four bytes' worth of bits.
+// Reading the stored bytes of this many times a start's size covers the start with room to spare:
+// imploding takes at most nine bits a byte, and a match that reaches past the start is cut.
 constexpr size_t kStartExpansion = 4;
 
 size_t IndexOf(SegmentId id) {
