@@ -83,6 +83,8 @@ std::optional<char> UnicodeToAnsi(char32_t codePoint) {
   return static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
 }
 
+bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
+
 std::string AnsiToUtf8(std::string_view text) {
   const size_t ascii = AsciiPrefix(text);
   std::string out(text.substr(0, ascii));
@@ -101,5 +103,13 @@ std::string Utf8ToAnsi(std::string_view text) {
   while (!text.empty()) out += UnicodeToAnsi(TakeUtf8(text)).value_or('?');
   return out;
 }
+
+namespace {
+bool isDoubleByteMode = false;
+}  // namespace
+
+bool AppDoubleByteFlag() { return isDoubleByteMode; }
+
+void AppSetDoubleByteFlag(bool isDoubleByte) { isDoubleByteMode = isDoubleByte; }
 
 }  // namespace parlotte

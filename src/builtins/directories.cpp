@@ -10,7 +10,40 @@ namespace {
 
 constexpr size_t kLongestDirectoryPath = 143;
 constexpr size_t kCopyBlockSize = 65535;
-constexpr DateParts kEarliestFileTime{.year = 1980};
+
+// A file's date and time as the file system keeps them: two words of bit fields, from 1980 to 2107
+// and in two-second steps. Both are 0 for an earlier date.
+struct FileDateFields {
+  static constexpr int kFirstYear = 1980;
+  static constexpr int kLastYear = 2107;
+  static constexpr int kYearStep = 512;
+  static constexpr int kMonthStep = 32;
+  static constexpr int kHourStep = 2048;
+  static constexpr int kMinuteStep = 32;
+  static constexpr int kSecondsPerStep = 2;
+
+  static FileDateFields Of(const DateParts& parts) {
+    if (parts.year < kFirstYear) return {};
+    return {.date = static_cast<uint16_t>((parts.year - kFirstYear) * kYearStep +
+                                          parts.month * kMonthStep + parts.day),
+            .time = static_cast<uint16_t>(parts.hour * kHourStep + parts.minute * kMinuteStep +
+                                          parts.second / kSecondsPerStep)};
+  }
+
+  // The local time that the fields stand for. Fields of 0 are day 0 of month 0 of 1980, which the
+  // calendar carries back into November 1979.
+  DateParts Parts() const {
+    return {.year = kFirstYear + date / kYearStep,
+            .month = date / kMonthStep % (kYearStep / kMonthStep),
+            .day = date % kMonthStep,
+            .hour = time / kHourStep,
+            .minute = time / kMinuteStep % (kHourStep / kMinuteStep),
+            .second = time % kMinuteStep * kSecondsPerStep};
+  }
+
+  uint16_t date = 0;
+  uint16_t time = 0;
+};
 
 // The FILE_Copy constants.
 enum class CopyResult { kOk, kNoSource, kNoDestination, kExists, kReadFailed, kWriteFailed };
@@ -68,8 +101,9 @@ bool VexFileGetDateTime(std::string_view path, NumberValue& date) {
 bool VexFileSetDateTime(std::string_view path, const NumberValue& date) {
   const std::optional<DateParts> parts = DateToParts(date);
   if (!parts || !FileExists(path)) return false;
-  return SetFileTime(path,
-                     HostTimeOf(parts->year < kEarliestFileTime.year ? kEarliestFileTime : *parts));
+  // The host keeps later dates, which the year field would wrap into the 1980s.
+  if (parts->year > FileDateFields::kLastYear) return SetFileTime(path, HostTimeOf(*parts));
+  return SetFileTime(path, HostTimeOf(FileDateFields::Of(*parts).Parts()));
 }
 
 }  // namespace

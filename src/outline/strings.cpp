@@ -1,5 +1,8 @@
 #include "outline/strings.h"
 
+#include <functional>
+#include <span>
+
 #include "outline/storage/movable_heap.h"
 #include "outline/storage/state.h"
 
@@ -236,6 +239,21 @@ HSTRING StrFromText(std::string_view text) { return CreateFrom(text.size() + 1, 
 
 HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
   return CreateFrom(head.size() + tail.size(), head, tail);
+}
+
+bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail) {
+  RunString* run = FindRun(string);
+  const size_t length = head.size() + tail.size();
+  if (!run || run->references != 1 || length > kMaxLength) return false;
+  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
+    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
+           std::less<>()(room.data(), bytes.data() + bytes.size());
+  };
+  if (lies(head) || lies(tail)) return false;
+  run->bytes.resize(length);
+  Bytes(run->bytes).Put(0, head);
+  Bytes(run->bytes).Put(head.size(), tail);
+  return true;
 }
 
 HSTRING StrDuplicate(HSTRING string) {

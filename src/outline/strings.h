@@ -25,6 +25,10 @@ HSTRING StrFromText(std::string_view text);
 // A string without references that holds these bytes; the terminating zero is the last of `tail`.
 HSTRING StrJoin(ConstBytes head, ConstBytes tail);
 
+// Makes a string the join of `head` and `tail` in its own room, when it is a string of the run that
+// one place alone holds and neither lies in it. False, with nothing changed, otherwise.
+bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail);
+
 // A copy that has one reference already.
 HSTRING StrDuplicate(HSTRING string);
 

@@ -52,14 +52,18 @@ bool SqlCurPrepare(SqlCursor& cursor, std::string_view text) {
   return SqlCurCompileRefs(cursor, statement);
 }
 
+// The values of the last execute are read over, so that their texts keep their room. Code that a
+// read runs may execute the handle too; it then has values of its own.
 bool SqlCurExecute(SqlCursor& cursor) {
-  std::vector<DbValue> values;
-  if (const std::shared_ptr<const SqlVariables> variables = cursor.variables) {
+  std::vector<DbValue> values = std::move(cursor.bindValues);
+  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
+  values.resize(variables ? variables->binds.size() : 0);
+  if (variables) {
     const VariableContext context(cursor);
-    values.reserve(variables->binds.size());
-    for (const SqlVariable& variable : variables->binds) values.push_back(variable.Read());
+    for (size_t i = 0; i < values.size(); ++i) variables->binds[i].Read(values[i]);
   }
   cursor.library.Execute(values);
+  cursor.bindValues = std::move(values);
   if (cursor.nextRow) cursor.nextRow = 0;
   return true;
 }
@@ -118,11 +122,14 @@ void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
   const std::vector<SqlVariable>& into = variables->into;
   if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
 
-  std::vector<Value> values;
-  values.reserve(into.size());
+  // The room of the last row's values serves again, unless an assignment fetches meanwhile.
+  std::vector<Value> values = std::move(cursor.intoValues);
+  values.clear();
   for (size_t i = 0; i < into.size(); ++i) values.push_back(into[i].Convert(row[i]));
   const VariableContext context(cursor);
   for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
+  values.clear();
+  cursor.intoValues = std::move(values);
 }
 
 SqlResult SqlPrepare(SqlHandle handle, std::string_view text) {

@@ -3,15 +3,19 @@
 #include <array>
 
 #include "language/compiler/text_compiler.h"
+#include "outline/strings.h"
 #include "support/database/errors.h"
 
 namespace parlotte {
 namespace {
 
-// A compressed string or a picture ends in a byte of data, where other strings have their zero.
-std::string_view DataOf(const StringRef& string) {
-  const std::string_view bytes = string.bytes().Chars();
-  return bytes.ends_with('\0') ? string.contents() : bytes;
+// The text of a string, valid while the string is. A compressed string or a picture ends in a
+// byte of data, where other strings have their zero.
+std::string_view TextOf(HSTRING string, bool isLong) {
+  const ConstBytes bytes = StrLock(string);
+  if (!isLong) return bytes.Text();
+  const std::string_view chars = bytes.Chars();
+  return chars.ends_with('\0') ? chars.substr(0, chars.size() - 1) : chars;
 }
 
 // A String that is not a Long String receives no more than this.
@@ -28,7 +32,8 @@ class Slot {
   Slot& operator=(const Slot&) = delete;
 
   Bytes bytes() { return bytes_; }
-  Value Get() const { return LoadValue(bytes_, valueClass_); }
+  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
+  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
   void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
 
  private:
@@ -96,16 +101,26 @@ std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role ro
   return SqlVariable(move->block, probe->valueClass, probe->isLongString, move->literals);
 }
 
-DbValue SqlVariable::Read() const {
-  if (external_) return external_->Read();
+void SqlVariable::Read(DbValue& value) const {
+  if (external_) {
+    value = external_->Read();
+    return;
+  }
   Slot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
-  const Value value = slot.Get();
   switch (valueClass_) {
-    case ValueClass::kNumber: return value.number();
-    case ValueClass::kDateTime: return DbDate{value.number()};
-    case ValueClass::kString:
-      return std::string(isLong_ ? DataOf(value.string()) : value.string().text());
+    case ValueClass::kNumber: value = slot.Number(); return;
+    case ValueClass::kDateTime: value = DbDate{slot.Number()}; return;
+    case ValueClass::kString: {
+      const std::string_view text = TextOf(slot.String(), isLong_);
+      // The text of the last execute is replaced where it lies.
+      if (auto* kept = std::get_if<std::string>(&value)) {
+        kept->assign(text);
+      } else {
+        value = std::string(text);
+      }
+      return;
+    }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
 }
@@ -115,9 +130,10 @@ Value SqlVariable::Convert(const DbValue& column) const {
     case ValueClass::kNumber: return Value(DbToNumber(column));
     case ValueClass::kDateTime: return Value(DbToDate(column));
     case ValueClass::kString: {
-      const std::string text = DbToText(column);
-      return Value(
-          StringRef(isLong_ ? text : std::string_view(text).substr(0, kLongestFetchedText)));
+      const auto* text = std::get_if<std::string>(&column);
+      const std::string converted = text ? std::string() : DbToText(column);
+      const std::string_view whole = text ? *text : converted;
+      return Value(StringRef(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }

@@ -28,8 +28,8 @@ class SqlVariable {
   // the application's. Nothing after a compile error, which has been reported.
   static std::optional<SqlVariable> Compile(const std::string& name, Role role, SqlNameScope scope);
 
-  // Of a bind variable.
-  DbValue Read() const;
+  // Of a bind variable, into the value of its last read.
+  void Read(DbValue& value) const;
 
   // Of an INTO variable: a column's value in the variable's type, and its assignment.
   Value Convert(const DbValue& column) const;

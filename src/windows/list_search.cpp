@@ -22,24 +22,29 @@ struct ListMessages {
 constexpr ListMessages kListBoxMessages{LB_GETCOUNT, LB_GETTEXT, LB_SETCURSEL};
 constexpr ListMessages kComboBoxMessages{CB_GETCOUNT, CB_GETLBTEXT, CB_SETCURSEL};
 
-bool LineStartsWith(HWND list, const ListMessages& messages, int index, std::string_view text) {
-  std::string line;
-  if (SendMessage(list, messages.getText, static_cast<WParam>(index), &line).number() < 0) {
-    return false;
-  }
-  line.resize(std::min(line.size(), kSearchBufferSize - 1));
-  return StartsWithIgnoringCase(line, text);
+const ListMessages& MessagesOf(ListKind kind) {
+  return kind == ListKind::kComboBox ? kComboBoxMessages : kListBoxMessages;
 }
 
 }  // namespace
 
+std::optional<std::string> WndReadSearchLine(HWND list, int index, ListKind kind) {
+  std::string line;
+  if (SendMessage(list, MessagesOf(kind).getText, static_cast<WParam>(index), &line).number() < 0) {
+    return std::nullopt;
+  }
+  line.resize(std::min(line.size(), kSearchBufferSize - 1));
+  return line;
+}
+
 int WndListSearch(HWND list, int start, std::string_view text, bool select, ListKind kind) {
-  const ListMessages& messages = kind == ListKind::kComboBox ? kComboBoxMessages : kListBoxMessages;
+  const ListMessages& messages = MessagesOf(kind);
   const int count = SendMessage(list, messages.count).number();
   start = std::max(start, 0);
   const auto search = [&](int from, int to) {
     for (int index = from; index < to; ++index) {
-      if (LineStartsWith(list, messages, index, text)) return index;
+      const std::optional<std::string> line = WndReadSearchLine(list, index, kind);
+      if (line && StartsWithIgnoringCase(*line, text)) return index;
     }
     return -1;
   };

@@ -158,6 +158,14 @@ TEST(FileBuiltins, KeepBinaryDataAndReopenFromElsewhere) {
            "moment)",
            "1"},
           {"moment = 1994-05-31-14.30.06", "1"},
+          {"VexFileSetDateTime('copy.bin', 1975-06-01-10.00.00) * VexFileGetDateTime('copy.bin', "
+           "moment)",
+           "1"},
+          {"moment = 1979-11-30-00.00.00", "1"},
+          {"VexFileSetDateTime('copy.bin', 2110-03-04-05.06.08) * VexFileGetDateTime('copy.bin', "
+           "moment)",
+           "1"},
+          {"moment = 2110-03-04-05.06.08", "1"},
           {"VexFileRemoveDirectory('C:\\\\a\\\\b')", "0"},
       });
   EXPECT_EQ(FileContents(ScratchPath("drive_c/a/b/copy.bin")), std::string("a\0\r\nb", 5));

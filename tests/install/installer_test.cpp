@@ -8,7 +8,11 @@
 
 #include "harness/base/test_files.h"
 #include "harness/platform/desktop.h"
+#include "install/installer/controls.h"
 #include "install/installer/dialogs.h"
+#include "install/installer/progress.h"
+#include "install/installer/state.h"
+#include "platform/gdi/surface.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/profile.h"
 #include "szdd/szdd_compress.h"
@@ -92,6 +96,13 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
               HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) +
                         " " + ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
   EXPECT_THAT(entry, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
+  EXPECT_THAT(entry, HasSubstr("\nCategories=X-parlotte;\n"));
+  // The desktop shows the group as a submenu of its own.
+  EXPECT_THAT(
+      FileContents(ScratchPath("xdg-config/menus/applications-merged/parlotte-parlotte.menu")),
+      HasSubstr(
+          "  <Menu>\n    <Name>Parlotte</Name>\n    <Directory>parlotte.directory</Directory>\n"
+          "    <Include>\n      <Category>X-parlotte</Category>\n"));
 }
 
 // Installs with the defaults; on the way, answers what is asked about an existing group.
@@ -162,6 +173,24 @@ TEST_F(Reinstaller, ReplacesOrSkipsAGroupThatExists) {
   InstallAgain({[&] { desktop.Press("Alt+R Enter"); }});  // Replace it.
   EXPECT_THAT(FileContents(item), HasSubstr("\nName=Parlotte\n"));
   EXPECT_EQ(GetProfileString("Groups", "Group2", "", "PROGMAN.INI"), "");
+}
+
+// Half of 200 MB fills half of the bar, as half of 100 KB does.
+TEST_F(Installer, FillsTheBarByTheShareCopiedHoweverMuchThereIsToCopy) {
+  constexpr COLORREF kFill = RGB(0, 0, 255);
+  ASSERT_TRUE(WsRegisterControlClasses());
+  WsProgressOpen({});
+  const RECT bar = GetWindowRect(GetDlgItem(Ws().progressDialog, ws_ids::kBar));
+  const int inside = bar.width() - 2;
+  for (const int kilobytes : {100, 200'000}) {
+    WsProgressRange(kilobytes);
+    WsProgressPosition(kilobytes / 2);
+    const Pixel* row = Screen().Row(bar.top + 2);
+    const int filled =
+        static_cast<int>(std::count(row + bar.left + 1, row + bar.right - 1, ToPixel(kFill)));
+    EXPECT_EQ(filled, inside / 2 + 1) << kilobytes;
+  }
+  WsProgressClose();
 }
 
 TEST_F(Installer, EndsAtTheFirstDialogOnlyWhenTheUserIsSure) {

@@ -1,6 +1,7 @@
 // What the application hears as the user works a live form.
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
 #include "base/text.h"
 #include "harness/runtime/item_windows.h"
 #include "platform/controls/controls.h"
@@ -280,8 +281,9 @@ TEST(Lists, AComboBoxTellsOfChoicesAndEdits) {
   EXPECT_EQ(WndGetItemText(app["cmbFixed"]), "Norway");
 }
 
-// A search begins at the line it is given, not after it, and goes round once.
-TEST(Lists, FindALineByItsStartInAnyCaseFromTheLineGiven) {
+// A search begins after the line that it is given and goes round once. With a double-byte
+// character set it begins at that line itself.
+TEST(Lists, FindALineByItsStartInAnyCase) {
   ItemWindows app(
       Column({"Combo Box: cmb|List Initialization|  Text: Norway|  Text: Denmark|"
               "  Text: Nauru|  Text: Nordland"}));
@@ -291,20 +293,44 @@ TEST(Lists, FindALineByItsStartInAnyCaseFromTheLineGiven) {
     Message message;
     int start;
     std::string_view text;
-    int expected;
+    int singleByte;
+    int doubleByte;
   };
   // The lines are sorted: Denmark, Nauru, Nordland, Norway.
-  for (auto [message, start, text, expected] :
-       {Case{CB_FINDSTRING, -1, "NOR", 2}, Case{CB_FINDSTRING, 1, "n", 1},
-        Case{CB_FINDSTRING, 3, "de", 0}, Case{CB_FINDSTRING, 1, "x", -1},
-        Case{CB_SELECTSTRING, 3, "nA", 1}}) {
-    EXPECT_EQ(SendMessage(combo, message, static_cast<WParam>(start), text).number(), expected)
-        << text;
+  constexpr Case kCases[] = {
+      {CB_FINDSTRING, -1, "NOR", 2, 2}, {CB_FINDSTRING, 1, "n", 2, 1},
+      {CB_FINDSTRING, 3, "de", 0, 0},   {CB_FINDSTRING, 1, "x", -1, -1},
+      {CB_SELECTSTRING, 3, "nA", 1, 1},
+  };
+  for (const bool isDoubleByte : {false, true}) {
+    AppSetDoubleByteFlag(isDoubleByte);
+    for (auto [message, start, text, singleByte, doubleByte] : kCases) {
+      EXPECT_EQ(SendMessage(combo, message, static_cast<WParam>(start), text).number(),
+                isDoubleByte ? doubleByte : singleByte)
+          << text << " " << isDoubleByte;
+    }
+    EXPECT_EQ(SendMessage(combo, CB_GETCURSEL).number(), 1);
+    EXPECT_EQ(SendMessage(WndGetComboList(combo), LB_SELECTSTRING, 2, "nor").number(),
+              isDoubleByte ? 2 : 3);
   }
-  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL).number(), 1);
-  EXPECT_EQ(SendMessage(WndGetComboList(combo), LB_SELECTSTRING, 3, "nor").number(), 3);
-  EXPECT_EQ(SendMessage(combo, CB_GETCURSEL).number(), 3);
+  AppSetDoubleByteFlag(false);
   EXPECT_EQ(WndListSearch(WndGetComboList(combo), 1, "nor", false, ListKind::kListBox), 2);
+}
+
+// With a double-byte character set an editable combo box shows its selected line, whatever text
+// it is given.
+TEST(Lists, AComboBoxShowsTheTextItIsGivenUnlessDoubleByte) {
+  ItemWindows app(Column({"Combo Box: cmb" + std::string(kLines)}));
+  app.Open("frmMain");
+  const HWND combo = app["cmb"];
+  SendMessage(combo, CB_SETCURSEL, 1);
+  for (const auto& [isDoubleByte, shown] :
+       {std::pair{false, "Sweden"}, std::pair{true, "Norway"}}) {
+    AppSetDoubleByteFlag(isDoubleByte);
+    SetWindowText(combo, "Sweden");
+    EXPECT_EQ(GetWindowText(combo), shown);
+  }
+  AppSetDoubleByteFlag(false);
 }
 
 TEST(Fields, ARoomlessFieldIsSizedAgainToItsSizeAtCreation) {

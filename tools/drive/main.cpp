@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // A statement that takes longer than this is stuck in a loop that does not even poll.
 constexpr unsigned kSecondsPerStatement = 120;
 
-// Makes a scratch home, unless PARLOTTE_HOME names one.
+// Makes a scratch home, unless PARLOTTE_HOME names one. The desktop's menu entries and layouts
+// that an installation makes go there too, never among the user's own.
 class Home {
  public:
   Home() {
@@ -35,6 +36,8 @@ class Home {
     path_ = fs::temp_directory_path() / "parlotte-drive-XXXXXX";
     if (!mkdtemp(path_.data())) throw ScriptError("cannot make " + path_);
     setenv("PARLOTTE_HOME", path_.c_str(), true);
+    setenv("XDG_DATA_HOME", (fs::path(path_) / "xdg-data").c_str(), true);
+    setenv("XDG_CONFIG_HOME", (fs::path(path_) / "xdg-config").c_str(), true);
   }
   ~Home() {
     std::error_code ignored;

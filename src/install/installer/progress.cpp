@@ -1,6 +1,7 @@
 #include "install/installer/progress.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "install/installer/controls.h"
 #include "install/installer/dialogs.h"
@@ -63,11 +64,19 @@ void WsProgressLine(uint16_t line, std::string_view text) {
   SetDlgItemText(Ws().progressDialog, line, text.substr(0, kLongestLine));
 }
 
-void WsProgressRange(int range) { SendMessage(Bar(), PBM_SETRANGE, static_cast<WParam>(range)); }
-void WsProgressPosition(int position) {
-  SendMessage(Bar(), PBM_SETPOS, static_cast<WParam>(position));
+// The bar's range and position are words. A larger range is counted in coarser steps, so that
+// the bar does not run backwards when more than 64 MB are copied.
+void WsProgressRange(int range) {
+  int& scale = Ws().progressScale;
+  scale = 1;
+  while (range / scale > std::numeric_limits<WParam>::max()) scale *= 2;
+  SendMessage(Bar(), PBM_SETRANGE, static_cast<WParam>(range / scale));
 }
-void WsProgressAdvance(int steps) { SendMessage(Bar(), PBM_DELTAPOS, static_cast<WParam>(steps)); }
+void WsProgressPosition(int position) {
+  Ws().progressPosition = position;
+  SendMessage(Bar(), PBM_SETPOS, static_cast<WParam>(position / Ws().progressScale));
+}
+void WsProgressAdvance(int steps) { WsProgressPosition(Ws().progressPosition + steps); }
 
 bool WsPumpMessages() {
   while (const std::optional<MSG> message = PeekMessage(PM_REMOVE)) {

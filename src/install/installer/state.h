@@ -18,6 +18,8 @@ struct InstallerState {
   HWND mainWindow{};
   HWND progressDialog{};
   int progressOpenings = 0;
+  int progressScale = 1;  // The bar counts in steps of this many, so that its range fits a word.
+  int progressPosition = 0;
   HWND splash{};
   bool hasShownSplash = false;
   std::string caption = "Setup Application";

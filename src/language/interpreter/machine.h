@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -126,6 +127,9 @@ struct Machine {
   size_t arrayBytes = 0;
   int arrayNesting = 0;
 
+  // The arguments of running built-in calls that hold strings lent by their variables.
+  std::vector<std::span<Value>> lentArguments;
+
   std::unordered_map<HITEM, std::shared_ptr<ExternalLibrary>> libraries;
   Caches caches;
   PumpState pump;
@@ -140,6 +144,13 @@ const std::shared_ptr<T>& Cached(Caches::ByItem<T>& cache, HITEM item, Make make
   if (const auto found = cache.find(item); found != cache.end()) return found->second;
   std::shared_ptr<T> made = make(item);
   return cache[item] = made;
+}
+
+// external_call.cpp: gives every lent argument a reference of its own. Whatever may change or free
+// a variable calls this first, so that no built-in is left holding a string that has gone.
+void OwnLentArguments();
+inline void KeepLentStrings() {
+  if (!vm.lentArguments.empty()) OwnLentArguments();
 }
 
 // errors.cpp

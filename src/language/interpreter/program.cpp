@@ -81,6 +81,16 @@ Program::Program(ConstBytes block) : bytes_(CodeBlock(block).bytes().ToVector())
   if (frameSize_ >= kEvalFrameSize) ThrowDamagedData();
   root_ = Linker(*this, copy).Link(copy.rootOffset(), 0).node;
   KeepOutermostShortcuts();
+  KeepPlacesThatHoldStrings();
+}
+
+// Only the temporaries of nodes that run can be left holding a string.
+void Program::KeepPlacesThatHoldStrings() {
+  std::unordered_set<uint16_t> run;
+  for (const Node& node : nodes_) {
+    if (YieldsString(node) && !node.isDoneAbove) run.insert(node.resultOffset);
+  }
+  std::erase_if(stringPlaces_, [&](uint16_t offset) { return !run.contains(offset); });
 }
 
 // When a shortcut has given up, those inside it need not be tried. And a shortcut leaves the
@@ -103,6 +113,7 @@ bool Program::IsConstant() const {
 
 Frame::Frame(const Program& program) : program_(program) {
   if (vm.evaluationDepth == kMaxNesting) FailTooDeep();
+  KeepLentStrings();  // The code may store into a variable.
   ++vm.evaluationDepth;
   const size_t size = program.frameSize() + kPlaceSize;
   for (size_t offset = 0; offset < size; offset += kClearingStep) {

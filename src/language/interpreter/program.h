@@ -39,6 +39,8 @@ struct Node {
   Opcode opcode = Opcode::kLeaf;
   uint8_t typeByte = 0;
   uint16_t resultOffset = 0;
+  // Of a node whose work the node above does itself: it never runs, and its temporary stays empty.
+  mutable bool isDoneAbove = false;
   ConstBytes literal;                 // of a leaf: the block from its value on
   std::vector<const Node*> operands;  // null for an absent copy-back
   std::vector<const Node*> computed;  // the operands that run before the handler does
@@ -79,6 +81,7 @@ class Program {
   class Linker;
 
   void KeepOutermostShortcuts();
+  void KeepPlacesThatHoldStrings();
 
   ByteVector bytes_;
   std::deque<Node> nodes_;
@@ -141,6 +144,10 @@ class Frame {
     return node.isLeaf() ? Share(HandleIn(In(node))) : TakeHandleFrom(Out(node));
   }
   StringRef TakeString(const Node& node) { return StringRef::Adopt(TakeHandle(node)); }
+  // For reading while the node's place keeps the string: a literal's is lent, a temporary's taken.
+  StringRef ReadString(const Node& node) {
+    return node.isLeaf() ? StringRef(StringRef::Lent{HandleIn(In(node))}) : TakeString(node);
+  }
   void SetString(const Node& node, StringRef string) { PutHandleIn(Out(node), string.Detach()); }
   void MoveString(const Node& from, Bytes to) { PutHandleIn(to, TakeHandle(from)); }
 

@@ -301,6 +301,7 @@ void Routine::ReadBreakPoints() {
 
 bool Routine::Run() const {
   CheckStack();
+  KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement && MayRunStatements();) {
     if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
       statement = *next;

@@ -70,6 +70,7 @@ bool Layout::Initialize(Bytes block) const {
 }
 
 void Layout::Release(Bytes block) const {
+  KeepLentStrings();
   for (const uint16_t offset : strings_) ReleaseStringIn(block.From(offset));
   for (const VarDesc& array : arrays_) {
     ArrFree(HARRAY{block.U16(array.offset)});

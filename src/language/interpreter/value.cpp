@@ -1,5 +1,6 @@
 #include "language/interpreter/value.h"
 
+#include "language/interpreter/machine.h"
 #include "language/interpreter/string_place.h"
 #include "outline/strings.h"
 
@@ -25,11 +26,10 @@ StringRef StringRef::Adopt(HSTRING handle) {
   return string;
 }
 
-StringRef::~StringRef() {
-  if (handle_) StrRelease(handle_);
+void StringRef::TakeReference() {
+  StrAddRef(handle_);
+  isLent_ = false;
 }
-
-ConstBytes StringRef::bytes() const { return StrLock(handle_); }
 
 StringRef StringRef::Duplicate() const {
   return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef();
@@ -51,7 +51,9 @@ void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
   switch (valueClass) {
     case ValueClass::kNumber:
     case ValueClass::kDateTime: return StoreNumber(place, value.number());
-    case ValueClass::kString: return exec::PutHandleIn(place, exec::Share(value.string().handle()));
+    case ValueClass::kString:
+      exec::KeepLentStrings();
+      return exec::PutHandleIn(place, exec::Share(value.string().handle()));
     case ValueClass::kHandle: return place.SetU16(0, static_cast<uint16_t>(value.integer()));
     case ValueClass::kTemplate: return place.SetU32(0, static_cast<uint32_t>(value.integer()));
     case ValueClass::kObject: return value.object().Write(place);

@@ -7,6 +7,7 @@
 
 #include "language/model/call_records.h"
 #include "outline/handles.h"
+#include "outline/strings.h"
 #include "support/numbers/number.h"
 
 namespace parlotte {
@@ -23,22 +24,39 @@ class StringRef {
   static StringRef FromBytes(ConstBytes bytes);
   // Takes over a reference that the caller held.
   static StringRef Adopt(HSTRING handle);
+  // Stands for a string that its variable keeps alive, without a reference, for as long as nothing
+  // can release it. Own() gives it a reference of its own; so does a copy or a move.
+  struct Lent {
+    HSTRING handle;
+  };
+  explicit StringRef(Lent lent) : handle_(lent.handle), isLent_(static_cast<bool>(lent.handle)) {}
 
   StringRef(const StringRef& other) : StringRef(other.handle_) {}
   StringRef(StringRef&& other) noexcept : handle_(other.Detach()) {}
   StringRef& operator=(StringRef other) noexcept {
+    other.Own();
     std::swap(handle_, other.handle_);
+    std::swap(isLent_, other.isLent_);
     return *this;
   }
-  ~StringRef();
+  ~StringRef() {
+    if (handle_ && !isLent_) StrRelease(handle_);
+  }
 
   HSTRING handle() const { return handle_; }
+  bool isLent() const { return isLent_; }
   // Hands the reference to the caller.
-  HSTRING Detach() { return std::exchange(handle_, HSTRING{}); }
+  HSTRING Detach() {
+    Own();
+    return std::exchange(handle_, HSTRING{});
+  }
+  void Own() {
+    if (isLent_) TakeReference();
+  }
 
   // Both are valid until the string is resized or released. A handle that names no string has no
   // bytes, not even the zero.
-  ConstBytes bytes() const;
+  ConstBytes bytes() const { return StrLock(handle_); }
   std::string_view text() const { return bytes().Text(); }
 
   // All of the bytes but the terminating zero, for strings that hold binary data.
@@ -48,7 +66,10 @@ class StringRef {
   StringRef Duplicate() const;
 
  private:
+  void TakeReference();
+
   HSTRING handle_{};
+  bool isLent_ = false;
 };
 
 // A value of any type. Each accessor throws DamagedData for a value of another type, which only
@@ -61,12 +82,19 @@ class Value {
   // A Number or Date/Time.
   explicit Value(const NumberValue& number) : content_(number) {}
   explicit Value(StringRef string) : content_(std::move(string)) {}
+  explicit Value(StringRef::Lent string) : content_(std::in_place_type<StringRef>, string) {}
   explicit Value(const ObjectReference& object) : content_(object) {}
 
   int64_t integer() const { return Get<int64_t>(); }
   const NumberValue& number() const { return Get<NumberValue>(); }
   const StringRef& string() const { return Get<StringRef>(); }
+  StringRef& string() { return const_cast<StringRef&>(Get<StringRef>()); }
   const ObjectReference& object() const { return Get<ObjectReference>(); }
+
+  // Gives a lent string a reference of its own.
+  void Own() {
+    if (StringRef* string = std::get_if<StringRef>(&content_)) string->Own();
+  }
 
  private:
   template <typename T>

@@ -328,7 +328,7 @@ class ListBox : public controls::Control {
   void Toggle(int index) { items_[index].isSelected = !items_[index].isSelected; }
 
   void PressKey(WParam key) {
-    const int current = items_.current();
+    const int current = items_.caret();
     const int page = std::max(VisibleLines() - 1, 1);
     switch (key) {
       case VK_UP:
@@ -348,7 +348,7 @@ class ListBox : public controls::Control {
   void Type(char character) {
     if (character == ' ') return;
     AskAllTexts();
-    const int found = items_.Find(items_.current(), {&character, 1}, ListItems::Match::kStart);
+    const int found = items_.Find(items_.caret(), {&character, 1}, ListItems::Match::kStart);
     if (found != ListItems::kNone) Choose(found);
   }
 
@@ -382,7 +382,7 @@ class ListBox : public controls::Control {
     }
     const int end = std::min(top_ + VisibleLines() + 1, items_.count());
     for (int index = top_; index < end; ++index) PaintLine(dc, index, stops);
-    if (hasFocus_) DrawFocusRect(dc, LineRect(std::max(items_.current(), 0)));
+    if (hasFocus_) DrawFocusRect(dc, LineRect(std::max(items_.caret(), 0)));
   }
 
   void AskOwnerToPaint(HDC dc, int index) const {

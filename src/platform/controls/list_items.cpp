@@ -26,6 +26,7 @@ int ListItems::Insert(int index, std::string_view text) {
   if (count() == kMostItems) return LB_ERRSPACE;
   items_.insert(items_.begin() + index, Item{std::string(text)});
   if (current_ >= index) ++current_;
+  if (caret_ >= index) ++caret_;
   return index;
 }
 
@@ -39,6 +40,8 @@ int ListItems::InsertSorted(std::string_view text) {
 void ListItems::Delete(int index) {
   items_.erase(items_.begin() + index);
   if (current_ >= index) current_ = current_ == index ? kNone : current_ - 1;
+  if (caret_ > index) --caret_;
+  caret_ = std::min(caret_, count() - 1);
 }
 
 int ListItems::Find(int after, std::string_view text, Match match) const {

@@ -26,7 +26,13 @@ class ListItems {
 
   // The one selected line, or the line with the focus mark where there can be several.
   int current() const { return current_; }
-  void SetCurrent(int index) { current_ = Has(index) ? index : kNone; }
+  // Taking the selection away leaves the focus mark where it was, for the keys to go on from.
+  void SetCurrent(int index) {
+    current_ = Has(index) ? index : kNone;
+    if (current_ != kNone) caret_ = current_;
+  }
+  // The line with the focus mark, from which the keys move; kNone before any line was current.
+  int caret() const { return caret_; }
 
   std::vector<int> SelectedIndexes() const;
 
@@ -43,6 +49,7 @@ class ListItems {
  private:
   std::vector<Item> items_;
   int current_ = kNone;
+  int caret_ = kNone;
 };
 
 }  // namespace parlotte::controls

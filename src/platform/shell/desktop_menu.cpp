@@ -19,6 +19,21 @@ namespace fs = std::filesystem;
 constexpr std::string_view kApplications = "applications";
 constexpr std::string_view kDirectories = "desktop-directories";
 constexpr std::string_view kDefaultDataHome = ".local/share";
+constexpr std::string_view kDefaultConfigHome = ".config";
+constexpr std::string_view kMergedMenus = "menus/applications-merged";
+constexpr std::string_view kMenuLayout =
+    "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+    " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+    "<Menu>\n"
+    "  <Name>Applications</Name>\n"
+    "  <Menu>\n"
+    "    <Name>%s</Name>\n"
+    "    <Directory>%s.directory</Directory>\n"
+    "    <Include>\n"
+    "      <Category>%s</Category>\n"
+    "    </Include>\n"
+    "  </Menu>\n"
+    "</Menu>\n";
 constexpr std::string_view kHomeVariable = "PARLOTTE_HOME";
 // Characters that the entry format wants quoted in an argument, and those escaped inside quotes.
 constexpr std::string_view kNeedsQuotes = " \t\n\"'\\><~|&;$*?#()`";
@@ -70,6 +85,30 @@ std::string EntryValue(std::string_view text, bool isExec = false) {
   return value;
 }
 
+// The category that a group's items carry, which its submenu includes.
+std::string CategoryOf(std::string_view group) { return "X-" + FileNameOf(group); }
+
+// A text in the menu layout's markup.
+std::string MarkupText(std::string_view text) {
+  std::string markup;
+  for (const char character : text) {
+    switch (character) {
+      case '&': markup += "&amp;"; break;
+      case '<': markup += "&lt;"; break;
+      case '>': markup += "&gt;"; break;
+      default: markup += character;
+    }
+  }
+  return markup;
+}
+
+std::string HomeOf(const char* variable, std::string_view fallback) {
+  const char* named = std::getenv(variable);
+  if (named && *named == '/') return named;
+  const char* home = std::getenv("HOME");
+  return (fs::path(home ? home : "/") / fallback).native();
+}
+
 bool WriteEntry(const std::string& path, std::string_view contents) {
   std::error_code ignored;
   fs::create_directories(fs::path(path).parent_path(), ignored);
@@ -78,15 +117,18 @@ bool WriteEntry(const std::string& path, std::string_view contents) {
 
 }  // namespace
 
-std::string DesktopDataHome() {
-  const char* dataHome = std::getenv("XDG_DATA_HOME");
-  if (dataHome && *dataHome == '/') return dataHome;
-  const char* home = std::getenv("HOME");
-  return (fs::path(home ? home : "/") / kDefaultDataHome).native();
-}
+std::string DesktopDataHome() { return HomeOf("XDG_DATA_HOME", kDefaultDataHome); }
+
+std::string DesktopConfigHome() { return HomeOf("XDG_CONFIG_HOME", kDefaultConfigHome); }
 
 std::string MenuDirectoryFile(std::string_view group) {
   return (fs::path(DesktopDataHome()) / kDirectories / (FileNameOf(group) + ".directory")).native();
+}
+
+std::string MenuLayoutFile(std::string_view group) {
+  return (fs::path(DesktopConfigHome()) / kMergedMenus /
+          ("parlotte-" + FileNameOf(group) + ".menu"))
+      .native();
 }
 
 std::string MenuItemFile(std::string_view group, std::string_view title) {
@@ -104,7 +146,9 @@ std::string MenuExecLine(std::string_view commandLine) {
 
 bool WriteMenuGroup(std::string_view group) {
   return WriteEntry(MenuDirectoryFile(group), Format("[Desktop Entry]\nType=Directory\nName=%s\n",
-                                                     EntryValue(AnsiToUtf8(group))));
+                                                     EntryValue(AnsiToUtf8(group)))) &&
+         WriteEntry(MenuLayoutFile(group), Format(kMenuLayout, MarkupText(AnsiToUtf8(group)),
+                                                  FileNameOf(group), CategoryOf(group)));
 }
 
 bool DeleteMenuGroup(std::string_view group) {
@@ -113,6 +157,8 @@ bool DeleteMenuGroup(std::string_view group) {
   fs::remove_all(items, error);
   if (error) return false;
   fs::remove(MenuDirectoryFile(group), error);
+  if (error) return false;
+  fs::remove(MenuLayoutFile(group), error);
   return !error;
 }
 
@@ -123,8 +169,7 @@ bool WriteMenuItem(std::string_view group, const MenuItem& item) {
       "[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nPath=%s\nTerminal=false\n"
       "Categories=%s;\n",
       EntryValue(AnsiToUtf8(item.title)), MenuExecLine(item.commandLine),
-      EntryValue(fs::path(words.front()).parent_path().native()),
-      EntryValue("X-" + FileNameOf(group)));
+      EntryValue(fs::path(words.front()).parent_path().native()), EntryValue(CategoryOf(group)));
   const std::optional<std::string> icon =
       item.iconFile.empty() ? std::nullopt : HostPath(item.iconFile);
   if (icon) entry += Format("Icon=%s\n", EntryValue(*icon));

@@ -1,6 +1,8 @@
 // The host desktop's menu of programs, as freedesktop menu entries under the user's data home
 // ($XDG_DATA_HOME, else ~/.local/share): each group is a menu directory, described by
-// desktop-directories/GROUP.directory, whose items are applications/GROUP/ITEM.desktop files.
+// desktop-directories/GROUP.directory, whose items are applications/GROUP/ITEM.desktop files. A
+// layout under the user's configuration home ($XDG_CONFIG_HOME, else ~/.config) makes the group a
+// submenu of the desktop's menu of programs, menus/applications-merged/parlotte-GROUP.menu.
 // Names are made of the letters and digits of a title, so that any title makes a file name.
 #pragma once
 
@@ -17,8 +19,9 @@ struct MenuItem {
   int iconIndex = 0;
 };
 
-// The host path of the data home.
+// The host paths of the data home and of the configuration home.
 std::string DesktopDataHome();
+std::string DesktopConfigHome();
 
 // Each is false when a file cannot be written.
 bool WriteMenuGroup(std::string_view group);
@@ -28,6 +31,7 @@ bool WriteMenuItem(std::string_view group, const MenuItem& item);
 // The host paths of a group's files.
 std::string MenuDirectoryFile(std::string_view group);
 std::string MenuItemFile(std::string_view group, std::string_view title);
+std::string MenuLayoutFile(std::string_view group);
 
 // The desktop entry's line that starts the item's program: in the same home, with its arguments
 // as a program start gives them, each quoted as the entry format needs.

@@ -1,7 +1,9 @@
 #include "support/database/connection.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "base/format.h"
@@ -11,6 +13,49 @@ namespace parlotte {
 namespace {
 
 constexpr size_t kRowsPerPage = 4096;
+
+// The pages of rows that are done with, kept for their room. A large result would otherwise come
+// in fresh memory, which costs more to touch than the rows cost to read.
+class PagePool {
+ public:
+  static constexpr size_t kMostValues = size_t{1} << 20;
+
+  std::vector<DbValue> Take(size_t capacity) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto fits = std::ranges::find_if(
+          pages_, [&](const std::vector<DbValue>& page) { return page.capacity() >= capacity; });
+      if (fits != pages_.end()) {
+        std::vector<DbValue> page = std::move(*fits);
+        pages_.erase(fits);
+        values_ -= page.capacity();
+        return page;
+      }
+    }
+    std::vector<DbValue> page;
+    page.reserve(capacity);
+    return page;
+  }
+
+  void Give(std::vector<DbValue>& page) {
+    if (page.capacity() == 0) return;
+    page.clear();
+    const std::lock_guard lock(mutex_);
+    if (values_ + page.capacity() > kMostValues) return;
+    values_ += page.capacity();
+    pages_.push_back(std::move(page));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::vector<DbValue>> pages_;
+  size_t values_ = 0;
+};
+
+PagePool& Pool() {
+  static PagePool pool;
+  return pool;
+}
 
 void Lose(DbRows& rows) {
   rows.source = nullptr;
@@ -35,7 +80,7 @@ std::span<DbValue> DbRows::MutableRow(int64_t row) {
 
 bool DbRows::ReadRow(DriverStatement& statement) {
   const size_t page = (end - first) / kRowsPerPage;
-  if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
+  if (page == pages.size()) AddPage();
   if (!statement.Fetch(pages[page])) return false;
   ++end;
   return true;
@@ -50,7 +95,7 @@ void DbRows::AddRows(std::vector<DbValue>& values) {
   }
   for (size_t start = 0; start < values.size(); start += width) {
     const size_t page = (end - first) / kRowsPerPage;
-    if (page == pages.size()) pages.emplace_back().reserve(kRowsPerPage * width);
+    if (page == pages.size()) AddPage();
     const auto row = values.begin() + static_cast<ptrdiff_t>(start);
     pages[page].insert(pages[page].end(), std::make_move_iterator(row),
                        std::make_move_iterator(row + static_cast<ptrdiff_t>(width)));
@@ -58,10 +103,17 @@ void DbRows::AddRows(std::vector<DbValue>& values) {
   }
 }
 
+DbRows::~DbRows() {
+  for (std::vector<DbValue>& page : pages) Pool().Give(page);
+}
+
 void DbRows::DropRows() {
+  for (std::vector<DbValue>& page : pages) Pool().Give(page);
   pages.clear();
   first = end;
 }
+
+void DbRows::AddPage() { pages.push_back(Pool().Take(kRowsPerPage * width)); }
 
 std::shared_ptr<DbConnection> DbConnection::Open(const std::string& connectText,
                                                  bool withRecovery) {
@@ -199,7 +251,7 @@ void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t c
   count = std::min<int64_t>(count, kRowsPerPage - inPage);
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
-  ahead_->values.reserve((inPage == 0 ? kRowsPerPage : count) * rows->width);
+  ahead_->values = Pool().Take((inPage == 0 ? kRowsPerPage : count) * rows->width);
   worker_.Start([ahead = ahead_.get()] {
     try {
       for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {
@@ -225,6 +277,7 @@ void DbConnection::Settle() {
   DbRows& rows = *ahead->rows;
   if (!rows.source) return;  // Its cursor has gone.
   rows.AddRows(ahead->values);
+  Pool().Give(ahead->values);
   if (ahead->failure) {
     if (ahead->failure->lostConnection) isLost_ = true;
     rows.failure = ahead->failure;

@@ -16,6 +16,8 @@ namespace parlotte {
 
 // The rows of an executed query that have been read from the driver.
 struct DbRows {
+  ~DbRows();
+
   std::shared_ptr<DriverStatement> source;  // Null once no more rows will come.
   std::optional<DatabaseError> failure;     // What comes in place of the next row.
   size_t width = 0;                         // Of a row, its key included.
@@ -35,6 +37,7 @@ struct DbRows {
   // Takes whole rows that were read elsewhere.
   void AddRows(std::vector<DbValue>& values);
   void DropRows();
+  void AddPage();
 };
 
 class DbConnection {

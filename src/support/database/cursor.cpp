@@ -110,16 +110,27 @@ void DbCursor::Execute(std::span<const DbValue> binds) {
     case Command::kStatement: break;
   }
 
+  const std::span<const DbValue> values = MarkerValues(binds);
+  if (IsQuery()) {
+    rows_ = connection_->Query(statement_, values);
+  } else {
+    rowsChanged_ = connection_->Change(*statement_, values);
+  }
+}
+
+// Most texts number their markers in order, and then the values go as they are.
+std::span<const DbValue> DbCursor::MarkerValues(std::span<const DbValue> binds) {
+  const std::vector<size_t>& numbers = text_.numbers;
+  size_t inOrder = 0;
+  while (inOrder < numbers.size() && numbers[inOrder] == inOrder + 1) ++inOrder;
+  if (inOrder == numbers.size() && inOrder <= binds.size()) return binds.first(inOrder);
+
   markerValues_.clear();
-  for (size_t number : text_.numbers) {
+  for (size_t number : numbers) {
     if (number == 0 || number > binds.size()) throw DatabaseError(DbErrorCode::kMissingBind);
     markerValues_.push_back(binds[number - 1]);
   }
-  if (IsQuery()) {
-    rows_ = connection_->Query(statement_, markerValues_);
-  } else {
-    rowsChanged_ = connection_->Change(*statement_, markerValues_);
-  }
+  return markerValues_;
 }
 
 std::span<const DbValue> DbCursor::Fetch() {

@@ -96,6 +96,7 @@ class DbCursor {
   enum class Command { kNone, kStatement, kCommit, kRollback };
 
   void LogOff();
+  std::span<const DbValue> MarkerValues(std::span<const DbValue> binds);
   DbRows& Rows();
   DbFetchStatus ReadAgain(DbRows& rows, int64_t row);
   void CloseRows();

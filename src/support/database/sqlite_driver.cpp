@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <deque>
 #include <thread>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "support/database/driver.h"
 #include "support/database/errors.h"
 #include "support/database/statement_text.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace {
@@ -20,6 +22,9 @@ namespace {
 constexpr int kInstructionsBetweenCancelChecks = 10'000;
 constexpr int kLockPollsPerSecond = 100;
 constexpr int kSignAndPoint = 2;
+// In KiB. A transaction that outgrows the cache writes pages out early, and must make its journal
+// safe on disk first each time.
+constexpr char kCacheSize[] = "PRAGMA cache_size = -16384";
 
 // The first entry whose word occurs in a column's declared type describes the column.
 constexpr std::pair<std::string_view, DbColumnType> kDeclaredTypes[] = {
@@ -73,25 +78,50 @@ DbValue ReadColumn(sqlite3_stmt* statement, int index) {
   return type == SQLITE_BLOB ? std::string(bytes) : Utf8ToAnsi(bytes);
 }
 
-// A number that neither an integer nor a double can hold goes as a text, with all of its digits.
-int BindValue(sqlite3_stmt* statement, int index, const DbValue& value) {
-  if (DbIsNull(value)) return sqlite3_bind_null(statement, index);
-  if (const auto* number = std::get_if<NumberValue>(&value)) {
-    if (const int64_t whole = NumToInteger(*number); !NumCompare(NumFromInteger(whole), *number)) {
-      return sqlite3_bind_int64(statement, index, whole);
+// Binds values to a statement's parameters. The statement reads a text where it was bound, so
+// each parameter's text is kept here until the next value takes its place.
+class Binder {
+ public:
+  // A number that neither an integer nor a double can hold goes as a text, with all of its digits.
+  int Bind(sqlite3_stmt* statement, int index, const DbValue& value) {
+    if (const auto* number = std::get_if<NumberValue>(&value)) {
+      if (const int64_t small = NumberPieces::Load(number->bytes().data()).SmallInteger();
+          small != kNotSmall) {
+        return sqlite3_bind_int64(statement, index, small);
+      }
     }
-    if (const double real = NumToDouble(*number); !NumCompare(NumFromDouble(real), *number)) {
-      return sqlite3_bind_double(statement, index, real);
+    if (DbIsNull(value)) return sqlite3_bind_null(statement, index);
+    if (const auto* number = std::get_if<NumberValue>(&value)) {
+      if (const int64_t whole = NumToInteger(*number);
+          !NumCompare(NumFromInteger(whole), *number)) {
+        return sqlite3_bind_int64(statement, index, whole);
+      }
+      if (const double real = NumToDouble(*number); !NumCompare(NumFromDouble(real), *number)) {
+        return sqlite3_bind_double(statement, index, real);
+      }
     }
+    std::string& kept = Kept(index);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      kept.assign(*text);
+    } else {
+      kept = DbToText(value);
+    }
+    if (DbIsBinary(kept)) {
+      return sqlite3_bind_blob64(statement, index, kept.data(), kept.size(), SQLITE_STATIC);
+    }
+    if (!IsAscii(kept)) kept = AnsiToUtf8(kept);
+    return sqlite3_bind_text64(statement, index, kept.data(), kept.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
   }
-  const std::string text = DbToText(value);
-  if (DbIsBinary(text)) {
-    return sqlite3_bind_blob64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT);
+
+ private:
+  std::string& Kept(int index) {
+    if (static_cast<size_t>(index) > texts_.size()) texts_.resize(index);
+    return texts_[index - 1];
   }
-  const std::string utf8 = AnsiToUtf8(text);
-  return sqlite3_bind_text64(statement, index, utf8.data(), utf8.size(), SQLITE_TRANSIENT,
-                             SQLITE_UTF8);
-}
+
+  std::deque<std::string> texts_;  // Which does not move them when it grows.
+};
 
 class SqliteConnection : public DriverConnection {
  public:
@@ -151,6 +181,8 @@ class SqliteStatement : public DriverStatement {
   void ReadRow(sqlite3_stmt* statement, std::vector<DbValue>& values) const;
 
   SqliteConnection& connection_;
+  Binder binder_;  // Outlives the statements that read from it.
+  Binder againBinder_;
   StatementHandle statement_;
   std::vector<DbColumn> columns_;
   bool needsTransaction_;
@@ -163,7 +195,15 @@ class SqliteStatement : public DriverStatement {
   StatementHandle again_;
 };
 
+// Nothing here asks how much memory the library holds, and keeping count takes a lock on every
+// allocation. This has to come before the library's first use.
+void ConfigureLibrary() {
+  static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static_cast<void>(configured);
+}
+
 SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecovery) {
+  ConfigureLibrary();
   constexpr int kMode = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   sqlite3* database = nullptr;
   const int result = sqlite3_open_v2(hostPath.c_str(), &database, kMode, nullptr);
@@ -180,6 +220,7 @@ SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecover
       },
       this);
   Run("PRAGMA foreign_keys = ON");
+  Run(kCacheSize);
   if (!withRecovery) Run("PRAGMA journal_mode = MEMORY");
 }
 
@@ -325,8 +366,9 @@ bool SqliteStatement::ReadRowAgain(const DbValue& key, std::vector<DbValue>& val
   }
   sqlite3_reset(again_.get());
   int index = 0;
-  for (const DbValue& value : binds_) connection_.Check(BindValue(again_.get(), ++index, value));
-  connection_.Check(BindValue(again_.get(), ++index, key));
+  for (const DbValue& value : binds_)
+    connection_.Check(againBinder_.Bind(again_.get(), ++index, value));
+  connection_.Check(againBinder_.Bind(again_.get(), ++index, key));
   const bool found = connection_.Step(again_.get());
   if (found) ReadRow(again_.get(), values);
   sqlite3_reset(again_.get());
@@ -338,7 +380,7 @@ int64_t SqliteStatement::Execute(std::span<const DbValue> values) {
   if (HasRowKeys()) binds_.assign(values.begin(), values.end());
   int index = 0;
   for (const DbValue& value : values)
-    connection_.Check(BindValue(statement_.get(), ++index, value));
+    connection_.Check(binder_.Bind(statement_.get(), ++index, value));
   if (needsTransaction_) connection_.BeginWriting();
 
   const int64_t changesBefore = connection_.TotalChanges();

@@ -1,4 +1,5 @@
 // Combo boxes, with the edit control and the list that they are made of.
+#include "base/code_page.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
 #include "windows/drag_start.h"
@@ -47,11 +48,11 @@ std::optional<LResult> HandleReadOnlyEdit(HWND combo, const MSG& message) {
   }
 }
 
-// Running applications find lines in any case, from the line they start at; an empty text is left
-// to the control.
+// With a double-byte character set, running applications find lines in any case from the line they
+// start at. Otherwise, and for an empty text, the control searches from the line after it.
 std::optional<LResult> SearchLines(const MSG& message, bool select, ListKind kind) {
   const std::string_view text = message.lParam.Text().value_or("");
-  if (text.empty()) return std::nullopt;
+  if (text.empty() || !AppDoubleByteFlag()) return std::nullopt;
   return WndListSearch(message.hwnd, static_cast<int16_t>(message.wParam), text, select, kind);
 }
 
@@ -78,6 +79,13 @@ std::optional<LResult> HandleLivePart(HWND combo, const MSG& message) {
   return isEdit && !IsEditable(combo) ? HandleReadOnlyEdit(combo, message) : std::nullopt;
 }
 
+// With a double-byte character set, the edit shows the selected line, whatever text it is given.
+std::optional<std::string> SelectedLineText(HWND combo) {
+  if (!AppDoubleByteFlag()) return std::nullopt;
+  const int selected = SendMessage(combo, CB_GETCURSEL).number();
+  return selected < 0 ? std::nullopt : WndReadSearchLine(combo, selected, ListKind::kComboBox);
+}
+
 LResult ComboPartProc(HWND window, Message message, WParam wParam, LParam lParam) {
   const ComboPart part = *WindowAttachment<ComboPart>(window);
   const MSG msg{window, message, wParam, lParam};
@@ -87,6 +95,11 @@ LResult ComboPartProc(HWND window, Message message, WParam wParam, LParam lParam
   }
   if (combo) {
     if (const auto result = HandleLivePart(part.combo, msg)) return *result;
+  }
+  if (message == WM_SETTEXT && combo && window == WndGetComboEdit(part.combo)) {
+    if (const std::optional<std::string> line = SelectedLineText(part.combo)) {
+      return CallWindowProc(part.baseProc, window, message, wParam, std::string_view(*line));
+    }
   }
   const LResult result = CallWindowProc(part.baseProc, window, message, wParam, lParam);
   if (message == WM_PAINT || message == WM_NCPAINT)

@@ -32,15 +32,6 @@ constexpr int kFastestScrollDivisor = 3;
 bool IsLiveForm(HWND window) { return WndIsFormClass(window) && WndData(window).isLive(); }
 bool IsToolBar(HWND window) { return WndGetItemType(window) == ItemType::kToolBar; }
 
-// A dialog box can only be moved and closed.
-void TrimSystemMenu(HWND dialog) {
-  const HMENU menu = GetSystemMenu(dialog);
-  for (int position = GetMenuItemCount(menu) - 1; position >= 0; --position) {
-    const uint16_t id = GetMenuItemID(menu, position);
-    if (id != SC_MOVE && id != SC_CLOSE) DeleteMenu(menu, position, MF_BYPOSITION);
-  }
-}
-
 void SetModeless(HWND window, bool modeless) {
   if (modeless && IsLiveForm(window)) {
     AppAddModelessDialog(window);
@@ -139,10 +130,7 @@ void Scroll(const MSG& message) {
 void Observe(const MSG& message) {
   const HWND window = message.hwnd;
   switch (message.message) {
-    case WM_CREATE:
-      SetModeless(window, true);
-      if (GetWindowStyle(window) & DS_MODALFRAME) TrimSystemMenu(window);
-      break;
+    case WM_CREATE: SetModeless(window, true); break;
     case WM_DESTROY: SetModeless(window, false); break;
     case WM_NCLBUTTONDOWN: Layer().lineScrolls = 0; [[fallthrough]];
     case WM_MOVE:

@@ -18,6 +18,7 @@ ScratchHome::ScratchHome() : path_(std::filesystem::temp_directory_path() / "par
   setenv(kHomeVariable, path_.c_str(), /*replace=*/1);
   // Menu entries of the desktop go there too, never among the user's own.
   setenv("XDG_DATA_HOME", (std::filesystem::path(path_) / "xdg-data").c_str(), /*replace=*/1);
+  setenv("XDG_CONFIG_HOME", (std::filesystem::path(path_) / "xdg-config").c_str(), /*replace=*/1);
 }
 
 ScratchHome::~ScratchHome() {

@@ -6,8 +6,9 @@
 
 namespace parlotte {
 
-// An empty temporary directory that is PARLOTTE_HOME while this object lives. Its folder
-// "xdg-data" is the desktop's data home, where menu entries are written.
+// An empty temporary directory that is PARLOTTE_HOME while this object lives. Its folders
+// "xdg-data" and "xdg-config" are the desktop's data and configuration homes, where menu entries
+// and menu layouts are written.
 class ScratchHome {
  public:
   ScratchHome();

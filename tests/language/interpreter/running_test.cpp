@@ -251,12 +251,34 @@ Value StrUpper(BuiltinArguments arguments) {
 
 Value Quit(BuiltinArguments) { return Value(VexQuit()); }
 
+// Runs an action that stores into the variable of its first argument, then reads that argument.
+Value ScanAfterAClick(BuiltinArguments arguments) {
+  ExecDispatchMessage({}, VEM_Click, 0, 0);
+  const size_t found = arguments[0].string().text().find(arguments[1].string().text());
+  return Value(found == std::string_view::npos ? -1 : static_cast<int64_t>(found));
+}
+
+// Runs an action that stores into the variable that it receives, and leaves that argument alone.
+Value LowerAfterAClick(BuiltinArguments) {
+  ExecDispatchMessage({}, VEM_Click, 0, 0);
+  return Value(0);
+}
+
+// Replaces the first of the strings that it receives.
+Value ReplaceTheFirst(BuiltinArguments arguments) {
+  arguments[0] = Value(StringRef("x"));
+  return Value(1);
+}
+
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
     case BuiltinId::VexSendMsg: return SendMsg;
     case BuiltinId::VexContextCurrent: return ContextCurrent;
     case BuiltinId::VexStrUpper: return StrUpper;
     case BuiltinId::VexQuit: return Quit;
+    case BuiltinId::VexStrScan: return ScanAfterAClick;
+    case BuiltinId::VexStrLower: return LowerAfterAClick;
+    case BuiltinId::VexPrtSetup: return ReplaceTheFirst;
     default: return nullptr;
   }
 }
@@ -285,6 +307,24 @@ class BuiltinCalls : public testing::Test {
           If quits
             Call VexQuit()
           Return text
+      Function: Joins
+        Returns
+          String:
+        Parameters
+          String: text
+        Local variables
+          String: joined
+          String: kept
+          String: other
+        Actions
+          Set other = text || '.'
+          Set joined = text || '-'
+          Set kept = joined
+          Set joined = other || '>'
+          Set joined = '<' || joined
+          Set kept = other || kept
+          Set other = kept || '|'
+          Return other || joined || kept
     Application Actions
       On VEM_User
         Return VexSendMsg(hWndNULL, VEM_Click, -1, -2) + wParam
@@ -313,6 +353,50 @@ TEST_F(BuiltinCalls, NoReferenceToAStringIsLostOrLeftOverEvenByAnExit) {
     app_.Evaluate(text);
     EXPECT_EQ(HSGetRef(string.handle()), references) << text;
   }
+}
+
+TEST_F(BuiltinCalls, AStringArgumentOutlivesCodeThatReplacesItsVariable) {
+  app_.Evaluate("Set s = 'ab' || 'cd'");
+  const HSTRING before = ExecFindGlobal("s")->Get().string().handle();
+  EXPECT_EQ(app_.Evaluate("VexStrScan(s, 'cd')"), "2");
+  EXPECT_NE(ExecFindGlobal("s")->Get().string().handle(), before);
+  // The call held the last reference to the string that the action replaced, and gave it up.
+  EXPECT_EQ(HSGetRef(before), 0);
+}
+
+TEST_F(BuiltinCalls, AReceivedStringIsWhatTheCalleeLeftEvenWhenCodeReplacedItsVariable) {
+  app_.Evaluate("Set s = 'ab' || 'cd'");
+  const HSTRING before = ExecFindGlobal("s")->Get().string().handle();
+  const int references = HSGetRef(before);
+  app_.Evaluate("VexStrLower(t, s)");
+  EXPECT_EQ(ExecFindGlobal("s")->Get().string().handle(), before);
+  EXPECT_EQ(app_.Evaluate("s"), "abcd");
+  EXPECT_EQ(HSGetRef(before), references);
+  // The last of the strings that go back to one variable is what it holds.
+  app_.Evaluate("VexPrtSetup(s, s, s, FALSE)");
+  EXPECT_EQ(app_.Evaluate("s"), "abcd");
+  EXPECT_EQ(HSGetRef(before), references);
+}
+
+// A join stored in a variable may be built in the variable's own string, if nothing else sees it.
+TEST_F(BuiltinCalls, AJoinStoredInAVariableIsTheJoinAndLeavesOtherHoldersAlone) {
+  for (const bool shares : {false, true}) {
+    app_.Evaluate("Set s = 'ab' || 'cd'");
+    app_.Evaluate("Set t = 'xy' || 'z'");
+    for (const char* join : {"s || '!'", "t || s", "'<' || t", "s || s", "'' || s", "s || ''",
+                             "t || Echo(s, FALSE)", "s || s || t || s"}) {
+      if (shares) app_.Evaluate("Set t = s");
+      const std::string expected = app_.Evaluate(join);
+      const std::string other = app_.Evaluate("t");
+      const HSTRING held = ExecFindGlobal("t")->Get().string().handle();
+      const int references = HSGetRef(held);
+      app_.Evaluate(std::string("Set s = ") + join);
+      EXPECT_EQ(app_.Evaluate("s"), expected) << join;
+      EXPECT_EQ(app_.Evaluate("t"), other) << join;
+      EXPECT_EQ(HSGetRef(held), shares ? references - 1 : references) << join;
+    }
+  }
+  EXPECT_EQ(app_.Evaluate("Joins('ab')"), "ab.ab-|<ab.>ab.ab-");
 }
 
 TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "harness/base/test_files.h"
 #include "platform/shell/desktop_menu.h"
 
@@ -32,6 +34,18 @@ TEST(DesktopMenu, QuotesWhatTheEntryFormatReserves) {
                               ScratchPath("drive_c/MY.TXT")));
   EXPECT_EQ(MenuItemFile("My Tools!", "Run it, fast"),
             ScratchPath("xdg-data/applications/my-tools/run-it-fast.desktop"));
+}
+
+// A group's layout names it in markup, and goes with the group.
+TEST(DesktopMenu, MakesAGroupASubmenuUntilItIsDeleted) {
+  const ScratchHome home;
+  ASSERT_TRUE(WriteMenuGroup("Tom & Jerry <2>"));
+  const std::string layout = MenuLayoutFile("Tom & Jerry <2>");
+  EXPECT_EQ(layout, ScratchPath("xdg-config/menus/applications-merged/parlotte-tom-jerry-2.menu"));
+  EXPECT_THAT(FileContents(layout), HasSubstr("<Name>Tom &amp; Jerry &lt;2&gt;</Name>"));
+  ASSERT_TRUE(DeleteMenuGroup("Tom & Jerry <2>"));
+  EXPECT_FALSE(std::filesystem::exists(layout));
+  EXPECT_FALSE(std::filesystem::exists(MenuDirectoryFile("Tom & Jerry <2>")));
 }
 
 }  // namespace

@@ -126,6 +126,21 @@ TEST_F(Dialogs, ATaskModalBoxBlocksEveryWindowAndGivesTheFocusBack) {
   EXPECT_EQ(GetFocus(), form);
 }
 
+TEST_F(Dialogs, ABoxCanOnlyBeMovedAndClosedFromItsSystemMenu) {
+  const HWND form = probes.MakeTop("f");
+  std::vector<std::string> lines;
+  desktop.Later([&] {
+    const HMENU menu = GetSystemMenu(GetActiveWindow());
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+      lines.push_back(GetMenuString(menu, position, MF_BYPOSITION));
+    }
+    desktop.Press("Escape");
+  });
+  MessageBox(form, "Well?", "", MB_OKCANCEL);
+  EXPECT_EQ(lines, (std::vector<std::string>{"&Move", "&Close\tAlt+F4"}));
+  EXPECT_EQ(GetMenuString(GetSystemMenu(form), SC_SIZE), "&Size");
+}
+
 TEST_F(Dialogs, ABoxThatAMenuPutsUpLiesAboveTheMenu) {
   int answer = 0;
   const HWND form = probes.MakeTop("f", {100, 100, 500, 400}, On(WM_MENUSELECT, [&](HWND window) {

@@ -7,6 +7,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "base/words.h"
 #include "harness/base/test_files.h"
 #include "harness/support/database_server.h"
 #include "support/database/directory.h"
@@ -142,6 +143,43 @@ TEST_P(Databases, GiveBackTheValuesThatWereBound) {
     EXPECT_EQ(Ask(*cursor, "SELECT v FROM t"), expected);
     Do(*cursor, "DROP TABLE t");
   }
+}
+
+// One statement executed again and again keeps no value of an earlier execute, whatever the
+// markers' order, the texts' lengths and the numbers' sizes.
+TEST_P(Databases, BindTheValuesOfEachExecuteAnew) {
+  const std::string longText(300, 'x');
+  const NumberValue fraction = NumFromText("0.1234567890123456789012");
+  const std::tuple<DbValue, DbValue, DbValue, DbValue, std::string> cases[] = {
+      {NumFromInteger(1), fraction, "short", longText,
+       "1|0.1234567890123456789012|short|" + longText},
+      {NumFromInteger(INT64_MAX), NumFromText("-0.25"), longText, "caf\xE9",
+       "9223372036854775807|-0.25|" + longText + "|caf\xE9"},
+      {NumFromInteger(INT64_MIN), NumFromInteger(0), "", DbValue(), "-9223372036854775808|0||"},
+      {DbValue(), DbValue(), DbValue(), "a", "|||a"},
+      {NumFromInteger(-3), NumFromText("0.5"), "\xE9t\xE9 " + longText, "b",
+       "-3|0.5|\xE9t\xE9 " + longText + "|b"},
+  };
+  const auto cursor = Connect();
+  Do(*cursor, Format("CREATE TABLE t (n INTEGER, i BIGINT, k %s, a VARCHAR(310), b VARCHAR(310))",
+                     Type("exact")));
+  cursor->Compile("INSERT INTO t VALUES (:5, :1, :2, :3, :4)");
+  int row = 0;
+  for (const auto& [i, k, a, b, expected] : cases) {
+    cursor->Execute(std::vector<DbValue>{i, k, a, b, NumFromInteger(++row)});
+  }
+  EXPECT_EQ(ErrorOf([&] { cursor->Execute(std::vector<DbValue>{NumFromInteger(9)}); }).number,
+            Raw(DbErrorCode::kMissingBind));
+
+  Do(*cursor, "SELECT i, k, a, b FROM t ORDER BY n");
+  for (const auto& [i, k, a, b, expected] : cases) {
+    const std::span<const DbValue> values = cursor->Fetch();
+    ASSERT_EQ(values.size(), 4U);
+    EXPECT_EQ(DbToText(values[0]) + "|" + DbToText(values[1]) + "|" + DbToText(values[2]) + "|" +
+                  DbToText(values[3]),
+              expected);
+  }
+  EXPECT_EQ(Next(*cursor), "end");
 }
 
 TEST_P(Databases, ShareOneTransactionWhichTheLastCursorCommits) {

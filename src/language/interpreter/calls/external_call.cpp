@@ -1,9 +1,11 @@
 // Calls of built-in and external functions, and the conversions around them.
 #include <algorithm>
+#include <utility>
 
 #include "language/interpreter/calls/native_call.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/instructions/transfer.h"
 #include "language/interpreter/instructions/window_access.h"
 #include "language/interpreter/libraries.h"
 #include "language/interpreter/machine.h"
@@ -20,15 +22,35 @@ struct ExternalFunction {
   std::vector<ParameterSlot> layout;
 };
 
+// Where the call finds an argument.
+enum class Source : uint8_t {
+  kComputed,  // in the place of its node
+  kConstant,  // converted once, when linked
+  kLent,      // the string of a variable, lent without a reference
+  kInPlace,   // the string of a variable, lent, and what the callee leaves goes straight back
+};
+
+// How the call gets an argument and what it does with it afterwards.
+struct ArgumentPlan {
+  const Node* operand = nullptr;
+  Passing passing;
+  Source source = Source::kComputed;
+  const Node* copyBack = nullptr;  // null for none
+  Value constant;                  // of an argument that is constant
+};
+
 // What a call node knows once it is linked.
 struct ExternalCall {
   CallDescriptor callee;
   std::optional<Form> result;
-  std::vector<Passing> passings;
-  std::vector<const Node*> operands;  // that give the arguments
-  std::vector<size_t> received;       // the arguments that go back to their places
-  std::vector<const Node*> copyBacks;
+  std::vector<Passing> passings;  // for a function of a library
+  std::vector<ArgumentPlan> arguments;
+  std::vector<size_t> received;    // the arguments that go back to the places of their nodes
+  std::vector<size_t> returning;   // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;  // found by the first call
+  bool lends = false;
+  // The conversion of an integer result, which the call does itself, into that node's place.
+  const Node* widened = nullptr;
   // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
   std::vector<Value> spareValues;
 };
@@ -116,6 +138,62 @@ StringRef WithRoomOfField(const StringRef& text, const Node& field, const Frame&
   return StringRef::FromBytes(bytes);
 }
 
+// What a received string goes back through when it is stored in its variable unchanged.
+bool ReturnsToItsVariable(const Node& operand, const Node* copyBack) {
+  if (!copyBack || copyBack->opcode != kStoreString || copyBack->typeByte != operand.typeByte) {
+    return false;
+  }
+  const Opcode received = copyBack->last().opcode;
+  if (received != kReceiveHString && received != kReceiveHStringRef) return false;
+  const bool hasOffset = operand.typeByte & kVariableOffsetFlag;
+  return !hasOffset || (operand[0].isLeaf() && (*copyBack)[0].isLeaf() &&
+                        operand[0].literal.U16(0) == (*copyBack)[0].literal.U16(0));
+}
+
+// A text lent by its variable is not released from the place of the argument, which stays empty.
+bool ReleasesOnly(const Node& operand, const Node* copyBack) {
+  return !copyBack || (copyBack->opcode == kReleaseString &&
+                       (*copyBack)[0].resultOffset == operand.resultOffset);
+}
+
+Source SourceOf(const Node& operand, Passing passing, const Node* copyBack, bool readsOnly) {
+  if (!IsStringForm(passing.form) && !passing.isReceive && operand.isLeaf()) {
+    return Source::kConstant;
+  }
+  if (!readsOnly || !IsLendableString(operand)) return Source::kComputed;
+  if (!passing.isReceive) {
+    return IsStringForm(passing.form) && ReleasesOnly(operand, copyBack) ? Source::kLent
+                                                                         : Source::kComputed;
+  }
+  const bool returns = passing.form == Form::kString && ReturnsToItsVariable(operand, copyBack);
+  return returns ? Source::kInPlace : Source::kComputed;
+}
+
+// A string still lent is the variable's own: nothing replaced it, nor could the variable change.
+void PutBack(const Node& operand, Value& value, Frame& frame) {
+  StringRef& string = value.string();
+  if (!string.isLent()) {
+    PutHandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)), string.Detach());
+  }
+}
+
+// Lists the arguments of a running call whose strings are lent, until the call returns or they get
+// references of their own.
+class Lending {
+ public:
+  Lending(bool lends, std::span<Value> values) : depth_(vm.lentArguments.size()) {
+    if (lends) vm.lentArguments.push_back(values);
+  }
+  ~Lending() {
+    if (vm.lentArguments.size() > depth_) vm.lentArguments.resize(depth_);
+  }
+  Lending(const Lending&) = delete;
+  Lending& operator=(const Lending&) = delete;
+
+ private:
+  size_t depth_;
+};
+
 void AddArgument(std::vector<Value>& values, const Node& operand, Passing passing, Frame& frame) {
   const bool needsRoom = passing.isReceive && passing.form != Form::kString;
   if (!IsStringForm(passing.form)) {
@@ -149,32 +227,66 @@ void PrepareCall(Node& node) {
   if (!node[0].isLeaf()) ThrowDamagedData();
   ExternalCall call{CallDescriptor::Read(node[0].literal)};
   call.result = FormOfResult(call.callee.returnType);
+  bool readsOnly = true;
+  for (size_t i = 0; i < ArgumentCount(node); ++i) readsOnly &= IsPlainRead(Argument(node, i)[0]);
+  bool putsBack = false;
   for (size_t i = 0; i < ArgumentCount(node); ++i) {
     const Node& argument = Argument(node, i);
     const Passing passing = call.passings.emplace_back(kPassings[Raw(argument.opcode)]);
     if (passing.form == Form::kVoid) ThrowDamagedData();
-    call.operands.push_back(&argument[0]);
-    if (passing.isReceive && !argument[0].isLeaf()) call.received.push_back(i);
-    if (const Node* copyBack = CopyBackOf(node, i)) call.copyBacks.push_back(copyBack);
-    node.computed.insert(node.computed.end(), argument.computed.begin(), argument.computed.end());
+    const Node& operand = argument[0];
+    const Node* copyBack = CopyBackOf(node, i);
+    Source source = SourceOf(operand, passing, copyBack, readsOnly);
+    // Two received strings may go back to one variable, and the first must not free what the
+    // second still lends.
+    if (source == Source::kInPlace && std::exchange(putsBack, true)) source = Source::kComputed;
+    const bool isLent = source == Source::kLent || source == Source::kInPlace;
+    call.arguments.push_back(
+        {&operand, passing, source, isLent ? nullptr : copyBack,
+         source == Source::kConstant ? Narrow(operand.literal, passing.form) : Value()});
+    call.lends |= isLent;
+    operand.isDoneAbove |= isLent;
+    if (passing.isReceive && !operand.isLeaf() && !isLent) call.received.push_back(i);
+    if (source == Source::kInPlace || call.arguments.back().copyBack) call.returning.push_back(i);
+    for (const Node* computed : argument.computed) {
+      if (!isLent || computed != &operand) node.computed.push_back(computed);
+    }
   }
+  call.spareValues.reserve(call.arguments.size());  // moving a lent argument would own it
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
 void CallExternal(const Node& node, Frame& frame) {
   ExternalCall& call = *node.externalCall;
   std::vector<Value> values = std::move(call.spareValues);
-  for (size_t i = 0; i < call.operands.size(); ++i) {
-    AddArgument(values, *call.operands[i], call.passings[i], frame);
+  for (const ArgumentPlan& argument : call.arguments) {
+    switch (argument.source) {
+      case Source::kConstant: values.push_back(argument.constant); break;
+      case Source::kLent:
+      case Source::kInPlace: values.emplace_back(LentString(*argument.operand, frame)); break;
+      default: AddArgument(values, *argument.operand, argument.passing, frame);
+    }
   }
 
-  const Value result = Invoke(call, values);
+  const Value result = [&] {
+    const Lending lending(call.lends, values);
+    return Invoke(call, values);
+  }();
 
   for (const size_t i : call.received) {
-    WriteExternal(frame.Out(*call.operands[i]), call.passings[i].form, values[i]);
+    const ArgumentPlan& argument = call.arguments[i];
+    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
   }
-  for (const Node* copyBack : call.copyBacks) frame.Run(*copyBack);
-  WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
+  for (const size_t i : call.returning) {
+    const ArgumentPlan& argument = call.arguments[i];
+    if (argument.source == Source::kInPlace) PutBack(*argument.operand, values[i], frame);
+    if (argument.copyBack) frame.Run(*argument.copyBack);
+  }
+  if (call.widened) {
+    WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
+  } else {
+    WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
+  }
   values.clear();
   call.spareValues = std::move(values);
 }
@@ -197,12 +309,32 @@ void ConvertBack(const Node& node, Frame& frame) {
   Widen(frame.In(node[0]), form, frame.Out(node));
 }
 
+void LeaveConverted(const Node&, Frame&) {}
+
+// The result of a built-in or external function goes from its record to the record above it.
+void PrepareConversion(Node& node) {
+  const Form form = kReturnedForms[Raw(node.opcode)];
+  if (node[0].opcode != kCallExternal || !IsIntegerForm(form)) return;
+  ExternalCall& call = *node[0].externalCall;
+  if (call.result != form || call.widened) return;
+  call.widened = &node;
+  node.handler = LeaveConverted;
+}
+
 }  // namespace
+
+void OwnLentArguments() {
+  for (const std::span<Value> values : vm.lentArguments) {
+    for (Value& value : values) value.Own();
+  }
+  vm.lentArguments.clear();
+}
 
 void DefineExternalCalls(InstructionSet& set) {
   set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};
   for (const Conversion& each : kByValue) set[each.opcode] = {MarkArgument, 1};
-  for (const Conversion& each : kResults) set[each.opcode] = {ConvertBack, 1};
+  for (const Conversion& each : kResults)
+    set[each.opcode] = {ConvertBack, 1, {}, PrepareConversion};
   for (const Conversion& each : kByReference) {
     set[each.opcode] = {MarkArgument, 1};
     set[PartnerOf(each.opcode)] = {ConvertBack, 1};

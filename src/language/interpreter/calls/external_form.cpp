@@ -9,7 +9,6 @@ namespace {
 
 using enum Form;
 
-constexpr bool IsIntegerForm(Form form) { return form >= kInt8 && form <= kUInt32; }
 constexpr bool IsFloatingForm(Form form) { return form == kFloat || form == kDouble; }
 
 // The class of a value whose external form is the one that Vex code uses.
@@ -110,6 +109,10 @@ Value Narrow(ConstBytes place, Form form) {
 void Widen(ConstBytes external, Form form, Bytes place) {
   if (!IsIntegerForm(form)) return StoreValue(place, ClassOf(form), ReadExternal(external, form));
   NumberPieces::Of(ReadInteger(external, form)).Store(place.First(NumberValue::kSize).data());
+}
+
+void WidenInteger(int64_t value, Form form, Bytes place) {
+  NumberPieces::Of(Wrap(value, form)).Store(place.First(NumberValue::kSize).data());
 }
 
 void WriteExternal(Bytes external, Form form, const Value& value) {

@@ -41,6 +41,10 @@ Value Narrow(ConstBytes place, Form form);
 // From a place in external form to one of Vex code. Not for Strings.
 void Widen(ConstBytes external, Form form, Bytes place);
 
+constexpr bool IsIntegerForm(Form form) { return form >= Form::kInt8 && form <= Form::kUInt32; }
+// What Widen gives for an integer that a callee left in that form.
+void WidenInteger(int64_t value, Form form, Bytes place);
+
 // A Value in external form. Writing a String replaces, and releases, the one that was there.
 void WriteExternal(Bytes external, Form form, const Value& value);
 Value ReadExternal(ConstBytes external, Form form);

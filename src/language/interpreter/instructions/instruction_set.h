@@ -66,6 +66,28 @@ inline VariableKind KindOfVariable(const Node& node) {
   return static_cast<VariableKind>(node.typeByte & kTypeByteKindMask);
 }
 
+// variable_access.cpp: the place of the variable that a read or store node names, when it is not
+// a local at a fixed place (transfer.h has PlaceOfVariable for any).
+Bytes FindPlace(const Node& node, const Frame& frame, size_t size);
+
+// Reading a literal or a variable computes nothing, so a node whose operands are all such can read
+// them itself, when it runs: no code can run in between.
+inline bool IsPlainRead(const Node& operand) {
+  return operand.isLeaf() || (operand.opcode >= Opcode::kReadDate &&
+                              operand.opcode <= Opcode::kReadLong && operand.computed.empty());
+}
+
+// Locals and globals outlive any statement of the code that names them, so their strings can be
+// lent without a reference while no code runs.
+inline bool IsLendableString(const Node& operand) {
+  const VariableKind kind = KindOfVariable(operand);
+  return operand.opcode == Opcode::kReadString && operand.computed.empty() &&
+         (kind == VariableKind::kLocal || kind == VariableKind::kGlobal);
+}
+
+// operators.cpp: lets a store of a join build the string in the variable's own, when it can.
+void PrepareStoreOfJoin(Node& store);
+
 // Whether the first operand of a variable's node gives the window or address that holds it.
 constexpr bool HasHolderOperand(VariableKind kind) {
   return kind == VariableKind::kWindow || kind == VariableKind::kAddress ||

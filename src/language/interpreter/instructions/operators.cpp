@@ -1,8 +1,10 @@
 // Arithmetic, logic, comparisons and concatenation.
+#include <algorithm>
 #include <functional>
 
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/instructions/transfer.h"
 #include "resources/string_id.h"
 #include "support/numbers/date.h"
 
@@ -70,8 +72,8 @@ int OrderOfNumbers(const Node& node, Frame& frame) {
 }
 
 int OrderOfStrings(const Node& node, Frame& frame) {
-  const StringRef left = frame.TakeString(node[0]);
-  const StringRef right = frame.TakeString(node[1]);
+  const StringRef left = frame.ReadString(node[0]);
+  const StringRef right = frame.ReadString(node[1]);
   return ValidBytes(left).Text().compare(ValidBytes(right).Text());
 }
 
@@ -100,16 +102,37 @@ void DefineComparisons(InstructionSet& set, Opcode less) {
 
 // Strings may hold binary data, so their lengths count, not their first zeros.
 void Concatenate(const Node& node, Frame& frame) {
-  const StringRef left = frame.TakeString(node[0]);
-  const StringRef right = frame.TakeString(node[1]);
+  const StringRef left = frame.ReadString(node[0]);
+  const StringRef right = frame.ReadString(node[1]);
   const ConstBytes head = ValidBytes(left);
   const HSTRING joined = StrJoin(head.First(head.size() - 1), ValidBytes(right));
   PutHandleIn(frame.Out(node), Share(joined));
 }
 
+template <bool kReadsVariables>
+StringRef OperandOfJoin(const Node& operand, Frame& frame) {
+  if (kReadsVariables && !operand.isLeaf()) return StringRef(LentString(operand, frame));
+  return frame.ReadString(operand);
+}
+
+// The store of a join: its operands have run, unless it reads them itself. The variable's string
+// takes the join when nothing else holds it, else a new one does.
+template <bool kReadsVariables>
+void StoreJoin(const Node& store, Frame& frame) {
+  const Node& join = store.last();
+  const StringRef left = OperandOfJoin<kReadsVariables>(join[0], frame);
+  const StringRef right = OperandOfJoin<kReadsVariables>(join[1], frame);
+  const ConstBytes whole = ValidBytes(left);
+  const ConstBytes head = whole.First(whole.size() - 1);
+  const ConstBytes tail = ValidBytes(right);
+  const Bytes variable = PlaceOfVariable(store, frame, sizeof(HSTRING));
+  if (!StrJoinInto(HandleIn(variable), head, tail))
+    PutHandleIn(variable, Share(StrJoin(head, tail)));
+}
+
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
   switch (valueClass) {
-    case ValueClass::kString: return frame.TakeString(operand).bytes().size() > 1;
+    case ValueClass::kString: return frame.ReadString(operand).bytes().size() > 1;
     case ValueClass::kHandle: return frame.Word(operand) != 0;
     case ValueClass::kDateTime: return !NumIsNull(frame.Number(operand));
     default: return false;
@@ -121,6 +144,20 @@ void TestIsSet(const Node& node, Frame& frame) {
 }
 
 }  // namespace
+
+void PrepareStoreOfJoin(Node& store) {
+  const Node& join = store.last();
+  const auto at = std::ranges::find(store.computed, &join);
+  if (join.opcode != kConcatenate || at == store.computed.end()) return;
+  const bool readsVariables = std::ranges::all_of(join.operands, [](const Node* operand) {
+    return operand->isLeaf() || IsLendableString(*operand);
+  });
+  const auto after = store.computed.erase(at);
+  if (!readsVariables) store.computed.insert(after, join.computed.begin(), join.computed.end());
+  join.isDoneAbove = true;
+  for (const Node* operand : join.operands) operand->isDoneAbove |= readsVariables;
+  store.handler = readsVariables ? StoreJoin<true> : StoreJoin<false>;
+}
 
 void DefineOperators(InstructionSet& set) {
   set[kAdd] = {ComputeQuickFirst<SmallSum, ScaledSum, NumAdd>, 2};

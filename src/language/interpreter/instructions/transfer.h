@@ -1,10 +1,23 @@
 // Moves a value between a variable or element and the place of a node.
 #pragma once
 
+#include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/program.h"
+#include "language/interpreter/storage.h"
 
 namespace parlotte::exec {
+
+inline Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
+  if (node.localOffset && vm.locals && vm.locals->locals().Holds(*node.localOffset, size)) {
+    return vm.locals->locals().Sub(*node.localOffset, size);
+  }
+  return FindPlace(node, frame, size);
+}
+
+inline StringRef::Lent LentString(const Node& operand, const Frame& frame) {
+  return {HandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)))};
+}
 
 // Not for a String.
 inline void CopyValue(Bytes to, ConstBytes from, ValueClass valueClass) {

@@ -53,6 +53,8 @@ Bytes PlaceAtAddress(const Node& node, const Frame& frame, size_t size) {
   FailNoSuchVariable();
 }
 
+}  // namespace
+
 // Locals and parameters are reached directly: they get an address only when code asks for one.
 Bytes FindPlace(const Node& node, const Frame& frame, size_t size) {
   Bytes area;
@@ -68,18 +70,13 @@ Bytes FindPlace(const Node& node, const Frame& frame, size_t size) {
   return area.Sub(offset, size);
 }
 
+namespace {
+
 void NoteLocalOffset(Node& node) {
   const bool hasOffset = node.typeByte & kVariableOffsetFlag;
   if (KindOfVariable(node) == VariableKind::kLocal && hasOffset && node[0].isLeaf()) {
     node.localOffset = node[0].literal.U16(0);
   }
-}
-
-inline Bytes PlaceOfVariable(const Node& node, const Frame& frame, size_t size) {
-  if (node.localOffset && vm.locals && vm.locals->locals().Holds(*node.localOffset, size)) {
-    return vm.locals->locals().Sub(*node.localOffset, size);
-  }
-  return FindPlace(node, frame, size);
 }
 
 template <ValueClass kClass>
@@ -98,6 +95,11 @@ constexpr Instruction kRead{.handler = Read<kClass>, .prepare = NoteLocalOffset}
 template <ValueClass kClass>
 constexpr Instruction kStore{
     .handler = Store<kClass>, .operandCount = 1, .prepare = NoteLocalOffset};
+
+void PrepareStoreOfString(Node& node) {
+  NoteLocalOffset(node);
+  PrepareStoreOfJoin(node);
+}
 
 void TakeAddress(const Node& node, Frame& frame) {
   frame.Out(node).SetU32(0, AddressOfVariable(node, frame).Pack());
@@ -141,7 +143,8 @@ void DefineVariableAccess(InstructionSet& set) {
   set[kStoreDate] = kStore<ValueClass::kDateTime>;
   set[kStoreHandle] = kStore<ValueClass::kHandle>;
   set[kStoreNumber] = kStore<ValueClass::kNumber>;
-  set[kStoreString] = kStore<ValueClass::kString>;
+  set[kStoreString] = {
+      .handler = Store<ValueClass::kString>, .operandCount = 1, .prepare = PrepareStoreOfString};
   set[kVariableAddress] = {TakeAddress};
   set[kMakeObjectReference] = {MakeObjectReference, 1};
   set[kLongLiteral] = {CopyLong, 1};

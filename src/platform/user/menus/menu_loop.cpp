@@ -3,6 +3,9 @@
 
 #include "platform/user/menus/menu_loop.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "base/scope.h"
 #include "base/text.h"
 #include "platform/user/frame/frame.h"
@@ -188,10 +191,11 @@ class MenuLoop {
       case VK_UP: return isInBar ? static_cast<void>(Descend()) : Step(-1);
       case VK_DOWN: return isInBar ? static_cast<void>(Descend()) : Step(1);
       case VK_LEFT:
+        if (!isInBar && StepAcross(-1)) return;
         if (menus_.deepest() > 0 && !menus_.IsBar(menus_.deepest() - 1)) return Escape();
         return StepAlongBar(-1);
       case VK_RIGHT:
-        if (isInBar || !Descend()) StepAlongBar(1);
+        if (isInBar || !(Descend() || StepAcross(1))) StepAlongBar(1);
         return;
       default: TranslateMessage(message);
     }
@@ -207,6 +211,37 @@ class MenuLoop {
         return menus_.Select({menus_.deepest(), position}, false);
       }
     }
+  }
+
+  // In a popup of several columns, selects the line of the next column that lies level with the
+  // selected one. False when there is no column that way.
+  bool StepAcross(int direction) {
+    const Menu& menu = menus_.MenuAt(menus_.deepest());
+    if (menu.selected == kNoLine) return false;
+    const RECT& from = menu.lines[menu.selected].rect;
+    const auto liesBeyond = [&](const RECT& rect) {
+      return direction > 0 ? rect.left > from.left : rect.left < from.left;
+    };
+    std::optional<int> column;
+    for (const MenuLine& line : menu.lines) {
+      if (!liesBeyond(line.rect)) continue;
+      if (!column || std::abs(line.rect.left - from.left) < std::abs(*column - from.left))
+        column = line.rect.left;
+    }
+    if (!column) return false;
+    const auto distance = [&](int position) {
+      const RECT& rect = menu.lines[position].rect;
+      return std::abs(rect.top + rect.bottom - from.top - from.bottom);
+    };
+    int nearest = kNoLine;
+    for (int position = 0; position < menu.count(); ++position) {
+      const MenuLine& line = menu.lines[position];
+      if (line.rect.left != *column || line.Has(MF_SEPARATOR)) continue;
+      if (nearest == kNoLine || distance(position) < distance(nearest)) nearest = position;
+    }
+    if (nearest == kNoLine) return false;
+    menus_.Select({menus_.deepest(), nearest}, false);
+    return true;
   }
 
   void StepAlongBar(int direction) {

@@ -30,6 +30,18 @@ constexpr MenuEntry kChildSystemMenu[] = {
     {"Nex&t\tCtrl+F6", SC_NEXTWINDOW},
 };
 
+// A window with a modal frame can only be moved and closed.
+constexpr MenuEntry kDialogSystemMenu[] = {
+    {"&Move", SC_MOVE},
+    {"&Close\tAlt+F4", SC_CLOSE},
+};
+
+MenuTemplate SystemMenuOf(const user::Window& window) {
+  if (window.Has(WS_CHILD)) return kChildSystemMenu;
+  if (window.exStyle & WS_EX_DLGMODALFRAME) return kDialogSystemMenu;
+  return kSystemMenu;
+}
+
 }  // namespace
 
 HMENU GetSystemMenu(HWND handle, bool revert) {
@@ -38,7 +50,7 @@ HMENU GetSystemMenu(HWND handle, bool revert) {
   if (revert) DestroyMenu(window->systemMenu);
   if (!window->Has(WS_SYSMENU)) return {};
   if (!IsMenu(window->systemMenu)) {
-    window->systemMenu = LoadMenu(window->Has(WS_CHILD) ? kChildSystemMenu : kSystemMenu);
+    window->systemMenu = LoadMenu(SystemMenuOf(*window));
     if (user::Menu* menu = user::FindMenu(window->systemMenu)) menu->isSystemMenu = true;
     if (window->windowClass->style & CS_NOCLOSE) {
       EnableMenuItem(window->systemMenu, SC_CLOSE, MF_GRAYED);
