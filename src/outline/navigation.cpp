@@ -28,8 +28,8 @@ RecordRef Previous(RecordRef record) {
 template <RecordRef (*kStep)(RecordRef)>
 HITEM FirstNotSkipped(RecordRef record) {
   for (; record; record = kStep(record)) {
-    const RecordRef item = LookThrough(record);
-    if (!TypeIsSkipped(item.record().type())) return item.handle();
+    const SeenItem item = SeeThrough(record);
+    if (!TypeIsSkipped(item.type)) return item.item;
   }
   return {};
 }
@@ -41,8 +41,8 @@ HITEM FirstListed(HITEM item, HITEM (*step)(HITEM)) {
 
 HITEM OwnChild(HITEM item, ItemType type) {
   for (RecordRef record = FirstChildRecord(item); record; record = Next(record)) {
-    const RecordRef child = LookThrough(record);
-    if (child.record().type() == type) return child.handle();
+    const SeenItem child = SeeThrough(record);
+    if (child.type == type) return child.item;
   }
   return {};
 }
@@ -70,39 +70,34 @@ HITEM FindDescendant(HITEM item, ItemType type) {
 bool ItemExists(HITEM item) { return static_cast<bool>(FindItem(item)); }
 
 ItemType ItemGetType(HITEM item) {
+  if (const ItemType unread = UnreadTopType(item); unread != ItemType::kNone) return unread;
   const RecordRef found = FindItem(item);
   return found ? found.record().type() : ItemType::kNone;
 }
 
 HITEM ItemParent(HITEM item) {
-  const RecordRef record = TreeRecord(FindItem(item));
+  const RecordRef record = TreeRecordOf(item);
   return record ? record.Linked(record.record().parent()).handle() : HITEM();
 }
 
 HITEM ItemFirstChild(HITEM item) { return FirstNotSkipped<Next>(FirstChildRecord(item)); }
 
-HITEM ItemNextSibling(HITEM item) {
-  return FirstNotSkipped<Next>(Next(TreeRecord(FindItem(item))));
-}
+HITEM ItemNextSibling(HITEM item) { return FirstNotSkipped<Next>(Next(TreeRecordOf(item))); }
 
 HITEM ItemPrevSibling(HITEM item) {
-  return FirstNotSkipped<Previous>(Previous(TreeRecord(FindItem(item))));
+  return FirstNotSkipped<Previous>(Previous(TreeRecordOf(item)));
 }
 
-HITEM ItemFirstChildRaw(HITEM item) { return LookThrough(FirstChildRecord(item)).handle(); }
+HITEM ItemFirstChildRaw(HITEM item) { return SeeThrough(FirstChildRecord(item)).item; }
 
-HITEM ItemNextSiblingRaw(HITEM item) {
-  return LookThrough(Next(TreeRecord(FindItem(item)))).handle();
-}
+HITEM ItemNextSiblingRaw(HITEM item) { return SeeThrough(Next(TreeRecordOf(item))).item; }
 
-HITEM ItemPrevSiblingRaw(HITEM item) {
-  return LookThrough(Previous(TreeRecord(FindItem(item)))).handle();
-}
+HITEM ItemPrevSiblingRaw(HITEM item) { return SeeThrough(Previous(TreeRecordOf(item))).item; }
 
 HITEM ItemLastChild(HITEM item) {
   RecordRef last;
   for (RecordRef record = FirstChildRecord(item); record; record = Next(record)) last = record;
-  return LookThrough(last).handle();
+  return SeeThrough(last).item;
 }
 
 bool ItemIsListed(HITEM item) {

@@ -1,5 +1,6 @@
 #include "appfile/app_file.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/host_file.h"
@@ -89,6 +90,30 @@ TEST_F(AppFile, ReadsASegmentWhenItIsFirstTouched) {
   AppFileRead("a.run");
   EXPECT_EQ(ItemGetType(form_), kFormWindow);
   EXPECT_FALSE(store::state.current->IsInMemory(dialog.segment()));
+}
+
+// The windows are told apart by the start of their segments alone, however they are stored; their
+// places among their siblings come from there too.
+TEST_F(AppFile, ListsTheWindowsWithoutReadingThem) {
+  const HITEM dialog = ItemNamed("dlgOther");
+  for (const std::string_view setting : {"0", "1", "2"}) {
+    Compress(setting);
+    ASSERT_NE(RunOnlyFile(), "");
+    ASSERT_NE(AppFileRead("a.run"), kNoSlot);
+    std::vector<std::pair<HITEM, ItemType>> windows;
+    for (HITEM window : ItemChildren(OutApplicationItem())) {
+      windows.emplace_back(window, ItemGetType(window));
+    }
+    EXPECT_EQ(ItemNextSibling(form_), dialog);
+    EXPECT_EQ(ItemParent(dialog), OutApplicationItem());
+    for (const HITEM window : {form_, dialog}) {
+      EXPECT_FALSE(store::state.current->IsInMemory(window.segment())) << setting;
+      EXPECT_NE(std::ranges::find(windows, std::pair(window, ItemGetType(window))), windows.end());
+    }
+    EXPECT_EQ(AttrGetText(form_, kTitle).text, "Orders");
+    EXPECT_TRUE(store::state.current->IsInMemory(form_.segment()));
+    EXPECT_FALSE(store::state.current->IsInMemory(dialog.segment()));
+  }
 }
 
 // What a killed save left beside the file goes when the file is next opened.

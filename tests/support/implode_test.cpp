@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "base/bytes.h"
@@ -57,6 +58,22 @@ TEST(Explode, RefusesDamage) {
        }) {
     EXPECT_FALSE(Explode(stream, output));
   }
+}
+
+// The start of a stream decodes from the start of its bytes: four times its size is enough.
+TEST(Explode, DecodesTheStartAlone) {
+  for (const ByteVector& data : {Noise(9000), Repeats(), ByteVector(70000)}) {
+    const ByteVector stream = Implode(data, ImplodeDictionary::k1024);
+    for (const size_t size : {size_t{0}, size_t{1}, size_t{59}, size_t{1000}}) {
+      const size_t cut = std::min(stream.size(), MaxImplodedSize(4 * size));
+      ByteVector start(size);
+      ASSERT_EQ(ExplodeStart(std::span(stream).first(cut), start), size) << size;
+      EXPECT_TRUE(std::equal(start.begin(), start.end(), data.begin())) << size;
+    }
+  }
+  ByteVector more(20);
+  EXPECT_EQ(ExplodeStart(kKnownStream, more), 13U);
+  EXPECT_FALSE(ExplodeStart(std::span(kKnownStream).first(3), more));
 }
 
 TEST(Implode, IsUndoneByBothDecoders) {

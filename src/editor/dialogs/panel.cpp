@@ -14,6 +14,7 @@
 #include "resources/string_id.h"
 #include "services/dialogs.h"
 #include "services/message_box.h"
+#include "services/non_local_exit.h"
 #include "windows/create/create_params.h"
 
 namespace parlotte {
@@ -47,10 +48,24 @@ std::string ListedName(HITEM window) {
   return title.empty() || !HasCaption(window) ? EdcItemLabel(window) : title;
 }
 
-void AddLine(HWND list, std::string_view text, HITEM window) {
-  const WParam line = SendMessage(list, LB_ADDSTRING, 0, text).low();
-  SendMessage(list, LB_SETITEMDATA, line, Raw(window));
-  if (window && window == Editor().editedWindow) SendMessage(list, LB_SETCURSEL, line);
+void AddHeader(HWND list, ItemType type) {
+  SendMessage(list, LB_ADDSTRING, 0, LoadString(static_cast<StringId>(kFirstHeader + Raw(type))));
+}
+
+// Each window's name is read only when its line is shown, so that opening a file with many windows
+// reads no more of them than the one that the user opens.
+void AddWindow(HWND list, HITEM window) {
+  const WParam line = SendMessage(list, LB_ADDLATESTRING, 0, Raw(window)).low();
+  if (window == Editor().editedWindow) SendMessage(list, LB_SETCURSEL, line);
+}
+
+void TellLine(LINETEXTSTRUCT& line) {
+  const HITEM window{line.itemData};
+  // A damaged window has been reported; its line stays empty.
+  ExcCatch([&] {
+    const OutlineScope scope(OutApplicationSlot());
+    line.text = "\t" + ListedName(window);
+  });
 }
 
 void ListWindows(HWND list) {
@@ -59,9 +74,8 @@ void ListWindows(HWND list) {
   SendMessage(list, LB_RESETCONTENT);
   for (ItemType type : kListedWindowTypes) {
     const std::vector<HITEM> windows = EdcWindowsOfType(type);
-    if (!windows.empty())
-      AddLine(list, LoadString(static_cast<StringId>(kFirstHeader + Raw(type))), {});
-    for (HITEM window : windows) AddLine(list, "\t" + ListedName(window), window);
+    if (!windows.empty()) AddHeader(list, type);
+    for (HITEM window : windows) AddWindow(list, window);
   }
   SendMessage(list, LB_SETTOPINDEX, top);
   SendMessage(list, LB_SETCURSEL, SendMessage(list, LB_GETCURSEL).low());
@@ -108,6 +122,10 @@ void ChooseWindow(HWND list) {
 
 LResult AEDDLGFNEDITWINDOW(HWND panel, Message message, WParam wParam, LParam lParam) {
   if (message == WM_DESTROY) AppRemoveModelessDialog(panel);
+  if (message == WM_GETLINETEXT) {
+    TellLine(*lParam.Get<LINETEXTSTRUCT>());
+    return true;
+  }
   // The panel covers the main window, whose clicks these are.
   if (message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN)
     SendMessage(GetParent(panel), message, wParam, lParam);

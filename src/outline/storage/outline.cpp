@@ -24,6 +24,12 @@ constexpr size_t kMaxPlainSegmentSize = 16 << 20;
 // No coding makes more than this of one stored byte.
 constexpr size_t kMaxExpansion = 256;
 
+// The segment header and the first record.
+constexpr size_t kTopSize = kFirstRecord * kUnitSize + ItemRecord::kSize;
+// Reading the stored bytes of this many times a start's size covers the start with room to spare:
+// imploding takes at most nine bits a byte, and a match that reaches past the start is cut.
+constexpr size_t kStartExpansion = 4;
+
 size_t IndexOf(SegmentId id) {
   return (Raw(id) - OutlineBlock::kFirstDescriptor) / SegmentDescriptor::kSize;
 }
@@ -131,7 +137,9 @@ Segment* Outline::Read(SegmentId id, Segment& segment) {
   FailDamaged();
 }
 
-ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
+ByteVector Outline::ReadImage(SegmentDescriptor descriptor) { return ReadImage(descriptor, 0); }
+
+ByteVector Outline::ReadImage(SegmentDescriptor descriptor, size_t startSize) {
   descriptor.NormalizeMethod();
   const size_t size = descriptor.size().get();
   const bool holdsItems = descriptor.flags().Has(SegmentFlag::kItems);
@@ -141,12 +149,43 @@ ByteVector Outline::ReadImage(SegmentDescriptor descriptor) {
     ThrowDamagedData();
   }
   // Never more than the file holds, since a stored image may be far smaller than its bound.
+  const size_t wanted = startSize == 0 ? size : std::min(size, startSize * kStartExpansion);
   const auto bound =
-      std::min<int64_t>(MaxStoredSize(size, descriptor.method()), fileSize_ - position);
+      std::min<int64_t>(MaxStoredSize(wanted, descriptor.method()), fileSize_ - position);
   const auto buffer = std::make_unique_for_overwrite<uint8_t[]>(bound);  // No need to clear it.
   const Bytes stored(buffer.get(), bound);
   const size_t read = file_->ReadAt(position, stored).value_or(0);
+  if (startSize != 0) {
+    return DecodeSegmentStart(stored.First(read), descriptor.method(), size, startSize);
+  }
   return DecodeSegment(stored.First(read), descriptor.method(), size);
+}
+
+std::optional<SegmentTop> Outline::PeekTop(SegmentId id) {
+  Segment* segment = Peek(id);
+  if (!segment || !segment->holdsItems || !segment->image.empty()) return std::nullopt;
+  if (!segment->unreadTop) segment->unreadTop = ReadTop(id);
+  return *segment->unreadTop;
+}
+
+std::optional<SegmentTop> Outline::ReadTop(SegmentId id) {
+  ByteVector start;
+  try {
+    start = ReadImage(block().descriptor(id), kTopSize);
+  } catch (const DamagedData&) {
+    return std::nullopt;  // Reading the whole segment reports it.
+  }
+  const ItemSegment items(start);
+  if (start.size() < kTopSize || items.header().id().get() != id ||
+      !items.HasRecordAt(kFirstRecord)) {
+    return std::nullopt;
+  }
+  const ItemRecord top = items.Record(kFirstRecord);
+  if (top.isFree() || top.isClone() || top.Has(RecordFlag::kRoot) ||
+      !top.Has(RecordFlag::kPlaced) || top.type() == ItemType::kNone) {
+    return std::nullopt;
+  }
+  return SegmentTop{.type = top.type(), .clone = items.header().cloneItem().get()};
 }
 
 void Outline::CheckSegment(SegmentId id, Segment& segment) {

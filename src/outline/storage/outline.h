@@ -18,10 +18,19 @@ struct LiveWindow {
   int instances = 0;
 };
 
+// What the first record of an item segment tells of the segment's top item.
+struct SegmentTop {
+  ItemType type = ItemType::kNone;
+  HITEM clone;  // The record that stands for it in its parent's segment.
+};
+
 struct Segment {
   ByteVector image;  // Empty until it is read.
   bool holdsItems = false;
   std::vector<LiveWindow> windows = {};  // By record, as far as any has one.
+  // The start of the image, decoded before the rest: nothing until then, or when it holds no top
+  // item placed through a clone.
+  std::optional<std::optional<SegmentTop>> unreadTop = {};
 };
 
 // What the outline's file had besides the outline.
@@ -54,6 +63,10 @@ class Outline {
     return segment && segment->image.empty() ? Read(id, *segment) : segment;
   }
   bool IsInMemory(SegmentId id) const { return Peek(id) && !Peek(id)->image.empty(); }
+  // The top item of an item segment that is not in memory, from the start of its image alone, so
+  // that its parent's children can be told apart without reading them all. Nothing where it does
+  // not tell, or where the segment is in memory.
+  std::optional<SegmentTop> PeekTop(SegmentId id);
 
   // The image of a segment that has the flag, or else null.
   ByteVector* FindImage(SegmentId id, SegmentFlag kind);
@@ -76,6 +89,10 @@ class Outline {
 
   Segment* Read(SegmentId id, Segment& segment);
   ByteVector ReadImage(SegmentDescriptor descriptor);
+  // `size` = 0 reads the whole image, else no more of the stored image than its first `size`
+  // bytes take.
+  ByteVector ReadImage(SegmentDescriptor descriptor, size_t size);
+  std::optional<SegmentTop> ReadTop(SegmentId id);
   void CheckSegment(SegmentId id, Segment& segment);
   void CheckDepth(HITEM item, size_t depth) const;
 

@@ -88,4 +88,22 @@ ByteVector DecodeSegment(ConstBytes stored, StorageMethod method, size_t imageSi
   return image;
 }
 
+ByteVector DecodeSegmentStart(ConstBytes stored, StorageMethod method, size_t imageSize,
+                              size_t size) {
+  size = std::min(size, imageSize);
+  if (method == StorageMethod::kPlain) {
+    if (stored.size() < size) ThrowDamagedData();
+    return stored.First(size).ToVector();
+  }
+  if (method == StorageMethod::kImploded) {
+    ByteVector start(size);
+    if (ExplodeStart({stored.data(), stored.size()}, start) != size) ThrowDamagedData();
+    return start;
+  }
+  // Zero runs say nothing of where the image's bytes lie until they are all decoded.
+  ByteVector image = DecodeSegment(stored, method, imageSize);
+  image.resize(size);
+  return image;
+}
+
 }  // namespace parlotte::store

@@ -21,5 +21,9 @@ size_t MaxStoredSize(size_t imageSize, StorageMethod method);
 
 // Decodes the image that `stored` begins with. Throws DamagedData if it is not all there.
 ByteVector DecodeSegment(ConstBytes stored, StorageMethod method, size_t imageSize);
+// The first `size` bytes of that image, decoded from as little of `stored` as they take where the
+// method allows. Throws DamagedData if they are not all there.
+ByteVector DecodeSegmentStart(ConstBytes stored, StorageMethod method, size_t imageSize,
+                              size_t size);
 
 }  // namespace parlotte::store

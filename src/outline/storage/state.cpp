@@ -80,4 +80,36 @@ RecordRef LookThrough(RecordRef record) {
   return target;
 }
 
+namespace {
+
+std::optional<SegmentTop> UnreadTop(HITEM item) {
+  if (item.unit() != kFirstRecord || !state.current) return std::nullopt;
+  return state.current->PeekTop(item.segment());
+}
+
+}  // namespace
+
+SeenItem SeeThrough(RecordRef record) {
+  if (record && record.record().isClone()) {
+    const HITEM target = record.record().cloneTarget();
+    const std::optional<SegmentTop> top = UnreadTop(target);
+    if (top && top->clone == record.handle()) return {target, top->type};
+  }
+  const RecordRef item = LookThrough(record);
+  return {item.handle(), item ? item.record().type() : ItemType::kNone};
+}
+
+RecordRef TreeRecordOf(HITEM item) {
+  if (const std::optional<SegmentTop> top = UnreadTop(item)) {
+    const RecordRef clone = FindRecord(top->clone);
+    if (clone && clone.record().isClone() && clone.record().cloneTarget() == item) return clone;
+  }
+  return TreeRecord(FindItem(item));
+}
+
+ItemType UnreadTopType(HITEM item) {
+  const std::optional<SegmentTop> top = UnreadTop(item);
+  return top ? top->type : ItemType::kNone;
+}
+
 }  // namespace parlotte::store

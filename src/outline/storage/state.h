@@ -114,4 +114,15 @@ RecordRef TreeRecord(RecordRef item);
 // The other way: the item that a record stands for.
 RecordRef LookThrough(RecordRef record);
 
+// The same two ways, where a segment not yet read need not be: its first record tells where its
+// top item lies and what it is.
+struct SeenItem {
+  HITEM item;
+  ItemType type = ItemType::kNone;
+};
+SeenItem SeeThrough(RecordRef record);
+RecordRef TreeRecordOf(HITEM item);
+// The type of a segment's top item while the segment is not read; kNone for any other item.
+ItemType UnreadTopType(HITEM item);
+
 }  // namespace parlotte::store

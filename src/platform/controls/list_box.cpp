@@ -63,6 +63,7 @@ class ListBox : public controls::Control {
     switch (message) {
       case LB_ADDSTRING: return Insert(ListItems::kNone, lParam, HasStyle(LBS_SORT));
       case LB_INSERTSTRING: return Insert(index, lParam, /*sorts=*/false);
+      case LB_ADDLATESTRING: return InsertLate(lParam.bits());
       case LB_RESETCONTENT:
         items_.Clear();
         Update();
@@ -95,8 +96,8 @@ class ListBox : public controls::Control {
         Update();
         return items_.count();
       case LB_GETSEL: return IsSelected(index);
-      case LB_GETTEXT: return controls::AnswerText(lParam, items_[index].text);
-      case LB_GETTEXTLEN: return items_[index].text.size();
+      case LB_GETTEXT: return controls::AnswerText(lParam, TextOf(index));
+      case LB_GETTEXTLEN: return TextOf(index).size();
       case LB_GETITEMDATA: return items_[index].data;
       case LB_SETITEMDATA: items_[index].data = lParam.bits(); return true;
       case LB_SETTOPINDEX: ScrollTo(index); return LB_OKAY;
@@ -133,8 +134,38 @@ class ListBox : public controls::Control {
     return index;
   }
 
+  int InsertLate(uint32_t data) {
+    if (HasStyle(LBS_SORT)) return LB_ERR;
+    const int index = items_.Insert(ListItems::kNone, "");
+    if (index == LB_ERRSPACE) {
+      Notify(LBN_ERRSPACE);
+      return index;
+    }
+    items_[index].data = data;
+    items_[index].isLate = true;
+    Update();
+    return index;
+  }
+
+  const std::string& TextOf(int index) const {
+    ListItems::Item& item = items_[index];
+    if (item.isLate) {
+      item.isLate = false;
+      LINETEXTSTRUCT line{.list = window_, .index = index, .itemData = item.data};
+      SendMessage(GetParent(window_), WM_GETLINETEXT, GetDlgCtrlID(window_), &line);
+      item.text = std::move(line.text);
+    }
+    return item.text;
+  }
+
   int Find(int after, LParam text, ListItems::Match match) const {
-    return text.Text() ? items_.Find(after, *text.Text(), match) : LB_ERR;
+    if (!text.Text()) return LB_ERR;
+    AskAllTexts();
+    return items_.Find(after, *text.Text(), match);
+  }
+
+  void AskAllTexts() const {
+    for (int index = 0; index < items_.count(); ++index) TextOf(index);
   }
 
   int SelectOnly(int index) {
@@ -316,6 +347,7 @@ class ListBox : public controls::Control {
 
   void Type(char character) {
     if (character == ' ') return;
+    AskAllTexts();
     const int found = items_.Find(items_.caret(), {&character, 1}, ListItems::Match::kStart);
     if (found != ListItems::kNone) Choose(found);
   }
@@ -374,11 +406,11 @@ class ListBox : public controls::Control {
       FillSolidRect(dc, line, GetSysColor(COLOR_HIGHLIGHT));
       SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
     }
-    TabbedTextOut(dc, {kTextIndent - scrollX_, line.top}, items_[index].text, stops);
+    TabbedTextOut(dc, {kTextIndent - scrollX_, line.top}, TextOf(index), stops);
     SetTextColor(dc, ink);
   }
 
-  ListItems items_;
+  mutable ListItems items_;  // Late lines get their text as it is needed.
   std::vector<int> tabStops_;
   int lineHeight_ = 1;
   int askedHeight_ = 0;

@@ -52,6 +52,10 @@ enum : Message {
   LB_SETITEMDATA = WM_USER + 27,  // lParam: a number.
   LB_GETITEMHEIGHT = WM_USER + 34,
   LB_FINDSTRINGEXACT = WM_USER + 35,  // lParam: text.
+  // lParam: the line's data. The owner gives its text, with WM_GETLINETEXT, only when the line is
+  // shown, its text asked for or searched: a long list of lines that take work to make is quickly
+  // filled. Not for a sorted list.
+  LB_ADDLATESTRING = WM_USER + 36,
 };
 
 enum : uint16_t {

@@ -15,6 +15,7 @@ class ListItems {
   struct Item {
     std::string text;
     uint32_t data = 0;
+    bool isLate = false;      // Its text is still to be asked for.
     bool isSelected = false;  // In a list with several selections.
   };
 

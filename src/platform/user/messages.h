@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/gdi/handles.h"
@@ -50,6 +51,9 @@ enum : Message {
   WM_DELETEITEM = 0x002D,
   WM_VKEYTOITEM = 0x002E,
   WM_CHARTOITEM = 0x002F,
+  // To the owner of a list box, for a line added with LB_ADDLATESTRING whose text is needed now.
+  // wParam: the list's id; lParam: LINETEXTSTRUCT, whose text the owner fills.
+  WM_GETLINETEXT = 0x0038,
   WM_SETFONT = 0x0030,  // wParam: the font; lParam: whether to redraw.
   WM_GETFONT = 0x0031,
   WM_QUERYDRAGICON = 0x0037,
@@ -277,6 +281,13 @@ struct MEASUREITEMSTRUCT {
   int itemWidth = 0;
   int itemHeight = 0;
   uint32_t itemData = 0;
+};
+
+struct LINETEXTSTRUCT {
+  HWND list{};
+  int index = 0;
+  uint32_t itemData = 0;
+  std::string text;
 };
 
 struct DRAWITEMSTRUCT {

@@ -104,13 +104,18 @@ void CopyMatch(std::span<uint8_t> output, size_t at, size_t distance, size_t len
 // distance code and its plain bits.
 constexpr unsigned kMostSymbolBits = 1 + kWidestCode + 8 + kWidestCode + 6;
 
-std::optional<size_t> Decode(BitReader bits, unsigned lowBits, std::span<uint8_t> output) {
+// With `stopsWhenFull`, decoding ends as soon as the output is full.
+std::optional<size_t> Decode(BitReader bits, unsigned lowBits, std::span<uint8_t> output,
+                             bool stopsWhenFull) {
   static_assert(kMostSymbolBits <= 57);
   size_t produced = 0;
   while (!bits.overran()) {
     // As many literals and matches as one refill surely holds. Past the end of the input they are
     // made of zeros, and the overrun refuses them.
     for (bits.Refill(); bits.left() >= kMostSymbolBits;) {
+      if (stopsWhenFull && produced >= output.size()) {
+        return bits.overran() ? std::nullopt : std::optional(output.size());
+      }
       if (bits.Take(1) == 0) {
         const auto literal = static_cast<uint8_t>(bits.Take(8));
         if (produced < output.size()) output[produced] = literal;
@@ -137,13 +142,27 @@ std::optional<size_t> Decode(BitReader bits, unsigned lowBits, std::span<uint8_t
 }  // namespace
 }  // namespace implode
 
-std::optional<size_t> Explode(std::span<const uint8_t> input, std::span<uint8_t> output) {
+namespace {
+
+std::optional<size_t> Start(std::span<const uint8_t> input, std::span<uint8_t> output,
+                            bool stopsWhenFull) {
   if (input.size() < implode::kHeaderSize || input[0] != implode::kBinaryMode) return std::nullopt;
   const ImplodeDictionary dictionary{input[1]};
   if (dictionary < ImplodeDictionary::k1024 || dictionary > ImplodeDictionary::k4096) {
     return std::nullopt;
   }
-  return implode::Decode(implode::BitReader(input.subspan(implode::kHeaderSize)), input[1], output);
+  return implode::Decode(implode::BitReader(input.subspan(implode::kHeaderSize)), input[1], output,
+                         stopsWhenFull);
+}
+
+}  // namespace
+
+std::optional<size_t> Explode(std::span<const uint8_t> input, std::span<uint8_t> output) {
+  return Start(input, output, /*stopsWhenFull=*/false);
+}
+
+std::optional<size_t> ExplodeStart(std::span<const uint8_t> input, std::span<uint8_t> output) {
+  return Start(input, output, /*stopsWhenFull=*/true);
 }
 
 }  // namespace parlotte

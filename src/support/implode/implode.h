@@ -17,6 +17,9 @@ std::vector<uint8_t> Implode(std::span<const uint8_t> data, ImplodeDictionary di
 // Decodes the stream that starts `input`; more may follow it. What does not fit into `output` is
 // dropped. Returns the number of bytes stored, or nothing if the stream is damaged or cut short.
 std::optional<size_t> Explode(std::span<const uint8_t> input, std::span<uint8_t> output);
+// Decodes no more of the stream than fills `output`, and needs no more of it. Returns the number
+// of bytes stored, fewer only where the stream ends first.
+std::optional<size_t> ExplodeStart(std::span<const uint8_t> input, std::span<uint8_t> output);
 
 // The most that `size` bytes can take when imploded: nine bits each, the header and the end mark.
 constexpr size_t MaxImplodedSize(size_t size) { return size + size / 8 + 5; }

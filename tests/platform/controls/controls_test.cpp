@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "harness/platform/desktop.h"
 #include "platform/user/clipboard.h"
 #include "platform/user/dialog.h"
@@ -55,6 +57,11 @@ class Controls : public testing::Test {
     dialog_ =
         CreateDialog(kDialog, HWND{}, [&](HWND, Message message, WParam wParam, LParam lParam) {
           if (message == WM_COMMAND) heard_.emplace_back(wParam, lParam.high());
+          if (message == WM_GETLINETEXT) {
+            LINETEXTSTRUCT& line = *lParam.Get<LINETEXTSTRUCT>();
+            asked_.push_back(line.index);
+            line.text = "late " + std::to_string(line.itemData);
+          }
           return LResult(message == WM_INITDIALOG);
         });
     desktop_.SetPreTranslator(
@@ -78,6 +85,7 @@ class Controls : public testing::Test {
   }
 
   std::vector<std::pair<uint16_t, uint16_t>> heard_;
+  std::vector<int> asked_;  // The lines whose text the list asked for.
   TestDesktop desktop_;
   HWND dialog_;
 };
@@ -151,6 +159,30 @@ TEST_F(Controls, ListsSortSearchAndSelect) {
   std::vector<int> selected;
   Send(kMany, LB_GETSELITEMS, 0, &selected);
   EXPECT_THAT(selected, ElementsAre(0, 3));
+}
+
+// A late line's text is asked for once, when the line is shown, read or searched.
+TEST_F(Controls, ListsAskForLateLinesAsTheyAreNeeded) {
+  Send(kMany, LB_RESETCONTENT);
+  for (uint32_t data = 0; data < 40; ++data) Send(kMany, LB_ADDLATESTRING, 0, data);
+  EXPECT_EQ(Send(kList, LB_ADDLATESTRING, 0, 1), LB_ERR);  // Sorted.
+  desktop_.Pump();
+  const std::vector<int> shown = asked_;
+  ASSERT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), 10U);
+
+  std::string text;
+  Send(kMany, LB_GETTEXT, 30, &text);
+  EXPECT_EQ(text, "late 30");
+  EXPECT_EQ(Send(kMany, LB_GETTEXTLEN, 30), 7);
+  EXPECT_EQ(Send(kMany, LB_GETITEMDATA, 30), 30);
+  EXPECT_EQ(asked_.size(), shown.size() + 1);
+
+  EXPECT_EQ(Send(kMany, LB_FINDSTRINGEXACT, kNoListIndex, "late 25"), 25);
+  EXPECT_EQ(asked_.size(), 40U);
+  InvalidateRect(Item(kMany));
+  desktop_.Pump();
+  EXPECT_EQ(asked_.size(), 40U);
 }
 
 TEST_F(Controls, ComboBoxesDropAndTakeAChoice) {
