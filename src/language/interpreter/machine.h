@@ -63,6 +63,14 @@ struct Caches {
   std::map<std::pair<HITEM, uint16_t>, std::optional<MessageAction>> actions;
 };
 
+// A call of a function that runs. The caches hold the function; should they go before it ends,
+// the call takes a hold of its own.
+struct RunningFunction {
+  const std::shared_ptr<const Function>* cached = nullptr;
+  std::shared_ptr<const Function> kept;
+  RunningFunction* outer = nullptr;
+};
+
 // Where the system variables that mirror the context lie among the globals.
 struct SystemPlaces {
   Bytes hWndForm;
@@ -132,6 +140,7 @@ struct Machine {
 
   std::unordered_map<HITEM, std::shared_ptr<ExternalLibrary>> libraries;
   Caches caches;
+  RunningFunction* runningFunctions = nullptr;  // the innermost
   PumpState pump;
   DebuggerState debugger;
 };

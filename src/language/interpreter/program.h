@@ -32,6 +32,9 @@ struct LastCallee {
   HITEM item{};
   uint32_t runNumber = 0;
   const std::shared_ptr<const Function>* function = nullptr;  // in the caches of that run
+  // Of a call that names its function by a literal, and so stays in the caller's window.
+  std::optional<FunctionReference> named;
+  bool isPlain = false;  // named, and the function holds no strings or arrays
 };
 
 struct Node {

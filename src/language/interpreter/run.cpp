@@ -100,6 +100,9 @@ void ReleaseAll() {
   while (!vm.variableBlocks.empty()) VariableBlock::Free(vm.variableBlocks.begin()->first);
   vm.retiredBlocks.clear();
   ArrFreeAll();
+  for (RunningFunction* running = vm.runningFunctions; running; running = running->outer) {
+    if (!running->kept) running->kept = *running->cached;
+  }
   vm.caches = {};
   ++vm.runNumber;
 }

@@ -215,9 +215,15 @@ ScaledNumber StoreVariable(const Shortcut& shortcut) {
   return Put(value, shortcut.Variable(NumberValue::kSize));
 }
 
+// A variable's bytes go back as they stand, whatever number they hold, as the nodes give them.
 ScaledNumber Return(const Shortcut& shortcut) {
-  const ScaledNumber value = shortcut.right->Run();
-  return Put(value, vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr);
+  uint8_t* place = vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr;
+  const Shortcut& operand = *shortcut.right;
+  if (operand.compute || operand.kind == VariableKind{}) return Put(operand.Run(), place);
+  const uint8_t* variable = operand.Variable(NumberValue::kSize);
+  if (!variable || !place) return kGivesUp;
+  NumberPieces::Load(variable).Store(place);
+  return {};
 }
 
 const FarPtr* BaseOf(VariableKind kind) {

@@ -78,9 +78,7 @@ void Layout::Release(Bytes block) const {
   }
 }
 
-Addressable::~Addressable() {
-  if (id_ != BlockId::kNone) vm.blocks.Remove(id_);
-}
+void Addressable::Forget() const { vm.blocks.Remove(id_); }
 
 FarPtr Addressable::AddressOf(Bytes bytes) {
   if (id_ == BlockId::kNone) id_ = vm.blocks.Add(bytes);
@@ -111,15 +109,6 @@ void FreeRetiredBlocks() {
     VariableBlock::Free(block);
     return true;
   });
-}
-
-LocalArea::LocalArea(size_t localsSize, size_t parametersSize) {
-  const size_t size = localsSize + parametersSize;
-  if (size > small_.size()) large_.resize(size);
-  const Bytes bytes(large_.empty() ? small_.data() : large_.data(), size);
-  locals_ = bytes.First(localsSize);
-  parameters_ = bytes.From(localsSize);
-  parameters_.Fill(0);
 }
 
 }  // namespace parlotte::exec

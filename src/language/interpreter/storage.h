@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Layout {
   // False, with nothing left to release, when an array cannot be made.
   bool Initialize(Bytes block) const;
   void Release(Bytes block) const;
+  // A block without strings or arrays needs no releasing, and its starting values are all that
+  // Initialize gives it.
+  bool holdsReferences() const { return !strings_.empty() || !arrays_.empty(); }
+  ConstBytes startingValues() const { return image_; }
 
  private:
   void AddMembers(HITEM classItem, uint16_t offset);
@@ -42,13 +47,17 @@ class Addressable {
  public:
   Addressable() = default;
   Addressable(Addressable&& other) noexcept : id_(std::exchange(other.id_, BlockId::kNone)) {}
-  ~Addressable();
+  ~Addressable() {
+    if (id_ != BlockId::kNone) Forget();
+  }
 
   FarPtr AddressOf(Bytes bytes);
   // To be called when the bytes have moved or changed size.
   void Follow(Bytes bytes) const;
 
  private:
+  void Forget() const;
+
   BlockId id_ = BlockId::kNone;
 };
 
@@ -73,7 +82,20 @@ void FreeRetiredBlocks();
 // The local variables of a running function, and after them its parameters.
 class LocalArea {
  public:
-  LocalArea(size_t localsSize, size_t parametersSize);
+  LocalArea(size_t localsSize, size_t parametersSize) {
+    const size_t size = localsSize + parametersSize;
+    uint8_t* start = size > kSmallSize ? Large(size) : small_.data();
+    locals_ = Bytes(start, localsSize);
+    parameters_ = Bytes(start + localsSize, parametersSize);
+    if (start == large_.get()) {
+      parameters_.Fill(0);
+      return;
+    }
+    // A few steps of a fixed size clear the usual small area faster than a library call.
+    for (size_t offset = 0; offset < parametersSize; offset += kClearingStep) {
+      std::memset(parameters_.data() + offset, 0, kClearingStep);
+    }
+  }
   LocalArea(const LocalArea&) = delete;
   LocalArea& operator=(const LocalArea&) = delete;
 
@@ -86,8 +108,17 @@ class LocalArea {
   FarPtr ParametersAddress() { return LocalsAddress() + static_cast<int>(locals_.size()); }
 
  private:
-  std::array<uint8_t, 256> small_;  // spares most calls an allocation
-  ByteVector large_;
+  static constexpr size_t kSmallSize = 256;
+  static constexpr size_t kClearingStep = 16;
+
+  uint8_t* Large(size_t size) {
+    large_ = std::make_unique<uint8_t[]>(size);
+    return large_.get();
+  }
+
+  // Spares most calls an allocation. The last clearing step may reach beyond the area.
+  std::array<uint8_t, kSmallSize + kClearingStep> small_;
+  std::unique_ptr<uint8_t[]> large_;
   Bytes locals_;
   Bytes parameters_;
   Addressable address_;

@@ -244,6 +244,12 @@ Value ContextCurrent(BuiltinArguments) {
   return Value(StringRef::FromBytes(ExecCurrentContext().Encode()));
 }
 
+// As when the user closes the application while a built-in lets messages through.
+Value EndRun(BuiltinArguments) {
+  ExecRunStop();
+  return Value(1);
+}
+
 Value StrUpper(BuiltinArguments arguments) {
   arguments[1] = Value(StringRef("UPPER"));
   return Value(0x1'0000'0005);
@@ -272,6 +278,7 @@ Value ReplaceTheFirst(BuiltinArguments arguments) {
 
 BuiltinEntry FindStandIn(uint16_t number) {
   switch (BuiltinId{number}) {
+    case BuiltinId::VexYieldStopMessages: return EndRun;
     case BuiltinId::VexSendMsg: return SendMsg;
     case BuiltinId::VexContextCurrent: return ContextCurrent;
     case BuiltinId::VexStrUpper: return StrUpper;
@@ -294,6 +301,20 @@ class BuiltinCalls : public testing::Test {
       String: t
       String: list[*]
     Internal Functions
+      Function: EndRun
+        Parameters
+          Number: n
+        Local variables
+          String: names[*]
+        Actions
+          Set names[n] = 'a' || 'b'
+          Call VexYieldStopMessages()
+          Return n
+      Function: Touch
+        Actions
+          Set wParam = 99
+          Set hWndItem = hWndForm
+          Return wParam
       Function: Echo
         Returns
           String:
@@ -413,6 +434,16 @@ TEST_F(BuiltinCalls, OnlyAContextOfThisRunIsTakenBack) {
   EXPECT_FALSE(ExecContext::Decode(bytes));
 }
 
+TEST_F(BuiltinCalls, ARunThatEndsInsideAFunctionStillLetsTheFunctionEnd) {
+  EXPECT_EQ(app_.Evaluate("EndRun(2) + 1"), "1");
+  EXPECT_FALSE(ExecIsRunning());
+}
+
+TEST_F(BuiltinCalls, TheSystemVariablesShowTheCallersContextAgainAfterACall) {
+  ExecDispatchMessage({}, VEM_Click, 7, 0);
+  app_.ExpectValues({{"Touch()", "99"}, {"wParam", "0"}, {"hWndItem = hWndNULL", "1"}});
+}
+
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
   const HARRAY array = ArrCreate(ValueClass::kNumber, {.lower = -2});
   EXPECT_EQ(ArrGetInfo(array)->count, 0);
@@ -462,6 +493,43 @@ TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {
   EXPECT_EQ(HSGetRef(string.handle()), 3);
   ArrFree(array);
   EXPECT_EQ(HSGetRef(string.handle()), 1);
+}
+
+// A call site that has run once passes its arguments and takes its result by a quicker way.
+TEST(Calls, PassAndReturnEveryNumberAlikeTheFirstTimeAndAfter) {
+  VexApp app(R"(
+    Internal Functions
+      Function: Pass
+        Parameters
+          Number: value
+        Actions
+          Return value
+      Function: Again
+        Parameters
+          Number: value
+        Local variables
+          Number: i
+          Number: kept
+        Actions
+          While i < 2
+            Set kept = Pass(value * 1)
+            Set i = i + 1
+          Return kept
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const std::tuple<const char*, const char*> cases[] = {
+      {"2", "2"},
+      {"-7", "-7"},
+      {"1.25", "1.25"},
+      {"0.1 + 0.2", "0.3"},
+      {"NUMBER_Null", ""},
+      {"4611686018427387904 * 4", "18446744073709551616"},
+      {"0.0000000000000000001", "0.0000000000000000001"},
+  };
+  for (const auto& [argument, expected] : cases) {
+    EXPECT_EQ(app.Evaluate("Pass(" + std::string(argument) + ")"), expected) << argument;
+    EXPECT_EQ(app.Evaluate("Again(" + std::string(argument) + ")"), expected) << argument;
+  }
 }
 
 }  // namespace

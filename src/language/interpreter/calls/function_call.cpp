@@ -24,6 +24,8 @@ struct Function {
   Layout locals;
   std::vector<Parameter> parameters;
   std::shared_ptr<const Routine> actions;
+  bool hasStringParameters = false;
+  bool holdsReferences = false;  // strings or arrays, which must be released
 };
 
 namespace {
@@ -41,14 +43,21 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
     if (variable.offset + ValueSize(held) > info.parametersSize) ThrowDamagedData();
     function.parameters.push_back(
         {variable.offset, held, ItemTypeIsReceiveParam(ItemGetType(declaration))});
+    function.hasStringParameters |= held == ValueClass::kString;
   }
+  function.holdsReferences = function.hasStringParameters || function.locals.holdsReferences();
   return std::make_shared<const Function>(std::move(function));
 }
 
 const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item) {
   LastCallee& last = call.lastCallee;
   if (!last.function || last.item != item || last.runNumber != vm.runNumber) {
-    last = {item, vm.runNumber, &Cached(vm.caches.functions, item, LoadFunction)};
+    last.function = &Cached(vm.caches.functions, item, LoadFunction);
+    last.item = item;
+    last.runNumber = vm.runNumber;
+    const Function& function = **last.function;
+    last.isPlain = last.named && !last.named->nothingToRun && !function.holdsReferences &&
+                   function.parameters.size() == ArgumentCount(call);
   }
   return *last.function;
 }
@@ -56,33 +65,47 @@ const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item
 // The variables of one call, from the passing of its arguments to their copying back.
 class Activation {
  public:
-  explicit Activation(std::shared_ptr<const Function> function)
-      : function_(std::move(function)),
-        area_(function_->info.localsSize, function_->info.parametersSize) {
-    if (!function_->locals.Initialize(area_.locals())) {
+  [[gnu::always_inline]] explicit Activation(const std::shared_ptr<const Function>& cached)
+      : function_(*cached),
+        running_{&cached, nullptr, vm.runningFunctions},
+        area_(function_.info.localsSize, function_.info.parametersSize) {
+    if (!function_.locals.holdsReferences()) {
+      area_.locals().Put(0, function_.locals.startingValues());
+    } else if (!function_.locals.Initialize(area_.locals())) {
       ExecFatalError(StringId::kNoMemoryForLocals);
     }
+    vm.runningFunctions = &running_;
   }
 
-  ~Activation() {
-    function_->locals.Release(area_.locals());
-    for (const Parameter& parameter : function_->parameters) {
-      if (parameter.held == ValueClass::kString) ReleaseStringIn(PlaceOf(parameter));
+  [[gnu::always_inline]] ~Activation() {
+    vm.runningFunctions = running_.outer;
+    if (function_.holdsReferences) Release();
+  }
+  Activation(const Activation&) = delete;
+  Activation& operator=(const Activation&) = delete;
+
+  void TakeArguments(const Node& call, Frame& frame) {
+    if (ArgumentCount(call) != function_.parameters.size()) ThrowDamagedData();
+    for (size_t i = 0; i < ArgumentCount(call); ++i) {
+      TakeArgument(function_.parameters[i], Argument(call, i), frame);
     }
   }
 
-  void TakeArguments(const Node& call, Frame& frame) {
-    if (ArgumentCount(call) != function_->parameters.size()) ThrowDamagedData();
-    for (size_t i = 0; i < ArgumentCount(call); ++i) {
-      const Parameter& parameter = function_->parameters[i];
+  // Of a function that holds no strings or arrays, whose variables can therefore be made before
+  // its arguments are computed: a Number that a shortcut computes goes straight to its place.
+  void ComputeArguments(const Node& call, Frame& frame) {
+    for (size_t i = 0; i < function_.parameters.size(); ++i) {
+      const Parameter& parameter = function_.parameters[i];
       const Node& argument = Argument(call, i);
-      if (parameter.held == ValueClass::kString) {
-        const StringRef string = frame.TakeString(argument);
-        StringRef own = parameter.isReceive ? string : string.Duplicate();
-        PutHandleIn(PlaceOf(parameter), own.Detach());
-      } else {
-        CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
+      if (parameter.held == ValueClass::kNumber && argument.shortcut) {
+        const ScaledNumber value = argument.shortcut->Run();
+        if (!GaveUp(value)) {
+          PiecesOf(value).Store(NumberPlaceOf(parameter));
+          continue;
+        }
       }
+      frame.Run(argument);
+      TakeArgument(parameter, argument, frame);
     }
   }
 
@@ -90,11 +113,25 @@ class Activation {
     const ScopedValue locals(vm.locals, &area_);
     const ScopedValue parameters(vm.parameters, &area_);
     const ScopedValue bindContext(vm.bindContext, item);
-    function_->actions->Run();
+    function_.actions->Run();
   }
 
   // A copy-back reads the callee's parameter and stores it in the caller's variable.
-  void CopyBack(const Node& call, Frame& frame) {
+  [[gnu::always_inline]] void CopyBack(const Node& call, Frame& frame) {
+    if (HasCopyBack(call)) RunCopyBacks(call, frame);
+  }
+
+  ValueClass returnClass() const { return function_.info.returnClass; }
+
+ private:
+  static bool HasCopyBack(const Node& call) {
+    for (size_t i = 0; i < ArgumentCount(call); ++i) {
+      if (CopyBackOf(call, i)) return true;
+    }
+    return false;
+  }
+
+  void RunCopyBacks(const Node& call, Frame& frame) {
     const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
     const ScopedValue parameters(vm.parameters, &area_);
     for (size_t i = 0; i < ArgumentCount(call); ++i) {
@@ -102,20 +139,70 @@ class Activation {
     }
   }
 
-  ValueClass returnClass() const { return function_->info.returnClass; }
+  void TakeArgument(const Parameter& parameter, const Node& argument, Frame& frame) {
+    if (parameter.held == ValueClass::kNumber) {
+      NumberPieces::Load(frame.In(argument).data()).Store(NumberPlaceOf(parameter));
+    } else if (parameter.held == ValueClass::kString) {
+      const StringRef string = frame.TakeString(argument);
+      StringRef own = parameter.isReceive ? string : string.Duplicate();
+      PutHandleIn(PlaceOf(parameter), own.Detach());
+    } else {
+      CopyValue(PlaceOf(parameter), frame.In(argument), parameter.held);
+    }
+  }
 
- private:
+  // The place was checked against the size of the parameters when the function was read.
+  uint8_t* NumberPlaceOf(const Parameter& parameter) const {
+    return area_.parameters().data() + parameter.offset;
+  }
+
+  void Release() const {
+    function_.locals.Release(area_.locals());
+    for (const Parameter& parameter : function_.parameters) {
+      if (parameter.held == ValueClass::kString) ReleaseStringIn(PlaceOf(parameter));
+    }
+  }
+
   Bytes PlaceOf(const Parameter& parameter) const {
     return area_.parameters().From(parameter.offset);
   }
 
-  std::shared_ptr<const Function> function_;
+  // The caches, or the call itself, hold on to it until the call ends.
+  const Function& function_;
+  RunningFunction running_;
   LocalArea area_;
 };
 
-void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
+// What a call changes of the context, and puts back as it ends. A call that names its function
+// stays in the caller's window and object, and so changes only the statement.
+class CallerContext {
+ public:
+  explicit CallerContext(bool staysInWindow) : statement_(vm.context.statement) {
+    if (!staysInWindow) whole_.emplace();
+  }
+  ~CallerContext() { Leave(); }
+  CallerContext(const CallerContext&) = delete;
+  CallerContext& operator=(const CallerContext&) = delete;
+
+  void Leave() {
+    if (std::exchange(hasLeft_, true)) return;
+    if (whole_) return whole_.reset();
+    vm.context.statement = statement_;
+    ExecPublishSysVars();
+    if (!vm.retiredBlocks.empty()) FreeRetiredBlocks();
+  }
+
+ private:
+  HITEM statement_;
+  std::optional<ExecContextScope> whole_;
+  bool hasLeft_ = false;
+};
+
+[[gnu::always_inline]] inline void Deliver(ReturnValue& returned, ValueClass valueClass,
+                                           Bytes place) {
   switch (valueClass) {
-    case ValueClass::kNumber: return CopyValue(place, returned.number.bytes(), valueClass);
+    case ValueClass::kNumber:
+      return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
     case ValueClass::kDateTime: return CopyValue(place, returned.date.bytes(), valueClass);
     case ValueClass::kHandle: return place.SetU16(0, returned.handle);
     case ValueClass::kString: return PutHandleIn(place, returned.string.Detach());
@@ -123,20 +210,52 @@ void Deliver(ReturnValue& returned, ValueClass valueClass, Bytes place) {
   }
 }
 
+// Most arguments are literals, or computed by a shortcut: neither needs the evaluator.
+void RunArgument(const Node& argument, Frame& frame) {
+  if (argument.isLeaf()) return;
+  if (!argument.shortcut || !frame.SetScaled(argument, argument.shortcut->Run())) {
+    frame.Run(argument);
+  }
+}
+
+// The function of a call that names it, once this run has read it, when it holds no strings or
+// arrays and the call gives each parameter an argument.
+const std::shared_ptr<const Function>* PlainCallee(const Node& call) {
+  const LastCallee& last = call.lastCallee;
+  return last.isPlain && last.runNumber == vm.runNumber ? last.function : nullptr;
+}
+
+// From the passing of the arguments to the delivery of the result.
+[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame, Activation& activation,
+                                       CallerContext& callerContext, HITEM function) {
+  CallLevel level(0);
+  activation.RunActions(function);
+  callerContext.Leave();
+  activation.CopyBack(call, frame);
+  Deliver(level.returned(), activation.returnClass(), frame.Out(call));
+}
+
 void CallFunction(const Node& call, Frame& frame) {
-  for (size_t i = 0; i < ArgumentCount(call); ++i) frame.Run(Argument(call, i));
-  std::optional<ExecContextScope> calleeContext(std::in_place);
-  frame.Run(call[0]);  // It may move the bases to the callee's window or object.
-  const auto callee = FunctionReference::Read(frame.In(call[0]));
+  if (const auto* plain = PlainCallee(call)) {
+    Activation activation(*plain);
+    activation.ComputeArguments(call, frame);
+    CallerContext callerContext(true);
+    return Run(call, frame, activation, callerContext, call.lastCallee.item);
+  }
+  for (size_t i = 0; i < ArgumentCount(call); ++i) RunArgument(Argument(call, i), frame);
+  const std::optional<FunctionReference>& named = call.lastCallee.named;
+  CallerContext callerContext(named.has_value());
+  if (!named) frame.Run(call[0]);  // It may move the bases to the callee's window or object.
+  const auto callee = named ? *named : FunctionReference::Read(frame.In(call[0]));
   if (callee.nothingToRun) return;
 
   Activation activation(FindFunction(call, callee.function));
   activation.TakeArguments(call, frame);
-  CallLevel level(0);
-  activation.RunActions(callee.function);
-  calleeContext.reset();
-  activation.CopyBack(call, frame);
-  Deliver(level.returned(), activation.returnClass(), frame.Out(call));
+  Run(call, frame, activation, callerContext, callee.function);
+}
+
+void NoteNamedFunction(Node& call) {
+  if (call[0].isLeaf()) call.lastCallee.named = FunctionReference::Read(call[0].literal);
 }
 
 ReturnValue& Returned() {
@@ -154,7 +273,7 @@ void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.Ta
 }  // namespace
 
 void DefineFunctionCalls(InstructionSet& set) {
-  set[kCallFunction] = {CallFunction, 1, Operands::kRunByHandler};
+  set[kCallFunction] = {CallFunction, 1, Operands::kRunByHandler, NoteNamedFunction};
   set[kReturnNumber] = {ReturnNumber, 1};
   set[kReturnDate] = {ReturnDate, 1};
   set[kReturnHandle] = {ReturnHandle, 1};
