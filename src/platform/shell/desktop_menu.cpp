@@ -22,8 +22,6 @@ constexpr std::string_view kDefaultDataHome = ".local/share";
 constexpr std::string_view kDefaultConfigHome = ".config";
 constexpr std::string_view kMergedMenus = "menus/applications-merged";
 constexpr std::string_view kMenuLayout =
-    "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-    " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
     "<Menu>\n"
     "  <Name>Applications</Name>\n"
     "  <Menu>\n"

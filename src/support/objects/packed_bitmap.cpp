@@ -4,36 +4,25 @@
 
 #include "base/words.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/bitmap_file.h"
 
 namespace parlotte {
-namespace {
+using namespace bitmap_file;
 
-constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
-constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kBitsOffsetField = 10;
-constexpr size_t kCoreHeaderSize = 12;
-constexpr uint32_t kBitFields = 3;
-constexpr size_t kBitFieldMasks = 12;
-constexpr uint16_t kMostIndexedBits = 8;
-
-}  // namespace
-
-bool IsBitmapFile(ConstBytes bytes) {
-  return bytes.size() >= 2 && bytes.U16(0) == kBitmapSignature;
-}
+bool IsBitmapFile(ConstBytes bytes) { return bytes.size() >= 2 && bytes.U16(0) == kSignature; }
 
 // The info header and its colour table, in a packed bitmap.
 size_t InfoSize(ConstBytes dib) {
   const uint32_t headerSize = dib.U32(0);
   if (headerSize == kCoreHeaderSize) {
     const uint16_t bits = dib.U16(10);
-    return headerSize + (bits <= kMostIndexedBits ? 3 * (size_t{1} << bits) : 0);
+    return headerSize + (bits <= kMostIndexedBits ? kCoreColorSize * (size_t{1} << bits) : 0);
   }
   const uint16_t bits = dib.U16(14);
   const uint32_t used = dib.U32(32);
   const size_t colors = used ? used : bits <= kMostIndexedBits ? size_t{1} << bits : 0;
-  const size_t masks = dib.U32(16) == kBitFields && headerSize == 40 ? kBitFieldMasks : 0;
-  return headerSize + masks + 4 * colors;
+  const size_t masks = dib.U32(16) == kBitFields && headerSize == kInfoHeaderSize ? kMasksSize : 0;
+  return headerSize + masks + kColorSize * colors;
 }
 
 SIZE PixelSize(ConstBytes dib) {
@@ -53,7 +42,7 @@ std::optional<Image> DecodePackedDib(ConstBytes dib) {
 // A .BMP file's bitmap without the file header, which a packed bitmap lacks.
 std::optional<ByteVector> PackBitmapFile(ConstBytes file) {
   try {
-    if (file.U16(0) != kBitmapSignature) return std::nullopt;
+    if (file.U16(0) != kSignature) return std::nullopt;
     const ConstBytes dib = file.From(kFileHeaderSize);
     ByteVector packed = dib.First(InfoSize(dib)).ToVector();
     AppendBytes(packed, file.From(file.U32(kBitsOffsetField)));
@@ -67,7 +56,7 @@ std::optional<ByteVector> PackBitmapFile(ConstBytes file) {
 
 ByteVector BitmapFileOf(ConstBytes dib) {
   ByteVector file;
-  AppendU16(file, kBitmapSignature);
+  AppendU16(file, kSignature);
   AppendU32(file, static_cast<uint32_t>(kFileHeaderSize + dib.size()));
   AppendU32(file, 0);
   AppendU32(file, static_cast<uint32_t>(kFileHeaderSize + InfoSize(dib)));

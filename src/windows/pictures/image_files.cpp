@@ -6,6 +6,7 @@
 
 #include "base/words.h"
 #include "platform/gdi/bitmap.h"
+#include "platform/gdi/bitmap_file.h"
 #include "platform/gdi/dc.h"
 #include "platform/gdi/palette.h"
 #include "platform/user/cursor.h"
@@ -14,19 +15,11 @@
 namespace parlotte {
 namespace {
 
-constexpr uint16_t kBitmapSignature = 0x4D42;  // "BM"
-constexpr size_t kFileHeaderSize = 14;
-constexpr size_t kBitsOffsetField = 10;
-constexpr size_t kCoreHeaderSize = 12;
-constexpr size_t kInfoHeaderSize = 40;
+using namespace bitmap_file;
+
 // The later headers that begin as the info header does and go on with the colour masks; read, they
 // are kept as an info header with the masks after it.
 constexpr size_t kLaterHeaderSizes[] = {52, 56, 108, 124};
-constexpr size_t kMasksSize = 12;
-constexpr uint32_t kBitFields = 3;
-constexpr size_t kColorSize = 4;
-constexpr size_t kCoreColorSize = 3;
-constexpr size_t kMaxIndexedBits = 8;
 
 // Either kind of header, and the colour table after it.
 struct BitmapInfo {
@@ -43,7 +36,7 @@ struct BitmapInfo {
 
 size_t ColorCount(uint16_t bitCount, uint32_t colorsUsed) {
   if (colorsUsed != 0) return colorsUsed;
-  return bitCount <= kMaxIndexedBits ? size_t{1} << bitCount : 0;
+  return bitCount <= kMostIndexedBits ? size_t{1} << bitCount : 0;
 }
 
 BitmapInfo ReadCoreInfo(ByteReader& reader) {
@@ -99,7 +92,7 @@ ByteVector WriteBitmapFile(const BitmapInfo& info, ConstBytes bits) {
   const size_t bitsOffset =
       kFileHeaderSize + kInfoHeaderSize + info.masks.size() + info.colors.size();
   ByteVector file;
-  AppendU16(file, kBitmapSignature);
+  AppendU16(file, kSignature);
   for (size_t field : {bitsOffset + bits.size(), size_t{0}, bitsOffset, kInfoHeaderSize})
     AppendU32(file, field);
   AppendU32(file, info.width);
@@ -118,7 +111,7 @@ ByteVector WriteBitmapFile(const BitmapInfo& info, ConstBytes bits) {
 }
 
 std::optional<DibObject> ReadBitmap(ConstBytes bytes) {
-  const bool hasFileHeader = bytes.U16(0) == kBitmapSignature;
+  const bool hasFileHeader = bytes.U16(0) == kSignature;
   const uint32_t bitsOffset = hasFileHeader ? bytes.U32(kBitsOffsetField) : 0;
   ByteReader reader(bytes.From(hasFileHeader ? kFileHeaderSize : 0));
   const BitmapInfo info = ReadInfo(reader);
