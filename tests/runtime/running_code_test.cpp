@@ -182,6 +182,46 @@ TEST_F(WindowVariables, AreNotFoundInAWindowOfAnotherTemplate) {
   EXPECT_THAT(app_->TakeBoxes(), HasSubstr("does not"));
 }
 
+// A loop that runs in a window keeps its variables when a call destroys the window; the statement
+// loop and the tight loop (a While of Sets, Ifs and Calls of built-ins) alike.
+TEST_F(RunningCode, ALoopGoesOnWithTheVariablesOfTheWindowThatItsCallDestroys) {
+  constexpr std::string_view kLoop = R"(
+          While n < 3
+            Set own = own + 10
+            If n = wParam
+              Call VexDestroyWindow(hWndForm)
+            Set n = n + 1)";
+  ASSERT_TRUE(Start(std::string(R"(
+    Variables
+      Window Handle: window
+      Number: total
+    Form Window: frm
+      Automatically Created at Runtime? No
+      Window Variables
+        Number: own
+        Number: n
+      Message Actions
+        On VEM_User)") +
+                    std::string(kLoop) + R"(
+          Set total = own + n
+        On VEM_Click)" +
+                    std::string(kLoop) + R"(
+            While FALSE
+          Set total = own + n
+  )"));
+  for (const int destroyedAt : {-1, 0, 2}) {
+    for (const Message message : {VEM_User, VEM_Click}) {
+      SCOPED_TRACE(std::to_string(destroyedAt) + (message == VEM_User ? " tight" : " general"));
+      app_->ExpectValues({{"Set total = 0"}, {"Set window = VexCreateWindow(frm, hWndNULL)"}});
+      const auto window = static_cast<HWND>(ExecFindGlobal("window")->Get().integer());
+      ExecDispatchMessage(window, message, static_cast<WParam>(destroyedAt), 0);
+      app_->ExpectValues({{"total", "33"}});
+      EXPECT_EQ(IsWindow(window), destroyedAt < 0);
+      if (IsWindow(window)) DestroyWindow(window);
+    }
+  }
+}
+
 TEST_F(RunningCode, AStartUpWindowCannotHaveParameters) {
   ASSERT_TRUE(Start(R"(
     Form Window: frm

@@ -106,8 +106,19 @@ bool OfferToDebugger(Statement& statement) {
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
 
-// A While of no more than this many Sets and Ifs runs as a tight loop.
+// A While of no more than this many Sets, Ifs and Calls runs as a tight loop.
 constexpr size_t kMaxTightStatements = 16;
+
+// A Call of a built-in or external function, under the conversion of its result. A call of the
+// application's own functions runs a routine, which would end the loop's stretch each time.
+bool CallsOutside(const Statement& statement) {
+  if (statement.type != ItemType::kCall || !statement.code) return false;
+  const Node* node = &statement.code->root();
+  const bool converts =
+      node->opcode >= Opcode::kResultDouble && node->opcode <= Opcode::kDiscardString;
+  if (converts && !node->operands.empty() && node->operands[0]) node = node->operands[0];
+  return node->opcode == Opcode::kCallExternal;
+}
 
 // Whether the test holds for every statement under the owner, which it takes in order.
 template <typename Test>
@@ -124,7 +135,8 @@ bool IsTightLoop(Statement& loop) {
   const bool isTight = AllUnder(loop, [count = size_t{0}](const Statement& statement) mutable {
     const bool isBranch = statement.type == ItemType::kIf || statement.type == ItemType::kElseIf ||
                           statement.type == ItemType::kElse;
-    return (isBranch || statement.type == ItemType::kSet) && ++count <= kMaxTightStatements;
+    const bool fits = isBranch || statement.type == ItemType::kSet || CallsOutside(statement);
+    return fits && ++count <= kMaxTightStatements;
   });
   if (!isTight) return false;
   uint8_t index = 0;
@@ -136,7 +148,8 @@ bool IsTightLoop(Statement& loop) {
 
 // A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
 // and looks up the places of its variables, only when other code may have changed them: after a
-// pass of the pump, or nodes that ran in place of a shortcut.
+// pass of the pump, or nodes (such as a call of a built-in) that started a routine, stopped in the
+// debugger, moved variables, or left the run unable to go on.
 class TightLoop {
  public:
   explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
@@ -188,6 +201,7 @@ class TightLoop {
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
     ++stretch_;
+    const uint64_t changes = vm.changes;
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Statement& statement = *next_;
@@ -196,19 +210,24 @@ class TightLoop {
         ranCode = true;
         ++stretch_;
       }
-      next_ = Advance(statement, ranCode);
+      bool ranNodes = false;
+      next_ = Advance(statement, ranNodes);
       if (!next_) return false;
+      if (ranNodes && (vm.changes != changes || !MayRunStatements())) ranCode = true;
     }
     return true;
   }
 
   // Carries out a statement and gives the next one; null at the end of the loop.
-  Statement* Advance(Statement& statement, bool& ranCode) {
-    const auto holds = [&](const Statement& branch) { return Holds(branch, ranCode); };
+  Statement* Advance(Statement& statement, bool& ranNodes) {
+    const auto holds = [&](const Statement& branch) { return Holds(branch, ranNodes); };
     switch (statement.type) {
       case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
       case ItemType::kSet:
-        if (Set(statement)) ranCode = true;
+        if (Set(statement)) ranNodes = true;
+        return statement.after;
+      case ItemType::kCall:
+        if (Execute(statement)) ranNodes = true;
         return statement.after;
       case ItemType::kIf: return ChooseBranch(statement, holds);
       default: return statement.after;
@@ -221,12 +240,12 @@ class TightLoop {
     return (!placed || GaveUp(placed->Run())) && Execute(statement);
   }
 
-  bool Holds(const Statement& statement, bool& ranCode) {
+  bool Holds(const Statement& statement, bool& ranNodes) {
     if (!statement.code) return false;
     const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
-    ranCode = true;
+    ranNodes = true;
     return NumIsTrue(Evaluate(*statement.code));
   }
 
@@ -295,12 +314,14 @@ Statement* Routine::ReadBlock(HITEM item, Statement* parent) {
 }
 
 void Routine::ReadBreakPoints() {
+  ++vm.changes;
   for (Statement& statement : statements_)
     statement.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
 }
 
 bool Routine::Run() const {
   CheckStack();
+  ++vm.changes;
   KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement && MayRunStatements();) {
     if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
