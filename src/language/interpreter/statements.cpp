@@ -201,7 +201,7 @@ class TightLoop {
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
     ++stretch_;
-    const uint64_t changes = vm.changes;
+    changes_ = vm.changes;
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Statement& statement = *next_;
@@ -210,27 +210,31 @@ class TightLoop {
         ranCode = true;
         ++stretch_;
       }
-      bool ranNodes = false;
-      next_ = Advance(statement, ranNodes);
+      next_ = Advance(statement, ranCode);
       if (!next_) return false;
-      if (ranNodes && (vm.changes != changes || !MayRunStatements())) ranCode = true;
     }
     return true;
   }
 
+  // Whether nodes that ran may have changed what the stretch relies on. Most calls of built-ins
+  // start no routine of the application, and leave every variable where it was.
+  bool MayHaveChanged() const { return vm.changes != changes_ || !MayRunStatements(); }
+
   // Carries out a statement and gives the next one; null at the end of the loop.
-  Statement* Advance(Statement& statement, bool& ranNodes) {
-    const auto holds = [&](const Statement& branch) { return Holds(branch, ranNodes); };
+  Statement* Advance(Statement& statement, bool& ranCode) {
+    const auto holds = [&](const Statement& branch) { return Holds(branch, ranCode); };
     switch (statement.type) {
       case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
       case ItemType::kSet:
-        if (Set(statement)) ranNodes = true;
-        return statement.after;
-      case ItemType::kCall:
-        if (Execute(statement)) ranNodes = true;
+        if (Set(statement) && MayHaveChanged()) ranCode = true;
         return statement.after;
       case ItemType::kIf: return ChooseBranch(statement, holds);
-      default: return statement.after;
+      default:
+        // A Call; an Else If or an Else is passed over once a branch has run.
+        if (statement.type == ItemType::kCall && Execute(statement) && MayHaveChanged()) {
+          ranCode = true;
+        }
+        return statement.after;
     }
   }
 
@@ -240,13 +244,14 @@ class TightLoop {
     return (!placed || GaveUp(placed->Run())) && Execute(statement);
   }
 
-  bool Holds(const Statement& statement, bool& ranNodes) {
+  bool Holds(const Statement& statement, bool& ranCode) {
     if (!statement.code) return false;
     const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
-    ranNodes = true;
-    return NumIsTrue(Evaluate(*statement.code));
+    const bool holds = NumIsTrue(Evaluate(*statement.code));
+    if (MayHaveChanged()) ranCode = true;
+    return holds;
   }
 
   Statement& loop_;
@@ -254,6 +259,7 @@ class TightLoop {
   size_t count_ = 0;
   Statement* next_;
   uint32_t stretch_ = 0;
+  uint64_t changes_ = 0;  // when the stretch began
 };
 
 // Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger
