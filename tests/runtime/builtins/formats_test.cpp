@@ -87,6 +87,23 @@ TEST_F(FieldFormats, KeepTheirValueWhileTheirSeparatorsChangeInTurn) {
   }
 }
 
+// Dates, times and amounts cannot do without their separators, so an empty one is refused.
+TEST_F(FieldFormats, KeepTheSeparatorsThatTheirValuesNeed) {
+  app.ExpectValues({
+      {"Set frm.dfDate = 1994-05-23"},
+      {"Set frm.dfPrice = 12.5"},
+      {"VexFmtSetProfile(frm.dfDate, FMT_Profile_Program)", "1"},
+      {"VexFmtSetProfile(frm.dfPrice, FMT_Profile_Program)", "1"},
+      {"VexFmtSetParmStr(frm.dfDate, FMT_Parm_sDate, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfDate, FMT_Parm_sTime, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sDecimal, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sThousand, '')", "1"},
+      {"frm.dfDate = 1994-05-23 AND frm.dfPrice = 12.5", "1"},
+  });
+  EXPECT_EQ(Shown("dfDate"), "5/23/94");
+  EXPECT_EQ(Shown("dfPrice"), "$12.50");
+}
+
 TEST_F(FieldFormats, ShapeWhatIsTyped) {
   app.desktop.Type("503x5550114\t12.5\t");
   EXPECT_EQ(Shown("dfPhone"), "(503) 555-0114");
