@@ -205,7 +205,7 @@ class TightLoop {
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Statement& statement = *next_;
-      vm.context.statement = steps_[statement.indexInLoop].item;
+      vm.context.statement = statement.item;
       if (pumps && CallPump()) {
         ranCode = true;
         ++stretch_;
