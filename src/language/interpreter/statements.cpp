@@ -176,7 +176,6 @@ class TightLoop {
 
  private:
   struct Step {
-    HITEM item{};
     Statement* statement = nullptr;
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
@@ -184,7 +183,7 @@ class TightLoop {
   };
 
   void Add(Statement& statement) {
-    steps_[statement.indexInLoop] = {statement.item, &statement, statement.placed};
+    steps_[statement.indexInLoop] = {&statement, statement.placed};
     ++count_;
   }
 
