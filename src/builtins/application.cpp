@@ -7,6 +7,7 @@
 #include "outline/item_text.h"
 #include "outline/navigation.h"
 #include "platform/kernel/programs.h"
+#include "platform/user/application.h"
 #include "platform/user/help.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
@@ -77,6 +78,15 @@ bool VexResLoad(HITEM resource, StringRef& contents) {
   return true;
 }
 
+// Older compiled code reaches these by number alone.
+enum : uint16_t { kExitWindows = 100, kValueIdentity = 199 };
+
+// Ends this program's session, as closing the host's window does, unless a window refuses. The
+// code and the reserved word meant something only to Windows itself.
+bool AppExitWindows(uint32_t /*code*/, uint16_t /*reserved*/) { return ExitWindows(); }
+
+uint16_t ValueIdentity(uint16_t value) { return value; }
+
 }  // namespace
 
 BuiltinFamily ApplicationBuiltins() {
@@ -86,6 +96,8 @@ BuiltinFamily ApplicationBuiltins() {
       PARLOTTE_BUILTIN(VexWinHelp),    PARLOTTE_BUILTIN(VexWinDebugBreak),
       PARLOTTE_BUILTIN(VexGetVersion), PARLOTTE_BUILTIN(VexResId),
       PARLOTTE_BUILTIN(VexResLoad),
+      {BuiltinId{kExitWindows}, binding::Entry<AppExitWindows>},
+      {BuiltinId{kValueIdentity}, binding::Entry<ValueIdentity>},
   };
 }
 
