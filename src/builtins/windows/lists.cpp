@@ -87,11 +87,12 @@ bool VexListSetMultiSelect(HWND list, int index, bool select) {
          SendMessage(list, LB_SETSEL, select, static_cast<WParam>(index)).number() != LB_ERR;
 }
 
-// An index of -1 leaves nothing selected.
+// An index of -1 leaves nothing selected in a list of one selection, and every line selected in a
+// list of several, as it does for LB_SETSEL.
 bool VexListSetSelect(HWND list, int index) {
   if (!IsMultiSelect(list)) return ListSend(list, kSelect, index) != LB_ERR;
   SendMessage(list, LB_SETSEL, false, kNoListIndex);
-  if (index >= 0) VexListSetMultiSelect(list, index, true);
+  VexListSetMultiSelect(list, index, true);
   return true;
 }
 

@@ -81,6 +81,8 @@ TEST_F(ListBuiltins, SelectSeveralLines) {
       {"VexListQuerySelection(hList)", "-1"},
       {"VexListGetMultiSelect(hList, nList) AND nList[0] = 0 AND nList[1] = 2", "1"},
       {"VexListSetTabs(hList, nList)", "1"},
+      {"VexListSetSelect(hList, -1) AND VexListQueryMultiCount(hList) = 3", "1"},
+      {"VexListSetSelect(hList, 9) AND VexListQueryMultiCount(hList) = 0", "1"},
   });
 }
 
