@@ -161,9 +161,14 @@ bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kind
   return true;
 }
 
-// True for a directory or a drive. A file's name is delivered too.
+// True for a directory or a drive. A file's name is delivered too. A combo box's list, which is no
+// child of the combo box, is closed first.
 bool VexListQueryFile(HWND list, StringRef& name) {
-  const auto selection = IsList(list) ? DlgDirSelect(list) : std::nullopt;
+  if (!IsList(list)) return false;
+  if (!IsListBox(list) && IsWindowVisible(LinesOf(list))) {
+    SendMessage(list, CB_SHOWDROPDOWN, false);
+  }
+  const auto selection = DlgDirSelect(list);
   if (!selection) return false;
   name = StringRef(selection->name);
   return selection->isDirectoryOrDrive;
