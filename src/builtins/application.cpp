@@ -1,6 +1,8 @@
 // The built-ins that concern the application as a whole: its message boxes, help, version and
 // resources.
 
+#include <optional>
+
 #include "builtins/binding.h"
 #include "builtins/run_state.h"
 #include "outline/blob_store.h"
@@ -29,10 +31,12 @@ bool VexAppEnable() {
   return true;
 }
 
+// A system-modal box shuts out every window by itself, so the others keep their state.
 int VexMessageBox(std::string_view text, std::string_view caption, uint16_t style) {
   if (GetSysModalWindow()) style |= MB_SYSTEMMODAL;
   const HWND active = GetActiveWindow();
-  const TopWindowsDisabled others(active);
+  std::optional<TopWindowsDisabled> others;
+  if (!(style & MB_SYSTEMMODAL)) others.emplace(active);
   return AppMessageBox(active ? active : kNoOwner, std::string(text), std::string(caption), style);
 }
 

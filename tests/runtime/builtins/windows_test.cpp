@@ -341,6 +341,15 @@ TEST_F(WindowBuiltins, AMessageBoxShutsOutEveryWindow) {
   app.ExpectValues({{"VexMessageBox('Sure?', 'Shop', MB_YesNo) = IDNO", "1"},
                     {"VexIsWindowEnabled(frm) AND VexIsWindowEnabled(frmShy)", "1"},
                     {"NameOf(VexGetFocus())", "dfName"}});
+
+  // A system-modal box shuts out the windows without disabling them.
+  app.desktop.Later([&] {
+    EXPECT_TRUE(IsWindowEnabled(app["frmShy"]));
+    app.desktop.Click(app["frmShy"]);
+    EXPECT_EQ(app.desktop.BoxText(), "Really?");
+    app.desktop.Press("Enter");
+  });
+  app.ExpectValues({{"VexMessageBox('Really?', 'Shop', MB_Ok | MB_SystemModal) = IDOK", "1"}});
 }
 
 TEST_F(WindowBuiltins, TrackANamedMenu) {
