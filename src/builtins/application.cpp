@@ -1,6 +1,8 @@
 // The built-ins that concern the application as a whole: its message boxes, help, version and
 // resources.
 
+#include "platform/user/application.h"
+
 #include <optional>
 
 #include "builtins/binding.h"
@@ -9,7 +11,6 @@
 #include "outline/item_text.h"
 #include "outline/navigation.h"
 #include "platform/kernel/programs.h"
-#include "platform/user/application.h"
 #include "platform/user/help.h"
 #include "platform/user/input.h"
 #include "platform/user/window.h"
@@ -95,10 +96,14 @@ uint16_t ValueIdentity(uint16_t value) { return value; }
 
 BuiltinFamily ApplicationBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexAppDisable), PARLOTTE_BUILTIN(VexAppEnable),
-      PARLOTTE_BUILTIN(VexMessageBox), PARLOTTE_BUILTIN(VexMessageBeep),
-      PARLOTTE_BUILTIN(VexWinHelp),    PARLOTTE_BUILTIN(VexWinDebugBreak),
-      PARLOTTE_BUILTIN(VexGetVersion), PARLOTTE_BUILTIN(VexResId),
+      PARLOTTE_BUILTIN(VexAppDisable),
+      PARLOTTE_BUILTIN(VexAppEnable),
+      PARLOTTE_BUILTIN(VexMessageBox),
+      PARLOTTE_BUILTIN(VexMessageBeep),
+      PARLOTTE_BUILTIN(VexWinHelp),
+      PARLOTTE_BUILTIN(VexWinDebugBreak),
+      PARLOTTE_BUILTIN(VexGetVersion),
+      PARLOTTE_BUILTIN(VexResId),
       PARLOTTE_BUILTIN(VexResLoad),
       {BuiltinId{kExitWindows}, binding::Entry<AppExitWindows>},
       {BuiltinId{kValueIdentity}, binding::Entry<ValueIdentity>},

@@ -180,7 +180,8 @@ bool WndEditCommand(Message command) {
 
 void WndSetEditSelection(HWND window, uint16_t start, uint16_t end) {
   if (!IsWindow(window)) return;
-  const HWND edit = WndGetItemType(window) == ItemType::kComboBox ? WndGetComboEdit(window) : window;
+  const HWND edit =
+      WndGetItemType(window) == ItemType::kComboBox ? WndGetComboEdit(window) : window;
   SendMessage(edit, EM_SETSEL, 0, MakeLong(start, end));
 }
 

@@ -253,7 +253,8 @@ TEST(FileBuiltins, KeepACurrentDirectoryOnEachDrive) {
           {"VexFileSetDrive('x') AND VexFileGetCurrentDirectory(s)", "1"},
           {"s", "X:\\data"},
           {"VexFileOpen(file, 'x.txt', OF_Exist)", "1"},
-          {"VexFileSetCurrentDirectory('C:\\\\') AND VexFileSetCurrentDirectory('X:\\\\none')", "0"},
+          {"VexFileSetCurrentDirectory('C:\\\\') AND VexFileSetCurrentDirectory('X:\\\\none')",
+           "0"},
           {"VexFileGetDrive()", "X:"},
       });
 }

@@ -79,10 +79,14 @@ bool VexScrollSetRange(HWND bar, int min, int max, int line, int page) {
 
 BuiltinFamily MessageBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexSendMsg),           PARLOTTE_BUILTIN(VexPostMsg),
-      PARLOTTE_BUILTIN(VexSendMsgToChildren), PARLOTTE_BUILTIN(VexTimerSet),
-      PARLOTTE_BUILTIN(VexTimerKill),         PARLOTTE_BUILTIN(VexScrollGetPos),
-      PARLOTTE_BUILTIN(VexScrollSetPos),      PARLOTTE_BUILTIN(VexScrollGetRange),
+      PARLOTTE_BUILTIN(VexSendMsg),
+      PARLOTTE_BUILTIN(VexPostMsg),
+      PARLOTTE_BUILTIN(VexSendMsgToChildren),
+      PARLOTTE_BUILTIN(VexTimerSet),
+      PARLOTTE_BUILTIN(VexTimerKill),
+      PARLOTTE_BUILTIN(VexScrollGetPos),
+      PARLOTTE_BUILTIN(VexScrollSetPos),
+      PARLOTTE_BUILTIN(VexScrollGetRange),
       PARLOTTE_BUILTIN(VexScrollSetRange),
       {BuiltinId{kQueryCommand890}, binding::Entry<WndQueryCommand890>},
       {BuiltinId{kSetCommand891}, binding::Entry<WndSetCommand891>},
