@@ -279,6 +279,45 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
   }
 }
 
+// A call that turns yielding off lets no further message through, in a tight loop as in the
+// statement loop: the command posted after it would end the run.
+TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
+  constexpr std::string_view kLoop = R"(
+        While i < 40
+          If i = 5
+            Call VexYieldEnable(FALSE)
+          If i = 6
+            Call VexPostMsg(hWndHost, nCommand, 0, 0)
+          Set i = i + 1)";
+  ASSERT_TRUE(Start(std::string(R"(
+    Variables
+      Number: i
+      Number: nCommand
+      Window Handle: hWndHost
+    Application Actions
+      On VEM_User)") +
+                    std::string(kLoop) + R"(
+      On VEM_Click)" +
+                    std::string(kLoop) + R"(
+          While FALSE
+  )"));
+  RegisterClass({"Main", StopOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
+  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  for (const Message message : {VEM_User, VEM_Click}) {
+    SCOPED_TRACE(message == VEM_User ? "tight" : "general");
+    ExecClearHalt();
+    app_->ExpectValues({{"Call VexYieldEnable(TRUE)"}, {"Set i = 0"}});
+    ExecDispatchMessage({}, message, 0, 0);
+    EXPECT_FALSE(ExecStopRequested());
+    app_->ExpectValues({{"i", "40"}});
+    while (PeekMessage(PM_REMOVE, {main})) {
+    }
+  }
+}
+
 class Debugger : public RunningCode {
  protected:
   void SetUp() override {
