@@ -4,6 +4,7 @@
 #include "outline/strings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/text.h"
 #include "builtins/binding.h"
@@ -66,10 +67,15 @@ std::string VexNumberToStrX(const NumberValue& number, int decimals) {
   return decimals < 0 ? "" : FormatDecimal(number, decimals, FmtDefaultProfile());
 }
 
-// Their twins put it into a variable and return its length.
+// Their twins put it into a variable and return its length. They read their other arguments no
+// more, so a string that the variable alone holds takes the text in its own room.
+
+constexpr std::array<uint8_t, 1> kTerminator = {0};
 
 size_t Receive(StringRef& result, std::string_view text) {
-  result = StringRef(text);
+  if (text.empty() || !StrJoinInto(result.handle(), AsBytes(text), kTerminator)) {
+    result = StringRef(text);
+  }
   return result.handle() ? text.size() : 0;
 }
 
