@@ -4,7 +4,6 @@
 #include "outline/strings.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/text.h"
 #include "builtins/binding.h"
@@ -70,10 +69,8 @@ std::string VexNumberToStrX(const NumberValue& number, int decimals) {
 // Their twins put it into a variable and return its length. They read their other arguments no
 // more, so a string that the variable alone holds takes the text in its own room.
 
-constexpr std::array<uint8_t, 1> kTerminator = {0};
-
 size_t Receive(StringRef& result, std::string_view text) {
-  if (text.empty() || !StrJoinInto(result.handle(), AsBytes(text), kTerminator)) {
+  if (text.empty() || !StrSetTextInto(result.handle(), text)) {
     result = StringRef(text);
   }
   return result.handle() ? text.size() : 0;

@@ -1,5 +1,6 @@
 #include "outline/strings.h"
 
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -231,6 +232,23 @@ HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
   return string;
 }
 
+// The run string that one place alone holds, made `length` long, if neither piece lies in its room.
+RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first, ConstBytes second) {
+  RunString* run = FindRun(string);
+  if (!run || run->references != 1 || length > kMaxLength) return nullptr;
+  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
+    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
+           std::less<>()(room.data(), bytes.data() + bytes.size());
+  };
+  if (lies(first) || lies(second)) return nullptr;
+  run->bytes.resize(length);
+  return run;
+}
+
+void CopyInto(uint8_t* place, ConstBytes bytes) {
+  if (!bytes.empty()) std::memcpy(place, bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 HSTRING StrCreate(uint32_t length) { return CreateFrom(length ? length : kDefaultLength, {}); }
@@ -242,17 +260,18 @@ HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
 }
 
 bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail) {
-  RunString* run = FindRun(string);
-  const size_t length = head.size() + tail.size();
-  if (!run || run->references != 1 || length > kMaxLength) return false;
-  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
-    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
-           std::less<>()(room.data(), bytes.data() + bytes.size());
-  };
-  if (lies(head) || lies(tail)) return false;
-  run->bytes.resize(length);
-  Bytes(run->bytes).Put(0, head);
-  Bytes(run->bytes).Put(head.size(), tail);
+  RunString* run = OwnRoom(string, head.size() + tail.size(), head, tail);
+  if (!run) return false;
+  CopyInto(run->bytes.data(), head);
+  CopyInto(run->bytes.data() + head.size(), tail);
+  return true;
+}
+
+bool StrSetTextInto(HSTRING string, std::string_view text) {
+  RunString* run = OwnRoom(string, text.size() + 1, AsBytes(text), {});
+  if (!run) return false;
+  CopyInto(run->bytes.data(), AsBytes(text));
+  run->bytes.back() = 0;
   return true;
 }
 
