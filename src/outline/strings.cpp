@@ -80,17 +80,26 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
 // A stored string moves only when its outline changes, or when a string of its heap is resized.
-std::optional<Bytes> FindStored(HSTRING string) {
+StoredLookup& LookupOf(HSTRING string) {
   StringHeaps& heaps = state.strings;
-  const size_t place = (LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size();
-  StoredLookup& lookup = heaps.lookups[place];
-  if (lookup.handle == string.value && lookup.changeCount == state.changeCount &&
-      lookup.outline == heaps.storedIn) {
-    return lookup.bytes;
-  }
+  return heaps.lookups[(LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size()];
+}
+
+// Where a stored string was found last, if that still holds.
+inline const Bytes* KnownStored(HSTRING string) {
+  const StoredLookup& lookup = LookupOf(string);
+  const bool holds = lookup.handle == string.value && string &&
+                     lookup.changeCount == state.changeCount &&
+                     lookup.outline == state.strings.storedIn && !state.strings.detached;
+  return holds ? &lookup.bytes : nullptr;
+}
+
+std::optional<Bytes> FindStored(HSTRING string) {
+  if (const Bytes* bytes = KnownStored(string)) return *bytes;
   const std::optional<StringBlock> block = FindBlock(string);
   if (!block) return std::nullopt;
-  lookup = {string.value, state.changeCount, heaps.storedIn, block->bytes()};
+  StoredLookup& lookup = LookupOf(string);
+  lookup = {string.value, state.changeCount, state.strings.storedIn, block->bytes()};
   return lookup.bytes;
 }
 
@@ -285,8 +294,9 @@ HSTRING StrDuplicate(HSTRING string) {
 uint32_t StrGetLength(HSTRING string) { return StrLock(string).size(); }
 
 Bytes StrLock(HSTRING string) {
-  RunString* run = FindRun(string);
-  return run ? Bytes(run->bytes) : LockOutsideRun(string);
+  if (RunString* run = FindRun(string)) return run->bytes;
+  if (const Bytes* bytes = KnownStored(string)) return *bytes;
+  return LockOutsideRun(string);
 }
 
 bool StrSetLength(HSTRING string, uint32_t length) {
