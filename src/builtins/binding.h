@@ -73,7 +73,8 @@ template <typename Parameter>
 constexpr bool kIsOwnString = std::is_same_v<Parameter, StringRef&>;
 
 template <typename Parameter>
-using Held = std::conditional_t<kIsOwnString<Parameter>, StringRef&, std::remove_cvref_t<Parameter>>;
+using Held =
+    std::conditional_t<kIsOwnString<Parameter>, StringRef&, std::remove_cvref_t<Parameter>>;
 
 template <typename Parameter>
 Held<Parameter> Load(BuiltinArguments arguments, size_t index) {
