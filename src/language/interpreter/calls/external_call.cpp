@@ -49,7 +49,7 @@ struct ExternalCall {
   std::vector<ArgumentPlan> arguments;
   std::vector<size_t> received;    // the arguments that go back to the places of their nodes
   std::vector<size_t> returning;   // the arguments stored back or copied back, in order
-  BuiltinEntry builtin = nullptr;  // found by the first call
+  BuiltinEntry builtin = nullptr;  // found by the first call, which later calls go straight to
   bool lends = false;
   // The conversion of an integer result, which the call does itself, into that node's place.
   const Node* widened = nullptr;
@@ -301,7 +301,7 @@ void CallExternal(const Node& node, Frame& frame) {
 
   const Value result = [&] {
     const Lending lending(call.lends, values.values());
-    return Invoke(call, values.values());
+    return call.builtin ? call.builtin(values.values()) : Invoke(call, values.values());
   }();
 
   for (const size_t i : call.received) {
