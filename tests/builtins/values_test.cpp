@@ -66,13 +66,17 @@ TEST(StringBuiltins, GiveTheSameInTheVariablesOwnStringAsInANewOne) {
   app.Evaluate("Set words[1] = 'quick' || ' brown fox'");
   for (const auto& [call, text] : kCases) {
     const std::string expected = text ? text : app.Evaluate("VexStrRepeatX(words[1], 20)");
-    for (const bool shared : {false, true}) {
+    // The variable's string alone, shared, and alone with zeros after its text.
+    for (const int setup : {0, 1, 2}) {
       app.Evaluate("Set s = 'ab' || 'c'");
-      app.Evaluate(shared ? "Set other = s" : "Set other = ''");
+      app.Evaluate(setup == 1 ? "Set other = s" : "Set other = ''");
+      if (setup == 2) app.Evaluate("VexStrSetBufferLength(s, 300)");
       EXPECT_EQ(app.Evaluate(call), std::to_string(expected.size())) << call;
       EXPECT_EQ(app.Evaluate("s"), expected) << call;
+      EXPECT_EQ(app.Evaluate("VexStrGetBufferLength(s)"), std::to_string(expected.size() + 1))
+          << call;
       EXPECT_EQ(app.Evaluate("VexStrFirstC(s, n)"), expected.empty() ? "0" : "1") << call;
-      EXPECT_EQ(app.Evaluate("other"), shared ? "abc" : "") << call;
+      EXPECT_EQ(app.Evaluate("other"), setup == 1 ? "abc" : "") << call;
     }
   }
 }

@@ -38,4 +38,11 @@ double Weigh(Misaligned a, int16_t between, Aligned b) {
   return a.tag + a.value + between + b.weight * b.count;
 }
 
+// More arguments than a call keeps at hand.
+int32_t Spread(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
+               int32_t h, int32_t i, int32_t j, int32_t k, int32_t l, int32_t m, int32_t n) {
+  return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h + 9 * i + 10 * j + 11 * k +
+         12 * l + 13 * m + 14 * n;
+}
+
 }  // extern "C"
