@@ -71,19 +71,19 @@ constexpr std::string_view kProgram = R"(
           Number: LONG
         Parameters
           Number: LONG
+          Number: INT
+          Number: WORD
+          Number: DWORD
+          Number: CHAR
+          Number: BYTE
+          Number: DWORD
           Number: LONG
+          Number: BYTE
+          Number: INT
+          Number: CHAR
+          Number: WORD
           Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
-          Number: LONG
+          Number: INT
     Library name: KERNEL.EXE
       Function: GetWindowsDirectory
         Returns

@@ -2,12 +2,25 @@
 #include <cstdint>
 #include <cstring>
 
-struct Number { uint8_t bytes[13]; };
+struct Number {
+  uint8_t bytes[13];
+};
 
 #pragma pack(push, 1)
-struct Order { uint16_t kind; int32_t total; char code[6]; const char* note; };
-struct Misaligned { uint8_t tag; int32_t value; };
-struct Aligned { double weight; int32_t count; };
+struct Order {
+  uint16_t kind;
+  int32_t total;
+  char code[6];
+  const char* note;
+};
+struct Misaligned {
+  uint8_t tag;
+  int32_t value;
+};
+struct Aligned {
+  double weight;
+  int32_t count;
+};
 #pragma pack(pop)
 
 extern "C" {
@@ -39,8 +52,8 @@ double Weigh(Misaligned a, int16_t between, Aligned b) {
 }
 
 // More arguments than a call keeps at hand.
-int32_t Spread(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e, int32_t f, int32_t g,
-               int32_t h, int32_t i, int32_t j, int32_t k, int32_t l, int32_t m, int32_t n) {
+int32_t Spread(int32_t a, int16_t b, uint16_t c, uint32_t d, int8_t e, uint8_t f, uint32_t g,
+               int32_t h, uint8_t i, int16_t j, int8_t k, uint16_t l, int32_t m, int16_t n) {
   return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h + 9 * i + 10 * j + 11 * k +
          12 * l + 13 * m + 14 * n;
 }
