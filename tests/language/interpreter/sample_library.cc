@@ -2,25 +2,12 @@
 #include <cstdint>
 #include <cstring>
 
-struct Number {
-  uint8_t bytes[13];
-};
+struct Number { uint8_t bytes[13]; };
 
 #pragma pack(push, 1)
-struct Order {
-  uint16_t kind;
-  int32_t total;
-  char code[6];
-  const char* note;
-};
-struct Misaligned {
-  uint8_t tag;
-  int32_t value;
-};
-struct Aligned {
-  double weight;
-  int32_t count;
-};
+struct Order { uint16_t kind; int32_t total; char code[6]; const char* note; };
+struct Misaligned { uint8_t tag; int32_t value; };
+struct Aligned { double weight; int32_t count; };
 #pragma pack(pop)
 
 extern "C" {
