@@ -32,8 +32,6 @@ class Slot {
   Slot& operator=(const Slot&) = delete;
 
   Bytes bytes() { return bytes_; }
-  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
-  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
   void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
 
  private:
@@ -106,13 +104,21 @@ void SqlVariable::Read(DbValue& value) const {
     value = external_->Read();
     return;
   }
+  // A plain variable is read where it lies: that runs no code, so nothing can replace its string.
+  if (const std::optional<ConstBytes> variable = code_->MovedVariable()) {
+    return ReadValue(*variable, value);
+  }
   Slot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
+  ReadValue(slot.bytes(), value);
+}
+
+void SqlVariable::ReadValue(ConstBytes bytes, DbValue& value) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: value = slot.Number(); return;
-    case ValueClass::kDateTime: value = DbDate{slot.Number()}; return;
+    case ValueClass::kNumber: value = LoadNumber(bytes); return;
+    case ValueClass::kDateTime: value = DbDate{LoadNumber(bytes)}; return;
     case ValueClass::kString: {
-      const std::string_view text = TextOf(slot.String(), isLong_);
+      const std::string_view text = TextOf(HSTRING{bytes.U32(0)}, isLong_);
       // The text of the last execute is replaced where it lies.
       if (auto* kept = std::get_if<std::string>(&value)) {
         kept->assign(text);

@@ -40,6 +40,9 @@ class SqlVariable {
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
 
+  // From the bytes of a variable of the class of this one.
+  void ReadValue(ConstBytes bytes, DbValue& value) const;
+
   std::optional<LoadedCode> code_;
   std::optional<ExtVariable> external_;
   ValueClass valueClass_;

@@ -337,6 +337,111 @@ TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
       HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
 }
 
+// A plain variable is read where it lies, an element through its code; both bind the same.
+TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
+  WindowlessApp app(R"(
+    Variables
+      Sql Handle: h
+      Number: n
+      Number: numbers[*]
+      String: s
+      String: strings[*]
+      Long String: l
+      Long String: longs[*]
+      Date/Time: d
+      Date/Time: dates[*]
+      Long String: stored
+    Internal Functions
+      Function: Shown
+        Returns
+          Long String:
+        Actions
+          If SqlImmediate('SELECT line INTO :stored FROM shown')
+            Call SqlImmediate('DELETE FROM pairs')
+            Return stored
+          Return 'failed'
+      Function: Numbers
+        Returns
+          Long String:
+        Parameters
+          Number: given
+        Local variables
+          Number: kept
+        Actions
+          Set kept = given
+          Set n = given
+          Set numbers[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :n, :numbers[0])')
+          Return Shown()
+      Function: Strings
+        Returns
+          Long String:
+        Parameters
+          String: given
+        Local variables
+          String: kept
+        Actions
+          Set kept = given
+          Set s = given
+          Set strings[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :s, :strings[0])')
+          Return Shown()
+      Function: Longs
+        Returns
+          Long String:
+        Parameters
+          Long String: given
+        Local variables
+          Long String: kept
+        Actions
+          Set kept = given
+          Set l = given
+          Set longs[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :l, :longs[0])')
+          Return Shown()
+      Function: Dates
+        Returns
+          Long String:
+        Parameters
+          Date/Time: given
+        Local variables
+          Date/Time: kept
+        Actions
+          Set kept = given
+          Set d = given
+          Set dates[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :d, :dates[0])')
+          Return Shown()
+  )");
+  app.ExpectValues({
+      {"Set SqlDatabase = 'pairs'"},
+      {"SqlConnect(h) AND SqlPrepareAndExecute(h, 'CREATE TABLE pairs (a, b, c, e)')", "1"},
+      {"SqlPrepareAndExecute(h, 'CREATE VIEW shown AS SELECT quote(a) || \\' \\' || quote(b) || "
+       "\\' \\' || quote(c) || \\' \\' || quote(e) AS line FROM pairs')",
+       "1"},
+  });
+  const auto fourTimes = [](const std::string& value) {
+    return value + " " + value + " " + value + " " + value;
+  };
+  const std::string longText = std::string(300, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"Numbers(7)", fourTimes("7")},
+      {"Numbers(-0.25)", fourTimes("-0.25")},
+      {"Numbers(9223372036854775807)", fourTimes("9223372036854775807")},
+      {"Numbers(1234567890123456789012)", fourTimes("'1234567890123456789012'")},
+      {"Numbers(0.1234567890123456789012)", fourTimes("'0.1234567890123456789012'")},
+      {"Numbers(NUMBER_Null)", fourTimes("NULL")},
+      {"Strings('An article')", fourTimes("'An article'")},
+      {"Strings('')", fourTimes("''")},
+      {"Strings('caf\xE9')", fourTimes("'caf\xE9'")},
+      {"Longs(VexStrRepeatX('x', 300))", fourTimes("'" + longText + "'")},
+      {"Dates(1994-05-31)", fourTimes("'1994-05-31'")},
+      {"Dates(DATETIME_Null)", fourTimes("NULL")},
+  };
+  for (const auto& [call, expected] : cases) EXPECT_EQ(app.Evaluate(call), expected) << call;
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
   const ParsedStatement query =
       SqlParseText("SELECT a, ' into :no' INTO :x, :frm.y FROM t WHERE b = :z::text");
