@@ -99,15 +99,19 @@ std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role ro
   return SqlVariable(move->block, probe->valueClass, probe->isLongString, move->literals);
 }
 
+// A plain variable is read where it lies: that runs no code, so nothing can replace its string.
+bool SqlVariable::ReadInPlace(DbValue& value) const {
+  const std::optional<ConstBytes> variable = code_ ? code_->MovedVariable() : std::nullopt;
+  if (variable) ReadValue(*variable, value);
+  return variable.has_value();
+}
+
 void SqlVariable::Read(DbValue& value) const {
   if (external_) {
     value = external_->Read();
     return;
   }
-  // A plain variable is read where it lies: that runs no code, so nothing can replace its string.
-  if (const std::optional<ConstBytes> variable = code_->MovedVariable()) {
-    return ReadValue(*variable, value);
-  }
+  if (ReadInPlace(value)) return;
   Slot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
   ReadValue(slot.bytes(), value);
