@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <deque>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/text.h"
@@ -87,7 +88,7 @@ class Binder {
     if (const auto* text = std::get_if<std::string>(&value)) {
       return BindText(statement, index, *text);
     }
-    if (static_cast<size_t>(index) <= texts_.size()) texts_[index - 1].boundTo = nullptr;
+    if (static_cast<size_t>(index) <= texts_.size()) texts_[index - 1]->boundTo = nullptr;
     if (const auto* number = std::get_if<NumberValue>(&value)) {
       if (const int64_t small = NumberPieces::Load(number->bytes().data()).SmallInteger();
           small != kNotSmall) {
@@ -116,8 +117,9 @@ class Binder {
   };
 
   int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    if (static_cast<size_t>(index) > texts_.size()) texts_.resize(index);
-    KeptText& kept = texts_[index - 1];
+    while (static_cast<size_t>(index) > texts_.size())
+      texts_.push_back(std::make_unique<KeptText>());
+    KeptText& kept = *texts_[index - 1];
     if (kept.boundTo == statement && kept.text == text) return SQLITE_OK;
     kept.boundTo = nullptr;
     kept.text.assign(text);
@@ -138,7 +140,7 @@ class Binder {
                                SQLITE_UTF8);
   }
 
-  std::deque<KeptText> texts_;  // Which does not move them when it grows.
+  std::vector<std::unique_ptr<KeptText>> texts_;  // Which stay where they are as it grows.
 };
 
 class SqliteConnection : public DriverConnection {
