@@ -1,6 +1,7 @@
 #include "sql/variables.h"
 
 #include <array>
+#include <cstring>
 
 #include "language/compiler/text_compiler.h"
 #include "outline/strings.h"
@@ -77,6 +78,19 @@ DbValue DbValueOf(const Value& value, ValueClass valueClass) {
   }
 }
 
+// The value of the last execute, or a new one, of that type.
+template <typename Type>
+Type& Kept(DbValue& value) {
+  auto* kept = std::get_if<Type>(&value);
+  return kept ? *kept : value.emplace<Type>();
+}
+
+// Straight into the value: a number made on the way would be copied in two overlapping moves and
+// read in one, which waits for both.
+void CopyNumber(ConstBytes bytes, NumberValue& number) {
+  std::memcpy(number.bytes().data(), bytes.First(NumberValue::kSize).data(), NumberValue::kSize);
+}
+
 }  // namespace
 
 SqlVariable::SqlVariable(ExtVariable external)
@@ -119,8 +133,8 @@ void SqlVariable::Read(DbValue& value) const {
 
 void SqlVariable::ReadValue(ConstBytes bytes, DbValue& value) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: value = LoadNumber(bytes); return;
-    case ValueClass::kDateTime: value = DbDate{LoadNumber(bytes)}; return;
+    case ValueClass::kNumber: return CopyNumber(bytes, Kept<NumberValue>(value));
+    case ValueClass::kDateTime: return CopyNumber(bytes, Kept<DbDate>(value).moment);
     case ValueClass::kString: {
       const std::string_view text = TextOf(HSTRING{bytes.U32(0)}, isLong_);
       // The text of the last execute is replaced where it lies.
