@@ -62,8 +62,9 @@ bool SqlCurExecute(SqlCursor& cursor) {
   if (variables) {
     std::shared_ptr<const SqlVariables> held;
     const VariableContext context(cursor);
-    for (size_t i = 0; i < values.size(); ++i) {
-      const SqlVariable& bind = variables->binds[i];
+    const std::span<const SqlVariable> binds = variables->binds;
+    for (size_t i = 0; i < binds.size(); ++i) {
+      const SqlVariable& bind = binds[i];
       if (bind.ReadInPlace(values[i])) continue;
       if (!held) held = cursor.variables;
       bind.Read(values[i]);
