@@ -337,20 +337,40 @@ TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
       HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
 }
 
+// The classes of value that a variable binds, and the functions that bind each.
+constexpr std::pair<const char*, const char*> kBoundClasses[] = {
+    {"Numbers", "Number"}, {"Strings", "String"}, {"Longs", "Long String"}, {"Dates", "Date/Time"}};
+
+// Binds its parameter as a local, a parameter, a global and an element, and answers how each was
+// stored.
+std::string BindingFunction(const char* function, const char* type) {
+  return Format(R"(
+      Function: %s
+        Returns
+          Long String:
+        Parameters
+          %s: given
+        Local variables
+          %s: kept
+        Actions
+          Set kept = given
+          Set %sOne = given
+          Set %sAll[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :%sOne, :%sAll[0])')
+          Return Shown())",
+                function, type, type, function, function, function, function);
+}
+
 // A plain variable is read where it lies, an element through its code; both bind the same.
 TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
-  WindowlessApp app(R"(
+  std::string program = R"(
     Variables
       Sql Handle: h
-      Number: n
-      Number: numbers[*]
-      String: s
-      String: strings[*]
-      Long String: l
-      Long String: longs[*]
-      Date/Time: d
-      Date/Time: dates[*]
-      Long String: stored
+      Long String: stored)";
+  for (const auto& [function, type] : kBoundClasses) {
+    program += Format("\n      %s: %sOne\n      %s: %sAll[*]", type, function, type, function);
+  }
+  program += R"(
     Internal Functions
       Function: Shown
         Returns
@@ -359,60 +379,9 @@ TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
           If SqlImmediate('SELECT line INTO :stored FROM shown')
             Call SqlImmediate('DELETE FROM pairs')
             Return stored
-          Return 'failed'
-      Function: Numbers
-        Returns
-          Long String:
-        Parameters
-          Number: given
-        Local variables
-          Number: kept
-        Actions
-          Set kept = given
-          Set n = given
-          Set numbers[0] = given
-          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :n, :numbers[0])')
-          Return Shown()
-      Function: Strings
-        Returns
-          Long String:
-        Parameters
-          String: given
-        Local variables
-          String: kept
-        Actions
-          Set kept = given
-          Set s = given
-          Set strings[0] = given
-          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :s, :strings[0])')
-          Return Shown()
-      Function: Longs
-        Returns
-          Long String:
-        Parameters
-          Long String: given
-        Local variables
-          Long String: kept
-        Actions
-          Set kept = given
-          Set l = given
-          Set longs[0] = given
-          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :l, :longs[0])')
-          Return Shown()
-      Function: Dates
-        Returns
-          Long String:
-        Parameters
-          Date/Time: given
-        Local variables
-          Date/Time: kept
-        Actions
-          Set kept = given
-          Set d = given
-          Set dates[0] = given
-          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :d, :dates[0])')
-          Return Shown()
-  )");
+          Return 'failed')";
+  for (const auto& [function, type] : kBoundClasses) program += BindingFunction(function, type);
+  WindowlessApp app(program);
   app.ExpectValues({
       {"Set SqlDatabase = 'pairs'"},
       {"SqlConnect(h) AND SqlPrepareAndExecute(h, 'CREATE TABLE pairs (a, b, c, e)')", "1"},
