@@ -109,6 +109,37 @@ TEST(ToolBars, TheFormMakesRoomForOneThatIsSized) {
   EXPECT_EQ(GetWindowRectInParent(form), expected);
 }
 
+// An etched tool bar draws a black and a white line along the form, lit from the top left.
+TEST(ToolBars, ShowBothLinesOfTheirEtchedEdge) {
+  ItemWindows app(kFramedForm);
+  const HWND form = app.Open("frmMain");
+  const HWND frame = WndOuterWindow(form);
+  const COLORREF black = RGB(0, 0, 0);
+  const COLORREF white = RGB(255, 255, 255);
+  struct Case {
+    std::string_view side;
+    POINT outward;
+    COLORREF nearer, further;
+  };
+  for (const auto& [side, outward, nearer, further] : {Case{"Top", {0, -1}, white, black},
+                                                       Case{"Left", {-1, 0}, white, black},
+                                                       Case{"Bottom", {0, 1}, black, white},
+                                                       Case{"Right", {1, 0}, black, white}}) {
+    ItemSetValueFromText(WndGetItem(WndGetToolBar(form)), ItemType::kToolBarLocation, side);
+    WndShowAccessories(frame);
+    const RECT client = ClientToScreen(form, GetClientRect(form));
+    const POINT middle{(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+    const POINT edge{outward.x < 0   ? client.left - 1
+                     : outward.x > 0 ? client.right
+                                     : middle.x,
+                     outward.y < 0   ? client.top - 1
+                     : outward.y > 0 ? client.bottom
+                                     : middle.y};
+    EXPECT_EQ(app.desktop.ColorAt(edge), nearer) << side;
+    EXPECT_EQ(app.desktop.ColorAt(edge + outward), further) << side;
+  }
+}
+
 TEST(ToolBars, TheirButtonsLeaveTheFocusOnTheForm) {
   ItemWindows app(kFramedForm);
   app.Open("frmMain");

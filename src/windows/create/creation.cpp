@@ -327,6 +327,10 @@ class TopLevelBuilder {
       if (!mdiChild_ && !WndCreateStatusBar(outer_))
         return ErrorBox(StringId::kNoResourcesForWindow);
     }
+    // The bars' edges towards the form lie over its border, which would hide their etched lines.
+    if (outer_ != window_) {
+      SetWindowPos(window_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     WndShowAccessories(outer_);
     return true;
   }
