@@ -140,6 +140,24 @@ TEST(ToolBars, ShowBothLinesOfTheirEtchedEdge) {
   }
 }
 
+// A tool bar along the side or the bottom reaches over the status bar's top lines with its border.
+TEST(ToolBars, LeaveTheEdgeOfTheStatusBarWhole) {
+  for (std::string_view side : {"Left", "Bottom"}) {
+    ItemWindows app(std::string(R"(
+      Form Window: frmMain
+        Accesories Enabled? Yes
+        Tool Bar
+          Display Style? Etched
+          Location? )") + std::string(side));
+    const HWND frame = WndOuterWindow(app.Open("frmMain"));
+    const RECT toolBar = GetWindowRect(WndGetToolBar(frame));
+    const POINT top{(toolBar.left + toolBar.right) / 2,
+                    GetWindowRect(GetDlgItem(frame, kStatusBarId)).top};
+    EXPECT_EQ(app.desktop.ColorAt(top), RGB(0, 0, 0)) << side;
+    EXPECT_EQ(app.desktop.ColorAt(top + POINT{0, 1}), RGB(255, 255, 255)) << side;
+  }
+}
+
 TEST(ToolBars, TheirButtonsLeaveTheFocusOnTheForm) {
   ItemWindows app(kFramedForm);
   app.Open("frmMain");
