@@ -35,6 +35,7 @@ struct LastCallee {
   // Of a call that names its function by a literal, and so stays in the caller's window.
   std::optional<FunctionReference> named;
   bool isPlain = false;  // named, and the function holds no strings or arrays
+  bool hasCopyBacks = false;  // of the call itself: it passes a variable to a receive parameter
 };
 
 struct Node {
