@@ -126,7 +126,6 @@ class Activation {
   ValueClass returnClass() const { return function_.info.returnClass; }
 
  private:
-
   void RunCopyBacks(const Node& call, Frame& frame) {
     const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
     const ScopedValue parameters(vm.parameters, &area_);
