@@ -40,9 +40,22 @@ struct Shortcut {
                    size);
   }
 
+  // Null likewise, of a local variable or a parameter.
+  const uint8_t* FrameVariable() const {
+    if (!vm.locals) return nullptr;
+    const Bytes area =
+        kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
+    return PlaceIn(area, NumberValue::kSize);
+  }
+
   ScaledNumber Run() const { return compute ? compute(*this) : Leaf(); }
 
   bool IsLeaf() const { return !compute; }
+  bool IsFrameVariable() const {
+    return IsLeaf() && !bindContext &&
+           (kind == VariableKind::kLocal || kind == VariableKind::kParameter);
+  }
+  bool IsInteger() const { return IsLeaf() && kind == VariableKind{} && constant.exponent == 0; }
   // The value of a constant or a variable.
   ScaledNumber Leaf() const {
     if (kind == VariableKind{}) return constant;
