@@ -243,7 +243,8 @@ ScaledNumber Return(const Shortcut& shortcut) {
   uint8_t* place = vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr;
   const Shortcut& operand = *shortcut.right;
   if (operand.compute || operand.kind == VariableKind{}) return Put(operand.Run(), place);
-  const uint8_t* variable = operand.Variable(NumberValue::kSize);
+  const uint8_t* variable =
+      operand.IsFrameVariable() ? operand.FrameVariable() : operand.Variable(NumberValue::kSize);
   if (!variable || !place) return kGivesUp;
   NumberPieces::Load(variable).Store(place);
   return {};
@@ -348,6 +349,8 @@ std::optional<Shortcut> Translate(const Node& node) {
 }
 
 }  // namespace
+
+ScaledNumber Shortcut::ReadLeaf() const { return Leaf(); }
 
 uint8_t* Shortcut::VariableInBlock(size_t size) const {
   const auto place = vm.blocks.Resolve(*BaseOf(kind) + offset, size);

@@ -48,7 +48,8 @@ struct Shortcut {
     return PlaceIn(area, NumberValue::kSize);
   }
 
-  ScaledNumber Run() const { return compute ? compute(*this) : Leaf(); }
+  // Small enough to be made where it is called; most shortcuts that run whole have a compute.
+  ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
 
   bool IsLeaf() const { return !compute; }
   bool IsFrameVariable() const {
@@ -68,6 +69,7 @@ struct Shortcut {
     return offset + size <= area.size() ? area.data() + offset : nullptr;
   }
   uint8_t* VariableInBlock(size_t size) const;
+  ScaledNumber ReadLeaf() const;
 };
 
 // A shortcut of "variable = operand op operand", or of "operand op operand", whose operands are
