@@ -606,5 +606,23 @@ TEST(Calls, PassAndReturnEveryNumberAlikeTheFirstTimeAndAfter) {
   }
 }
 
+// The calls after the first of a site take the quicker way, and are limited all the same.
+TEST(Calls, NestAsDeepAsTheLimitAndHaltTheRunBeyondIt) {
+  VexApp app(R"(
+    Internal Functions
+      Function: Nest
+        Parameters
+          Number: levels
+        Actions
+          If levels > 1
+            Return Nest(levels - 1) + 1
+          Return 1
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Nest(55)", "55"}, {"Nest(55)", "55"}});
+  EXPECT_EQ(app.Evaluate("Nest(56)"), "halted");
+  EXPECT_TRUE(app.TakeBoxes().starts_with("Unrecoverable Error: The depth of function calls"));
+}
+
 }  // namespace
 }  // namespace parlotte
