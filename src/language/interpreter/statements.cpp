@@ -78,8 +78,13 @@ Statement* LeaveLoop(const Statement& exit) {
   return loop ? loop->after : nullptr;
 }
 
-// Carries out a statement and gives the next one.
+// Carries out a statement and gives the next one. The commonest are told apart first.
 Statement* Step(Statement& statement) {
+  if (statement.type == ItemType::kIf) return ChooseBranch(statement);
+  if (statement.type == ItemType::kSet) {
+    Execute(statement);
+    return statement.after;
+  }
   switch (statement.type) {
     case ItemType::kSet:
     case ItemType::kCall: Execute(statement); return statement.after;
