@@ -111,5 +111,4 @@ bool Program::IsConstant() const {
   return std::ranges::all_of(nodes_, IsConstantOpcode, &Node::opcode);
 }
 
-
 }  // namespace parlotte::exec
