@@ -243,10 +243,17 @@ ScaledNumber Return(const Shortcut& shortcut) {
   uint8_t* place = vm.returnValue ? vm.returnValue->number.bytes().data() : nullptr;
   const Shortcut& operand = *shortcut.right;
   if (operand.compute || operand.kind == VariableKind{}) return Put(operand.Run(), place);
-  const uint8_t* variable =
-      operand.IsFrameVariable() ? operand.FrameVariable() : operand.Variable(NumberValue::kSize);
+  const uint8_t* variable = operand.Variable(NumberValue::kSize);
   if (!variable || !place) return kGivesUp;
   NumberPieces::Load(variable).Store(place);
+  return {};
+}
+
+// Likewise, of a variable of the running function.
+ScaledNumber ReturnFrameVariable(const Shortcut& shortcut) {
+  const uint8_t* variable = shortcut.right->FrameVariable();
+  if (!variable || !vm.returnValue) return kGivesUp;
+  NumberPieces::Load(variable).Store(vm.returnValue->number.bytes().data());
   return {};
 }
 
@@ -337,7 +344,9 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (!value) return std::nullopt;
   if (IsStore(node.opcode)) return OnVariable(node, StoreOf(node.last(), *value));
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);
-  if (node.opcode == kReturnNumber) return Shortcut{Return, nullptr, value};
+  if (node.opcode == kReturnNumber) {
+    return Shortcut{value->IsFrameVariable() ? ReturnFrameVariable : Return, nullptr, value};
+  }
   const Shortcut* left = ValueOf(node[0]);
   const Operator operation = OperatorOf(node.opcode);
   if (!operation.apply || !left) return std::nullopt;
