@@ -1,4 +1,6 @@
 // Calls of the application's own functions, and Return.
+#include <span>
+
 #include "base/scope.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
@@ -96,8 +98,9 @@ class Activation {
   // Of a function that holds no strings or arrays, whose variables can therefore be made before
   // its arguments are computed: a Number that a shortcut computes goes straight to its place.
   void ComputeArguments(const Node& call, Frame& frame) {
-    for (size_t i = 0; i < function_.parameters.size(); ++i) {
-      const Parameter& parameter = function_.parameters[i];
+    const std::span<const Parameter> parameters = function_.parameters;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+      const Parameter& parameter = parameters[i];
       const Node& argument = Argument(call, i);
       if (parameter.held == ValueClass::kNumber && argument.shortcut) {
         const ScaledNumber value = argument.shortcut->Run();
@@ -216,9 +219,10 @@ class CallerContext {
 
 [[gnu::always_inline]] inline void Deliver(ReturnValue& returned, ValueClass valueClass,
                                            Bytes place) {
+  if (valueClass == ValueClass::kNumber) {
+    return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
+  }
   switch (valueClass) {
-    case ValueClass::kNumber:
-      return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
     case ValueClass::kDateTime: return CopyValue(place, returned.date.bytes(), valueClass);
     case ValueClass::kHandle: return place.SetU16(0, returned.handle);
     case ValueClass::kString: return PutHandleIn(place, returned.string.Detach());
