@@ -166,6 +166,33 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
           Number: y
         Actions)" +
              std::regex_replace(std::string(kCases), std::regex(R"(\bx\b)"), "Id(given)") + R"(
+      Function: DayId
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+        Actions
+          Return day
+      Function: QuickDay
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+          Number: later
+        Actions
+          If later > 0
+            Return day + 30
+          Return day - 30
+      Function: GeneralDay
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+          Number: later
+        Actions
+          If later > 0
+            Return DayId(day) + 30
+          Return DayId(day) - 30
   )");
   ASSERT_TRUE(app.Run()) << app.errors();
   constexpr int kOperations = 11;
@@ -186,7 +213,11 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
                     {"Quick(9223372036854775807, 1)", "9223372036854775814"},
                     {"Quick(-9223372036854775807 - 1, 11)", "-9223372036854775809"},
                     {"Quick(2, 8)", "1"},
-                    {"Quick(NUMBER_Null, 1)", ""}});
+                    {"Quick(NUMBER_Null, 1)", ""},
+                    {"QuickDay(2000-01-01, 1)", "730149"},
+                    {"QuickDay(2000-01-01, -1)", "730089"},
+                    {"QuickDay(9999-12-31, 1)", ""},
+                    {"QuickDay(DATETIME_Null, 1)", ""}});
 }
 
 // A While of Sets and Ifs runs as a tight loop; one with any other statement in it does not.
