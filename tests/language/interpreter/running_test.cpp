@@ -116,8 +116,24 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
   });
 }
 
+// A function of a day and a count, with these actions.
+std::string DayFunction(std::string_view name, const std::string& actions) {
+  return "\n      Function: " + std::string(name) + R"(
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+          Number: later
+        Actions)" +
+         actions + "\n";
+}
+
 // A variable of the running function and a whole number take a quicker way than other operands.
 TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperands) {
+  constexpr std::string_view kDayCases = R"(
+          If later > 0
+            Return day + 30
+          Return day - 30)";
   constexpr std::string_view kCases = R"(
           Select Case op
             Case 1
@@ -173,27 +189,9 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
           Date/Time: day
         Actions
           Return day
-      Function: QuickDay
-        Returns
-          Date/Time:
-        Parameters
-          Date/Time: day
-          Number: later
-        Actions
-          If later > 0
-            Return day + 30
-          Return day - 30
-      Function: GeneralDay
-        Returns
-          Date/Time:
-        Parameters
-          Date/Time: day
-          Number: later
-        Actions
-          If later > 0
-            Return DayId(day) + 30
-          Return DayId(day) - 30
-  )");
+  )" + DayFunction("QuickDay", std::string(kDayCases)) +
+             DayFunction("GeneralDay", std::regex_replace(std::string(kDayCases),
+                                                          std::regex(R"(\bday\b)"), "DayId(day)")));
   ASSERT_TRUE(app.Run()) << app.errors();
   constexpr int kOperations = 11;
   for (const std::string_view x :
