@@ -337,6 +337,80 @@ TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
       HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
 }
 
+// The classes of value that a variable binds, and the functions that bind each.
+constexpr std::pair<const char*, const char*> kBoundClasses[] = {
+    {"Numbers", "Number"}, {"Strings", "String"}, {"Longs", "Long String"}, {"Dates", "Date/Time"}};
+
+// Binds its parameter as a local, a parameter, a global and an element, and answers how each was
+// stored.
+std::string BindingFunction(const char* function, const char* type) {
+  return Format(R"(
+      Function: %s
+        Returns
+          Long String:
+        Parameters
+          %s: given
+        Local variables
+          %s: kept
+        Actions
+          Set kept = given
+          Set %sOne = given
+          Set %sAll[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :%sOne, :%sAll[0])')
+          Return Shown())",
+                function, type, type, function, function, function, function);
+}
+
+// A plain variable is read where it lies, an element through its code; both bind the same.
+TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
+  std::string program = R"(
+    Variables
+      Sql Handle: h
+      Long String: stored)";
+  for (const auto& [function, type] : kBoundClasses) {
+    program += Format("\n      %s: %sOne\n      %s: %sAll[*]", type, function, type, function);
+  }
+  program += R"(
+    Internal Functions
+      Function: Shown
+        Returns
+          Long String:
+        Actions
+          If SqlImmediate('SELECT line INTO :stored FROM shown')
+            Call SqlImmediate('DELETE FROM pairs')
+            Return stored
+          Return 'failed')";
+  for (const auto& [function, type] : kBoundClasses) program += BindingFunction(function, type);
+  WindowlessApp app(program);
+  app.ExpectValues({
+      {"Set SqlDatabase = 'pairs'"},
+      {"SqlConnect(h) AND SqlPrepareAndExecute(h, 'CREATE TABLE pairs (a, b, c, e)')", "1"},
+      {"SqlPrepareAndExecute(h, 'CREATE VIEW shown AS SELECT quote(a) || \\' \\' || quote(b) || "
+       "\\' \\' || quote(c) || \\' \\' || quote(e) AS line FROM pairs')",
+       "1"},
+  });
+  const auto fourTimes = [](const std::string& value) {
+    return value + " " + value + " " + value + " " + value;
+  };
+  const std::string longText = std::string(300, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"Numbers(7)", fourTimes("7")},
+      {"Numbers(-0.25)", fourTimes("-0.25")},
+      {"Numbers(9223372036854775807)", fourTimes("9223372036854775807")},
+      {"Numbers(1234567890123456789012)", fourTimes("'1234567890123456789012'")},
+      {"Numbers(0.1234567890123456789012)", fourTimes("'0.1234567890123456789012'")},
+      {"Numbers(NUMBER_Null)", fourTimes("NULL")},
+      {"Strings('An article')", fourTimes("'An article'")},
+      {"Strings('')", fourTimes("''")},
+      {"Strings('caf\xE9')", fourTimes("'caf\xE9'")},
+      {"Longs(VexStrRepeatX('x', 300))", fourTimes("'" + longText + "'")},
+      {"Dates(1994-05-31)", fourTimes("'1994-05-31'")},
+      {"Dates(DATETIME_Null)", fourTimes("NULL")},
+  };
+  for (const auto& [call, expected] : cases) EXPECT_EQ(app.Evaluate(call), expected) << call;
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
   const ParsedStatement query =
       SqlParseText("SELECT a, ' into :no' INTO :x, :frm.y FROM t WHERE b = :z::text");

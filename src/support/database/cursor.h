@@ -108,6 +108,7 @@ class DbCursor {
   bool isLoggedOn_ = true;
   Command command_ = Command::kNone;
   MarkedText text_;
+  bool markersInOrder_ = true;  // ":1", ":2", ...
   std::shared_ptr<DriverStatement> statement_;
   std::vector<DbValue> markerValues_;
   std::shared_ptr<DbRows> rows_;
