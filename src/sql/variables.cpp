@@ -1,7 +1,5 @@
 #include "sql/variables.h"
 
-#include <array>
-
 #include "language/compiler/text_compiler.h"
 #include "outline/strings.h"
 #include "support/database/errors.h"
@@ -20,26 +18,6 @@ std::string_view TextOf(HSTRING string, bool isLong) {
 
 // A String that is not a Long String receives no more than this.
 constexpr size_t kLongestFetchedText = 255;
-
-// Holds one value, and releases it if it is a string.
-class Slot {
- public:
-  explicit Slot(ValueClass valueClass) : valueClass_(valueClass) {}
-  ~Slot() {
-    if (valueClass_ == ValueClass::kString) Set(Value(StringRef()));
-  }
-  Slot(const Slot&) = delete;
-  Slot& operator=(const Slot&) = delete;
-
-  Bytes bytes() { return bytes_; }
-  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
-  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
-  void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
-
- private:
-  ValueClass valueClass_;
-  std::array<uint8_t, NumberValue::kSize> bytes_{};
-};
 
 std::optional<CompiledText> CompileAssignment(const std::string& target, const std::string& source,
                                               SqlNameScope scope, ValueClass slotClass) {
@@ -81,6 +59,17 @@ DbValue DbValueOf(const Value& value, ValueClass valueClass) {
 
 }  // namespace
 
+void SqlValueSlot::SetNewString(HSTRING string) {
+  if (string) StrAddRef(string);
+  ReleaseString();
+  Bytes(bytes_).SetU32(0, string.value);
+}
+
+// As a variable gives up its string, so that a built-in that was lent it is given its own first.
+void SqlValueSlot::ReleaseString() {
+  if (valueClass_ == ValueClass::kString && String()) Set(Value(StringRef()));
+}
+
 SqlVariable::SqlVariable(ExtVariable external)
     : external_(std::move(external)),
       valueClass_(ClassOfKind(external_->kind())),
@@ -106,7 +95,7 @@ void SqlVariable::Read(DbValue& value) const {
     value = external_->Read();
     return;
   }
-  Slot slot(valueClass_);
+  SqlValueSlot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
   switch (valueClass_) {
     case ValueClass::kNumber: value = slot.Number(); return;
@@ -125,25 +114,37 @@ void SqlVariable::Read(DbValue& value) const {
   }
 }
 
-Value SqlVariable::Convert(const DbValue& column) const {
+void SqlVariable::Convert(const DbValue& column, SqlValueSlot& slot) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: return Value(DbToNumber(column));
-    case ValueClass::kDateTime: return Value(DbToDate(column));
+    case ValueClass::kNumber: return slot.SetNumber(DbToNumber(column));
+    case ValueClass::kDateTime: return slot.SetNumber(DbToDate(column));
     case ValueClass::kString: {
       const auto* text = std::get_if<std::string>(&column);
       const std::string converted = text ? std::string() : DbToText(column);
       const std::string_view whole = text ? *text : converted;
-      return Value(StringRef(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
+      return slot.SetNewString(
+          whole.empty() ? HSTRING{}
+                        : StrFromText(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
 }
 
-void SqlVariable::Assign(const Value& value) const {
-  if (external_) return external_->Write(DbValueOf(value, valueClass_));
-  Slot slot(valueClass_);
-  slot.Set(value);
+void SqlVariable::Assign(SqlValueSlot& slot) const {
+  if (external_) return external_->Write(DbValueOf(slot.Get(), valueClass_));
   code_->Evaluate(ValueClass::kNone, slot.bytes());
+}
+
+Value SqlVariable::Convert(const DbValue& column) const {
+  SqlValueSlot slot(valueClass_);
+  Convert(column, slot);
+  return slot.Get();
+}
+
+void SqlVariable::Assign(const Value& value) const {
+  SqlValueSlot slot(valueClass_);
+  slot.Set(value);
+  Assign(slot);
 }
 
 std::shared_ptr<const SqlVariables> SqlVariables::Compile(std::span<const std::string> intoNames,
