@@ -15,31 +15,31 @@ namespace {
 constexpr size_t kRowsPerPage = 4096;
 
 // The pages of rows that are done with, kept for their room. A large result would otherwise come
-// in fresh memory, which costs more to touch than the rows cost to read.
+// in fresh memory, which costs more to touch than the rows cost to read. A page's old values are
+// let go when it is taken, which the worker does, so that the program is not kept waiting for them.
 class PagePool {
  public:
   static constexpr size_t kMostValues = size_t{1} << 20;
 
   std::vector<DbValue> Take(size_t capacity) {
+    std::vector<DbValue> page;
     {
       const std::lock_guard lock(mutex_);
       const auto fits = std::ranges::find_if(
-          pages_, [&](const std::vector<DbValue>& page) { return page.capacity() >= capacity; });
+          pages_, [&](const std::vector<DbValue>& kept) { return kept.capacity() >= capacity; });
       if (fits != pages_.end()) {
-        std::vector<DbValue> page = std::move(*fits);
+        page = std::move(*fits);
         pages_.erase(fits);
         values_ -= page.capacity();
-        return page;
       }
     }
-    std::vector<DbValue> page;
+    page.clear();
     page.reserve(capacity);
     return page;
   }
 
   void Give(std::vector<DbValue>& page) {
     if (page.capacity() == 0) return;
-    page.clear();
     const std::lock_guard lock(mutex_);
     if (values_ + page.capacity() > kMostValues) return;
     values_ += page.capacity();
@@ -251,8 +251,9 @@ void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t c
   count = std::min<int64_t>(count, kRowsPerPage - inPage);
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
-  ahead_->values = Pool().Take((inPage == 0 ? kRowsPerPage : count) * rows->width);
-  worker_.Start([ahead = ahead_.get()] {
+  const size_t room = (inPage == 0 ? kRowsPerPage : count) * rows->width;
+  worker_.Start([ahead = ahead_.get(), room] {
+    ahead->values = Pool().Take(room);
     try {
       for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {
         ahead->hasMore = ahead->source->Fetch(ahead->values);
