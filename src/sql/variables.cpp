@@ -61,13 +61,14 @@ DbValue DbValueOf(const Value& value, ValueClass valueClass) {
 
 void SqlValueSlot::SetNewString(HSTRING string) {
   if (string) StrAddRef(string);
-  ReleaseString();
+  if (HoldsString()) ReleaseString();
   Bytes(bytes_).SetU32(0, string.value);
 }
 
 // As a variable gives up its string, so that a built-in that was lent it is given its own first.
 void SqlValueSlot::ReleaseString() {
-  if (valueClass_ == ValueClass::kString && String()) Set(Value(StringRef()));
+  static const Value kNoString{StringRef()};
+  Set(kNoString);
 }
 
 SqlVariable::SqlVariable(ExtVariable external)
@@ -120,14 +121,15 @@ void SqlVariable::Convert(const DbValue& column, SqlValueSlot& slot) const {
     case ValueClass::kDateTime: return slot.SetNumber(DbToDate(column));
     case ValueClass::kString: {
       const auto* text = std::get_if<std::string>(&column);
-      const std::string converted = text ? std::string() : DbToText(column);
-      const std::string_view whole = text ? *text : converted;
-      return slot.SetNewString(
-          whole.empty() ? HSTRING{}
-                        : StrFromText(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
+      return text ? SetText(*text, slot) : SetText(DbToText(column), slot);
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
+}
+
+void SqlVariable::SetText(std::string_view text, SqlValueSlot& slot) const {
+  if (!isLong_) text = text.substr(0, kLongestFetchedText);
+  slot.SetNewString(text.empty() ? HSTRING{} : StrFromText(text));
 }
 
 void SqlVariable::Assign(SqlValueSlot& slot) const {

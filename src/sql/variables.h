@@ -26,7 +26,9 @@ struct SqlNameScope {
 class SqlValueSlot {
  public:
   explicit SqlValueSlot(ValueClass valueClass) : valueClass_(valueClass) {}
-  ~SqlValueSlot() { ReleaseString(); }
+  ~SqlValueSlot() {
+    if (HoldsString()) ReleaseString();
+  }
   SqlValueSlot(SqlValueSlot&& other) noexcept
       : valueClass_(other.valueClass_), bytes_(other.bytes_) {
     other.bytes_ = {};
@@ -47,6 +49,7 @@ class SqlValueSlot {
   Value Get() const { return LoadValue(bytes_, valueClass_); }
 
  private:
+  bool HoldsString() const { return valueClass_ == ValueClass::kString && String(); }
   void ReleaseString();
 
   ValueClass valueClass_;
@@ -76,6 +79,7 @@ class SqlVariable {
   SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
+  void SetText(std::string_view text, SqlValueSlot& slot) const;
 
   std::optional<LoadedCode> code_;
   std::optional<ExtVariable> external_;
