@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
 #include "harness/support/postgres_server.h"
@@ -121,6 +122,39 @@ TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
        "1"},
       {"ManyImmediates()", "200"},
   });
+}
+
+// Each column comes in its variable's type, and a row fetched again after scrolling back comes as
+// it came the first time.
+TEST_P(SqlBuiltins, ConvertEachColumnToTheTypeOfItsVariable) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"'caf\xE9', 9223372036854775807",
+       "name = 'caf\xE9' AND id = 9223372036854775807 AND essay = '9223372036854775807'"},
+      {"NULL, NULL", "name = '' AND id = NUMBER_Null AND essay = ''"},
+      {Format("'%s', -9223372036854775807 - 1", std::string(300, 'x')),
+       "VexStrLength(name) = 255 AND id = -9223372036854775808 AND essay = '-9223372036854775808'"},
+      {"'', 0", "name = '' AND id = 0 AND essay = '0'"},
+  };
+  app_->ExpectValues(
+      {{"SqlImmediate('CREATE TABLE conv (n INTEGER, word VARCHAR(300), big BIGINT)')", "1"}});
+  for (size_t n = 0; n < std::size(rows); ++n) {
+    app_->ExpectValues({{Format("SqlImmediate('INSERT INTO conv VALUES (%d, %s)')",
+                                static_cast<int>(n), ReplaceAll(rows[n].first, "'", "\\'")),
+                         "1"}});
+  }
+  app_->ExpectValues(
+      {{"SqlPrepareAndExecute(h, 'SELECT word, big, big FROM conv ORDER BY n "
+        "INTO :name, :id, :essay')",
+        "1"}});
+  for (const bool scrolledBack : {false, true}) {
+    for (size_t n = 0; n < std::size(rows); ++n) {
+      const std::string fetch = scrolledBack
+                                    ? Format("SqlFetchRow(h, %d, fetched)", static_cast<int>(n))
+                                    : "SqlFetchNext(h, fetched)";
+      app_->Evaluate("Set name = 'old'");
+      app_->ExpectValues({{fetch, "1"}, {rows[n].second, "1"}});
+    }
+  }
 }
 
 TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
