@@ -245,18 +245,24 @@ void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int6
   if (rows->source && ahead > 0 && driver_->CancelsFetches()) StartReadAhead(rows, ahead);
 }
 
+// Each page of the read ahead ends where a page of the rows does, so that it can become one as it
+// is. The worker takes the pages, and lets go of what their old rows held.
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {
-  // No further than the end of the page, so that a page-sized read can become a page as it is.
-  const auto inPage = static_cast<int64_t>((rows->end - rows->first) % kRowsPerPage);
-  count = std::min<int64_t>(count, kRowsPerPage - inPage);
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
-  const size_t room = (inPage == 0 ? kRowsPerPage : count) * rows->width;
-  worker_.Start([ahead = ahead_.get(), room] {
-    ahead->values = Pool().Take(room);
+  constexpr auto kPage = static_cast<int64_t>(kRowsPerPage);
+  const int64_t roomInPage = kPage - (rows->end - rows->first) % kPage;
+  worker_.Start([ahead = ahead_.get(), width = rows->width, roomInPage] {
     try {
-      for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {
-        ahead->hasMore = ahead->source->Fetch(ahead->values);
+      for (int64_t read = 0, room = roomInPage; ahead->hasMore && read < ahead->count;
+           room = kPage) {
+        const int64_t rowsOfPage = std::min(room, ahead->count - read);
+        const int64_t values = (room == kPage ? room : rowsOfPage) * static_cast<int64_t>(width);
+        std::vector<DbValue>& page =
+            ahead->pages.emplace_back(Pool().Take(static_cast<size_t>(values)));
+        for (int64_t row = 0; ahead->hasMore && row < rowsOfPage; ++row, ++read) {
+          ahead->hasMore = ahead->source->Fetch(page);
+        }
       }
     } catch (const DatabaseError& error) {
       ahead->failure = error;
@@ -277,8 +283,10 @@ void DbConnection::Settle() {
   retired_.clear();
   DbRows& rows = *ahead->rows;
   if (!rows.source) return;  // Its cursor has gone.
-  rows.AddRows(ahead->values);
-  Pool().Give(ahead->values);
+  for (std::vector<DbValue>& page : ahead->pages) {
+    rows.AddRows(page);
+    Pool().Give(page);
+  }
   if (ahead->failure) {
     if (ahead->failure->lostConnection) isLost_ = true;
     rows.failure = ahead->failure;
