@@ -41,13 +41,23 @@ bool SetDateOrder(CountryProfile& profile, int order) {
   return true;
 }
 
-void SetDateSeparator(CountryProfile& profile, char separator) {
+// Without its separator a date or a time would run its parts together, and could not be read back.
+bool SetDateSeparator(CountryProfile& profile, char separator) {
+  if (!separator) return false;
   if (profile.dateSeparator) {
     profile.shortDate =
         ReplaceAll(profile.shortDate, AsText(profile.dateSeparator), AsText(separator));
   }
   profile.dateSeparator = separator;
   profile.dateType = DateType::kShortGregorian;
+  return true;
+}
+
+// The thousands separator may be none, the decimal separator not.
+bool SetDecimalSeparator(CountryProfile& profile, char separator) {
+  if (!separator) return false;
+  profile.decimalSeparator = separator;
+  return true;
 }
 
 }  // namespace
@@ -111,11 +121,12 @@ bool SetProfileText(CountryProfile& profile, ProfileParameter parameter, std::st
     case kAfternoon: return SetUnlessLonger(profile.afternoon, value, Limits::kMaxHalfDayLength);
     case kCurrency: return SetUnlessLonger(profile.currency, value, Limits::kMaxCurrencyLength);
     case kTimeSeparator:
-      return SetUnlessLonger(profile.timeSeparator, value, Limits::kMaxTimeSeparatorLength);
+      return !value.empty() &&
+             SetUnlessLonger(profile.timeSeparator, value, Limits::kMaxTimeSeparatorLength);
     case kShortDate: return SetDatePicture(profile.shortDate, value, Limits::kMaxShortDateLength);
     case kLongDate: return SetDatePicture(profile.longDate, value, Limits::kMaxLongDateLength);
-    case kDateSeparator: SetDateSeparator(profile, AsSeparator(value)); return true;
-    case kDecimalSeparator: profile.decimalSeparator = AsSeparator(value); return true;
+    case kDateSeparator: return SetDateSeparator(profile, AsSeparator(value));
+    case kDecimalSeparator: return SetDecimalSeparator(profile, AsSeparator(value));
     case kThousandSeparator: profile.thousandSeparator = AsSeparator(value); return true;
     default: return true;
   }

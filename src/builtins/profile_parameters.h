@@ -37,8 +37,8 @@ std::optional<int> GetProfileNumber(const CountryProfile& profile, ProfileParame
 std::optional<std::string> GetProfileText(const CountryProfile& profile,
                                           ProfileParameter parameter);
 
-// False for a value that is out of range or too long. A parameter of the other kind is ignored, and
-// so is a date picture that is not valid.
+// False for a value that is out of range or too long, and for no separator of dates, times or
+// decimals. A parameter of the other kind is ignored, and so is a date picture that is not valid.
 bool SetProfileNumber(CountryProfile& profile, ProfileParameter parameter, int value);
 bool SetProfileText(CountryProfile& profile, ProfileParameter parameter, std::string_view value);
 

@@ -50,6 +50,13 @@ struct CountryProfile {
   std::string timeSeparator = ":";
   std::string morning = "AM";
   std::string afternoon = "PM";
+
+  // The separator that numbers are shown with between groups of thousands. There is none while
+  // it is the decimal separator too, as it is for a moment when an application changes the two
+  // in turn: a number shown with both could not be read back.
+  char groupSeparator() const {
+    return thousandSeparator == decimalSeparator ? '\0' : thousandSeparator;
+  }
 };
 
 // The 16 built-in profiles, in the order of their codes.

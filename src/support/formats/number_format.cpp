@@ -74,7 +74,7 @@ std::string JoinAtPoint(SplitDigits digits, const CountryProfile& profile) {
 std::string UnsignedDecimal(const NumberValue& rounded, int decimals,
                             const CountryProfile& profile) {
   SplitDigits digits = SplitAtPoint(rounded);
-  digits.whole = Grouped(digits.whole, profile.thousandSeparator);
+  digits.whole = Grouped(digits.whole, profile.groupSeparator());
   digits.fraction.resize(static_cast<size_t>(std::max(decimals, 0)), '0');
   return JoinAtPoint(digits, profile);
 }

@@ -160,8 +160,8 @@ std::string Show(const Shown& shown, const Section& section, const CountryProfil
       text += whole.front();
       whole.remove_prefix(1);
       const bool endsGroup = !whole.empty() && whole.size() % kDigitsPerGroup == 0;
-      if (section.isGrouped && endsGroup && profile.thousandSeparator) {
-        text += profile.thousandSeparator;
+      if (section.isGrouped && endsGroup && profile.groupSeparator()) {
+        text += profile.groupSeparator();
       }
     }
   };

@@ -70,7 +70,7 @@ std::optional<std::string> FormatByFormat(const NumberValue& value, const FieldF
 // What the edited form of a formatted number drops; a text of nothing else is zero.
 std::string DecorationOf(const FieldFormat& format) {
   std::string decoration = "- ";
-  if (format.profile.thousandSeparator != 0) decoration += format.profile.thousandSeparator;
+  if (format.profile.groupSeparator() != 0) decoration += format.profile.groupSeparator();
   if (format.code == FormatCode::kPercentage) decoration += '%';
   if (format.code == FormatCode::kCurrency) decoration += "()" + format.profile.currency;
   return decoration;

@@ -41,6 +41,8 @@ ByteVector QueryColumnBytes(const std::vector<StoredColumn>& columns) {
     Bytes(head).SetU16(12, 0xFFFF);
     Bytes(head).SetU16(14, 0xFFFF);
     Bytes(head).SetU16(16, static_cast<uint16_t>(column.extra.size()));
+    Bytes(head).SetU32(18, column.flags);
+    Bytes(head).SetU16(22, column.listKind);
     head[28] = column.sqlType;
     bytes.insert(bytes.end(), head.begin(), head.end());
     AppendText(bytes, column.title);

@@ -30,7 +30,9 @@ struct StoredColumn {
   uint8_t sqlType = 0;
   std::string picture{};
   uint32_t thousandths = 1000;
-  std::string extra{};
+  std::string extra{};  // The buttons' definition, with a list kind.
+  uint32_t flags = 0;
+  uint16_t listKind = 0;  // 2 radio buttons, 3 a check box.
 };
 
 ByteVector QueryDefinitionBytes(const StoredQuery& query);

@@ -68,6 +68,42 @@ TEST_F(FieldFormats, FollowTheProfileOfTheirField) {
   app.ExpectValues({{"VexFmtGetProfile(frm.dfPrice) = FMT_Profile_France", "1"}});
 }
 
+// Whichever separator an application changes first, the value outlasts the step between.
+TEST_F(FieldFormats, KeepTheirValueWhileTheirSeparatorsChangeInTurn) {
+  const std::string decimal = "VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sDecimal, ',')";
+  const std::string thousand = "VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sThousand, '.')";
+  for (const auto& [first, second] : {std::pair{decimal, thousand}, std::pair{thousand, decimal}}) {
+    SCOPED_TRACE(first);
+    app.ExpectValues({
+        {"VexFmtSetProfile(frm.dfPrice, FMT_Profile_Default)", "1"},
+        {"Set frm.dfPrice = 1234.5"},
+        {"VexFmtSetProfile(frm.dfPrice, FMT_Profile_Program)", "1"},
+        {first, "1"},
+        {"frm.dfPrice", "1234.5"},
+        {second, "1"},
+        {"frm.dfPrice", "1234.5"},
+    });
+    EXPECT_EQ(Shown("dfPrice"), "$1.234,50");
+  }
+}
+
+// Dates, times and amounts cannot do without their separators, so an empty one is refused.
+TEST_F(FieldFormats, KeepTheSeparatorsThatTheirValuesNeed) {
+  app.ExpectValues({
+      {"Set frm.dfDate = 1994-05-23"},
+      {"Set frm.dfPrice = 12.5"},
+      {"VexFmtSetProfile(frm.dfDate, FMT_Profile_Program)", "1"},
+      {"VexFmtSetProfile(frm.dfPrice, FMT_Profile_Program)", "1"},
+      {"VexFmtSetParmStr(frm.dfDate, FMT_Parm_sDate, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfDate, FMT_Parm_sTime, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sDecimal, '')", "0"},
+      {"VexFmtSetParmStr(frm.dfPrice, FMT_Parm_sThousand, '')", "1"},
+      {"frm.dfDate = 1994-05-23 AND frm.dfPrice = 12.5", "1"},
+  });
+  EXPECT_EQ(Shown("dfDate"), "5/23/94");
+  EXPECT_EQ(Shown("dfPrice"), "$12.50");
+}
+
 TEST_F(FieldFormats, ShapeWhatIsTyped) {
   app.desktop.Type("503x5550114\t12.5\t");
   EXPECT_EQ(Shown("dfPhone"), "(503) 555-0114");

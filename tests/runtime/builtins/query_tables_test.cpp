@@ -5,6 +5,7 @@
 #include "harness/outline/query_bytes.h"
 #include "harness/runtime/windowed_app.h"
 #include "harness/services/message_boxes.h"
+#include "platform/controls/button.h"
 #include "platform/user/clipboard.h"
 #include "table/table.h"
 #include "windows/colors.h"
@@ -268,6 +269,58 @@ TEST(QueryTableColumns, ThatAreDamagedAreReportedAndLeftOut) {
   ASSERT_TRUE(app["tblQ"]);
   EXPECT_EQ(SendMessage(app["tblQ"], TBM_QueryColumnCount).number(), 1);
   EXPECT_EQ(boxes.Take(), std::vector<std::string>{"Cannot read file."});
+}
+
+// A column kept as radio buttons or a check box shows its cell by them, and a click sets the cell.
+TEST(QueryTableColumns, ShowTheirButtonsAndSetTheirCells) {
+  using namespace std::string_literals;
+  StoredQuery query = kPartsQuery;
+  query.texts[0] = "SELECT id, name, name";
+  const std::vector<StoredColumn> columns = {
+      {.title = "Id", .sqlName = "id", .sqlType = 1},
+      {.title = "Kind",
+       .sqlName = "name",
+       .sqlType = 4,
+       .extra = "Kind\0Bolt\0bolt\0Nut\0nut\0\0"s,
+       .flags = COL_RadioButtons,
+       .listKind = 2},
+      {.title = "Nut?",
+       .sqlName = "name",
+       .sqlType = 4,
+       .extra = "Nut?\0nut\0bolt\0\0"s,
+       .flags = COL_CheckBox,
+       .listKind = 3},
+  };
+  std::string program =
+      Program(query, "          View: Field\n          Browse Bar? Yes\n", columns);
+  // The field of Id is as tall as its hundred characters need: the buttons are further down.
+  program.replace(program.find("Height: 2\""), 10, "Height: 5\"");
+  program.replace(program.find("Height: 3\""), 10, "Height: 6\"");
+  WindowedApp app(program);
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Stock()", "1"}, {"VexFennickTblPopulate(frm.tblQ)", "1"}});
+  const auto control = [&](std::string_view label) {
+    for (HWND window : DescendantWindows(app["tblQ"])) {
+      if (GetWindowText(window) == label && IsWindowVisible(window)) return window;
+    }
+    return HWND{};
+  };
+  const auto isChecked = [](HWND button) { return SendMessage(button, BM_GETCHECK).number() != 0; };
+  app.desktop.Pump();
+  ASSERT_TRUE(control("Nut?"));
+  EXPECT_TRUE(isChecked(control("Bolt")));
+  EXPECT_FALSE(isChecked(control("Nut?")));
+
+  app.desktop.Click(control("Nut?"));
+  app.desktop.Click(control("Nut"));
+  app.ExpectValues({{"VexTblSetContext(frm.tblQ, 0)", "1"},
+                    {"frm.tblQ#2 || frm.tblQ#3", "nutnut"},
+                    {"VexTblQueryRowFlags(frm.tblQ, 0, ROW_Edited)", "1"},
+                    {"VexTblSetFocusRow(frm.tblQ, 2)", "1"}});
+  app.desktop.Pump();
+  EXPECT_TRUE(isChecked(control("Bolt"))) << "the default button, for a value of none";
+  EXPECT_FALSE(isChecked(control("Nut?")));
+  app.ExpectValues({{"VexTblSetContext(frm.tblQ, 2)", "1"}, {"frm.tblQ#2", "gear"}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/list_box.h"
 #include "platform/user/clipboard.h"
 
 namespace parlotte {
@@ -110,6 +111,7 @@ TEST_F(SqlFills, GiveABareTableTheColumnsOfEachQuery) {
 TEST_F(SqlFills, ShowValuesInTheFormatsOfDesignedColumns) {
   app.ExpectValues({
       {"VexTblPopulate(frm.tbl, h, 'SELECT * FROM part', TBL_FillAll)", "0"},
+      {"VexTblAnyRows(frm.tbl, 0, 0)", "0"},
       {"VexTblPopulate(frm.tbl, h, 'DELETE FROM part', TBL_FillAll)", "0"},
       {"VexTblPopulate(frm.tbl, h, 'SELECT oops FROM part', TBL_FillAll) + errors", "1"},
       {"VexTblPopulate(frm.tbl, h, 'SELECT name, price FROM part WHERE id = 3', TBL_FillAll)", "1"},
@@ -192,6 +194,50 @@ TEST_F(SqlFills, GiveAListALineForEachRow) {
       {"VexListPopulate(frm.lb, h, 'SELECT id INTO :n FROM part')", "0"},
       {"VexListPopulate(frm.tbl, h, 'SELECT id FROM part')", "0"},
   });
+}
+
+// A column takes its display width and five characters more: 11 for an integer, 8 for the name.
+// One column is as wide as its longest line and a seventh; "part299" has seven characters.
+TEST_F(SqlFills, SpaceAListsColumnsByTheirDisplayWidths) {
+  const auto extent = [&] { return SendMessage(app["lb"], LB_GETHORIZONTALEXTENT).number(); };
+  app.ExpectValues({{"VexListPopulate(frm.lb, h, 'SELECT name FROM part')", "1"}});
+  const int oneColumn = extent();
+  app.ExpectValues({{"VexListPopulate(frm.lb, h, 'SELECT id, name FROM part')", "1"}});
+  EXPECT_EQ(GetListTabStops(app["lb"]), (std::vector<int>{4 * 16, 4 * (16 + 13)}));
+  EXPECT_EQ(extent() * 8, oneColumn * (16 + 13));
+}
+
+std::string SeventeenTables() {
+  std::string program = R"(
+    Variables
+      Sql Handle: h
+      Number: done
+    Form Window: frm
+      Contents
+)";
+  for (int i = 1; i <= 17; ++i) {
+    program += "        Child Table: t" + std::to_string(i) +
+               "\n          Message Actions\n            On VEM_FetchDone\n"
+               "              Set done = done + 1\n";
+  }
+  return program;
+}
+
+TEST(SqlBackgroundFills, AreSixteenAtMost) {
+  WindowedApp app(SeventeenTables());
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Set SqlDatabase = 'few'"},
+                    {"SqlConnect(h)", "1"},
+                    {"SqlPrepareAndExecute(h, 'CREATE TABLE part (id INTEGER)')", "1"},
+                    {"SqlPrepareAndExecute(h, 'INSERT INTO part VALUES (1)')", "1"}});
+  const auto fill = [](int table) {
+    return "VexTblPopulate(frm.t" + std::to_string(table) +
+           ", h, 'SELECT id FROM part', TBL_FillAllBackground)";
+  };
+  for (int table = 1; table <= 16; ++table) app.ExpectValues({{fill(table), "1"}});
+  app.ExpectValues({{fill(17), "0"}, {fill(16), "1"}});
+  app.desktop.PassTime(2000);
+  app.ExpectValues({{"done", "16"}, {fill(17), "1"}});
 }
 
 }  // namespace

@@ -192,5 +192,41 @@ TEST_F(TableBuiltins, CutMarksTheSelectedRowsAsDeleted) {
   app.ExpectValues({{"VexTblColumnSum(t, 2, ROW_MarkDeleted, 0)", "2"}});
 }
 
+// The focus that a validation asks for is given once the validation is over.
+TEST(TableFocusCells, AskedForWhileValidatingAreSetAfterwards) {
+  WindowedApp app(R"(
+    Variables
+      Window Handle: h
+      Number: n
+      Number: nDuring
+    Form Window: frm
+      Contents
+        Data Field: dfNote
+          Message Actions
+            On VEM_Validate
+              Call VexTblSetFocusCell(frm.tbl, 2, frm.tbl.colCount, 0, -1)
+              Call VexTblQueryFocus(frm.tbl, nDuring, h)
+              Return VALIDATE_Ok
+        Data Field: dfNext
+          Top: 0.4"
+        Child Table: tbl
+          Top: 1"
+          Contents
+            Column: colName
+            Column: colCount
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  SetClipboardText("a\t1\nb\t2\nc\t3\n");
+  app.ExpectValues({{"VexTblPasteRows(frm.tbl)", "1"}});
+  app.desktop.Click(app["dfNote"]);
+  app.desktop.Type("x");
+  app.desktop.Press("Tab");
+  EXPECT_TRUE(IsChild(app["tbl"], GetFocus()));
+  app.ExpectValues({{"nDuring", "0"},
+                    {"VexTblQueryFocus(frm.tbl, n, h)", "1"},
+                    {"n", "2"},
+                    {"VexTblQueryColumnID(h)", "2"}});
+}
+
 }  // namespace
 }  // namespace parlotte
