@@ -1,6 +1,10 @@
 // The built-ins that concern the application as a whole: its message boxes, help, version and
 // resources.
 
+#include "platform/user/application.h"
+
+#include <optional>
+
 #include "builtins/binding.h"
 #include "builtins/run_state.h"
 #include "outline/blob_store.h"
@@ -28,10 +32,12 @@ bool VexAppEnable() {
   return true;
 }
 
+// A system-modal box shuts out every window by itself, so the others keep their state.
 int VexMessageBox(std::string_view text, std::string_view caption, uint16_t style) {
   if (GetSysModalWindow()) style |= MB_SYSTEMMODAL;
   const HWND active = GetActiveWindow();
-  const TopWindowsDisabled others(active);
+  std::optional<TopWindowsDisabled> others;
+  if (!(style & MB_SYSTEMMODAL)) others.emplace(active);
   return AppMessageBox(active ? active : kNoOwner, std::string(text), std::string(caption), style);
 }
 
@@ -77,15 +83,30 @@ bool VexResLoad(HITEM resource, StringRef& contents) {
   return true;
 }
 
+// Older compiled code reaches these by number alone.
+enum : uint16_t { kExitWindows = 100, kValueIdentity = 199 };
+
+// Ends this program's session, as closing the host's window does, unless a window refuses. The
+// code and the reserved word meant something only to Windows itself.
+bool AppExitWindows(uint32_t /*code*/, uint16_t /*reserved*/) { return ExitWindows(); }
+
+uint16_t ValueIdentity(uint16_t value) { return value; }
+
 }  // namespace
 
 BuiltinFamily ApplicationBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexAppDisable), PARLOTTE_BUILTIN(VexAppEnable),
-      PARLOTTE_BUILTIN(VexMessageBox), PARLOTTE_BUILTIN(VexMessageBeep),
-      PARLOTTE_BUILTIN(VexWinHelp),    PARLOTTE_BUILTIN(VexWinDebugBreak),
-      PARLOTTE_BUILTIN(VexGetVersion), PARLOTTE_BUILTIN(VexResId),
+      PARLOTTE_BUILTIN(VexAppDisable),
+      PARLOTTE_BUILTIN(VexAppEnable),
+      PARLOTTE_BUILTIN(VexMessageBox),
+      PARLOTTE_BUILTIN(VexMessageBeep),
+      PARLOTTE_BUILTIN(VexWinHelp),
+      PARLOTTE_BUILTIN(VexWinDebugBreak),
+      PARLOTTE_BUILTIN(VexGetVersion),
+      PARLOTTE_BUILTIN(VexResId),
       PARLOTTE_BUILTIN(VexResLoad),
+      {BuiltinId{kExitWindows}, binding::Entry<AppExitWindows>},
+      {BuiltinId{kValueIdentity}, binding::Entry<ValueIdentity>},
   };
 }
 

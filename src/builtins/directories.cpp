@@ -57,8 +57,11 @@ bool VexFileGetCurrentDirectory(StringRef& path) {
   return true;
 }
 
+// A directory on another drive becomes that drive's current one; the current drive stays.
 bool VexFileSetCurrentDirectory(std::string_view path) {
-  return path.size() <= kLongestDirectoryPath && SetCurrentDirectory(path);
+  const char drive = GetCurrentDrive();
+  if (path.size() > kLongestDirectoryPath || !SetCurrentDirectory(path)) return false;
+  return SetCurrentDrive(drive);
 }
 
 // Makes the missing directories above it too. False if the directory itself exists.

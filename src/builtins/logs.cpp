@@ -36,6 +36,13 @@ bool VexLogLine(std::string_view fileName, std::string_view text) {
   return VexLog(fileName, Format("%d: %s\n", VexCurrentLineNumber(), text));
 }
 
+// Older compiled code appends a number to a log by number alone.
+enum : uint16_t { kLogNumber = 106 };
+
+bool LogNumber(std::string_view fileName, int16_t number) {
+  return VexLog(fileName, Format("%d", number));
+}
+
 }  // namespace
 
 BuiltinFamily LogBuiltins() {
@@ -43,6 +50,7 @@ BuiltinFamily LogBuiltins() {
       PARLOTTE_BUILTIN(VexCurrentLineNumber),
       PARLOTTE_BUILTIN(VexLog),
       PARLOTTE_BUILTIN(VexLogLine),
+      {BuiltinId{kLogNumber}, binding::Entry<LogNumber>},
   };
 }
 

@@ -178,6 +178,13 @@ bool WndEditCommand(Message command) {
   return focus;
 }
 
+void WndSetEditSelection(HWND window, uint16_t start, uint16_t end) {
+  if (!IsWindow(window)) return;
+  const HWND edit =
+      WndGetItemType(window) == ItemType::kComboBox ? WndGetComboEdit(window) : window;
+  SendMessage(edit, EM_SETSEL, 0, MakeLong(start, end));
+}
+
 HICON WndQueryDragIcon(HWND window) {
   const ItemAttributes item = ItemAttributes::Of(window);
   if (!item) return LoadIcon(IDI_APPLICATION);

@@ -48,6 +48,9 @@ bool WndSetScrollBarPos(HWND bar, int position);
 bool WndEditCanDo(Message command);
 bool WndEditCommand(Message command);
 
+// Selects characters start to end of an edit window, or of a combo box's edit field.
+void WndSetEditSelection(HWND window, uint16_t start, uint16_t end);
+
 // The icon of a minimised window: its "Icon File:", or else the standard one of its type.
 HICON WndQueryDragIcon(HWND window);
 void WndPaintIconic(HWND window, HDC dc);

@@ -242,6 +242,23 @@ TEST(FileBuiltins, KeepBinaryDataAndReopenFromElsewhere) {
   EXPECT_EQ(FileContents(ScratchPath("drive_c/a/b/copy.bin")), std::string("a\0\r\nb", 5));
 }
 
+// Each drive keeps a current directory of its own; changing it leaves the current drive alone.
+TEST(FileBuiltins, KeepACurrentDirectoryOnEachDrive) {
+  PutFile(ScratchPath("drive_x/data/x.txt"), "x");
+  WindowlessApp(kVariables)
+      .ExpectValues({
+          {"VexFileSetCurrentDirectory('X:\\\\data')", "1"},
+          {"VexFileGetDrive()", "C:"},
+          {"VexFileOpen(file, 'x.txt', OF_Exist)", "0"},
+          {"VexFileSetDrive('x') AND VexFileGetCurrentDirectory(s)", "1"},
+          {"s", "X:\\data"},
+          {"VexFileOpen(file, 'x.txt', OF_Exist)", "1"},
+          {"VexFileSetCurrentDirectory('C:\\\\') AND VexFileSetCurrentDirectory('X:\\\\none')",
+           "0"},
+          {"VexFileGetDrive()", "X:"},
+      });
+}
+
 // Each answers failure as its callers test it: -1 for a byte, FALSE for a truth value, 0 for a
 // count.
 TEST(FileBuiltins, AnswerFailureInTheirOwnTerms) {

@@ -44,7 +44,7 @@ constexpr Request kGetCount{LB_GETCOUNT, CB_GETCOUNT};
 
 bool IsListBox(HWND window) { return WndGetItemType(window) == ItemType::kListBox; }
 
-bool IsList(HWND window) {
+bool WndIsListOrCombo(HWND window) {
   return IsListBox(window) || WndGetItemType(window) == ItemType::kComboBox;
 }
 
@@ -54,7 +54,7 @@ bool IsMultiSelect(HWND list) {
 
 // LB_ERR for a window that is no list.
 int ListSend(HWND list, Request request, int index = 0, LParam lParam = {}) {
-  if (!IsList(list)) return LB_ERR;
+  if (!WndIsListOrCombo(list)) return LB_ERR;
   const Message message = IsListBox(list) ? request.toListBox : request.toComboBox;
   return SendMessage(list, message, static_cast<WParam>(index), lParam).number();
 }
@@ -87,11 +87,12 @@ bool VexListSetMultiSelect(HWND list, int index, bool select) {
          SendMessage(list, LB_SETSEL, select, static_cast<WParam>(index)).number() != LB_ERR;
 }
 
-// An index of -1 leaves nothing selected.
+// An index of -1 leaves nothing selected in a list of one selection, and every line selected in a
+// list of several, as it does for LB_SETSEL.
 bool VexListSetSelect(HWND list, int index) {
   if (!IsMultiSelect(list)) return ListSend(list, kSelect, index) != LB_ERR;
   SendMessage(list, LB_SETSEL, false, kNoListIndex);
-  if (index >= 0) VexListSetMultiSelect(list, index, true);
+  VexListSetMultiSelect(list, index, true);
   return true;
 }
 
@@ -151,7 +152,7 @@ bool VexListSetTabs(HWND list, HARRAY positions) {
 
 // The directory becomes the current one, and only the pattern is left of the path.
 bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kinds) {
-  if (list ? !IsList(list) : !IsWindow(directoryField)) return false;
+  if (list ? !WndIsListOrCombo(list) : !IsWindow(directoryField)) return false;
   const std::optional<std::string> pattern =
       DlgDirList(list, path.text().substr(0, kLongestPath), kinds);
   if (!pattern) return false;
@@ -160,9 +161,14 @@ bool VexListFiles(HWND list, HWND directoryField, StringRef& path, uint16_t kind
   return true;
 }
 
-// True for a directory or a drive. A file's name is delivered too.
+// True for a directory or a drive. A file's name is delivered too. A combo box's list, which is no
+// child of the combo box, is closed first.
 bool VexListQueryFile(HWND list, StringRef& name) {
-  const auto selection = IsList(list) ? DlgDirSelect(list) : std::nullopt;
+  if (!WndIsListOrCombo(list)) return false;
+  if (!IsListBox(list) && IsWindowVisible(LinesOf(list))) {
+    SendMessage(list, CB_SHOWDROPDOWN, false);
+  }
+  const auto selection = DlgDirSelect(list);
   if (!selection) return false;
   name = StringRef(selection->name);
   return selection->isDirectoryOrDrive;
@@ -180,7 +186,7 @@ int VexListAdd(HWND list, std::string_view text) {
 
 bool VexListClear(HWND list) {
   ListSend(list, kClear);
-  return IsList(list);
+  return WndIsListOrCombo(list);
 }
 
 bool VexListRedraw(HWND list, bool redraw) {

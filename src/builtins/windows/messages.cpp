@@ -16,6 +16,22 @@ int32_t VexSendMsg(HWND window, Message message, WParam wParam, uint32_t lParam)
   return SendMessage(window, message, wParam, MessageToken::Resolve(lParam)).number();
 }
 
+// Older compiled code reaches two commands of a window by number alone. No window of ours answers
+// them, so a window that writes nothing gives 0.
+enum : uint16_t { kQueryCommand890 = 222, kSetCommand891 = 223 };
+enum : WParam { kQueryCommand = 890, kSetCommand = 891 };
+
+uint16_t WndQueryCommand890(HWND window) {
+  uint16_t number = 0;
+  SendMessage(window, WM_COMMAND, kQueryCommand, &number);
+  return number;
+}
+
+bool WndSetCommand891(HWND window, uint32_t number) {
+  VexSendMsg(window, WM_COMMAND, kSetCommand, number);
+  return true;
+}
+
 bool VexPostMsg(HWND window, Message message, WParam wParam, uint32_t lParam) {
   return window && PostMessage(window, message, wParam, lParam);
 }
@@ -63,11 +79,17 @@ bool VexScrollSetRange(HWND bar, int min, int max, int line, int page) {
 
 BuiltinFamily MessageBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexSendMsg),           PARLOTTE_BUILTIN(VexPostMsg),
-      PARLOTTE_BUILTIN(VexSendMsgToChildren), PARLOTTE_BUILTIN(VexTimerSet),
-      PARLOTTE_BUILTIN(VexTimerKill),         PARLOTTE_BUILTIN(VexScrollGetPos),
-      PARLOTTE_BUILTIN(VexScrollSetPos),      PARLOTTE_BUILTIN(VexScrollGetRange),
+      PARLOTTE_BUILTIN(VexSendMsg),
+      PARLOTTE_BUILTIN(VexPostMsg),
+      PARLOTTE_BUILTIN(VexSendMsgToChildren),
+      PARLOTTE_BUILTIN(VexTimerSet),
+      PARLOTTE_BUILTIN(VexTimerKill),
+      PARLOTTE_BUILTIN(VexScrollGetPos),
+      PARLOTTE_BUILTIN(VexScrollSetPos),
+      PARLOTTE_BUILTIN(VexScrollGetRange),
       PARLOTTE_BUILTIN(VexScrollSetRange),
+      {BuiltinId{kQueryCommand890}, binding::Entry<WndQueryCommand890>},
+      {BuiltinId{kSetCommand891}, binding::Entry<WndSetCommand891>},
   };
 }
 

@@ -3,6 +3,8 @@
 
 #include "harness/runtime/windowed_app.h"
 #include "platform/controls/controls.h"
+#include "windows/item_state.h"
+#include "windows/window_data.h"
 
 namespace parlotte {
 namespace {
@@ -22,6 +24,7 @@ class EditBuiltins : public testing::Test {
     Form Window: frm
       Contents
         Data Field: df
+        Combo Box: cmb
         Multiline Field: mlFixed
           Editable? No
         Child Table: tbl
@@ -29,6 +32,16 @@ class EditBuiltins : public testing::Test {
             Column: col
   )"};
 };
+
+// A combo box is selected in through its edit field; a stale handle is left alone.
+TEST_F(EditBuiltins, SelectCharactersOfAFieldOrAComboBox) {
+  app.ExpectValues({{"Set frm.df = 'pear tree'"}, {"Set frm.cmb = 'apple'"}});
+  WndSetEditSelection(app["df"], 2, 6);
+  WndSetEditSelection(app["cmb"], 1, 3);
+  WndSetEditSelection(HWND{0xFFFE}, 1, 3);
+  EXPECT_EQ(SendMessage(app["df"], EM_GETSEL).bits(), MakeLong(2, 6));
+  EXPECT_EQ(SendMessage(WndGetComboEdit(app["cmb"]), EM_GETSEL).bits(), MakeLong(1, 3));
+}
 
 TEST_F(EditBuiltins, WorkOnTheFieldThatHasTheFocus) {
   app.ExpectValues({{"Set frm.df = 'pear tree'"}, {"Set frm.mlFixed = 'oak'"}});

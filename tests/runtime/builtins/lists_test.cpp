@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/combo_box.h"
 #include "platform/controls/list_box.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
@@ -81,6 +82,8 @@ TEST_F(ListBuiltins, SelectSeveralLines) {
       {"VexListQuerySelection(hList)", "-1"},
       {"VexListGetMultiSelect(hList, nList) AND nList[0] = 0 AND nList[1] = 2", "1"},
       {"VexListSetTabs(hList, nList)", "1"},
+      {"VexListSetSelect(hList, -1) AND VexListQueryMultiCount(hList) = 3", "1"},
+      {"VexListSetSelect(hList, 9) AND VexListQueryMultiCount(hList) = 0", "1"},
   });
 }
 
@@ -115,6 +118,21 @@ TEST_F(ListBuiltins, ListADirectory) {
       {"s", "old\\"},
       {"Set sPath = 'C:\\\\none\\\\*.txt'"},
       {"VexListFiles(frm.lb, frm.df, sPath, FA_Standard)", "0"},
+  });
+}
+
+TEST_F(ListBuiltins, ListADirectoryInAComboBox) {
+  app.ExpectValues({
+      {"Set sPath = 'C:\\\\work\\\\*.*'"},
+      {"VexListFiles(frm.cmb, hWndNULL, sPath, FA_Directory | FA_Drive)", "1"},
+      {"VexListQueryCount(frm.cmb) > 4 AND VexListSelectString(frm.cmb, -1, 'b') = 1", "1"},
+  });
+  SendMessage(app["cmb"], CB_SHOWDROPDOWN, true);
+  app.ExpectValues({{"VexListQueryFile(frm.cmb, s)", "0"}, {"s", "b.dat"}});
+  EXPECT_FALSE(SendMessage(app["cmb"], CB_GETDROPPEDSTATE));
+  app.ExpectValues({
+      {"VexListSelectString(frm.cmb, -1, '[-c') > 0 AND VexListQueryFile(frm.cmb, s)", "1"},
+      {"s", "c:"},
   });
 }
 

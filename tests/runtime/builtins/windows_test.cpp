@@ -1,7 +1,9 @@
 // The built-ins that work on a form and its items.
 #include <gtest/gtest.h>
 
+#include "builtins/dispatch.h"
 #include "harness/runtime/windowed_app.h"
+#include "platform/kernel/files.h"
 #include "windows/item_text.h"
 
 namespace parlotte {
@@ -214,6 +216,38 @@ TEST_F(WindowBuiltins, SendMessagesAndSetTimers) {
   app.ExpectValues({{"nA", "6"}});
 }
 
+// Older compiled code calls these by number; no name in the catalogue leads to them.
+TEST(NumberedBuiltins, AnswerOlderCode) {
+  WindowedApp app(R"(
+    Variables
+      String: sLog
+    Form Window: frm
+      Message Actions
+        On 0x0111
+          Set sLog = sLog || VexNumberToStrX(wParam, 0) || ' '
+          If wParam = 891
+            Set sLog = sLog || VexNumberToStrX(lParam, 0) || ' '
+        On 0x0011
+          Set sLog = sLog || 'asked '
+          Return FALSE
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const auto call = [](uint16_t number, std::vector<Value> arguments) {
+    return FindBuiltinEntry(number)(arguments).integer();
+  };
+  const Value form(int64_t{Raw(app["frm"])});
+  EXPECT_EQ(call(222, {form}), 0);  // The form writes no number.
+  EXPECT_EQ(call(223, {form, Value(int64_t{70000})}), 1);
+  EXPECT_EQ(call(223, {Value(int64_t{0}), Value(int64_t{5})}), 1);
+  EXPECT_EQ(call(100, {Value(int64_t{0}), Value(int64_t{0})}), 0);
+  EXPECT_EQ(app.Evaluate("sLog"), "890 891 70,000 asked ");
+
+  EXPECT_EQ(call(199, {Value(int64_t{0xFFFF})}), 0xFFFF);
+  EXPECT_EQ(call(106, {Value(StringRef("C:\\count.log")), Value(int64_t{0xFFFF})}), 1);
+  EXPECT_EQ(call(106, {Value(StringRef("C:\\count.log")), Value(int64_t{12})}), 1);
+  EXPECT_EQ(ConstBytes(*ReadFile("C:\\count.log")).Chars(), "-112");
+}
+
 TEST_F(WindowBuiltins, WorkScrollBars) {
   app.ExpectValues({
       {"VexScrollSetRange(frm.sbLevel, 5, 4, 1, 1)", "0"},
@@ -307,6 +341,15 @@ TEST_F(WindowBuiltins, AMessageBoxShutsOutEveryWindow) {
   app.ExpectValues({{"VexMessageBox('Sure?', 'Shop', MB_YesNo) = IDNO", "1"},
                     {"VexIsWindowEnabled(frm) AND VexIsWindowEnabled(frmShy)", "1"},
                     {"NameOf(VexGetFocus())", "dfName"}});
+
+  // A system-modal box shuts out the windows without disabling them.
+  app.desktop.Later([&] {
+    EXPECT_TRUE(IsWindowEnabled(app["frmShy"]));
+    app.desktop.Click(app["frmShy"]);
+    EXPECT_EQ(app.desktop.BoxText(), "Really?");
+    app.desktop.Press("Enter");
+  });
+  app.ExpectValues({{"VexMessageBox('Really?', 'Shop', MB_Ok | MB_SystemModal) = IDOK", "1"}});
 }
 
 TEST_F(WindowBuiltins, TrackANamedMenu) {
