@@ -15,8 +15,8 @@ namespace {
 constexpr size_t kRowsPerPage = 4096;
 
 // The pages of rows that are done with, kept for their room. A large result would otherwise come
-// in fresh memory, which costs more to touch than the rows cost to read. A page's old values are
-// let go when it is taken, which the worker does, so that the program is not kept waiting for them.
+// in fresh memory, which costs more to touch than the rows cost to read. What the old rows held is
+// let go at once, so that the pool keeps no texts alive.
 class PagePool {
  public:
   static constexpr size_t kMostValues = size_t{1} << 20;
@@ -33,13 +33,13 @@ class PagePool {
         values_ -= page.capacity();
       }
     }
-    page.clear();
     page.reserve(capacity);
     return page;
   }
 
   void Give(std::vector<DbValue>& page) {
     if (page.capacity() == 0) return;
+    page.clear();
     const std::lock_guard lock(mutex_);
     if (values_ + page.capacity() > kMostValues) return;
     values_ += page.capacity();
@@ -246,7 +246,7 @@ void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int6
 }
 
 // Each page of the read ahead ends where a page of the rows does, so that it can become one as it
-// is. The worker takes the pages, and lets go of what their old rows held.
+// is. The worker takes the pages from the pool.
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
