@@ -68,25 +68,39 @@ Value ToValue(T content) {
   }
 }
 
+// An Out string is the argument's own: what the function leaves in it needs no copy back.
 template <typename Parameter>
-std::remove_cvref_t<Parameter> Load(BuiltinArguments arguments, size_t index) {
+constexpr bool kIsOwnString = std::is_same_v<Parameter, StringRef&>;
+
+template <typename Parameter>
+using Held =
+    std::conditional_t<kIsOwnString<Parameter>, StringRef&, std::remove_cvref_t<Parameter>>;
+
+template <typename Parameter>
+Held<Parameter> Load(BuiltinArguments arguments, size_t index) {
   if constexpr (std::is_same_v<Parameter, BuiltinArguments>) {
     return arguments.subspan(index);
   } else {
     if (index >= arguments.size()) ThrowDamagedData();
-    return FromValue<std::remove_cvref_t<Parameter>>(arguments[index]);
+    if constexpr (kIsOwnString<Parameter>) {
+      return arguments[index].string();
+    } else {
+      return FromValue<std::remove_cvref_t<Parameter>>(arguments[index]);
+    }
   }
 }
 
 template <typename Parameter, typename T>
 void StoreBack(BuiltinArguments arguments, size_t index, T& content) {
-  if constexpr (kIsOut<Parameter>) arguments[index] = ToValue(std::move(content));
+  if constexpr (kIsOut<Parameter> && !kIsOwnString<Parameter>) {
+    arguments[index] = ToValue(std::move(content));
+  }
 }
 
 template <typename Result, typename... Parameters, size_t... kIndexes>
 Value Call(Result (*function)(Parameters...), [[maybe_unused]] BuiltinArguments arguments,
            std::index_sequence<kIndexes...>) {
-  std::tuple<std::remove_cvref_t<Parameters>...> values{Load<Parameters>(arguments, kIndexes)...};
+  std::tuple<Held<Parameters>...> values{Load<Parameters>(arguments, kIndexes)...};
   Value result = ToValue(function(std::get<kIndexes>(values)...));
   (StoreBack<Parameters>(arguments, kIndexes, std::get<kIndexes>(values)), ...);
   return result;

@@ -66,10 +66,13 @@ std::string VexNumberToStrX(const NumberValue& number, int decimals) {
   return decimals < 0 ? "" : FormatDecimal(number, decimals, FmtDefaultProfile());
 }
 
-// Their twins put it into a variable and return its length.
+// Their twins put it into a variable and return its length. They read their other arguments no
+// more, so a string that the variable alone holds takes the text in its own room.
 
 size_t Receive(StringRef& result, std::string_view text) {
-  result = StringRef(text);
+  if (text.empty() || !StrSetTextInto(result.handle(), text)) {
+    result = StringRef(text);
+  }
   return result.handle() ? text.size() : 0;
 }
 

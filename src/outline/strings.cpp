@@ -1,5 +1,6 @@
 #include "outline/strings.h"
 
+#include <cstring>
 #include <functional>
 #include <span>
 
@@ -79,17 +80,26 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
 // A stored string moves only when its outline changes, or when a string of its heap is resized.
-std::optional<Bytes> FindStored(HSTRING string) {
+StoredLookup& LookupOf(HSTRING string) {
   StringHeaps& heaps = state.strings;
-  const size_t place = (LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size();
-  StoredLookup& lookup = heaps.lookups[place];
-  if (lookup.handle == string.value && lookup.changeCount == state.changeCount &&
-      lookup.outline == heaps.storedIn) {
-    return lookup.bytes;
-  }
+  return heaps.lookups[(LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size()];
+}
+
+// Where a stored string was found last, if that still holds.
+inline const Bytes* KnownStored(HSTRING string) {
+  const StoredLookup& lookup = LookupOf(string);
+  const bool holds = lookup.handle == string.value && string &&
+                     lookup.changeCount == state.changeCount &&
+                     lookup.outline == state.strings.storedIn && !state.strings.detached;
+  return holds ? &lookup.bytes : nullptr;
+}
+
+std::optional<Bytes> FindStored(HSTRING string) {
+  if (const Bytes* bytes = KnownStored(string)) return *bytes;
   const std::optional<StringBlock> block = FindBlock(string);
   if (!block) return std::nullopt;
-  lookup = {string.value, state.changeCount, heaps.storedIn, block->bytes()};
+  StoredLookup& lookup = LookupOf(string);
+  lookup = {string.value, state.changeCount, state.strings.storedIn, block->bytes()};
   return lookup.bytes;
 }
 
@@ -231,6 +241,23 @@ HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
   return string;
 }
 
+// The run string that one place alone holds, made `length` long, if neither piece lies in its room.
+RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first, ConstBytes second) {
+  RunString* run = FindRun(string);
+  if (!run || run->references != 1 || length > kMaxLength) return nullptr;
+  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
+    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
+           std::less<>()(room.data(), bytes.data() + bytes.size());
+  };
+  if (lies(first) || lies(second)) return nullptr;
+  run->bytes.resize(length);
+  return run;
+}
+
+void CopyInto(uint8_t* place, ConstBytes bytes) {
+  if (!bytes.empty()) std::memcpy(place, bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 HSTRING StrCreate(uint32_t length) { return CreateFrom(length ? length : kDefaultLength, {}); }
@@ -242,17 +269,18 @@ HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
 }
 
 bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail) {
-  RunString* run = FindRun(string);
-  const size_t length = head.size() + tail.size();
-  if (!run || run->references != 1 || length > kMaxLength) return false;
-  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
-    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
-           std::less<>()(room.data(), bytes.data() + bytes.size());
-  };
-  if (lies(head) || lies(tail)) return false;
-  run->bytes.resize(length);
-  Bytes(run->bytes).Put(0, head);
-  Bytes(run->bytes).Put(head.size(), tail);
+  RunString* run = OwnRoom(string, head.size() + tail.size(), head, tail);
+  if (!run) return false;
+  CopyInto(run->bytes.data(), head);
+  CopyInto(run->bytes.data() + head.size(), tail);
+  return true;
+}
+
+bool StrSetTextInto(HSTRING string, std::string_view text) {
+  RunString* run = OwnRoom(string, text.size() + 1, AsBytes(text), {});
+  if (!run) return false;
+  CopyInto(run->bytes.data(), AsBytes(text));
+  run->bytes.back() = 0;
   return true;
 }
 
@@ -266,8 +294,9 @@ HSTRING StrDuplicate(HSTRING string) {
 uint32_t StrGetLength(HSTRING string) { return StrLock(string).size(); }
 
 Bytes StrLock(HSTRING string) {
-  RunString* run = FindRun(string);
-  return run ? Bytes(run->bytes) : LockOutsideRun(string);
+  if (RunString* run = FindRun(string)) return run->bytes;
+  if (const Bytes* bytes = KnownStored(string)) return *bytes;
+  return LockOutsideRun(string);
 }
 
 bool StrSetLength(HSTRING string, uint32_t length) {

@@ -28,6 +28,8 @@ HSTRING StrJoin(ConstBytes head, ConstBytes tail);
 // Makes a string the join of `head` and `tail` in its own room, when it is a string of the run that
 // one place alone holds and neither lies in it. False, with nothing changed, otherwise.
 bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail);
+// The same for the text and a terminating zero.
+bool StrSetTextInto(HSTRING string, std::string_view text);
 
 // A copy that has one reference already.
 HSTRING StrDuplicate(HSTRING string);

@@ -45,6 +45,42 @@ TEST(StringBuiltins, CutAndCombine) {
       });
 }
 
+// A received string that nothing else holds takes the text in its own room; one held elsewhere is
+// replaced. Both give the same text, and an empty text is the empty string either way.
+TEST(StringBuiltins, GiveTheSameInTheVariablesOwnStringAsInANewOne) {
+  WindowlessApp app(kVariables);
+  const struct {
+    const char* call;
+    const char* text;
+  } kCases[] = {
+      {"VexStrMid(words[1], 6, 5, s)", "brown"},
+      {"VexStrMid(words[1], 20, 3, s)", ""},
+      {"VexStrMid(words[1], 2, -1, s)", ""},
+      {"VexStrMid(words[1], -2, 3, s)", "qui"},
+      {"VexStrMid(words[1], 0, 100, s)", "quick brown fox"},
+      {"VexStrMid(s, 1, 2, s)", "bc"},
+      {"VexStrLeft(s, 100, s)", "abc"},
+      {"VexStrUpper('caf\xE9', s)", "CAF\xC9"},
+      {"VexStrRepeat(words[1], 20, s)", nullptr},
+  };
+  app.Evaluate("Set words[1] = 'quick' || ' brown fox'");
+  for (const auto& [call, text] : kCases) {
+    const std::string expected = text ? text : app.Evaluate("VexStrRepeatX(words[1], 20)");
+    // The variable's string alone, shared, and alone with zeros after its text.
+    for (const int setup : {0, 1, 2}) {
+      app.Evaluate("Set s = 'ab' || 'c'");
+      app.Evaluate(setup == 1 ? "Set other = s" : "Set other = ''");
+      if (setup == 2) app.Evaluate("VexStrSetBufferLength(s, 300)");
+      EXPECT_EQ(app.Evaluate(call), std::to_string(expected.size())) << call;
+      EXPECT_EQ(app.Evaluate("s"), expected) << call;
+      EXPECT_EQ(app.Evaluate("VexStrGetBufferLength(s)"), std::to_string(expected.size() + 1))
+          << call;
+      EXPECT_EQ(app.Evaluate("VexStrFirstC(s, n)"), expected.empty() ? "0" : "1") << call;
+      EXPECT_EQ(app.Evaluate("other"), setup == 1 ? "abc" : "") << call;
+    }
+  }
+}
+
 TEST(StringBuiltins, ChangeOnlyTheVariableThatTheyAreGiven) {
   WindowlessApp(kVariables)
       .ExpectValues({

@@ -100,6 +100,12 @@ struct DebuggerState {
   HWND dialog{};
 };
 
+// A string whose far address code outside the language holds.
+struct StringLock {
+  HSTRING string;
+  int count = 0;
+};
+
 struct Machine {
   InterpreterHooks hooks;
   RunOptions options;
@@ -129,7 +135,8 @@ struct Machine {
   FarPtr globals;
   std::optional<SystemPlaces> systemPlaces;
   std::unordered_map<BlockId, std::shared_ptr<VariableBlock>> variableBlocks;
-  std::vector<BlockId> retiredBlocks;  // of closed windows whose code still runs
+  std::vector<BlockId> retiredBlocks;                   // of closed windows whose code still runs
+  std::unordered_map<BlockId, StringLock> stringLocks;  // by the block that each address names
 
   HandleTable<HARRAY, Array> arrays;
   size_t arrayBytes = 0;
@@ -161,6 +168,9 @@ void OwnLentArguments();
 inline void KeepLentStrings() {
   if (!vm.lentArguments.empty()) OwnLentArguments();
 }
+
+// variables.cpp: ends every lock of a string, at the end of a run.
+void UnlockAllStrings();
 
 // errors.cpp
 [[noreturn]] void FailTooDeep();

@@ -392,4 +392,8 @@ const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
   return shortcut ? &store.emplace_back(*shortcut) : nullptr;
 }
 
+std::optional<Shortcut> ShortcutOfVariable(const Node& variable) {
+  return OnVariable(variable, {});
+}
+
 }  // namespace parlotte::exec

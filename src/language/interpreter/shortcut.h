@@ -95,4 +95,8 @@ ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument);
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);
 
+// How a shortcut finds the variable of a node that reads or stores one at a fixed offset from a
+// base; nothing for a variable of a window or an address, or a node of another kind.
+std::optional<Shortcut> ShortcutOfVariable(const Node& variable);
+
 }  // namespace parlotte::exec

@@ -66,6 +66,24 @@ constexpr std::string_view kProgram = R"(
           struct
             Number: DOUBLE
             Number: LONG
+      Function: Spread
+        Returns
+          Number: LONG
+        Parameters
+          Number: LONG
+          Number: INT
+          Number: WORD
+          Number: DWORD
+          Number: CHAR
+          Number: BYTE
+          Number: DWORD
+          Number: LONG
+          Number: BYTE
+          Number: INT
+          Number: CHAR
+          Number: WORD
+          Number: LONG
+          Number: INT
     Library name: KERNEL.EXE
       Function: GetWindowsDirectory
         Returns
@@ -99,6 +117,8 @@ TEST_F(Externals, TakeAndGiveValuesOfEveryWidth) {
       {"Opposite(5)", "-5"},
       {"Second(1994-03-12, 1 / 3)", "0.3333333333333333333333"},
       {"Weigh(1, 20, 300, 1.5, 4000)", "6321"},
+      {"Set n = 14"},
+      {"Spread(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, n)", "1015"},
   });
 }
 

@@ -38,4 +38,11 @@ double Weigh(Misaligned a, int16_t between, Aligned b) {
   return a.tag + a.value + between + b.weight * b.count;
 }
 
+// More arguments than a call keeps at hand.
+int32_t Spread(int32_t a, int16_t b, uint16_t c, uint32_t d, int8_t e, uint8_t f, uint32_t g,
+               int32_t h, uint8_t i, int16_t j, int8_t k, uint16_t l, int32_t m, int16_t n) {
+  return a + 2 * b + 3 * c + 4 * d + 5 * e + 6 * f + 7 * g + 8 * h + 9 * i + 10 * j + 11 * k +
+         12 * l + 13 * m + 14 * n;
+}
+
 }  // extern "C"

@@ -1,5 +1,7 @@
 // Calls of built-in and external functions, and the conversions around them.
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <utility>
 
 #include "language/interpreter/calls/native_call.h"
@@ -47,12 +49,10 @@ struct ExternalCall {
   std::vector<ArgumentPlan> arguments;
   std::vector<size_t> received;    // the arguments that go back to the places of their nodes
   std::vector<size_t> returning;   // the arguments stored back or copied back, in order
-  BuiltinEntry builtin = nullptr;  // found by the first call
+  BuiltinEntry builtin = nullptr;  // found by the first call, which later calls go straight to
   bool lends = false;
   // The conversion of an integer result, which the call does itself, into that node's place.
   const Node* widened = nullptr;
-  // Empty, with room for the arguments. A running call borrows it, as it may be entered again.
-  std::vector<Value> spareValues;
 };
 
 namespace {
@@ -194,17 +194,6 @@ class Lending {
   size_t depth_;
 };
 
-void AddArgument(std::vector<Value>& values, const Node& operand, Passing passing, Frame& frame) {
-  const bool needsRoom = passing.isReceive && passing.form != Form::kString;
-  if (!IsStringForm(passing.form)) {
-    values.push_back(Narrow(frame.In(operand), passing.form));
-  } else if (needsRoom && operand.opcode == kReadFieldString) {
-    values.emplace_back(WithRoomOfField(frame.TakeString(operand), operand, frame));
-  } else {
-    values.emplace_back(frame.TakeString(operand));
-  }
-}
-
 BuiltinEntry FindBuiltin(uint16_t number) {
   const BuiltinEntry entry = vm.hooks.findBuiltin ? vm.hooks.findBuiltin(number) : nullptr;
   if (!entry) FailNoSuchFunction();
@@ -252,25 +241,67 @@ void PrepareCall(Node& node) {
       if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
   }
-  call.spareValues.reserve(call.arguments.size());  // moving a lent argument would own it
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
+}
+
+// The values of a call's arguments, which never move: moving a lent one would own it. They lie on
+// the stack unless there are many.
+class ArgumentValues {
+ public:
+  static constexpr size_t kOnStack = 12;
+
+  explicit ArgumentValues(size_t count)
+      : values_(count <= kOnStack ? reinterpret_cast<Value*>(onStack_.data())
+                                  : std::allocator<Value>().allocate(count)),
+        capacity_(count) {}
+  ~ArgumentValues() {
+    std::destroy_n(values_, size_);
+    if (capacity_ > kOnStack) std::allocator<Value>().deallocate(values_, capacity_);
+  }
+  ArgumentValues(const ArgumentValues&) = delete;
+  ArgumentValues& operator=(const ArgumentValues&) = delete;
+
+  template <typename... Arguments>
+  void Add(Arguments&&... arguments) {
+    std::construct_at(values_ + size_, std::forward<Arguments>(arguments)...);
+    ++size_;
+  }
+  std::span<Value> values() const { return {values_, size_}; }
+  Value& operator[](size_t index) const { return values_[index]; }
+
+ private:
+  alignas(Value) std::array<std::byte, kOnStack * sizeof(Value)> onStack_;
+  Value* values_;
+  size_t size_ = 0;
+  size_t capacity_;
+};
+
+void AddArgument(ArgumentValues& values, const Node& operand, Passing passing, Frame& frame) {
+  const bool needsRoom = passing.isReceive && passing.form != Form::kString;
+  if (!IsStringForm(passing.form)) {
+    values.Add(Narrow(frame.In(operand), passing.form));
+  } else if (needsRoom && operand.opcode == kReadFieldString) {
+    values.Add(WithRoomOfField(frame.TakeString(operand), operand, frame));
+  } else {
+    values.Add(frame.TakeString(operand));
+  }
 }
 
 void CallExternal(const Node& node, Frame& frame) {
   ExternalCall& call = *node.externalCall;
-  std::vector<Value> values = std::move(call.spareValues);
+  ArgumentValues values(call.arguments.size());
   for (const ArgumentPlan& argument : call.arguments) {
     switch (argument.source) {
-      case Source::kConstant: values.push_back(argument.constant); break;
+      case Source::kConstant: values.Add(argument.constant); break;
       case Source::kLent:
-      case Source::kInPlace: values.emplace_back(LentString(*argument.operand, frame)); break;
+      case Source::kInPlace: values.Add(LentString(*argument.operand, frame)); break;
       default: AddArgument(values, *argument.operand, argument.passing, frame);
     }
   }
 
   const Value result = [&] {
-    const Lending lending(call.lends, values);
-    return Invoke(call, values);
+    const Lending lending(call.lends, values.values());
+    return call.builtin ? call.builtin(values.values()) : Invoke(call, values.values());
   }();
 
   for (const size_t i : call.received) {
@@ -287,8 +318,6 @@ void CallExternal(const Node& node, Frame& frame) {
   } else {
     WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   }
-  values.clear();
-  call.spareValues = std::move(values);
 }
 
 // The call itself converts its arguments, once all have been computed.
@@ -309,16 +338,20 @@ void ConvertBack(const Node& node, Frame& frame) {
   Widen(frame.In(node[0]), form, frame.Out(node));
 }
 
-void LeaveConverted(const Node&, Frame&) {}
+void CallConverted(const Node& node, Frame& frame) { CallExternal(node[0], frame); }
 
-// The result of a built-in or external function goes from its record to the record above it.
+// The result of a built-in or external function goes from its record to the record above it. An
+// integer result the call converts itself, and then the record above makes the call.
 void PrepareConversion(Node& node) {
   const Form form = kReturnedForms[Raw(node.opcode)];
-  if (node[0].opcode != kCallExternal || !IsIntegerForm(form)) return;
-  ExternalCall& call = *node[0].externalCall;
+  const Node& callNode = node[0];
+  if (callNode.opcode != kCallExternal || !IsIntegerForm(form)) return;
+  ExternalCall& call = *callNode.externalCall;
   if (call.result != form || call.widened) return;
   call.widened = &node;
-  node.handler = LeaveConverted;
+  node.handler = CallConverted;
+  node.computed = callNode.computed;
+  callNode.isDoneAbove = true;
 }
 
 }  // namespace
