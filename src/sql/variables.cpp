@@ -159,9 +159,17 @@ void SqlVariable::SetText(std::string_view text, SqlValueSlot& slot) const {
   slot.SetNewString(text.empty() ? HSTRING{} : StrFromText(text));
 }
 
+// A variable at a fixed place takes the value as the move would store it.
 void SqlVariable::Assign(SqlValueSlot& slot) const {
   if (external_) return external_->Write(DbValueOf(slot.Get(), valueClass_));
-  code_->Evaluate(ValueClass::kNone, slot.bytes());
+  const std::optional<Bytes> variable = code_->StoredVariable();
+  if (!variable) {
+    code_->Evaluate(ValueClass::kNone, slot.bytes());
+  } else if (valueClass_ == ValueClass::kString) {
+    StoreValue(*variable, valueClass_, Value(StringRef::Lent{slot.String()}));
+  } else {
+    StoreNumber(*variable, slot.Number());
+  }
 }
 
 Value SqlVariable::Convert(const DbValue& column) const {

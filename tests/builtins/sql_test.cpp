@@ -62,6 +62,20 @@ constexpr char kProgram[] = R"(
         When SqlError
           Return SqlDisconnect(h) + SqlDisconnect(second)
         Return SqlPrepare(h, 'SELECT oops FROM people')
+    Function: FetchIntoLocals
+      Returns
+        String:
+      Local variables
+        String: word
+        Number: n
+        Number: got
+      Actions
+        Call SqlPrepareAndExecute(h, 'SELECT name, id FROM people ORDER BY id INTO :word, :n')
+        Call SqlFetchNext(h, got)
+        Call SqlFetchNext(h, got)
+        If n = 2
+          Return word
+        Return 'wrong'
     Function: ManyImmediates
       Returns
         Number:
@@ -157,6 +171,16 @@ TEST_P(SqlBuiltins, ConvertEachColumnToTheTypeOfItsVariable) {
       app_->ExpectValues({{fetch, "1"}, {rows[n].second, "1"}});
     }
   }
+}
+
+// A variable that a built-in was lent keeps its text for the built-in while a fetch replaces it.
+TEST_P(SqlBuiltins, AssignIntoLocalsAndIntoALentString) {
+  app_->ExpectValues({
+      {"FetchIntoLocals()", "O'Neil"},
+      {"SqlPrepareAndExecute(h, 'SELECT name FROM people ORDER BY id INTO :name')", "1"},
+      {"SqlFetchNext(h, fetched) AND name = 'Ann'", "1"},
+      {"VexStrLeftX(name, SqlFetchNext(h, fetched) * 2) || '/' || name", "An/O'Neil"},
+  });
 }
 
 TEST_P(SqlBuiltins, KeepTheLastByteOfACompressedString) {
