@@ -5,6 +5,7 @@
 #include "language/compiler/text_compiler.h"
 #include "outline/strings.h"
 #include "support/database/errors.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace {
@@ -70,6 +71,18 @@ Type& Kept(DbValue& value) {
 // read in one, which waits for both.
 void CopyNumber(ConstBytes bytes, NumberValue& number) {
   std::memcpy(number.bytes().data(), bytes.First(NumberValue::kSize).data(), NumberValue::kSize);
+}
+
+// A number goes into a variable in its stored form, as the quick form of a move puts it: no
+// trailing zeros in a fraction, and zero without an exponent. What that form cannot hold, such as
+// NULL or a Date/Time of one kind, goes as it is.
+void StoreStoredForm(Bytes variable, ConstBytes number) {
+  const ScaledNumber scaled = ScaledOf(number.data());
+  if (scaled.exponent == kNotScaled) {
+    variable.Put(0, number.First(NumberValue::kSize));
+  } else {
+    PiecesOf(scaled).Store(variable.data());
+  }
 }
 
 }  // namespace
@@ -168,7 +181,7 @@ void SqlVariable::Assign(SqlValueSlot& slot) const {
   } else if (valueClass_ == ValueClass::kString) {
     StoreValue(*variable, valueClass_, Value(StringRef::Lent{slot.String()}));
   } else {
-    StoreNumber(*variable, slot.Number());
+    StoreStoredForm(*variable, slot.bytes());
   }
 }
 
