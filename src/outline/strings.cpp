@@ -254,8 +254,27 @@ RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first, ConstBytes s
   return run;
 }
 
+// Copies `size` bytes, from one word to two, as two words that may overlap.
+template <typename Word>
+void CopyAsTwoWords(uint8_t* place, const uint8_t* from, size_t size) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+  std::memcpy(place, &first, sizeof(Word));
+  std::memcpy(place + size - sizeof(Word), &last, sizeof(Word));
+}
+
+// Most texts are short, and copying them a word or two at a time is quicker than a library call.
 void CopyInto(uint8_t* place, ConstBytes bytes) {
-  if (!bytes.empty()) std::memcpy(place, bytes.data(), bytes.size());
+  const size_t size = bytes.size();
+  if (size >= sizeof(uint64_t) && size <= 2 * sizeof(uint64_t)) {
+    CopyAsTwoWords<uint64_t>(place, bytes.data(), size);
+  } else if (size >= sizeof(uint32_t) && size < sizeof(uint64_t)) {
+    CopyAsTwoWords<uint32_t>(place, bytes.data(), size);
+  } else if (size != 0) {
+    std::memcpy(place, bytes.data(), size);
+  }
 }
 
 }  // namespace
