@@ -175,8 +175,17 @@ void UnlockAllStrings();
 // errors.cpp
 [[noreturn]] void FailTooDeep();
 [[noreturn]] void FailDamaged();
-// Halts the run when the machine's stack is nearly used up.
-void CheckStack();
+// The address below which the machine's stack is nearly used up.
+uintptr_t StackLimit();
+[[noreturn]] void FailStackExhausted();
+
+// Halts the run when the machine's stack is nearly used up. Made where it is called, as every
+// routine and evaluation checks.
+inline void CheckStack() {
+  static const uintptr_t limit = StackLimit();
+  const char here = 0;
+  if (reinterpret_cast<uintptr_t>(&here) < limit) FailStackExhausted();
+}
 
 // Runs `body`, and halts the run if it meets damaged data.
 template <typename Body>
