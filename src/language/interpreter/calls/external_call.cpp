@@ -51,8 +51,20 @@ struct ExternalCall {
   std::vector<size_t> returning;   // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;  // found by the first call, which later calls go straight to
   bool lends = false;
+  bool givesBack = false;  // lends, or has arguments that go back to variables
   // The conversion of an integer result, which the call does itself, into that node's place.
   const Node* widened = nullptr;
+};
+
+// A built-in call while it runs. When code may first change variables during it, its receive
+// arguments go back to their variables and what it holds then is kept: when it returns, only the
+// arguments it wrote since go back again, so that what the code stored stays otherwise.
+struct CallInProgress {
+  const ExternalCall& call;
+  std::span<Value> values;
+  Frame& frame;
+  bool isSettled = false;
+  std::vector<Value> settled;  // the arguments as they were when it was settled
 };
 
 namespace {
@@ -170,25 +182,55 @@ Source SourceOf(const Node& operand, Passing passing, const Node* copyBack, bool
 }
 
 // A string still lent is the variable's own: nothing replaced it, nor could the variable change.
-void PutBack(const Node& operand, Value& value, Frame& frame) {
+// One that the argument keeps is shared with the variable.
+void PutBack(const Node& operand, Value& value, Frame& frame, bool keeps) {
   StringRef& string = value.string();
-  if (!string.isLent()) {
-    PutHandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)), string.Detach());
+  if (string.isLent()) return;
+  const Bytes place = PlaceOfVariable(operand, frame, sizeof(HSTRING));
+  if (!keeps) return PutHandleIn(place, string.Detach());
+  if (HandleIn(place) != string.handle()) PutHandleIn(place, Share(string.handle()));
+}
+
+bool IsUnchangedSinceSettled(const CallInProgress& running, size_t argument) {
+  return running.isSettled && running.values[argument].IsSameAs(running.settled[argument]);
+}
+
+// Gives the variables what the call's receive arguments hold. Arguments that keep their strings may
+// go back again later.
+void GiveBack(CallInProgress& running, bool keeps) {
+  const ExternalCall& call = running.call;
+  for (const size_t i : call.received) {
+    if (IsUnchangedSinceSettled(running, i)) continue;
+    const ArgumentPlan& argument = call.arguments[i];
+    WriteExternal(running.frame.Out(*argument.operand), argument.passing.form, running.values[i]);
+  }
+  for (const size_t i : call.returning) {
+    if (IsUnchangedSinceSettled(running, i)) continue;
+    const ArgumentPlan& argument = call.arguments[i];
+    if (argument.source == Source::kInPlace) {
+      PutBack(*argument.operand, running.values[i], running.frame, keeps);
+    }
+    if (argument.copyBack) running.frame.Run(*argument.copyBack);
   }
 }
 
-// Lists the arguments of a running call whose strings are lent, until the call returns or they get
-// references of their own.
-class Lending {
+void Settle(CallInProgress& running) {
+  GiveBack(running, true);
+  running.settled.assign(running.values.begin(), running.values.end());
+  running.isSettled = true;
+}
+
+// Lists a running call that lends strings or gives arguments back, until it returns or is settled.
+class Unsettled {
  public:
-  Lending(bool lends, std::span<Value> values) : depth_(vm.lentArguments.size()) {
-    if (lends) vm.lentArguments.push_back(values);
+  explicit Unsettled(CallInProgress& running) : depth_(vm.unsettledCalls.size()) {
+    if (running.call.givesBack) vm.unsettledCalls.push_back(&running);
   }
-  ~Lending() {
-    if (vm.lentArguments.size() > depth_) vm.lentArguments.resize(depth_);
+  ~Unsettled() {
+    if (vm.unsettledCalls.size() > depth_) vm.unsettledCalls.resize(depth_);
   }
-  Lending(const Lending&) = delete;
-  Lending& operator=(const Lending&) = delete;
+  Unsettled(const Unsettled&) = delete;
+  Unsettled& operator=(const Unsettled&) = delete;
 
  private:
   size_t depth_;
@@ -241,6 +283,7 @@ void PrepareCall(Node& node) {
       if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
   }
+  call.givesBack = call.lends || !call.received.empty() || !call.returning.empty();
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
@@ -299,20 +342,12 @@ void CallExternal(const Node& node, Frame& frame) {
     }
   }
 
+  CallInProgress running{call, values.values(), frame};
   const Value result = [&] {
-    const Lending lending(call.lends, values.values());
+    const Unsettled unsettled(running);
     return call.builtin ? call.builtin(values.values()) : Invoke(call, values.values());
   }();
-
-  for (const size_t i : call.received) {
-    const ArgumentPlan& argument = call.arguments[i];
-    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
-  }
-  for (const size_t i : call.returning) {
-    const ArgumentPlan& argument = call.arguments[i];
-    if (argument.source == Source::kInPlace) PutBack(*argument.operand, values[i], frame);
-    if (argument.copyBack) frame.Run(*argument.copyBack);
-  }
+  GiveBack(running, false);
   if (call.widened) {
     WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
   } else {
@@ -356,11 +391,16 @@ void PrepareConversion(Node& node) {
 
 }  // namespace
 
-void OwnLentArguments() {
-  for (const std::span<Value> values : vm.lentArguments) {
-    for (Value& value : values) value.Own();
+void SettleRunningCalls() {
+  std::vector<CallInProgress*> calls;
+  calls.swap(vm.unsettledCalls);
+  for (CallInProgress* running : calls) {
+    for (Value& value : running->values) value.Own();
   }
-  vm.lentArguments.clear();
+  // The outer calls first: what an inner one leaves came later.
+  for (CallInProgress* running : calls) Settle(*running);
+  calls.clear();
+  if (vm.unsettledCalls.empty()) vm.unsettledCalls.swap(calls);
 }
 
 void DefineExternalCalls(InstructionSet& set) {
