@@ -53,14 +53,22 @@ bool SqlCurPrepare(SqlCursor& cursor, std::string_view text) {
 }
 
 // The values of the last execute are read over, so that their texts keep their room. Code that a
-// read runs may execute the handle too; it then has values of its own.
+// read runs may execute the handle too, and then it has values of its own; or it may prepare the
+// handle anew, so the variables are held from the first read that runs code.
 bool SqlCurExecute(SqlCursor& cursor) {
   std::vector<DbValue> values = std::move(cursor.bindValues);
-  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
+  const SqlVariables* variables = cursor.variables.get();
   values.resize(variables ? variables->binds.size() : 0);
   if (variables) {
+    std::shared_ptr<const SqlVariables> held;
     const VariableContext context(cursor);
-    for (size_t i = 0; i < values.size(); ++i) variables->binds[i].Read(values[i]);
+    const std::span<const SqlVariable> binds = variables->binds;
+    for (size_t i = 0; i < binds.size(); ++i) {
+      const SqlVariable& bind = binds[i];
+      if (bind.ReadInPlace(values[i])) continue;
+      if (!held) held = cursor.variables;
+      bind.Read(values[i]);
+    }
   }
   cursor.library.Execute(values);
   cursor.bindValues = std::move(values);

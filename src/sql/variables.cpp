@@ -1,6 +1,7 @@
 #include "sql/variables.h"
 
 #include <array>
+#include <cstring>
 
 #include "language/compiler/text_compiler.h"
 #include "outline/strings.h"
@@ -32,8 +33,6 @@ class Slot {
   Slot& operator=(const Slot&) = delete;
 
   Bytes bytes() { return bytes_; }
-  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
-  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
   void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
 
  private:
@@ -79,6 +78,19 @@ DbValue DbValueOf(const Value& value, ValueClass valueClass) {
   }
 }
 
+// The value of the last execute, or a new one, of that type.
+template <typename Type>
+Type& Kept(DbValue& value) {
+  auto* kept = std::get_if<Type>(&value);
+  return kept ? *kept : value.emplace<Type>();
+}
+
+// Straight into the value: a number made on the way would be copied in two overlapping moves and
+// read in one, which waits for both.
+void CopyNumber(ConstBytes bytes, NumberValue& number) {
+  std::memcpy(number.bytes().data(), bytes.First(NumberValue::kSize).data(), NumberValue::kSize);
+}
+
 }  // namespace
 
 SqlVariable::SqlVariable(ExtVariable external)
@@ -101,18 +113,30 @@ std::optional<SqlVariable> SqlVariable::Compile(const std::string& name, Role ro
   return SqlVariable(move->block, probe->valueClass, probe->isLongString, move->literals);
 }
 
+// A plain variable is read where it lies: that runs no code, so nothing can replace its string.
+bool SqlVariable::ReadInPlace(DbValue& value) const {
+  const std::optional<ConstBytes> variable = code_ ? code_->MovedVariable() : std::nullopt;
+  if (variable) ReadValue(*variable, value);
+  return variable.has_value();
+}
+
 void SqlVariable::Read(DbValue& value) const {
   if (external_) {
     value = external_->Read();
     return;
   }
+  if (ReadInPlace(value)) return;
   Slot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
+  ReadValue(slot.bytes(), value);
+}
+
+void SqlVariable::ReadValue(ConstBytes bytes, DbValue& value) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: value = slot.Number(); return;
-    case ValueClass::kDateTime: value = DbDate{slot.Number()}; return;
+    case ValueClass::kNumber: return CopyNumber(bytes, Kept<NumberValue>(value));
+    case ValueClass::kDateTime: return CopyNumber(bytes, Kept<DbDate>(value).moment);
     case ValueClass::kString: {
-      const std::string_view text = TextOf(slot.String(), isLong_);
+      const std::string_view text = TextOf(HSTRING{bytes.U32(0)}, isLong_);
       // The text of the last execute is replaced where it lies.
       if (auto* kept = std::get_if<std::string>(&value)) {
         kept->assign(text);

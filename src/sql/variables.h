@@ -28,8 +28,10 @@ class SqlVariable {
   // the application's. Nothing after a compile error, which has been reported.
   static std::optional<SqlVariable> Compile(const std::string& name, Role role, SqlNameScope scope);
 
-  // Of a bind variable, into the value of its last read.
+  // Of a bind variable, into the value of its last read. That may run code.
   void Read(DbValue& value) const;
+  // The same, where that runs no code; false, with nothing read, elsewhere.
+  bool ReadInPlace(DbValue& value) const;
 
   // Of an INTO variable: a column's value in the variable's type, and its assignment.
   Value Convert(const DbValue& column) const;
@@ -39,6 +41,9 @@ class SqlVariable {
   SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
+
+  // From the bytes of a variable of the class of this one.
+  void ReadValue(ConstBytes bytes, DbValue& value) const;
 
   std::optional<LoadedCode> code_;
   std::optional<ExtVariable> external_;

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "builtins/dispatch.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
 #include "harness/support/postgres_server.h"
+#include "services/non_local_exit.h"
 #include "sql/statement_parser.h"
 
 namespace parlotte {
@@ -299,6 +301,49 @@ TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
   EXPECT_THAT(app.TakeBoxes(), HasSubstr("SQL Error:\r\nInvalid cursor.\r\n\r\nHalt application?"));
 }
 
+// Older compiled code calls these by number; no name in the catalogue leads to them.
+TEST(NumberedBuiltins, NameHandlesAndTellWhatTheirCommandsDo) {
+  enum : uint16_t { kSetCursorName = 8, kHandleNoop = 10, kGetCursorKind = 201 };
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'numbered'");
+  app.ExpectValues({{"SqlConnect(h)", "1"}});
+  const Value handle(int64_t{std::stoi(app.Evaluate("SqlGetCursor(h)"))});
+  const auto call = [](uint16_t number, std::vector<Value> arguments) {
+    return FindBuiltinEntry(number)(arguments).integer();
+  };
+  using Answer = std::pair<int64_t, int64_t>;  // the result and the kind received
+  const auto kind = [](const Value& of) {
+    std::vector<Value> arguments{of, Value(int64_t{9})};
+    const int64_t result = FindBuiltinEntry(kGetCursorKind)(arguments).integer();
+    return Answer(result, arguments[1].integer());
+  };
+
+  EXPECT_EQ(kind(handle), Answer(1, 0));
+  for (auto [command, expected] : {std::pair{"CREATE TABLE t (n INTEGER)", 3},
+                                   {"INSERT INTO t VALUES (1)", 1},
+                                   {"update t SET n = 2", 1},
+                                   {"DELETE FROM t", 1},
+                                   {"SELECT n FROM t", 2}}) {
+    app.ExpectValues({{Format("SqlPrepareAndExecute(h, '%s')", command), "1"}});
+    EXPECT_EQ(kind(handle), Answer(1, expected)) << command;
+  }
+  // A name is cut to 39 characters, and the query stays prepared.
+  EXPECT_EQ(call(kSetCursorName, {handle, Value(StringRef(std::string(50, 'c')))}), 1);
+  EXPECT_EQ(kind(handle), Answer(1, 2));
+
+  for (const int64_t any : {int64_t{0}, int64_t{999}})
+    EXPECT_EQ(call(kHandleNoop, {Value(any)}), 1);
+  EXPECT_EQ(app.TakeBoxes(), "");
+
+  // An invalid handle offers to halt.
+  std::optional<Answer> refused;
+  ExcCatch([&] { refused = kind(Value(int64_t{42})); });
+  EXPECT_FALSE(refused);  // The run halted.
+  EXPECT_THAT(app.TakeBoxes(), HasSubstr("Invalid cursor."));
+  ExcCatch([&] { call(kSetCursorName, {Value(int64_t{42}), Value(StringRef("c"))}); });
+  EXPECT_THAT(app.TakeBoxes(), HasSubstr("Invalid cursor."));
+}
+
 TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
   WindowlessApp app(R"(
     Variables
@@ -335,6 +380,80 @@ TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
   EXPECT_THAT(
       app.TakeBoxes(),
       HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
+}
+
+// The classes of value that a variable binds, and the functions that bind each.
+constexpr std::pair<const char*, const char*> kBoundClasses[] = {
+    {"Numbers", "Number"}, {"Strings", "String"}, {"Longs", "Long String"}, {"Dates", "Date/Time"}};
+
+// Binds its parameter as a local, a parameter, a global and an element, and answers how each was
+// stored.
+std::string BindingFunction(const char* function, const char* type) {
+  return Format(R"(
+      Function: %s
+        Returns
+          Long String:
+        Parameters
+          %s: given
+        Local variables
+          %s: kept
+        Actions
+          Set kept = given
+          Set %sOne = given
+          Set %sAll[0] = given
+          Call SqlPrepareAndExecute(h, 'INSERT INTO pairs VALUES (:kept, :given, :%sOne, :%sAll[0])')
+          Return Shown())",
+                function, type, type, function, function, function, function);
+}
+
+// A plain variable is read where it lies, an element through its code; both bind the same.
+TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
+  std::string program = R"(
+    Variables
+      Sql Handle: h
+      Long String: stored)";
+  for (const auto& [function, type] : kBoundClasses) {
+    program += Format("\n      %s: %sOne\n      %s: %sAll[*]", type, function, type, function);
+  }
+  program += R"(
+    Internal Functions
+      Function: Shown
+        Returns
+          Long String:
+        Actions
+          If SqlImmediate('SELECT line INTO :stored FROM shown')
+            Call SqlImmediate('DELETE FROM pairs')
+            Return stored
+          Return 'failed')";
+  for (const auto& [function, type] : kBoundClasses) program += BindingFunction(function, type);
+  WindowlessApp app(program);
+  app.ExpectValues({
+      {"Set SqlDatabase = 'pairs'"},
+      {"SqlConnect(h) AND SqlPrepareAndExecute(h, 'CREATE TABLE pairs (a, b, c, e)')", "1"},
+      {"SqlPrepareAndExecute(h, 'CREATE VIEW shown AS SELECT quote(a) || \\' \\' || quote(b) || "
+       "\\' \\' || quote(c) || \\' \\' || quote(e) AS line FROM pairs')",
+       "1"},
+  });
+  const auto fourTimes = [](const std::string& value) {
+    return value + " " + value + " " + value + " " + value;
+  };
+  const std::string longText = std::string(300, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"Numbers(7)", fourTimes("7")},
+      {"Numbers(-0.25)", fourTimes("-0.25")},
+      {"Numbers(9223372036854775807)", fourTimes("9223372036854775807")},
+      {"Numbers(1234567890123456789012)", fourTimes("'1234567890123456789012'")},
+      {"Numbers(0.1234567890123456789012)", fourTimes("'0.1234567890123456789012'")},
+      {"Numbers(NUMBER_Null)", fourTimes("NULL")},
+      {"Strings('An article')", fourTimes("'An article'")},
+      {"Strings('')", fourTimes("''")},
+      {"Strings('caf\xE9')", fourTimes("'caf\xE9'")},
+      {"Longs(VexStrRepeatX('x', 300))", fourTimes("'" + longText + "'")},
+      {"Dates(1994-05-31)", fourTimes("'1994-05-31'")},
+      {"Dates(DATETIME_Null)", fourTimes("NULL")},
+  };
+  for (const auto& [call, expected] : cases) EXPECT_EQ(app.Evaluate(call), expected) << call;
+  EXPECT_EQ(app.TakeBoxes(), "");
 }
 
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {

@@ -1,6 +1,9 @@
 #include "language/interpreter/evaluator.h"
 
+#include <utility>
+
 #include "base/scope.h"
+#include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/machine.h"
 #include "language/interpreter/statements.h"
 
@@ -19,10 +22,39 @@ Value Evaluate(const Program& program, ValueClass valueClass) {
   return LoadValue(frame.In(program.root()), valueClass);
 }
 
+// The reads that a move into the SQL buffer can take its value from, by the store that makes it.
+constexpr std::pair<Opcode, Opcode> kMoves[] = {
+    {Opcode::kStoreNumber, Opcode::kReadNumber},
+    {Opcode::kStoreDate, Opcode::kReadDate},
+    {Opcode::kStoreString, Opcode::kReadString},
+};
+
+// The read of the variable that the program moves into the SQL buffer, if that is all it does.
+const Node* MovedRead(const Node& root) {
+  if (KindOfVariable(root) != VariableKind::kSqlBuffer || root.operands.empty()) return nullptr;
+  const Node& source = root.last();
+  for (const auto& [store, read] : kMoves) {
+    if (root.opcode == store && source.opcode == read) return &source;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 LoadedCode::LoadedCode(ConstBytes block)
-    : program_(HaltOnDamage([&] { return std::make_shared<const Program>(block); })) {}
+    : program_(HaltOnDamage([&] { return std::make_shared<const Program>(block); })) {
+  const Node* read = MovedRead(program_->root());
+  const std::optional<Shortcut> variable = read ? ShortcutOfVariable(*read) : std::nullopt;
+  if (!variable || variable->kind == VariableKind::kSqlBuffer) return;
+  movedVariable_ = std::make_shared<const Shortcut>(*variable);
+  movedSize_ = read->opcode == Opcode::kReadString ? sizeof(HSTRING) : NumberValue::kSize;
+}
+
+std::optional<ConstBytes> LoadedCode::MovedVariable() const {
+  if (!movedVariable_ || vm.evaluationDepth >= kMaxNesting) return std::nullopt;
+  const uint8_t* place = movedVariable_->Variable(movedSize_);
+  return place ? std::optional(ConstBytes(place, movedSize_)) : std::nullopt;
+}
 
 Value LoadedCode::Evaluate(ValueClass valueClass, Bytes sqlBuffer) const {
   const auto program = program_;  // The code may bring about the end of its own holder.

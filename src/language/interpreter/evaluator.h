@@ -11,7 +11,8 @@ namespace parlotte {
 
 namespace exec {
 class Program;
-}
+struct Shortcut;
+}  // namespace exec
 
 // A code block, checked and made ready to run any number of times. It keeps its own copy.
 class LoadedCode {
@@ -23,8 +24,15 @@ class LoadedCode {
   // `sqlBuffer` is where the special names __I and __B lie.
   Value Evaluate(ValueClass valueClass = ValueClass::kNone, Bytes sqlBuffer = {}) const;
 
+  // Of a move "__B = name" whose variable lies at a fixed place (a window's or an object's does
+  // not): the bytes of that variable, as the move would read them now. Nothing for a move of
+  // another form, or one that would fail, which Evaluate then runs.
+  std::optional<ConstBytes> MovedVariable() const;
+
  private:
   std::shared_ptr<const exec::Program> program_;
+  std::shared_ptr<const exec::Shortcut> movedVariable_;  // Finds the variable of such a move.
+  size_t movedSize_ = 0;
 };
 
 // The bytes of a constant expression's value; nothing when the block is not constant. The handle

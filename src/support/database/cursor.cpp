@@ -1,6 +1,7 @@
 #include "support/database/cursor.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/scope.h"
@@ -30,6 +31,13 @@ bool IsJust(std::string_view text, std::string_view keyword) {
   return StartsWithIgnoringCase(text, keyword) &&
          (text.size() == keyword.size() ||
           EqualsIgnoringCase(Trim(text.substr(keyword.size())), "WORK"));
+}
+
+bool IsNumberedInOrder(std::span<const size_t> numbers) {
+  for (size_t i = 0; i < numbers.size(); ++i) {
+    if (numbers[i] != i + 1) return false;
+  }
+  return true;
 }
 
 DbIsolation IsolationOf(std::string_view level) {
@@ -71,6 +79,7 @@ void DbCursor::Compile(std::string_view text) {
     command_ = Command::kRollback;
   } else {
     text_ = ReplaceNumberedMarkers(text);
+    markersInOrder_ = IsNumberedInOrder(text_.numbers);
     statement_ = connection_->Prepare(text_.text);
     command_ = Command::kStatement;
   }
@@ -80,6 +89,16 @@ void DbCursor::Release() {
   CloseRows();
   command_ = Command::kNone;
   connection_->Retire(std::move(statement_));
+}
+
+DbCommandKind DbCursor::commandKind() const {
+  if (command_ == Command::kNone) return DbCommandKind::kNone;
+  if (IsQuery()) return DbCommandKind::kQuery;
+  const bool changes =
+      command_ == Command::kStatement &&
+      std::ranges::any_of(std::array{"INSERT", "UPDATE", "DELETE"},
+                          [&](auto word) { return SqlTextStartsWith(text_.text, word); });
+  return changes ? DbCommandKind::kChange : DbCommandKind::kOther;
 }
 
 std::span<const DbColumn> DbCursor::columns() const {
@@ -121,9 +140,7 @@ void DbCursor::Execute(std::span<const DbValue> binds) {
 // Most texts number their markers in order, and then the values go as they are.
 std::span<const DbValue> DbCursor::MarkerValues(std::span<const DbValue> binds) {
   const std::vector<size_t>& numbers = text_.numbers;
-  size_t inOrder = 0;
-  while (inOrder < numbers.size() && numbers[inOrder] == inOrder + 1) ++inOrder;
-  if (inOrder == numbers.size() && inOrder <= binds.size()) return binds.first(inOrder);
+  if (markersInOrder_ && numbers.size() <= binds.size()) return binds.first(numbers.size());
 
   markerValues_.clear();
   for (size_t number : numbers) {

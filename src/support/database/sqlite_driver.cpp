@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <deque>
+#include <memory>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/code_page.h"
 #include "base/text.h"
@@ -79,11 +80,15 @@ DbValue ReadColumn(sqlite3_stmt* statement, int index) {
 }
 
 // Binds values to a statement's parameters. The statement reads a text where it was bound, so
-// each parameter's text is kept here until the next value takes its place.
+// each parameter's text is kept here until the next value takes its place. A binding lasts until
+// the next, so the same text again is left bound as it is.
 class Binder {
  public:
-  // A number that neither an integer nor a double can hold goes as a text, with all of its digits.
   int Bind(sqlite3_stmt* statement, int index, const DbValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      return BindText(statement, index, *text);
+    }
+    if (static_cast<size_t>(index) <= texts_.size()) texts_[index - 1]->boundTo = nullptr;
     if (const auto* number = std::get_if<NumberValue>(&value)) {
       if (const int64_t small = NumberPieces::Load(number->bytes().data()).SmallInteger();
           small != kNotSmall) {
@@ -100,27 +105,42 @@ class Binder {
         return sqlite3_bind_double(statement, index, real);
       }
     }
-    std::string& kept = Kept(index);
-    if (const auto* text = std::get_if<std::string>(&value)) {
-      kept.assign(*text);
-    } else {
-      kept = DbToText(value);
-    }
-    if (DbIsBinary(kept)) {
-      return sqlite3_bind_blob64(statement, index, kept.data(), kept.size(), SQLITE_STATIC);
-    }
-    if (!IsAscii(kept)) kept = AnsiToUtf8(kept);
-    return sqlite3_bind_text64(statement, index, kept.data(), kept.size(), SQLITE_STATIC,
-                               SQLITE_UTF8);
+    // A number that neither an integer nor a double can hold goes with all of its digits.
+    return BindText(statement, index, DbToText(value));
   }
 
  private:
-  std::string& Kept(int index) {
-    if (static_cast<size_t>(index) > texts_.size()) texts_.resize(index);
-    return texts_[index - 1];
+  struct KeptText {
+    std::string text;                 // as it was given
+    std::string utf8;                 // what was bound, for a text that is not ASCII
+    sqlite3_stmt* boundTo = nullptr;  // until another value is bound in its place
+  };
+
+  int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    while (static_cast<size_t>(index) > texts_.size())
+      texts_.push_back(std::make_unique<KeptText>());
+    KeptText& kept = *texts_[index - 1];
+    if (kept.boundTo == statement && kept.text == text) return SQLITE_OK;
+    kept.boundTo = nullptr;
+    kept.text.assign(text);
+    const int result = BindKept(statement, index, kept);
+    if (result == SQLITE_OK) kept.boundTo = statement;
+    return result;
   }
 
-  std::deque<std::string> texts_;  // Which does not move them when it grows.
+  static int BindKept(sqlite3_stmt* statement, int index, KeptText& kept) {
+    if (DbIsBinary(kept.text)) {
+      return sqlite3_bind_blob64(statement, index, kept.text.data(), kept.text.size(),
+                                 SQLITE_STATIC);
+    }
+    const bool isAscii = IsAscii(kept.text);
+    if (!isAscii) kept.utf8 = AnsiToUtf8(kept.text);
+    const std::string& bound = isAscii ? kept.text : kept.utf8;
+    return sqlite3_bind_text64(statement, index, bound.data(), bound.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+
+  std::vector<std::unique_ptr<KeptText>> texts_;  // Which stay where they are as it grows.
 };
 
 class SqliteConnection : public DriverConnection {

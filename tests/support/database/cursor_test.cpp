@@ -182,6 +182,24 @@ TEST_P(Databases, BindTheValuesOfEachExecuteAnew) {
   EXPECT_EQ(Next(*cursor), "end");
 }
 
+// A text that comes again stays bound, but only until another value has taken its place.
+TEST_P(Databases, BindATextAgainAfterOtherValues) {
+  const std::vector<DbValue> values = {
+      "a", "a", DbValue(), "a", NumFromInteger(5), "a", "caf\xE9", "caf\xE9", "b", "", "",
+  };
+  const auto cursor = Connect();
+  Do(*cursor, "CREATE TABLE t (n INTEGER, a VARCHAR(10))");
+  cursor->Compile("INSERT INTO t VALUES (:1, :2)");
+  for (size_t row = 0; row < values.size(); ++row) {
+    cursor->Execute(std::vector<DbValue>{NumFromInteger(static_cast<int64_t>(row)), values[row]});
+  }
+  Do(*cursor, "SELECT a FROM t ORDER BY n");
+  std::string texts;
+  for (size_t row = 0; row < values.size(); ++row) texts += Next(*cursor) + "|";
+  EXPECT_EQ(texts, "a|a||a|5|a|caf\xE9|caf\xE9|b|||");
+  EXPECT_EQ(Next(*cursor), "end");
+}
+
 TEST_P(Databases, ShareOneTransactionWhichTheLastCursorCommits) {
   auto first = Connect(), second = Connect(), outsider = Connect(/*separately=*/true);
   Do(*first, "CREATE TABLE t (n INTEGER)");
