@@ -571,7 +571,7 @@ BuiltinEntry FindStoreAndWrite(uint16_t) { return StoreAndWrite; }
 // replaces it.
 TEST(ReceivedArguments, AreTheVariablesThemselvesWhileCodeRunsDuringTheCall) {
   const ScopedValue<decltype(InterpreterHooks::findBuiltin)> hook(ExecHooks().findBuiltin,
-                                                                   FindStoreAndWrite);
+                                                                  FindStoreAndWrite);
   VexApp app(R"(
     Variables
       Number: n
@@ -614,8 +614,8 @@ TEST(ReceivedArguments, AreTheVariablesThemselvesWhileCodeRunsDuringTheCall) {
     std::string_view leaves, writesFirst, writesLast;
   } cases[] = {
       {"Set n = 1", "VexTblQueryColumnWidth(hWndNULL, n)", "n", number, "4", "4", "9"},
-      {"Set untouched = 1", "VexTblQueryColumnWidth(hWndNULL, untouched)", "untouched", number,
-       "1", "9", "9"},
+      {"Set untouched = 1", "VexTblQueryColumnWidth(hWndNULL, untouched)", "untouched", number, "1",
+       "9", "9"},
       {"Set numbers[2] = 1", "VexTblQueryColumnWidth(hWndNULL, numbers[2])", "numbers[2]", number,
        "4", "4", "9"},
       {"Set dt = 2001-01-01", "VexFileGetDateTime('f', dt)", "dt = 1994-02-28", number, "1", "1",

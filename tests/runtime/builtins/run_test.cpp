@@ -141,7 +141,8 @@ TEST_F(RunBuiltins, EvaluatedCodeMayStoreIntoTheVariablesThatTheCallReceives) {
       {"Set nPosition = 3", "nPosition", "3"},
   };
   for (const auto& test : sets) {
-    app.ExpectValues({{"Set n = 1"}, {"Set s = 'old'"}, {"Set dt = 2001-01-01"}, {"Set hWnd = hWndNULL"}});
+    app.ExpectValues(
+        {{"Set n = 1"}, {"Set s = 'old'"}, {"Set dt = 2001-01-01"}, {"Set hWnd = hWndNULL"}});
     EXPECT_EQ(Evaluate(test.text), "99") << test.text;
     app.ExpectValues({{test.variable, test.value}});
   }
