@@ -63,8 +63,8 @@ struct CallInProgress {
   const ExternalCall& call;
   std::span<Value> values;
   Frame& frame;
-  bool isSettled = false;
-  std::vector<Value> settled;  // the arguments as they were when it was settled
+  // The arguments as they were when it was settled; none before.
+  std::unique_ptr<const std::vector<Value>> settled;
 };
 
 namespace {
@@ -182,42 +182,60 @@ Source SourceOf(const Node& operand, Passing passing, const Node* copyBack, bool
 }
 
 // A string still lent is the variable's own: nothing replaced it, nor could the variable change.
-// One that the argument keeps is shared with the variable.
-void PutBack(const Node& operand, Value& value, Frame& frame, bool keeps) {
+void PutBack(const Node& operand, Value& value, Frame& frame) {
   StringRef& string = value.string();
-  if (string.isLent()) return;
+  if (!string.isLent()) {
+    PutHandleIn(PlaceOfVariable(operand, frame, sizeof(HSTRING)), string.Detach());
+  }
+}
+
+// The same, where the argument keeps its string.
+void ShareBack(const Node& operand, const Value& value, Frame& frame) {
+  const HSTRING string = value.string().handle();
   const Bytes place = PlaceOfVariable(operand, frame, sizeof(HSTRING));
-  if (!keeps) return PutHandleIn(place, string.Detach());
-  if (HandleIn(place) != string.handle()) PutHandleIn(place, Share(string.handle()));
+  if (HandleIn(place) != string) PutHandleIn(place, Share(string));
 }
 
-bool IsUnchangedSinceSettled(const CallInProgress& running, size_t argument) {
-  return running.isSettled && running.values[argument].IsSameAs(running.settled[argument]);
-}
+// What goes back to the variables of a call's receive arguments.
+enum class GivingBack : uint8_t {
+  kAll,      // when it returns, and no code has run in it
+  kKeeping,  // when code first may change variables; the arguments keep their strings
+  kChanged,  // when it returns after that: what it wrote since
+};
 
-// Gives the variables what the call's receive arguments hold. Arguments that keep their strings may
-// go back again later.
-void GiveBack(CallInProgress& running, bool keeps) {
-  const ExternalCall& call = running.call;
+template <GivingBack kWhat>
+void GiveBack(const ExternalCall& call, std::span<Value> values, Frame& frame,
+              std::span<const Value> settled = {}) {
+  const auto skips = [&](size_t i) {
+    return kWhat == GivingBack::kChanged && values[i].IsSameAs(settled[i]);
+  };
   for (const size_t i : call.received) {
-    if (IsUnchangedSinceSettled(running, i)) continue;
+    if (skips(i)) continue;
     const ArgumentPlan& argument = call.arguments[i];
-    WriteExternal(running.frame.Out(*argument.operand), argument.passing.form, running.values[i]);
+    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
   }
   for (const size_t i : call.returning) {
-    if (IsUnchangedSinceSettled(running, i)) continue;
+    if (skips(i)) continue;
     const ArgumentPlan& argument = call.arguments[i];
     if (argument.source == Source::kInPlace) {
-      PutBack(*argument.operand, running.values[i], running.frame, keeps);
+      if constexpr (kWhat == GivingBack::kKeeping) {
+        ShareBack(*argument.operand, values[i], frame);
+      } else {
+        PutBack(*argument.operand, values[i], frame);
+      }
     }
-    if (argument.copyBack) running.frame.Run(*argument.copyBack);
+    if (argument.copyBack) frame.Run(*argument.copyBack);
   }
+}
+
+[[gnu::noinline]] void GiveBackChanged(CallInProgress& running) {
+  GiveBack<GivingBack::kChanged>(running.call, running.values, running.frame, *running.settled);
 }
 
 void Settle(CallInProgress& running) {
-  GiveBack(running, true);
-  running.settled.assign(running.values.begin(), running.values.end());
-  running.isSettled = true;
+  GiveBack<GivingBack::kKeeping>(running.call, running.values, running.frame);
+  running.settled =
+      std::make_unique<const std::vector<Value>>(running.values.begin(), running.values.end());
 }
 
 // Lists a running call that lends strings or gives arguments back, until it returns or is settled.
@@ -347,7 +365,11 @@ void CallExternal(const Node& node, Frame& frame) {
     const Unsettled unsettled(running);
     return call.builtin ? call.builtin(values.values()) : Invoke(call, values.values());
   }();
-  GiveBack(running, false);
+  if (running.settled) [[unlikely]] {
+    GiveBackChanged(running);
+  } else {
+    GiveBack<GivingBack::kAll>(call, values.values(), frame);
+  }
   if (call.widened) {
     WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
   } else {
