@@ -1,6 +1,7 @@
 // The built-ins that have no name in the catalogue. Code that calls built-ins by number uses them
-// to install the external variable library, to reach the application's global variables, and to
-// keep runtime strings and dynamic arrays. A far address is checked before it is followed.
+// to install the external variable library, to reach the application's global variables, to keep
+// runtime strings and to reach their bytes, and to keep arrays and their elements. A far address
+// is checked before it is followed.
 
 #include <algorithm>
 
@@ -16,6 +17,11 @@ namespace parlotte {
 namespace {
 
 enum class ServiceEntry : uint16_t {
+  kStrLock = 38,
+  kStrUnlock = 45,
+  kArrGetElement = 260,
+  kArrSetElement = 261,
+  kStrVarAssignNew = 262,
   kExtVarDllLoad = 526,
   kExtVarGetAddress = 527,
   kExtVarSetString = 528,
@@ -70,6 +76,60 @@ bool ExtVarGetString(std::string_view name, uint32_t buffer, uint32_t maximum) {
   return true;
 }
 
+// The length counts the terminating zero: 1 for the empty handle, 0 for one that names no string.
+uint32_t FarStrLock(HSTRING string, uint32_t& length) {
+  length = StrGetLength(string);
+  return ExecLockString(string).Pack();
+}
+
+bool FarStrUnlock(HSTRING string) {
+  ExecUnlockString(string);
+  return true;
+}
+
+// A variable given a new string of `length` bytes; the empty string when there is no room.
+bool StrVarAssignNew(StringRef& variable, uint32_t length) {
+  variable = StringRef(StrCreate(length));
+  return variable.handle() != HSTRING{};
+}
+
+// The bytes of an element are its value as it is stored: 13 of a Number or Date/Time, the 4 of a
+// string's handle, the 2 of a handle. Elements that are objects are not reached this way.
+std::optional<Bytes> ElementBytes(HARRAY array, int32_t index) {
+  const std::optional<ArrayInfo> info = ArrGetInfo(array);
+  if (!info || info->kind == ValueClass::kObject) return std::nullopt;
+  const std::optional<Bytes> element = ArrElement(array, index);
+  if (!element) return std::nullopt;
+  return element->First(ValueSize(info->kind));
+}
+
+// Copies at most `length` bytes of the element to the address, and gives the count copied.
+bool FarArrGetElement(uint16_t& length, uint32_t destination, int32_t index, HARRAY array) {
+  const std::optional<Bytes> element = ElementBytes(array, index);
+  if (!element) return false;
+  const size_t count = std::min<size_t>(element->size(), length);
+  const std::optional<Bytes> target = ExecResolveAddress(FarPtr::Unpack(destination), count);
+  if (!target) return false;
+  target->Put(0, element->First(count));
+  length = static_cast<uint16_t>(count);
+  return true;
+}
+
+// Stores at most the element's size from the address; the bytes that are not given are zeros.
+// A string's handle is stored as it is, so the caller has given it the reference that the element
+// keeps, and has released the handle that the element held.
+bool FarArrSetElement(uint16_t length, uint32_t source, int32_t index, HARRAY array) {
+  const std::optional<Bytes> element = ElementBytes(array, index);
+  if (!element) return false;
+  const size_t count = std::min<size_t>(element->size(), length);
+  const std::optional<Bytes> bytes = ExecResolveAddress(FarPtr::Unpack(source), count);
+  if (!bytes) return false;
+  const ByteVector stored = bytes->ToVector();
+  element->Fill(0);
+  element->Put(0, stored);
+  return true;
+}
+
 uint32_t ExtStrAddRef(uint32_t string) {
   StrAddRef(HSTRING{string});
   return string;
@@ -103,6 +163,11 @@ BuiltinBinding Service() {
 
 BuiltinFamily ExternalServiceBuiltins() {
   return {
+      Service<ServiceEntry::kStrLock, FarStrLock>(),
+      Service<ServiceEntry::kStrUnlock, FarStrUnlock>(),
+      Service<ServiceEntry::kArrGetElement, FarArrGetElement>(),
+      Service<ServiceEntry::kArrSetElement, FarArrSetElement>(),
+      Service<ServiceEntry::kStrVarAssignNew, StrVarAssignNew>(),
       Service<ServiceEntry::kExtVarDllLoad, ExtVarDllLoad>(),
       Service<ServiceEntry::kExtVarGetAddress, ExtVarGetAddress>(),
       Service<ServiceEntry::kExtVarSetString, ExtVarSetString>(),

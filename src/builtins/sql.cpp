@@ -95,11 +95,45 @@ bool SqlExtractArgs(uint16_t wParam, uint32_t lParam, SqlHandle& handle, int& er
 
 int SqlGetCursor(SqlHandle handle) { return SqlCurIsValid(handle) ? Raw(handle) : -1; }
 
+void NameCursor(SqlCursor& cursor, std::string_view name) {
+  cursor.library.SetName(name.substr(0, kLongestCursorName));
+}
+
 SqlResult SqlOpen(SqlHandle handle, std::string_view name) {
   const std::shared_ptr<SqlCursor> cursor = SqlCurCheck(handle);
   if (!cursor || !cursor->library.IsQuery()) return false;
-  cursor->Attempt([&] { cursor->library.SetName(name.substr(0, kLongestCursorName)); });
+  cursor->Attempt([&] { NameCursor(*cursor, name); });
   return SqlExecute(handle);
+}
+
+// Older compiled code reaches these by number alone.
+enum class NumberedEntry : uint16_t {
+  kSqlSetHandleCursorName = 8,
+  kSqlHandleNoop = 10,
+  kSqlGetCursorKind = 201,
+};
+
+SqlResult SqlSetHandleCursorName(SqlHandle handle, std::string_view name) {
+  return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
+    NameCursor(cursor, name);
+    return true;
+  });
+}
+
+bool SqlHandleNoop(SqlHandle /*handle*/) { return true; }
+
+// The code of a command's kind as application code knows it, by the library's code.
+constexpr int kCursorKindCodes[] = {
+    /*kNone*/ 0,
+    /*kQuery*/ 2,
+    /*kChange*/ 1,
+    /*kOther*/ 3,
+};
+
+bool SqlGetCursorKind(SqlHandle handle, int& kind) {
+  return SqlWithoutPolicy(handle, [&](SqlCursor& cursor) {
+    kind = kCursorKindCodes[Raw(cursor.library.commandKind())];
+  });
 }
 
 bool SqlClose(SqlHandle handle) {
@@ -251,6 +285,10 @@ BuiltinFamily SqlBuiltins() {
       PARLOTTE_BUILTIN(SqlGetError),
       PARLOTTE_BUILTIN(SqlPLSQLExecute),
       PARLOTTE_BUILTIN(SqlPLSQLCommand),
+      {BuiltinId{Raw(NumberedEntry::kSqlSetHandleCursorName)},
+       binding::Entry<SqlSetHandleCursorName>},
+      {BuiltinId{Raw(NumberedEntry::kSqlHandleNoop)}, binding::Entry<SqlHandleNoop>},
+      {BuiltinId{Raw(NumberedEntry::kSqlGetCursorKind)}, binding::Entry<SqlGetCursorKind>},
   };
 }
 

@@ -21,6 +21,11 @@ constexpr char kProgram[] = R"(
 )";
 
 enum : uint16_t {
+  kStrLock = 38,
+  kStrUnlock = 45,
+  kArrGetElement = 260,
+  kArrSetElement = 261,
+  kStrVarAssignNew = 262,
   kExtVarDllLoad = 526,
   kExtVarGetAddress = 527,
   kExtVarSetString = 528,
@@ -130,6 +135,124 @@ TEST_F(ExternalVariables, ServicesReachGlobalsStringsAndArrays) {
   EXPECT_TRUE(info->isDynamic && info->kind == ValueClass::kNumber && info->lower == 0);
   CallByNumber(kExtArrayFree, array);
   EXPECT_FALSE(ArrGetInfo(HARRAY{static_cast<uint16_t>(array[0].integer())}));
+}
+
+// Older compiled code reaches the bytes of strings and array elements through far addresses.
+class NumberedBuiltinAddresses : public testing::Test {
+ protected:
+  uint32_t Lock(const StringRef& string, int64_t* length = nullptr) {
+    std::vector<Value> arguments{Value(string), Value(int64_t{-1})};
+    const auto address = static_cast<uint32_t>(CallByNumber(kStrLock, arguments));
+    if (length) *length = arguments[1].integer();
+    return address;
+  }
+  void Unlock(const StringRef& string) {
+    std::vector<Value> arguments{Value(string)};
+    EXPECT_EQ(CallByNumber(kStrUnlock, arguments), 1);
+  }
+  static std::optional<Bytes> At(uint32_t address, size_t size) {
+    return ExecResolveAddress(FarPtr::Unpack(address), size);
+  }
+  // The address of the global Number `scratch`, which has room for one element.
+  FarPtr Scratch() {
+    std::vector<Value> arguments{Value(StringRef("scratch")), Value(int64_t{0})};
+    EXPECT_EQ(CallByNumber(kExtVarGetAddress, arguments), 1);
+    return FarPtr::Unpack(static_cast<uint32_t>(arguments[1].integer()));
+  }
+
+  WindowlessApp app_{kProgram};
+};
+
+TEST_F(NumberedBuiltinAddresses, LockAStringAtAnAddressThatFollowsIt) {
+  const StringRef string(std::string_view("abc"));
+  int64_t length = 0;
+  const uint32_t address = Lock(string, &length);
+  EXPECT_EQ(length, 4);
+  ASSERT_TRUE(At(address, 4));
+  EXPECT_EQ(At(address, 4)->Chars(), std::string_view("abc\0", 4));
+  EXPECT_FALSE(At(address, 5));
+  At(address + 1, 1)->SetU8(0, 'X');
+  EXPECT_EQ(string.text(), "aXc");
+
+  EXPECT_EQ(Lock(string), address);  // Locked twice now.
+  ASSERT_TRUE(StrSetLength(string.handle(), 300));
+  EXPECT_TRUE(At(address, 300));
+  Unlock(string);
+  EXPECT_TRUE(At(address, 1));
+  Unlock(string);
+  EXPECT_FALSE(At(address, 1));
+
+  // The empty handle has its zero; a handle that names no string has no bytes.
+  for (auto [handle, expected] : {std::pair{0u, 1}, {1u, 0}, {0x7FFF0000u, 0}}) {
+    const StringRef odd = StringRef::Adopt(HSTRING{handle});
+    const uint32_t locked = Lock(odd, &length);
+    EXPECT_NE(locked, 0u) << handle;
+    EXPECT_EQ(length, expected) << handle;
+    EXPECT_EQ(At(locked, 1).has_value(), expected == 1) << handle;
+    Unlock(odd);
+  }
+
+  uint32_t freed = 0;
+  {
+    const StringRef gone(std::string_view("gone"));
+    freed = Lock(gone);
+  }
+  EXPECT_FALSE(At(freed, 1));
+}
+
+TEST_F(NumberedBuiltinAddresses, GiveAStringVariableANewString) {
+  const StringRef old(std::string_view("old"));
+  std::vector<Value> arguments{Value(old), Value(int64_t{20})};
+  EXPECT_EQ(HSGetRef(old.handle()), 2);
+  EXPECT_EQ(CallByNumber(kStrVarAssignNew, arguments), 1);
+  EXPECT_EQ(HSGetRef(old.handle()), 1);
+  EXPECT_NE(arguments[0].string().handle(), old.handle());
+  EXPECT_EQ(StrGetLength(arguments[0].string().handle()), 20u);
+
+  arguments[1] = Value(int64_t{0xFFFFFFFF});  // More than a string may hold.
+  EXPECT_EQ(CallByNumber(kStrVarAssignNew, arguments), 0);
+  EXPECT_EQ(arguments[0].string().handle(), HSTRING{});
+}
+
+TEST_F(NumberedBuiltinAddresses, CopyArrayElementsToAndFromAnAddress) {
+  using Answer = std::pair<int64_t, int64_t>;  // the result and the length
+  const auto array = ArrCreate(ValueClass::kNumber, ArrayBounds{.lower = 0, .upper = 2});
+  ASSERT_TRUE(ArrSetElement(array, 1, Value(NumFromInteger(42))));
+  const auto scratch = static_cast<int64_t>(Scratch().Pack());
+  const auto call = [&](uint16_t number, int64_t length, int64_t address, int64_t index,
+                        int64_t to = 0) {
+    std::vector<Value> arguments{Value(length), Value(address), Value(index),
+                                 Value(to ? to : int64_t{Raw(array)})};
+    const int64_t result = CallByNumber(number, arguments);
+    return std::pair{result, arguments[0].integer()};
+  };
+
+  EXPECT_EQ(call(kArrGetElement, 100, scratch, 1), Answer(1, 13));
+  EXPECT_EQ(app_.Evaluate("scratch"), "42");
+  app_.Evaluate("Set scratch = 7");
+  EXPECT_EQ(call(kArrSetElement, 13, scratch, 2).first, 1);
+  EXPECT_EQ(NumToLong(ArrGetElement(array, 2)->number()), 7);
+  EXPECT_EQ(call(kArrSetElement, 0, scratch, 2).first, 1);  // Nothing given: a NULL number.
+  EXPECT_TRUE(NumIsNull(ArrGetElement(array, 2)->number()));
+  EXPECT_EQ(call(kArrGetElement, 5, scratch, 1), Answer(1, 5));
+
+  const int64_t nowhere = 0x7FFF0000;
+  for (auto [number, address, index, to] :
+       {std::tuple{kArrGetElement, scratch, int64_t{3}, int64_t{0}},
+        {kArrGetElement, scratch, -1, 0},
+        {kArrGetElement, scratch, 0, 999},
+        {kArrGetElement, nowhere, 0, 0},
+        {kArrSetElement, scratch, 3, 0},
+        {kArrSetElement, nowhere, 0, 0}}) {
+    EXPECT_EQ(call(number, 13, address, index, to), Answer(0, 13)) << number << " " << index;
+  }
+
+  // A dynamic array grows to the element.
+  app_.Evaluate("Set scratch = 7");
+  const auto dynamic = ArrCreate(ValueClass::kNumber, ArrayBounds{});
+  EXPECT_EQ(call(kArrSetElement, 13, scratch, 5, Raw(dynamic)).first, 1);
+  EXPECT_EQ(ArrGetInfo(dynamic)->upper, 5);
+  EXPECT_EQ(NumToLong(ArrGetElement(dynamic, 5)->number()), 7);
 }
 
 TEST(StringReferences, OfCompiledCodeAreNotCounted) {

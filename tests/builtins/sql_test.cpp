@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "builtins/dispatch.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
 #include "harness/support/postgres_server.h"
+#include "services/non_local_exit.h"
 #include "sql/statement_parser.h"
 
 namespace parlotte {
@@ -297,6 +299,49 @@ TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {
   WindowlessApp app(kProgram);
   EXPECT_EQ(app.Evaluate("SqlFetchNext(never, fetched)"), "halted");
   EXPECT_THAT(app.TakeBoxes(), HasSubstr("SQL Error:\r\nInvalid cursor.\r\n\r\nHalt application?"));
+}
+
+// Older compiled code calls these by number; no name in the catalogue leads to them.
+TEST(NumberedBuiltins, NameHandlesAndTellWhatTheirCommandsDo) {
+  enum : uint16_t { kSetCursorName = 8, kHandleNoop = 10, kGetCursorKind = 201 };
+  WindowlessApp app(kProgram);
+  app.Evaluate("Set SqlDatabase = 'numbered'");
+  app.ExpectValues({{"SqlConnect(h)", "1"}});
+  const Value handle(int64_t{std::stoi(app.Evaluate("SqlGetCursor(h)"))});
+  const auto call = [](uint16_t number, std::vector<Value> arguments) {
+    return FindBuiltinEntry(number)(arguments).integer();
+  };
+  using Answer = std::pair<int64_t, int64_t>;  // the result and the kind received
+  const auto kind = [](const Value& of) {
+    std::vector<Value> arguments{of, Value(int64_t{9})};
+    const int64_t result = FindBuiltinEntry(kGetCursorKind)(arguments).integer();
+    return Answer(result, arguments[1].integer());
+  };
+
+  EXPECT_EQ(kind(handle), Answer(1, 0));
+  for (auto [command, expected] : {std::pair{"CREATE TABLE t (n INTEGER)", 3},
+                                   {"INSERT INTO t VALUES (1)", 1},
+                                   {"update t SET n = 2", 1},
+                                   {"DELETE FROM t", 1},
+                                   {"SELECT n FROM t", 2}}) {
+    app.ExpectValues({{Format("SqlPrepareAndExecute(h, '%s')", command), "1"}});
+    EXPECT_EQ(kind(handle), Answer(1, expected)) << command;
+  }
+  // A name is cut to 39 characters, and the query stays prepared.
+  EXPECT_EQ(call(kSetCursorName, {handle, Value(StringRef(std::string(50, 'c')))}), 1);
+  EXPECT_EQ(kind(handle), Answer(1, 2));
+
+  for (const int64_t any : {int64_t{0}, int64_t{999}})
+    EXPECT_EQ(call(kHandleNoop, {Value(any)}), 1);
+  EXPECT_EQ(app.TakeBoxes(), "");
+
+  // An invalid handle offers to halt.
+  std::optional<Answer> refused;
+  ExcCatch([&] { refused = kind(Value(int64_t{42})); });
+  EXPECT_FALSE(refused);  // The run halted.
+  EXPECT_THAT(app.TakeBoxes(), HasSubstr("Invalid cursor."));
+  ExcCatch([&] { call(kSetCursorName, {Value(int64_t{42}), Value(StringRef("c"))}); });
+  EXPECT_THAT(app.TakeBoxes(), HasSubstr("Invalid cursor."));
 }
 
 TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {

@@ -109,6 +109,61 @@ TEST(ToolBars, TheFormMakesRoomForOneThatIsSized) {
   EXPECT_EQ(GetWindowRectInParent(form), expected);
 }
 
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+// The pixel just outside a rectangle, halfway along the side that `outward` points to.
+POINT JustOutside(const RECT& rect, POINT outward) {
+  const auto along = [](int step, int low, int high) {
+    return step < 0 ? low - 1 : step > 0 ? high : (low + high) / 2;
+  };
+  return {along(outward.x, rect.left, rect.right), along(outward.y, rect.top, rect.bottom)};
+}
+
+// An etched tool bar draws a black and a white line along the form, lit from the top left.
+TEST(ToolBars, ShowBothLinesOfTheirEtchedEdge) {
+  ItemWindows app(kFramedForm);
+  const HWND form = app.Open("frmMain");
+  const HWND frame = WndOuterWindow(form);
+  struct Case {
+    std::string_view side;
+    POINT outward;
+    COLORREF nearer, further;
+  };
+  const Case cases[] = {{"Top", {0, -1}, kWhite, kBlack},
+                        {"Left", {-1, 0}, kWhite, kBlack},
+                        {"Bottom", {0, 1}, kBlack, kWhite},
+                        {"Right", {1, 0}, kBlack, kWhite}};
+  for (const auto& [side, outward, nearer, further] : cases) {
+    ItemSetValueFromText(WndGetItem(WndGetToolBar(form)), ItemType::kToolBarLocation, side);
+    WndShowAccessories(frame);
+    const RECT client = ClientToScreen(form, GetClientRect(form));
+    const POINT edge = JustOutside(client, outward);
+    EXPECT_EQ(app.desktop.ColorAt(edge), nearer) << side;
+    EXPECT_EQ(app.desktop.ColorAt(edge + outward), further) << side;
+  }
+}
+
+constexpr std::string_view kEtchedToolBarAlong = R"(
+  Form Window: frmMain
+    Accesories Enabled? Yes
+    Tool Bar
+      Display Style? Etched
+      Location? )";
+
+// A tool bar along the side or the bottom reaches over the status bar's top lines with its border.
+TEST(ToolBars, LeaveTheEdgeOfTheStatusBarWhole) {
+  for (std::string_view side : {"Left", "Bottom"}) {
+    ItemWindows app(std::string(kEtchedToolBarAlong) + std::string(side));
+    const HWND frame = WndOuterWindow(app.Open("frmMain"));
+    const RECT toolBar = GetWindowRect(WndGetToolBar(frame));
+    const POINT top{(toolBar.left + toolBar.right) / 2,
+                    GetWindowRect(GetDlgItem(frame, kStatusBarId)).top};
+    EXPECT_EQ(app.desktop.ColorAt(top), kBlack) << side;
+    EXPECT_EQ(app.desktop.ColorAt(top + POINT{0, 1}), kWhite) << side;
+  }
+}
+
 TEST(ToolBars, TheirButtonsLeaveTheFocusOnTheForm) {
   ItemWindows app(kFramedForm);
   app.Open("frmMain");

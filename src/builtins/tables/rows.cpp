@@ -147,16 +147,35 @@ bool VexTblSetFlagsAnyRows(HWND table, uint16_t flags, bool on, uint16_t wanted,
   return foundAny;
 }
 
+namespace {
+
+// Older compiled code asks a table for its debug dump by number alone.
+enum : uint16_t { kTblSendDebugDump = 81 };
+
+bool TblSendDebugDump(HWND table, uint16_t option) {
+  return static_cast<bool>(TblSend(table, TBM_DebugDump, 0, MakeLong(option, 0)));
+}
+
+}  // namespace
+
 BuiltinFamily TableRowBuiltins() {
   return {
-      PARLOTTE_BUILTIN(VexTblReset),           PARLOTTE_BUILTIN(VexTblSetRange),
-      PARLOTTE_BUILTIN(VexTblFetchRow),        PARLOTTE_BUILTIN(VexTblSetContext),
-      PARLOTTE_BUILTIN(VexTblQueryContext),    PARLOTTE_BUILTIN(VexTblInsertRow),
-      PARLOTTE_BUILTIN(VexTblDeleteRow),       PARLOTTE_BUILTIN(VexTblSetRowFlags),
-      PARLOTTE_BUILTIN(VexTblQueryRowFlags),   PARLOTTE_BUILTIN(VexTblFindNextRow),
-      PARLOTTE_BUILTIN(VexTblFindPrevRow),     PARLOTTE_BUILTIN(VexTblAnyRows),
-      PARLOTTE_BUILTIN(VexTblSetFlagsAnyRows), PARLOTTE_BUILTIN(VexTblPaintRows),
+      PARLOTTE_BUILTIN(VexTblReset),
+      PARLOTTE_BUILTIN(VexTblSetRange),
+      PARLOTTE_BUILTIN(VexTblFetchRow),
+      PARLOTTE_BUILTIN(VexTblSetContext),
+      PARLOTTE_BUILTIN(VexTblQueryContext),
+      PARLOTTE_BUILTIN(VexTblInsertRow),
+      PARLOTTE_BUILTIN(VexTblDeleteRow),
+      PARLOTTE_BUILTIN(VexTblSetRowFlags),
+      PARLOTTE_BUILTIN(VexTblQueryRowFlags),
+      PARLOTTE_BUILTIN(VexTblFindNextRow),
+      PARLOTTE_BUILTIN(VexTblFindPrevRow),
+      PARLOTTE_BUILTIN(VexTblAnyRows),
+      PARLOTTE_BUILTIN(VexTblSetFlagsAnyRows),
+      PARLOTTE_BUILTIN(VexTblPaintRows),
       PARLOTTE_BUILTIN(VexTblClearSelection),
+      {BuiltinId{kTblSendDebugDump}, binding::Entry<TblSendDebugDump>},
   };
 }
 

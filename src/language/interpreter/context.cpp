@@ -1,6 +1,7 @@
 #include "language/interpreter/context.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "language/interpreter/machine.h"
 #include "language/interpreter/storage.h"
@@ -99,9 +100,13 @@ ExecContextScope::~ExecContextScope() {
 void ExecPublishSysVars() {
   if (!vm.systemPlaces) return;
   const exec::SystemPlaces& places = *vm.systemPlaces;
-  places.hWndForm.SetU16(0, vm.context.hWndForm);
-  places.hWndMDI.SetU16(0, vm.context.hWndMDI);
-  places.hWndItem.SetU16(0, vm.context.hWndItem);
+  // Each place was found with room for its value as the run started; every call ends here.
+  const auto putHandle = [](Bytes place, uint16_t handle) {
+    std::memcpy(place.data(), &handle, sizeof handle);
+  };
+  putHandle(places.hWndForm, vm.context.hWndForm);
+  putHandle(places.hWndMDI, vm.context.hWndMDI);
+  putHandle(places.hWndItem, vm.context.hWndItem);
   NumberPieces::Of(vm.context.wParam).Store(places.wParam.data());
   NumberPieces::Of(static_cast<int32_t>(vm.context.lParam)).Store(places.lParam.data());
 }

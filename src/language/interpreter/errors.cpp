@@ -68,11 +68,13 @@ void FailTooDeep() { ExecFatalError(StringId::kCallsTooDeep); }
 
 void FailDamaged() { ExecFatalError(StringId::kCompiledCodeDamaged); }
 
-void CheckStack() {
+uintptr_t StackLimit() {
   // Enough for the deepest expression, with a built-in or a message box at its bottom.
   constexpr uintptr_t kReserve = 1 << 20;
-  static const uintptr_t limit = LowestStackAddress() + kReserve;
-  if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) >= limit) return;
+  return LowestStackAddress() + kReserve;
+}
+
+void FailStackExhausted() {
   if (!std::exchange(vm.stopRequested, true)) {
     MessageBoxId(StringId::kStackExhausted, MB_OK | MB_ICONEXCLAMATION);
   }

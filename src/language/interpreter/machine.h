@@ -100,6 +100,12 @@ struct DebuggerState {
   HWND dialog{};
 };
 
+// A string whose far address code outside the language holds.
+struct StringLock {
+  HSTRING string;
+  int count = 0;
+};
+
 struct Machine {
   InterpreterHooks hooks;
   RunOptions options;
@@ -129,7 +135,8 @@ struct Machine {
   FarPtr globals;
   std::optional<SystemPlaces> systemPlaces;
   std::unordered_map<BlockId, std::shared_ptr<VariableBlock>> variableBlocks;
-  std::vector<BlockId> retiredBlocks;  // of closed windows whose code still runs
+  std::vector<BlockId> retiredBlocks;                   // of closed windows whose code still runs
+  std::unordered_map<BlockId, StringLock> stringLocks;  // by the block that each address names
 
   HandleTable<HARRAY, Array> arrays;
   size_t arrayBytes = 0;
@@ -162,11 +169,23 @@ inline void KeepLentStrings() {
   if (!vm.lentArguments.empty()) OwnLentArguments();
 }
 
+// variables.cpp: ends every lock of a string, at the end of a run.
+void UnlockAllStrings();
+
 // errors.cpp
 [[noreturn]] void FailTooDeep();
 [[noreturn]] void FailDamaged();
-// Halts the run when the machine's stack is nearly used up.
-void CheckStack();
+// The address below which the machine's stack is nearly used up.
+uintptr_t StackLimit();
+[[noreturn]] void FailStackExhausted();
+
+// Halts the run when the machine's stack is nearly used up. Made where it is called, as every
+// routine and evaluation checks.
+inline void CheckStack() {
+  static const uintptr_t limit = StackLimit();
+  const char here = 0;
+  if (reinterpret_cast<uintptr_t>(&here) < limit) FailStackExhausted();
+}
 
 // Runs `body`, and halts the run if it meets damaged data.
 template <typename Body>

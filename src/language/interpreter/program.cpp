@@ -111,21 +111,4 @@ bool Program::IsConstant() const {
   return std::ranges::all_of(nodes_, IsConstantOpcode, &Node::opcode);
 }
 
-Frame::Frame(const Program& program) : program_(program) {
-  if (vm.evaluationDepth == kMaxNesting) FailTooDeep();
-  KeepLentStrings();  // The code may store into a variable.
-  ++vm.evaluationDepth;
-  const size_t size = program.frameSize() + kPlaceSize;
-  for (size_t offset = 0; offset < size; offset += kClearingStep) {
-    std::memset(&temporaries_[offset], 0, kClearingStep);
-  }
-}
-
-Frame::~Frame() {
-  for (const uint16_t offset : program_.stringPlaces()) {
-    ReleaseStringIn({&temporaries_[offset], kPlaceSize});
-  }
-  --vm.evaluationDepth;
-}
-
 }  // namespace parlotte::exec

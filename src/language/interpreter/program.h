@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -34,7 +35,8 @@ struct LastCallee {
   const std::shared_ptr<const Function>* function = nullptr;  // in the caches of that run
   // Of a call that names its function by a literal, and so stays in the caller's window.
   std::optional<FunctionReference> named;
-  bool isPlain = false;  // named, and the function holds no strings or arrays
+  bool isPlain = false;       // named, and the function holds no strings or arrays
+  bool hasCopyBacks = false;  // of the call itself: it passes a variable to a receive parameter
 };
 
 struct Node {
@@ -98,9 +100,23 @@ class Program {
 // One evaluation of a program, with its temporaries. Strings left in them are released at the end.
 class Frame {
  public:
-  // Runs nothing yet. One evaluation too many in a nest is a fatal error.
-  explicit Frame(const Program& program);
-  ~Frame();
+  // Runs nothing yet. One evaluation too many in a nest is a fatal error. Made where it is used, as
+  // every statement that the shortcuts cannot take makes one.
+  explicit Frame(const Program& program) : program_(program) {
+    if (vm.evaluationDepth == kMaxNesting) FailTooDeep();
+    KeepLentStrings();  // The code may store into a variable.
+    ++vm.evaluationDepth;
+    const size_t size = program.frameSize() + kPlaceSize;
+    for (size_t offset = 0; offset < size; offset += kClearingStep) {
+      std::memset(&temporaries_[offset], 0, kClearingStep);
+    }
+  }
+  ~Frame() {
+    for (const uint16_t offset : program_.stringPlaces()) {
+      ReleaseStringIn({&temporaries_[offset], kPlaceSize});
+    }
+    --vm.evaluationDepth;
+  }
   Frame(const Frame&) = delete;
   Frame& operator=(const Frame&) = delete;
 

@@ -99,6 +99,7 @@ void ReleaseAll() {
   vm.globals = {};
   while (!vm.variableBlocks.empty()) VariableBlock::Free(vm.variableBlocks.begin()->first);
   vm.retiredBlocks.clear();
+  UnlockAllStrings();
   ArrFreeAll();
   for (RunningFunction* running = vm.runningFunctions; running; running = running->outer) {
     if (!running->kept) running->kept = *running->cached;

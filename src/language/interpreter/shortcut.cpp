@@ -16,6 +16,7 @@ using enum Opcode;
 using Compute = ScaledNumber (*)(const Shortcut&);
 
 using Operation = ScaledNumber (*)(ScaledNumber, ScaledNumber);
+using SmallOperation = int64_t (*)(int64_t, int64_t);
 
 constexpr ScaledNumber kHalf{5, -1};
 
@@ -42,6 +43,20 @@ template <Operation Operate>
   return Checked(Operate(shortcut.left->Leaf(), shortcut.right->Leaf()));
 }
 
+// The commonest operands of all, in a function: one of its own variables and a whole number. A
+// whole result comes the quicker way, the same as the general one gives.
+template <Operation Operate, SmallOperation Small>
+ScaledNumber ApplyToFrameVariableAndInteger(const Shortcut& shortcut) {
+  const uint8_t* variable = shortcut.left->FrameVariable();
+  if (!variable) return kGivesUp;
+  const NumberPieces pieces = NumberPieces::Load(variable);
+  const ScaledNumber integer = shortcut.right->constant;
+  if (const int64_t small = Small(pieces.SmallInteger(), integer.coefficient); small != kNotSmall) {
+    return {small, 0};
+  }
+  return Checked(Operate(ScaledOf(pieces), integer));
+}
+
 template <Operation Operate>
 [[gnu::flatten]] ScaledNumber StoreOfLeaves(const Shortcut& shortcut) {
   const ScaledNumber value = ApplyToLeaves<Operate>(shortcut);
@@ -59,8 +74,6 @@ ScaledNumber Relate(ScaledNumber a, ScaledNumber b) {
 ScaledNumber DateMinusDays(ScaledNumber date, ScaledNumber days) {
   return ScaledDateAddDays(date, ScaledNegation(days));
 }
-
-using SmallOperation = int64_t (*)(int64_t, int64_t);
 
 // Only an exact quotient; a division by zero is for the nodes to report.
 int64_t SmallQuotient(int64_t a, int64_t b) {
@@ -91,18 +104,28 @@ ScaledNumber RunPlaced(const PlacedShortcut& placed) {
 }
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
-// places looked up before.
+// places looked up before. Two leaves of which the first is a variable of the running function and
+// the second a whole number have a form of their own, which stands for the one on leaves.
 struct Operator {
   Opcode opcode = kLeaf;
   Compute apply = nullptr;
   Compute onLeaves = nullptr;
   Compute storeOfLeaves = nullptr;
   ScaledNumber (*placed)(const PlacedShortcut&) = nullptr;
+  Compute onFrameVariableAndInteger = nullptr;
+
+  bool IsOnLeaves(Compute compute) const {
+    return compute && (compute == onLeaves || compute == onFrameVariableAndInteger);
+  }
 };
 
 template <Opcode Code, Operation Operate, SmallOperation Small>
-constexpr Operator kOperator{Code, Apply<Operate>, ApplyToLeaves<Operate>, StoreOfLeaves<Operate>,
-                             RunPlaced<Operate, Small>};
+constexpr Operator kOperator{Code,
+                             Apply<Operate>,
+                             ApplyToLeaves<Operate>,
+                             StoreOfLeaves<Operate>,
+                             RunPlaced<Operate, Small>,
+                             ApplyToFrameVariableAndInteger<Operate, Small>};
 
 template <Opcode Code, typename Relation>
 constexpr Operator kRelation = kOperator<Code, Relate<Relation>, SmallRelation<Relation>>;
@@ -226,6 +249,14 @@ ScaledNumber Return(const Shortcut& shortcut) {
   return {};
 }
 
+// Likewise, of a variable of the running function.
+ScaledNumber ReturnFrameVariable(const Shortcut& shortcut) {
+  const uint8_t* variable = shortcut.right->FrameVariable();
+  if (!variable || !vm.returnValue) return kGivesUp;
+  NumberPieces::Load(variable).Store(vm.returnValue->number.bytes().data());
+  return {};
+}
+
 const FarPtr* BaseOf(VariableKind kind) {
   switch (kind) {
     case VariableKind::kGlobal: return &vm.globals;
@@ -270,9 +301,7 @@ std::optional<Shortcut> OnVariable(const Node& variable, Shortcut shortcut) {
 // Without the store's variable: an operator on two leaves is done by the store itself.
 Shortcut StoreOf(const Node& value, const Shortcut& shortcut) {
   const Operator operation = OperatorOf(value.opcode);
-  if (!operation.onLeaves || shortcut.compute != operation.onLeaves) {
-    return {StoreVariable, nullptr, &shortcut};
-  }
+  if (!operation.IsOnLeaves(shortcut.compute)) return {StoreVariable, nullptr, &shortcut};
   return {operation.storeOfLeaves, shortcut.left, shortcut.right};
 }
 
@@ -315,15 +344,22 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (!value) return std::nullopt;
   if (IsStore(node.opcode)) return OnVariable(node, StoreOf(node.last(), *value));
   if (node.opcode == kStoreNumberElement) return OnElement(node, StoreElement, value);
-  if (node.opcode == kReturnNumber) return Shortcut{Return, nullptr, value};
+  if (node.opcode == kReturnNumber) {
+    return Shortcut{value->IsFrameVariable() ? ReturnFrameVariable : Return, nullptr, value};
+  }
   const Shortcut* left = ValueOf(node[0]);
   const Operator operation = OperatorOf(node.opcode);
   if (!operation.apply || !left) return std::nullopt;
+  if (left->IsFrameVariable() && value->IsInteger()) {
+    return Shortcut{operation.onFrameVariableAndInteger, left, value};
+  }
   const bool onLeaves = left->IsLeaf() && value->IsLeaf();
   return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, value};
 }
 
 }  // namespace
+
+ScaledNumber Shortcut::ReadLeaf() const { return Leaf(); }
 
 uint8_t* Shortcut::VariableInBlock(size_t size) const {
   const auto place = vm.blocks.Resolve(*BaseOf(kind) + offset, size);
@@ -364,7 +400,7 @@ bool PlaceOperand(PlacedShortcut::Operand& operand) {
 
 std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
   const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
-    return shortcut.compute == candidate.onLeaves || shortcut.compute == candidate.storeOfLeaves;
+    return candidate.IsOnLeaves(shortcut.compute) || shortcut.compute == candidate.storeOfLeaves;
   });
   if (operation == kOperators.end()) return std::nullopt;
   const bool stores = shortcut.compute == operation->storeOfLeaves;

@@ -40,9 +40,23 @@ struct Shortcut {
                    size);
   }
 
-  ScaledNumber Run() const { return compute ? compute(*this) : Leaf(); }
+  // Null likewise, of a local variable or a parameter.
+  const uint8_t* FrameVariable() const {
+    if (!vm.locals) return nullptr;
+    const Bytes area =
+        kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
+    return PlaceIn(area, NumberValue::kSize);
+  }
+
+  // Small enough to be made where it is called; most shortcuts that run whole have a compute.
+  ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
 
   bool IsLeaf() const { return !compute; }
+  bool IsFrameVariable() const {
+    return IsLeaf() && !bindContext &&
+           (kind == VariableKind::kLocal || kind == VariableKind::kParameter);
+  }
+  bool IsInteger() const { return IsLeaf() && kind == VariableKind{} && constant.exponent == 0; }
   // The value of a constant or a variable.
   ScaledNumber Leaf() const {
     if (kind == VariableKind{}) return constant;
@@ -55,6 +69,7 @@ struct Shortcut {
     return offset + size <= area.size() ? area.data() + offset : nullptr;
   }
   uint8_t* VariableInBlock(size_t size) const;
+  ScaledNumber ReadLeaf() const;
 };
 
 // A shortcut of "variable = operand op operand", or of "operand op operand", whose operands are

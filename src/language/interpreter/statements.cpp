@@ -22,26 +22,37 @@ Statement* Enter(Statement& owner) {
   return owner.firstChild ? owner.firstChild : EndOfBlock(owner);
 }
 
-NumberValue Evaluate(const Program& code) {
+// The nodes are out of line, so that every routine's frame on the stack stays small.
+[[gnu::noinline]] NumberValue Evaluate(const Program& code) {
   Frame frame(code);
   frame.Run(code.root());
   return frame.Number(code.root());
 }
 
+[[gnu::noinline]] void RunNodes(const Program& code) { Frame(code).Run(code.root()); }
+
 // Whether it took the nodes, which may run any code.
-bool Execute(const Statement& statement) {
+[[gnu::always_inline]] inline bool Execute(const Statement& statement) {
   const Program* code = statement.code.get();
   if (!code || !GaveUp(code->TryShortcut())) return false;
-  Frame(*code).Run(code->root());
+  RunNodes(*code);
   return true;
 }
 
-bool Holds(const Statement& statement) {
-  return statement.code && IsConditionTrue(*statement.code);
+[[gnu::always_inline]] inline bool IsTrue(const Program& condition) {
+  const ScaledNumber value = condition.TryShortcut();
+  return GaveUp(value) ? NumIsTrue(Evaluate(condition)) : value.coefficient != 0;
 }
 
-template <typename Test = bool (*)(const Statement&)>
-Statement* ChooseBranch(Statement& first, Test holds = Holds) {
+[[gnu::always_inline]] inline bool Holds(const Statement& statement) {
+  return statement.code && IsTrue(*statement.code);
+}
+
+// The statement loop's test is called directly, not through a pointer.
+constexpr auto kHolds = [](const Statement& branch) { return Holds(branch); };
+
+template <typename Test = decltype(kHolds)>
+Statement* ChooseBranch(Statement& first, Test holds = kHolds) {
   if (holds(first)) return Enter(first);
   Statement* branch = first.nextSibling;
   for (; branch && branch->type == ItemType::kElseIf; branch = branch->nextSibling) {
@@ -67,8 +78,13 @@ Statement* LeaveLoop(const Statement& exit) {
   return loop ? loop->after : nullptr;
 }
 
-// Carries out a statement and gives the next one.
+// Carries out a statement and gives the next one. The commonest are told apart first.
 Statement* Step(Statement& statement) {
+  if (statement.type == ItemType::kIf) return ChooseBranch(statement);
+  if (statement.type == ItemType::kSet) {
+    Execute(statement);
+    return statement.after;
+  }
   switch (statement.type) {
     case ItemType::kSet:
     case ItemType::kCall: Execute(statement); return statement.after;
@@ -252,10 +268,7 @@ std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
   return code ? std::make_unique<const Program>(*code) : nullptr;
 }
 
-bool IsConditionTrue(const Program& condition) {
-  const ScaledNumber value = condition.TryShortcut();
-  return GaveUp(value) ? NumIsTrue(Evaluate(condition)) : value.coefficient != 0;
-}
+bool IsConditionTrue(const Program& condition) { return IsTrue(condition); }
 
 std::shared_ptr<Routine> Routine::Of(HITEM item) {
   return Cached(vm.caches.routines, item,

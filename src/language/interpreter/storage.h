@@ -2,6 +2,7 @@
 // functions. All are plain bytes, which compiled code addresses by offset.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -101,6 +102,11 @@ class LocalArea {
 
   Bytes locals() const { return locals_; }
   Bytes parameters() const { return parameters_; }
+  // The starting values of locals that hold no strings or arrays, which are all they need.
+  void PutLocals(ConstBytes startingValues) const {
+    const size_t size = std::min(locals_.size(), startingValues.size());
+    if (size != 0) std::memcpy(locals_.data(), startingValues.data(), size);
+  }
 
   FarPtr LocalsAddress() {
     return address_.AddressOf({locals_.data(), locals_.size() + parameters_.size()});

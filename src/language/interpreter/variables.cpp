@@ -1,5 +1,7 @@
 #include "language/interpreter/variables.h"
 
+#include <algorithm>
+
 #include "language/interpreter/machine.h"
 #include "language/interpreter/storage.h"
 #include "language/model/declaration_types.h"
@@ -83,7 +85,41 @@ std::optional<GlobalVariable> ExecFindGlobal(std::string_view name) {
 }
 
 std::optional<Bytes> ExecResolveAddress(FarPtr address, size_t size) {
-  return vm.blocks.Resolve(address, size);
+  const auto lock = vm.stringLocks.find(address.block);
+  if (lock == vm.stringLocks.end()) return vm.blocks.Resolve(address, size);
+  const Bytes bytes = StrLock(lock->second.string);
+  if (!bytes.Holds(address.offset, size)) return std::nullopt;
+  return Bytes(bytes.data() + address.offset, size);
 }
+
+FarPtr ExecLockString(HSTRING string) {
+  const auto held = std::ranges::find(vm.stringLocks, string,
+                                      [](const auto& entry) { return entry.second.string; });
+  if (held != vm.stringLocks.end()) {
+    ++held->second.count;
+    return FarPtr{held->first};
+  }
+  // The block stays without bytes of its own, so that only a lookup of the string reaches them.
+  const BlockId block = vm.blocks.Add({});
+  if (block != BlockId::kNone) vm.stringLocks[block] = {string, 1};
+  return FarPtr{block};
+}
+
+void ExecUnlockString(HSTRING string) {
+  const auto held = std::ranges::find(vm.stringLocks, string,
+                                      [](const auto& entry) { return entry.second.string; });
+  if (held == vm.stringLocks.end() || --held->second.count > 0) return;
+  vm.blocks.Remove(held->first);
+  vm.stringLocks.erase(held);
+}
+
+namespace exec {
+
+void UnlockAllStrings() {
+  for (const auto& [block, lock] : vm.stringLocks) vm.blocks.Remove(block);
+  vm.stringLocks.clear();
+}
+
+}  // namespace exec
 
 }  // namespace parlotte

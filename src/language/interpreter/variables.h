@@ -38,4 +38,10 @@ std::optional<GlobalVariable> ExecFindGlobal(std::string_view name);
 // The bytes at a far address of the run; nothing when its block is gone or too short.
 std::optional<Bytes> ExecResolveAddress(FarPtr address, size_t size);
 
+// The far address of a string's bytes, which follows the string when it is resized and names no
+// bytes once it is freed. Each lock of a string gives the same address, until as many unlocks have
+// come or the run ends. Null when no more addresses can be made.
+FarPtr ExecLockString(HSTRING string);
+void ExecUnlockString(HSTRING string);
+
 }  // namespace parlotte

@@ -1,6 +1,7 @@
 #include "support/database/cursor.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/scope.h"
@@ -88,6 +89,16 @@ void DbCursor::Release() {
   CloseRows();
   command_ = Command::kNone;
   connection_->Retire(std::move(statement_));
+}
+
+DbCommandKind DbCursor::commandKind() const {
+  if (command_ == Command::kNone) return DbCommandKind::kNone;
+  if (IsQuery()) return DbCommandKind::kQuery;
+  const bool changes =
+      command_ == Command::kStatement &&
+      std::ranges::any_of(std::array{"INSERT", "UPDATE", "DELETE"},
+                          [&](auto word) { return SqlTextStartsWith(text_.text, word); });
+  return changes ? DbCommandKind::kChange : DbCommandKind::kOther;
 }
 
 std::span<const DbColumn> DbCursor::columns() const {

@@ -39,6 +39,9 @@ enum class DbParameter {
 // What a fetch found. A kept row that has changed since its query ran is read again.
 enum class DbFetchStatus { kRow = 0, kEnd = 1, kUpdated = 2, kDeleted = 3 };
 
+// What the compiled command of a cursor does, as its cursor information tells.
+enum class DbCommandKind : uint8_t { kNone = 0, kQuery = 1, kChange = 2, kOther = 3 };
+
 class DbCursor {
  public:
   // The text is "database/user/password".
@@ -58,6 +61,7 @@ class DbCursor {
   void Compile(std::string_view text);
   void Release();
   bool IsQuery() const { return !columns().empty(); }
+  DbCommandKind commandKind() const;
   // The server has gone: nothing more can be done through this cursor.
   bool HasLostConnection() const;
   std::span<const DbColumn> columns() const;

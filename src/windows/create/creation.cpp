@@ -327,6 +327,11 @@ class TopLevelBuilder {
       if (!mdiChild_ && !WndCreateStatusBar(outer_))
         return ErrorBox(StringId::kNoResourcesForWindow);
     }
+    // Each bar's edge lies over the border of what is beside it, whose colour would hide its etched
+    // line: the tool bar's over the client's, the status bar's over both.
+    for (HWND bar : {WndGetToolBar(outer_), GetDlgItem(outer_, kStatusBarId)}) {
+      if (bar) SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     WndShowAccessories(outer_);
     return true;
   }

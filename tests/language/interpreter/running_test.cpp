@@ -1,6 +1,7 @@
 // Statements, messages, contexts and strings in a run without windows.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <tuple>
 
 #include "harness/language/vex_app.h"
@@ -113,6 +114,108 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
       {"x + x / 10", "0.0000000000000000011"},
       {"x + 100000000000000000000", "100000000000000000000"},
   });
+}
+
+// A function of a day and a count, with these actions.
+std::string DayFunction(std::string_view name, const std::string& actions) {
+  return "\n      Function: " + std::string(name) + R"(
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+          Number: later
+        Actions)" +
+         actions + "\n";
+}
+
+// A variable of the running function and a whole number take a quicker way than other operands.
+TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperands) {
+  constexpr std::string_view kDayCases = R"(
+          If later > 0
+            Return day + 30
+          Return day - 30)";
+  constexpr std::string_view kCases = R"(
+          Select Case op
+            Case 1
+              Return x + 7
+            Case 2
+              Return x - 7
+            Case 3
+              Return x * 3
+            Case 4
+              Return x / 4
+            Case 5
+              Return x < 2
+            Case 6
+              Return x > 2
+            Case 7
+              Return x = 2
+            Case 8
+              Return x <= 2
+            Case 9
+              Return x >= 2
+            Case 10
+              Return x != 2
+            Case 11
+              Set y = x
+              Return y - 1)";
+  VexApp app(R"(
+    Internal Functions
+      Function: Id
+        Parameters
+          Number: value
+        Actions
+          Return value
+      Function: Quick
+        Parameters
+          Number: x
+          Number: op
+        Local variables
+          Number: y
+        Actions)" +
+             std::string(kCases) + R"(
+      Function: General
+        Parameters
+          Number: given
+          Number: op
+        Local variables
+          Number: y
+        Actions)" +
+             std::regex_replace(std::string(kCases), std::regex(R"(\bx\b)"), "Id(given)") + R"(
+      Function: DayId
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+        Actions
+          Return day
+  )" + DayFunction("QuickDay", std::string(kDayCases)) +
+             DayFunction("GeneralDay", std::regex_replace(std::string(kDayCases),
+                                                          std::regex(R"(\bday\b)"), "DayId(day)")));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  constexpr int kOperations = 11;
+  for (const std::string_view x :
+       {"0", "1", "-1", "2", "2.5", "-0.125", "9223372036854775800", "9223372036854775807",
+        "-9223372036854775807", "-9223372036854775807 - 1", "99999999999999999999",
+        "0.000000000000000001", "NUMBER_Null"}) {
+    for (int op = 1; op <= kOperations; ++op) {
+      const std::string arguments = "(" + std::string(x) + ", " + std::to_string(op) + ")";
+      SCOPED_TRACE(arguments);
+      const std::string general = app.Evaluate("General" + arguments);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general) << "once the call site has run";
+    }
+  }
+  app.ExpectValues({{"Quick(2.5, 2)", "-4.5"},
+                    {"Quick(9223372036854775800, 1)", "9223372036854775807"},
+                    {"Quick(9223372036854775807, 1)", "9223372036854775814"},
+                    {"Quick(-9223372036854775807 - 1, 11)", "-9223372036854775809"},
+                    {"Quick(2, 8)", "1"},
+                    {"Quick(NUMBER_Null, 1)", ""},
+                    {"QuickDay(2000-01-01, 1)", "730149"},
+                    {"QuickDay(2000-01-01, -1)", "730089"},
+                    {"QuickDay(9999-12-31, 1)", ""},
+                    {"QuickDay(DATETIME_Null, 1)", ""}});
 }
 
 // A While of Sets and Ifs runs as a tight loop; one with any other statement in it does not.
@@ -530,6 +633,24 @@ TEST(Calls, PassAndReturnEveryNumberAlikeTheFirstTimeAndAfter) {
     EXPECT_EQ(app.Evaluate("Pass(" + std::string(argument) + ")"), expected) << argument;
     EXPECT_EQ(app.Evaluate("Again(" + std::string(argument) + ")"), expected) << argument;
   }
+}
+
+// The calls after the first of a site take the quicker way, and are limited all the same.
+TEST(Calls, NestAsDeepAsTheLimitAndHaltTheRunBeyondIt) {
+  VexApp app(R"(
+    Internal Functions
+      Function: Nest
+        Parameters
+          Number: levels
+        Actions
+          If levels > 1
+            Return Nest(levels - 1) + 1
+          Return 1
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  app.ExpectValues({{"Nest(55)", "55"}, {"Nest(55)", "55"}});
+  EXPECT_EQ(app.Evaluate("Nest(56)"), "halted");
+  EXPECT_TRUE(app.TakeBoxes().starts_with("Unrecoverable Error: The depth of function calls"));
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ TEST(NumberedBuiltins, AnswerOlderCode) {
     Variables
       String: sLog
     Form Window: frm
+      Contents
+        Child Table: tbl
+          Contents
+            Column: col
       Message Actions
         On 0x0111
           Set sLog = sLog || VexNumberToStrX(wParam, 0) || ' '
@@ -246,6 +250,20 @@ TEST(NumberedBuiltins, AnswerOlderCode) {
   EXPECT_EQ(call(106, {Value(StringRef("C:\\count.log")), Value(int64_t{0xFFFF})}), 1);
   EXPECT_EQ(call(106, {Value(StringRef("C:\\count.log")), Value(int64_t{12})}), 1);
   EXPECT_EQ(ConstBytes(*ReadFile("C:\\count.log")).Chars(), "-112");
+
+  // A table has nothing to dump, so the box of its cache is empty.
+  std::vector<std::string> boxes;
+  const auto readBox = [&] {
+    boxes.push_back(GetWindowText(GetActiveWindow()) + ": " + app.desktop.BoxText());
+    app.desktop.Press("Enter");
+  };
+  const Value table(int64_t{Raw(app["tbl"])});
+  app.desktop.Later(readBox);
+  EXPECT_EQ(call(81, {table, Value(int64_t{1})}), 1);
+  app.desktop.Later(readBox);
+  EXPECT_EQ(call(81, {table, Value(int64_t{0})}), 1);
+  EXPECT_EQ(call(81, {form, Value(int64_t{0})}), 0);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"TblMsgDebug: bad option", "TblMsgDebug cache: "}));
 }
 
 TEST_F(WindowBuiltins, WorkScrollBars) {

@@ -1,4 +1,6 @@
 // Calls of the application's own functions, and Return.
+#include <span>
+
 #include "base/scope.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
@@ -62,15 +64,17 @@ const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item
   return *last.function;
 }
 
-// The variables of one call, from the passing of its arguments to their copying back.
+// The variables of one call, from the passing of its arguments to their copying back. Those of a
+// plain function hold no strings or arrays: they need no making and no releasing.
+template <bool kIsPlain>
 class Activation {
  public:
   [[gnu::always_inline]] explicit Activation(const std::shared_ptr<const Function>& cached)
       : function_(*cached),
         running_{&cached, nullptr, vm.runningFunctions},
         area_(function_.info.localsSize, function_.info.parametersSize) {
-    if (!function_.locals.holdsReferences()) {
-      area_.locals().Put(0, function_.locals.startingValues());
+    if (kIsPlain || !function_.locals.holdsReferences()) {
+      area_.PutLocals(function_.locals.startingValues());
     } else if (!function_.locals.Initialize(area_.locals())) {
       ExecFatalError(StringId::kNoMemoryForLocals);
     }
@@ -79,7 +83,7 @@ class Activation {
 
   [[gnu::always_inline]] ~Activation() {
     vm.runningFunctions = running_.outer;
-    if (function_.holdsReferences) Release();
+    if (!kIsPlain && function_.holdsReferences) Release();
   }
   Activation(const Activation&) = delete;
   Activation& operator=(const Activation&) = delete;
@@ -94,8 +98,9 @@ class Activation {
   // Of a function that holds no strings or arrays, whose variables can therefore be made before
   // its arguments are computed: a Number that a shortcut computes goes straight to its place.
   void ComputeArguments(const Node& call, Frame& frame) {
-    for (size_t i = 0; i < function_.parameters.size(); ++i) {
-      const Parameter& parameter = function_.parameters[i];
+    const std::span<const Parameter> parameters = function_.parameters;
+    for (size_t i = 0; i < parameters.size(); ++i) {
+      const Parameter& parameter = parameters[i];
       const Node& argument = Argument(call, i);
       if (parameter.held == ValueClass::kNumber && argument.shortcut) {
         const ScaledNumber value = argument.shortcut->Run();
@@ -118,19 +123,12 @@ class Activation {
 
   // A copy-back reads the callee's parameter and stores it in the caller's variable.
   [[gnu::always_inline]] void CopyBack(const Node& call, Frame& frame) {
-    if (HasCopyBack(call)) RunCopyBacks(call, frame);
+    if (call.lastCallee.hasCopyBacks) RunCopyBacks(call, frame);
   }
 
   ValueClass returnClass() const { return function_.info.returnClass; }
 
  private:
-  static bool HasCopyBack(const Node& call) {
-    for (size_t i = 0; i < ArgumentCount(call); ++i) {
-      if (CopyBackOf(call, i)) return true;
-    }
-    return false;
-  }
-
   void RunCopyBacks(const Node& call, Frame& frame) {
     const ScopedValue callerParameters(vm.callerParameters, vm.parameters);
     const ScopedValue parameters(vm.parameters, &area_);
@@ -173,20 +171,19 @@ class Activation {
   LocalArea area_;
 };
 
-// What a call changes of the context, and puts back as it ends. A call that names its function
-// stays in the caller's window and object, and so changes only the statement.
-class CallerContext {
+// What a call that names its function changes of the context, and puts back as it ends: it stays in
+// the caller's window and object, and so changes only the statement.
+class CallerStatement {
  public:
-  explicit CallerContext(bool staysInWindow) : statement_(vm.context.statement) {
-    if (!staysInWindow) whole_.emplace();
+  CallerStatement() : statement_(vm.context.statement) {}
+  ~CallerStatement() {
+    if (!hasLeft_) Leave();
   }
-  ~CallerContext() { Leave(); }
-  CallerContext(const CallerContext&) = delete;
-  CallerContext& operator=(const CallerContext&) = delete;
+  CallerStatement(const CallerStatement&) = delete;
+  CallerStatement& operator=(const CallerStatement&) = delete;
 
   void Leave() {
-    if (std::exchange(hasLeft_, true)) return;
-    if (whole_) return whole_.reset();
+    hasLeft_ = true;
     vm.context.statement = statement_;
     ExecPublishSysVars();
     if (!vm.retiredBlocks.empty()) FreeRetiredBlocks();
@@ -194,15 +191,38 @@ class CallerContext {
 
  private:
   HITEM statement_;
-  std::optional<ExecContextScope> whole_;
   bool hasLeft_ = false;
+};
+
+// Likewise of any call: one that does not name its function may move to another window or object.
+class CallerContext {
+ public:
+  explicit CallerContext(bool staysInWindow) {
+    if (staysInWindow) {
+      statement_.emplace();
+    } else {
+      whole_.emplace();
+    }
+  }
+  CallerContext(const CallerContext&) = delete;
+  CallerContext& operator=(const CallerContext&) = delete;
+
+  void Leave() {
+    if (statement_) statement_->Leave();
+    whole_.reset();
+  }
+
+ private:
+  std::optional<CallerStatement> statement_;
+  std::optional<ExecContextScope> whole_;
 };
 
 [[gnu::always_inline]] inline void Deliver(ReturnValue& returned, ValueClass valueClass,
                                            Bytes place) {
+  if (valueClass == ValueClass::kNumber) {
+    return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
+  }
   switch (valueClass) {
-    case ValueClass::kNumber:
-      return NumberPieces::Load(returned.number.bytes().data()).Store(place.data());
     case ValueClass::kDateTime: return CopyValue(place, returned.date.bytes(), valueClass);
     case ValueClass::kHandle: return place.SetU16(0, returned.handle);
     case ValueClass::kString: return PutHandleIn(place, returned.string.Detach());
@@ -226,8 +246,10 @@ const std::shared_ptr<const Function>* PlainCallee(const Node& call) {
 }
 
 // From the passing of the arguments to the delivery of the result.
-[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame, Activation& activation,
-                                       CallerContext& callerContext, HITEM function) {
+template <bool kIsPlain, typename Caller>
+[[gnu::always_inline]] inline void Run(const Node& call, Frame& frame,
+                                       Activation<kIsPlain>& activation, Caller& callerContext,
+                                       HITEM function) {
   CallLevel level(0);
   activation.RunActions(function);
   callerContext.Leave();
@@ -237,10 +259,10 @@ const std::shared_ptr<const Function>* PlainCallee(const Node& call) {
 
 void CallFunction(const Node& call, Frame& frame) {
   if (const auto* plain = PlainCallee(call)) {
-    Activation activation(*plain);
+    Activation<true> activation(*plain);
     activation.ComputeArguments(call, frame);
-    CallerContext callerContext(true);
-    return Run(call, frame, activation, callerContext, call.lastCallee.item);
+    CallerStatement callerStatement;
+    return Run(call, frame, activation, callerStatement, call.lastCallee.item);
   }
   for (size_t i = 0; i < ArgumentCount(call); ++i) RunArgument(Argument(call, i), frame);
   const std::optional<FunctionReference>& named = call.lastCallee.named;
@@ -249,13 +271,16 @@ void CallFunction(const Node& call, Frame& frame) {
   const auto callee = named ? *named : FunctionReference::Read(frame.In(call[0]));
   if (callee.nothingToRun) return;
 
-  Activation activation(FindFunction(call, callee.function));
+  Activation<false> activation(FindFunction(call, callee.function));
   activation.TakeArguments(call, frame);
   Run(call, frame, activation, callerContext, callee.function);
 }
 
 void NoteNamedFunction(Node& call) {
   if (call[0].isLeaf()) call.lastCallee.named = FunctionReference::Read(call[0].literal);
+  for (size_t i = 0; i < ArgumentCount(call); ++i) {
+    if (CopyBackOf(call, i)) call.lastCallee.hasCopyBacks = true;
+  }
 }
 
 ReturnValue& Returned() {

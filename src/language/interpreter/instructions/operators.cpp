@@ -22,14 +22,21 @@ ScaledNumber ScaledDifference(ScaledNumber a, ScaledNumber b) {
   return ScaledSum(a, ScaledNegation(b));
 }
 
+// Out of line, so that counters need no room for it.
+template <ScaledNumber (*ScaledOperation)(ScaledNumber, ScaledNumber),
+          NumberValue (*Operation)(const NumberValue&, const NumberValue&)>
+[[gnu::noinline]] void ComputeAmount(const Node& node, Frame& frame) {
+  if (frame.SetScaled(node, ScaledOperation(frame.Scaled(node[0]), frame.Scaled(node[1])))) return;
+  Compute<Operation>(node, frame);
+}
+
 // Counters, then amounts, are computed in machine words; anything else in decimal.
 template <int64_t (*SmallOperation)(int64_t, int64_t),
           ScaledNumber (*ScaledOperation)(ScaledNumber, ScaledNumber),
           NumberValue (*Operation)(const NumberValue&, const NumberValue&)>
 void ComputeQuickFirst(const Node& node, Frame& frame) {
   if (frame.SetSmall(node, SmallOperation(frame.Small(node[0]), frame.Small(node[1])))) return;
-  if (frame.SetScaled(node, ScaledOperation(frame.Scaled(node[0]), frame.Scaled(node[1])))) return;
-  Compute<Operation>(node, frame);
+  ComputeAmount<ScaledOperation, Operation>(node, frame);
 }
 
 void Divide(const Node& node, Frame& frame) {
