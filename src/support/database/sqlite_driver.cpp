@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "support/database/driver.h"
 #include "support/database/errors.h"
+#include "support/database/sqlite_memory.h"
 #include "support/database/statement_text.h"
 #include "support/numbers/small_integer.h"
 
@@ -228,7 +229,10 @@ class SqliteStatement : public DriverStatement {
 // Nothing here asks how much memory the library holds, and keeping count takes a lock on every
 // allocation. This has to come before the library's first use.
 void ConfigureLibrary() {
-  static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static const bool configured = [] {
+    const bool memory = UseKeptSqliteMemory();
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK && memory;
+  }();
   static_cast<void>(configured);
 }
 
