@@ -11,7 +11,7 @@ void ApplyOptionWord(std::string_view word, CommandLine& line) {
       case '@': line.headerOffset = LeadingInteger(word.substr(at + 1)); break;
       case 'B': line.hidesCancel = true; break;
       case 'D': line.endsBeforeOpening = true; break;
-      case 'E':
+      case 'E': line.runs = line.ignoresBreakPoints = true; break;
       case 'R': line.runs = true; break;
       case 'I': line.isLibraryEditor = true; break;
       case 'M': line.endsAfterOpening = true; break;

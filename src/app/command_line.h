@@ -9,14 +9,15 @@
 namespace parlotte {
 
 struct CommandLine {
-  uint32_t headerOffset = 0;       // -@n
-  bool hidesCancel = false;        // -B
-  bool endsBeforeOpening = false;  // -D
-  bool runs = false;               // -E, -R
-  bool isLibraryEditor = false;    // -I
-  bool endsAfterOpening = false;   // -M
-  bool neverPumps = false;         // -T
-  bool endsSession = false;        // -X: the session ends with the program.
+  uint32_t headerOffset = 0;        // -@n
+  bool hidesCancel = false;         // -B
+  bool endsBeforeOpening = false;   // -D
+  bool runs = false;                // -E, -R
+  bool ignoresBreakPoints = false;  // -E
+  bool isLibraryEditor = false;     // -I
+  bool endsAfterOpening = false;    // -M
+  bool neverPumps = false;          // -T
+  bool endsSession = false;         // -X: the session ends with the program.
   std::string fileName;
   std::vector<std::string> applicationArguments;
 };

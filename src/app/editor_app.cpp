@@ -96,7 +96,8 @@ class EditorApp : public CWinApp {
   bool AppStartEngine() {
     Services().hideProgressCancel = commandLine_.hidesCancel;
     Services().messageHandlingOff = commandLine_.neverPumps;
-    ExecRunOptions() = {.neverPump = commandLine_.neverPumps};
+    ExecRunOptions() = {.ignoreBreakPoints = commandLine_.ignoresBreakPoints,
+                        .neverPump = commandLine_.neverPumps};
     FillServiceHooks();
     FmtResetDefaultProfile();
     Register3dControls();

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace parlotte {
 namespace {
@@ -61,9 +62,18 @@ char32_t TakeUtf8(std::string_view& text) {
   return length > 1 && codePoint > kLastAscii ? codePoint : kMalformed;
 }
 
-// Most texts are plain ASCII, which reads the same in both, and is copied as it stands.
+// The high bit of each byte of a word.
+constexpr uint64_t kHighBits = 0x8080808080808080;
+
+// Most texts are plain ASCII, which reads the same in both, and is copied as it stands. They are
+// looked at a word at a time.
 size_t AsciiPrefix(std::string_view text) {
-  const auto* end = std::find_if(text.begin(), text.end(), [](char character) {
+  size_t ascii = 0;
+  for (uint64_t word = 0; ascii + sizeof word <= text.size(); ascii += sizeof word) {
+    std::memcpy(&word, text.data() + ascii, sizeof word);
+    if (word & kHighBits) break;
+  }
+  const auto* end = std::find_if(text.begin() + ascii, text.end(), [](char character) {
     return static_cast<uint8_t>(character) > kLastAscii;
   });
   return end - text.begin();

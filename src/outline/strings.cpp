@@ -1,8 +1,6 @@
 #include "outline/strings.h"
 
 #include <cstring>
-#include <functional>
-#include <span>
 
 #include "outline/storage/movable_heap.h"
 #include "outline/storage/state.h"
@@ -241,21 +239,44 @@ HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
   return string;
 }
 
+// Whether the bytes lie in the room that the string has, used or not.
+bool LiesIn(const RunString& run, ConstBytes bytes) {
+  const auto room = reinterpret_cast<uintptr_t>(run.bytes.data());
+  const auto start = reinterpret_cast<uintptr_t>(bytes.data());
+  return !bytes.empty() && start < room + run.bytes.capacity() && room < start + bytes.size();
+}
+
 // The run string that one place alone holds, made `length` long, if neither piece lies in its room.
-RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first, ConstBytes second) {
+[[gnu::always_inline]] inline RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first,
+                                                 ConstBytes second) {
   RunString* run = FindRun(string);
   if (!run || run->references != 1 || length > kMaxLength) return nullptr;
-  const auto lies = [room = std::span(run->bytes.data(), run->bytes.capacity())](ConstBytes bytes) {
-    return !bytes.empty() && std::less<>()(bytes.data(), room.data() + room.size()) &&
-           std::less<>()(room.data(), bytes.data() + bytes.size());
-  };
-  if (lies(first) || lies(second)) return nullptr;
-  run->bytes.resize(length);
+  if (LiesIn(*run, first) || LiesIn(*run, second)) return nullptr;
+  if (run->bytes.size() != length) run->bytes.resize(length);
   return run;
 }
 
-void CopyInto(uint8_t* place, ConstBytes bytes) {
-  if (!bytes.empty()) std::memcpy(place, bytes.data(), bytes.size());
+// Copies `size` bytes, from one word to two, as two words that may overlap.
+template <typename Word>
+void CopyAsTwoWords(uint8_t* place, const uint8_t* from, size_t size) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof(Word));
+  std::memcpy(&last, from + size - sizeof(Word), sizeof(Word));
+  std::memcpy(place, &first, sizeof(Word));
+  std::memcpy(place + size - sizeof(Word), &last, sizeof(Word));
+}
+
+// Most texts are short, and copying them a word or two at a time is quicker than a library call.
+[[gnu::always_inline]] inline void CopyInto(uint8_t* place, ConstBytes bytes) {
+  const size_t size = bytes.size();
+  if (size >= sizeof(uint64_t) && size <= 2 * sizeof(uint64_t)) {
+    CopyAsTwoWords<uint64_t>(place, bytes.data(), size);
+  } else if (size >= sizeof(uint32_t) && size < sizeof(uint64_t)) {
+    CopyAsTwoWords<uint32_t>(place, bytes.data(), size);
+  } else if (size != 0) {
+    std::memcpy(place, bytes.data(), size);
+  }
 }
 
 }  // namespace

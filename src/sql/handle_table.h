@@ -57,7 +57,7 @@ struct SqlCursor {
   std::shared_ptr<const SqlVariables> variables;  // Null until a command is compiled.
   std::optional<ExecContext> context;             // Where the variables are, by SqlContextSet.
   std::vector<DbValue> bindValues;                // Of the last execute.
-  std::vector<Value> intoValues;                  // Room for a row's values.
+  std::vector<SqlValueSlot> intoSlots;            // Room for a row's values.
 
   // In result-set mode, the row that the next fetch reads.
   std::optional<int32_t> nextRow;

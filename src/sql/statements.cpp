@@ -130,14 +130,15 @@ void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
   const std::vector<SqlVariable>& into = variables->into;
   if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
 
-  // The room of the last row's values serves again, unless an assignment fetches meanwhile.
-  std::vector<Value> values = std::move(cursor.intoValues);
-  values.clear();
-  for (size_t i = 0; i < into.size(); ++i) values.push_back(into[i].Convert(row[i]));
+  // The room of the last row's slots serves again, unless an assignment fetches meanwhile.
+  std::vector<SqlValueSlot> slots = std::move(cursor.intoSlots);
+  slots.clear();
+  for (size_t i = 0; i < into.size(); ++i)
+    into[i].Convert(row[i], slots.emplace_back(into[i].valueClass()));
   const VariableContext context(cursor);
-  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(values[i]);
-  values.clear();
-  cursor.intoValues = std::move(values);
+  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(slots[i]);
+  slots.clear();
+  cursor.intoSlots = std::move(slots);
 }
 
 SqlResult SqlPrepare(SqlHandle handle, std::string_view text) {

@@ -1,11 +1,11 @@
 #include "sql/variables.h"
 
-#include <array>
 #include <cstring>
 
 #include "language/compiler/text_compiler.h"
 #include "outline/strings.h"
 #include "support/database/errors.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace {
@@ -21,24 +21,6 @@ std::string_view TextOf(HSTRING string, bool isLong) {
 
 // A String that is not a Long String receives no more than this.
 constexpr size_t kLongestFetchedText = 255;
-
-// Holds one value, and releases it if it is a string.
-class Slot {
- public:
-  explicit Slot(ValueClass valueClass) : valueClass_(valueClass) {}
-  ~Slot() {
-    if (valueClass_ == ValueClass::kString) Set(Value(StringRef()));
-  }
-  Slot(const Slot&) = delete;
-  Slot& operator=(const Slot&) = delete;
-
-  Bytes bytes() { return bytes_; }
-  void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
-
- private:
-  ValueClass valueClass_;
-  std::array<uint8_t, NumberValue::kSize> bytes_{};
-};
 
 std::optional<CompiledText> CompileAssignment(const std::string& target, const std::string& source,
                                               SqlNameScope scope, ValueClass slotClass) {
@@ -91,7 +73,31 @@ void CopyNumber(ConstBytes bytes, NumberValue& number) {
   std::memcpy(number.bytes().data(), bytes.First(NumberValue::kSize).data(), NumberValue::kSize);
 }
 
+// A number goes into a variable in its stored form, as the quick form of a move puts it: no
+// trailing zeros in a fraction, and zero without an exponent. What that form cannot hold, such as
+// NULL or a Date/Time of one kind, goes as it is.
+void StoreStoredForm(Bytes variable, ConstBytes number) {
+  const ScaledNumber scaled = ScaledOf(number.data());
+  if (scaled.exponent == kNotScaled) {
+    variable.Put(0, number.First(NumberValue::kSize));
+  } else {
+    PiecesOf(scaled).Store(variable.data());
+  }
+}
+
 }  // namespace
+
+void SqlValueSlot::SetNewString(HSTRING string) {
+  if (string) StrAddRef(string);
+  if (HoldsString()) ReleaseString();
+  Bytes(bytes_).SetU32(0, string.value);
+}
+
+// As a variable gives up its string, so that a built-in that was lent it is given its own first.
+void SqlValueSlot::ReleaseString() {
+  static const Value kNoString{StringRef()};
+  Set(kNoString);
+}
 
 SqlVariable::SqlVariable(ExtVariable external)
     : external_(std::move(external)),
@@ -126,7 +132,7 @@ void SqlVariable::Read(DbValue& value) const {
     return;
   }
   if (ReadInPlace(value)) return;
-  Slot slot(valueClass_);
+  SqlValueSlot slot(valueClass_);
   code_->Evaluate(ValueClass::kNone, slot.bytes());
   ReadValue(slot.bytes(), value);
 }
@@ -149,25 +155,46 @@ void SqlVariable::ReadValue(ConstBytes bytes, DbValue& value) const {
   }
 }
 
-Value SqlVariable::Convert(const DbValue& column) const {
+void SqlVariable::Convert(const DbValue& column, SqlValueSlot& slot) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: return Value(DbToNumber(column));
-    case ValueClass::kDateTime: return Value(DbToDate(column));
+    case ValueClass::kNumber: return slot.SetNumber(DbToNumber(column));
+    case ValueClass::kDateTime: return slot.SetNumber(DbToDate(column));
     case ValueClass::kString: {
       const auto* text = std::get_if<std::string>(&column);
-      const std::string converted = text ? std::string() : DbToText(column);
-      const std::string_view whole = text ? *text : converted;
-      return Value(StringRef(isLong_ ? whole : whole.substr(0, kLongestFetchedText)));
+      return text ? SetText(*text, slot) : SetText(DbToText(column), slot);
     }
     default: throw DatabaseError(DbErrorCode::kUnsupportedVariable);
   }
 }
 
+void SqlVariable::SetText(std::string_view text, SqlValueSlot& slot) const {
+  if (!isLong_) text = text.substr(0, kLongestFetchedText);
+  slot.SetNewString(text.empty() ? HSTRING{} : StrFromText(text));
+}
+
+// A variable at a fixed place takes the value as the move would store it.
+void SqlVariable::Assign(SqlValueSlot& slot) const {
+  if (external_) return external_->Write(DbValueOf(slot.Get(), valueClass_));
+  const std::optional<Bytes> variable = code_->StoredVariable();
+  if (!variable) {
+    code_->Evaluate(ValueClass::kNone, slot.bytes());
+  } else if (valueClass_ == ValueClass::kString) {
+    StoreValue(*variable, valueClass_, Value(StringRef::Lent{slot.String()}));
+  } else {
+    StoreStoredForm(*variable, slot.bytes());
+  }
+}
+
+Value SqlVariable::Convert(const DbValue& column) const {
+  SqlValueSlot slot(valueClass_);
+  Convert(column, slot);
+  return slot.Get();
+}
+
 void SqlVariable::Assign(const Value& value) const {
-  if (external_) return external_->Write(DbValueOf(value, valueClass_));
-  Slot slot(valueClass_);
+  SqlValueSlot slot(valueClass_);
   slot.Set(value);
-  code_->Evaluate(ValueClass::kNone, slot.bytes());
+  Assign(slot);
 }
 
 std::shared_ptr<const SqlVariables> SqlVariables::Compile(std::span<const std::string> intoNames,

@@ -2,6 +2,7 @@
 // between the application's variable and a slot: "__B = name" or "name = __I".
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +21,41 @@ struct SqlNameScope {
   bool runsLater = true;  // The code may run while another window is the current one.
 };
 
+// A value of a variable's type where its compiled move takes it from or leaves it: the bytes of a
+// Number or Date/Time, or a String's handle with one reference of its own.
+class SqlValueSlot {
+ public:
+  explicit SqlValueSlot(ValueClass valueClass) : valueClass_(valueClass) {}
+  ~SqlValueSlot() {
+    if (HoldsString()) ReleaseString();
+  }
+  SqlValueSlot(SqlValueSlot&& other) noexcept
+      : valueClass_(other.valueClass_), bytes_(other.bytes_) {
+    other.bytes_ = {};
+  }
+  SqlValueSlot(const SqlValueSlot&) = delete;
+  SqlValueSlot& operator=(const SqlValueSlot&) = delete;
+  SqlValueSlot& operator=(SqlValueSlot&&) = delete;
+
+  ValueClass valueClass() const { return valueClass_; }
+  Bytes bytes() { return bytes_; }
+  NumberValue Number() const { return NumberValue::FromBytes(bytes_); }
+  HSTRING String() const { return HSTRING{ConstBytes(bytes_).U32(0)}; }
+
+  void SetNumber(const NumberValue& number) { StoreNumber(bytes_, number); }
+  // Takes a string that nothing holds yet.
+  void SetNewString(HSTRING string);
+  void Set(const Value& value) { StoreValue(bytes_, valueClass_, value); }
+  Value Get() const { return LoadValue(bytes_, valueClass_); }
+
+ private:
+  bool HoldsString() const { return valueClass_ == ValueClass::kString && String(); }
+  void ReleaseString();
+
+  ValueClass valueClass_;
+  std::array<uint8_t, NumberValue::kSize> bytes_{};
+};
+
 class SqlVariable {
  public:
   enum class Role { kBind, kInto };
@@ -33,7 +69,11 @@ class SqlVariable {
   // The same, where that runs no code; false, with nothing read, elsewhere.
   bool ReadInPlace(DbValue& value) const;
 
-  // Of an INTO variable: a column's value in the variable's type, and its assignment.
+  // Of an INTO variable: a column's value in the variable's type, and its assignment. A slot
+  // must be of the variable's class.
+  ValueClass valueClass() const { return valueClass_; }
+  void Convert(const DbValue& column, SqlValueSlot& slot) const;
+  void Assign(SqlValueSlot& slot) const;
   Value Convert(const DbValue& column) const;
   void Assign(const Value& value) const;
 
@@ -41,6 +81,7 @@ class SqlVariable {
   SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
+  void SetText(std::string_view text, SqlValueSlot& slot) const;
 
   // From the bytes of a variable of the class of this one.
   void ReadValue(ConstBytes bytes, DbValue& value) const;

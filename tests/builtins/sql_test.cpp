@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "builtins/dispatch.h"
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
@@ -61,6 +62,20 @@ constexpr char kProgram[] = R"(
         When SqlError
           Return SqlDisconnect(h) + SqlDisconnect(second)
         Return SqlPrepare(h, 'SELECT oops FROM people')
+    Function: FetchIntoLocals
+      Returns
+        String:
+      Local variables
+        String: word
+        Number: n
+        Number: got
+      Actions
+        Call SqlPrepareAndExecute(h, 'SELECT name, id FROM people ORDER BY id INTO :word, :n')
+        Call SqlFetchNext(h, got)
+        Call SqlFetchNext(h, got)
+        If n = 2
+          Return word
+        Return 'wrong'
     Function: ManyImmediates
       Returns
         Number:
@@ -122,6 +137,49 @@ TEST_P(SqlBuiltins, FetchRowsInAnyOrderAfterARestart) {
       {"SqlImmediate('SELECT max(id) INTO :id FROM people WHERE id > 9') AND id = NUMBER_Null",
        "1"},
       {"ManyImmediates()", "200"},
+  });
+}
+
+// Each column comes in its variable's type, and a row fetched again after scrolling back comes as
+// it came the first time.
+TEST_P(SqlBuiltins, ConvertEachColumnToTheTypeOfItsVariable) {
+  const std::pair<std::string, std::string> rows[] = {
+      {"'caf\xE9', 9223372036854775807",
+       "name = 'caf\xE9' AND id = 9223372036854775807 AND essay = '9223372036854775807'"},
+      {"NULL, NULL", "name = '' AND id = NUMBER_Null AND essay = ''"},
+      {Format("'%s', -9223372036854775807 - 1", std::string(300, 'x')),
+       "VexStrLength(name) = 255 AND id = -9223372036854775808 AND essay = '-9223372036854775808'"},
+      {"'', 0", "name = '' AND id = 0 AND essay = '0'"},
+  };
+  app_->ExpectValues(
+      {{"SqlImmediate('CREATE TABLE conv (n INTEGER, word VARCHAR(300), big BIGINT)')", "1"}});
+  for (size_t n = 0; n < std::size(rows); ++n) {
+    app_->ExpectValues({{Format("SqlImmediate('INSERT INTO conv VALUES (%d, %s)')",
+                                static_cast<int>(n), ReplaceAll(rows[n].first, "'", "\\'")),
+                         "1"}});
+  }
+  app_->ExpectValues(
+      {{"SqlPrepareAndExecute(h, 'SELECT word, big, big FROM conv ORDER BY n "
+        "INTO :name, :id, :essay')",
+        "1"}});
+  for (const bool scrolledBack : {false, true}) {
+    for (size_t n = 0; n < std::size(rows); ++n) {
+      const std::string fetch = scrolledBack
+                                    ? Format("SqlFetchRow(h, %d, fetched)", static_cast<int>(n))
+                                    : "SqlFetchNext(h, fetched)";
+      app_->Evaluate("Set name = 'old'");
+      app_->ExpectValues({{fetch, "1"}, {rows[n].second, "1"}});
+    }
+  }
+}
+
+// A variable that a built-in was lent keeps its text for the built-in while a fetch replaces it.
+TEST_P(SqlBuiltins, AssignIntoLocalsAndIntoALentString) {
+  app_->ExpectValues({
+      {"FetchIntoLocals()", "O'Neil"},
+      {"SqlPrepareAndExecute(h, 'SELECT name FROM people ORDER BY id INTO :name')", "1"},
+      {"SqlFetchNext(h, fetched) AND name = 'Ann'", "1"},
+      {"VexStrLeftX(name, SqlFetchNext(h, fetched) * 2) || '/' || name", "An/O'Neil"},
   });
 }
 

@@ -105,5 +105,27 @@ TEST_F(Strings, OfACompileFillTheirHeapsAndThenFail) {
   EXPECT_EQ(count, 12 * 6);
 }
 
+// A string that one place alone holds takes a join or a text in its own room, copied in pieces
+// whose size depends on the length; it must hold the same bytes as a new string would.
+TEST_F(Strings, FilledInTheirOwnRoomHoldWhatANewStringWould) {
+  const std::string source = "abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGH";
+  for (const size_t headSize : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 40}) {
+    for (const size_t tailSize : {1, 2, 4, 8, 11, 16, 17, 33}) {
+      const ConstBytes head = AsBytes(std::string_view(source).substr(0, headSize));
+      const ConstBytes tail = AsBytes(std::string_view(source).substr(3, tailSize));
+      const HSTRING fresh = StrJoin(head, tail);
+      HSTRING held;
+      StrHandleAssign(held, StrFromText("an older and longer text than any of the joins"));
+      ASSERT_TRUE(StrJoinInto(held, head, tail)) << headSize << " " << tailSize;
+      EXPECT_EQ(StrLock(held).ToVector(), StrLock(fresh).ToVector()) << headSize << " " << tailSize;
+
+      const std::string_view text = std::string_view(source).substr(1, headSize);
+      ASSERT_TRUE(StrSetTextInto(held, text)) << headSize;
+      EXPECT_EQ(StrLock(held).Chars(), std::string(text) + '\0') << headSize;
+      StrRelease(held);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlotte

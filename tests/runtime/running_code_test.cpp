@@ -267,6 +267,8 @@ class Debugger : public RunningCode {
         Message Actions
           On VEM_DebugBreak
             Set trace = trace || '|'
+          On VEM_DebugWatchMsgs
+            Set trace = trace || 'w' || VexNumberToStrX(wParam, 0)
       Form Window: frm
         Message Actions
           On VEM_User
@@ -312,6 +314,22 @@ TEST_F(Debugger, StopsOnEveryPassOfALoop) {
   EXPECT_EQ(TraceWith({kStep, kStep, kStep, kStep, kGo}, "Call Count()"), "|l||||l");
   EXPECT_EQ(TraceWith({kStepOver, kStepOver, kStepOver, kStepOver, kGo}, "Call Count()"),
             "|l||||l");
+}
+
+TEST_F(Debugger, WatchesTheMessagesOfOtherWindowsButNotPaints) {
+  EXPECT_EQ(TraceWith({DebugCommand::kGo}), "|iio");  // makes the dialog
+  ExecDebugSetWatch(true);
+  app_->Evaluate("Set trace = ''");
+  ExecDispatchMessage(Window("frm"), VEM_User, 7, 0);
+  ExecDispatchMessage(Window("frm"), WM_PAINT, 8, 0);
+  ExecDispatchMessage(Window("DebugDialog"), VEM_User, 9, 0);
+  EXPECT_EQ(app_->Evaluate("trace"), "w7held");
+  EXPECT_EQ(ExecDebugWatchedMessage().window, Window("frm"));
+  EXPECT_EQ(ExecDebugWatchedMessage().message, VEM_User);
+
+  ExecDebugSetWatch(false);
+  ExecDispatchMessage(Window("frm"), VEM_User, 7, 0);
+  EXPECT_EQ(app_->Evaluate("trace"), "w7heldheld");
 }
 
 TEST_F(Debugger, WithoutItsDialogSaysSoAndGoesOn) {

@@ -49,8 +49,7 @@ DebugCommand WaitForCommand(HWND dialog) {
   return *vm.debugger.command;
 }
 
-DebugCommand ShowDialog(HWND dialog) {
-  const HWND active = GetActiveWindow();
+DebugCommand ShowDialog(HWND dialog, HWND active) {
   const ScopeExit restore([active] {
     AllowClosingMainWindow(true);
     if (IsWindow(active)) SetActiveWindow(active);
@@ -86,12 +85,14 @@ DebugCommand exec::ExecDebugStop() {
   const ScopedValue stopped(vm.debugger.stoppedAt, vm.context);
   vm.debugger.singleStep = false;
   vm.debugger.command.reset();
+  // Creating the dialog activates it, and the user's own window is the one to come back to.
+  const HWND active = GetActiveWindow();
   const HWND dialog = FindOrCreateDialog();
   if (!dialog) {
     MessageBoxId(StringId::kNoResourcesForDialog, MB_OK | MB_ICONEXCLAMATION);
     return DebugCommand::kGo;
   }
-  const DebugCommand command = ShowDialog(dialog);
+  const DebugCommand command = ShowDialog(dialog, active);
   if (command == DebugCommand::kStopRun) ExcThrow(kExitDebuggerStop);
   vm.debugger.singleStep = command == DebugCommand::kStep;
   return command;

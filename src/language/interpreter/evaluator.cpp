@@ -38,21 +38,50 @@ const Node* MovedRead(const Node& root) {
   return nullptr;
 }
 
+// The store of a variable that the program makes from the SQL buffer, if that is all it does.
+const Node* StoreFromBuffer(const Node& root) {
+  for (const auto& [store, read] : kMoves) {
+    if (root.opcode != store || root.operands.empty() || !root.operands.back()) continue;
+    const Node& source = root.last();
+    const bool fromBuffer =
+        source.opcode == read && KindOfVariable(source) == VariableKind::kSqlBuffer;
+    return fromBuffer && KindOfVariable(root) != VariableKind::kSqlBuffer ? &root : nullptr;
+  }
+  return nullptr;
+}
+
+size_t MovedSize(Opcode opcode) {
+  const bool isString = opcode == Opcode::kReadString || opcode == Opcode::kStoreString;
+  return isString ? sizeof(HSTRING) : NumberValue::kSize;
+}
+
 }  // namespace
 
 LoadedCode::LoadedCode(ConstBytes block)
     : program_(HaltOnDamage([&] { return std::make_shared<const Program>(block); })) {
+  if (const Node* store = StoreFromBuffer(program_->root())) {
+    if (const std::optional<Shortcut> variable = ShortcutOfVariable(*store)) {
+      storedVariable_ = std::make_shared<const Shortcut>(*variable);
+      storedSize_ = MovedSize(store->opcode);
+    }
+  }
   const Node* read = MovedRead(program_->root());
   const std::optional<Shortcut> variable = read ? ShortcutOfVariable(*read) : std::nullopt;
   if (!variable || variable->kind == VariableKind::kSqlBuffer) return;
   movedVariable_ = std::make_shared<const Shortcut>(*variable);
-  movedSize_ = read->opcode == Opcode::kReadString ? sizeof(HSTRING) : NumberValue::kSize;
+  movedSize_ = MovedSize(read->opcode);
 }
 
 std::optional<ConstBytes> LoadedCode::MovedVariable() const {
   if (!movedVariable_ || vm.evaluationDepth >= kMaxNesting) return std::nullopt;
   const uint8_t* place = movedVariable_->Variable(movedSize_);
   return place ? std::optional(ConstBytes(place, movedSize_)) : std::nullopt;
+}
+
+std::optional<Bytes> LoadedCode::StoredVariable() const {
+  if (!storedVariable_ || vm.evaluationDepth >= kMaxNesting) return std::nullopt;
+  uint8_t* place = storedVariable_->Variable(storedSize_);
+  return place ? std::optional(Bytes(place, storedSize_)) : std::nullopt;
 }
 
 Value LoadedCode::Evaluate(ValueClass valueClass, Bytes sqlBuffer) const {

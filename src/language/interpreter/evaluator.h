@@ -28,11 +28,16 @@ class LoadedCode {
   // not): the bytes of that variable, as the move would read them now. Nothing for a move of
   // another form, or one that would fail, which Evaluate then runs.
   std::optional<ConstBytes> MovedVariable() const;
+  // Of a move "name = __I" whose variable lies at a fixed place, likewise: the bytes of the
+  // variable that the move would replace now.
+  std::optional<Bytes> StoredVariable() const;
 
  private:
   std::shared_ptr<const exec::Program> program_;
   std::shared_ptr<const exec::Shortcut> movedVariable_;  // Finds the variable of such a move.
   size_t movedSize_ = 0;
+  std::shared_ptr<const exec::Shortcut> storedVariable_;  // And of a move out of the buffer.
+  size_t storedSize_ = 0;
 };
 
 // The bytes of a constant expression's value; nothing when the block is not constant. The handle

@@ -15,24 +15,24 @@ namespace {
 constexpr size_t kRowsPerPage = 4096;
 
 // The pages of rows that are done with, kept for their room. A large result would otherwise come
-// in fresh memory, which costs more to touch than the rows cost to read.
+// in fresh memory, which costs more to touch than the rows cost to read. What the old rows held is
+// let go at once, so that the pool keeps no texts alive.
 class PagePool {
  public:
   static constexpr size_t kMostValues = size_t{1} << 20;
 
   std::vector<DbValue> Take(size_t capacity) {
+    std::vector<DbValue> page;
     {
       const std::lock_guard lock(mutex_);
       const auto fits = std::ranges::find_if(
-          pages_, [&](const std::vector<DbValue>& page) { return page.capacity() >= capacity; });
+          pages_, [&](const std::vector<DbValue>& kept) { return kept.capacity() >= capacity; });
       if (fits != pages_.end()) {
-        std::vector<DbValue> page = std::move(*fits);
+        page = std::move(*fits);
         pages_.erase(fits);
         values_ -= page.capacity();
-        return page;
       }
     }
-    std::vector<DbValue> page;
     page.reserve(capacity);
     return page;
   }
@@ -245,17 +245,24 @@ void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int6
   if (rows->source && ahead > 0 && driver_->CancelsFetches()) StartReadAhead(rows, ahead);
 }
 
+// Each page of the read ahead ends where a page of the rows does, so that it can become one as it
+// is. The worker takes the pages from the pool.
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {
-  // No further than the end of the page, so that a page-sized read can become a page as it is.
-  const auto inPage = static_cast<int64_t>((rows->end - rows->first) % kRowsPerPage);
-  count = std::min<int64_t>(count, kRowsPerPage - inPage);
   ahead_ =
       std::make_unique<ReadAhead>(ReadAhead{.rows = rows, .source = rows->source, .count = count});
-  ahead_->values = Pool().Take((inPage == 0 ? kRowsPerPage : count) * rows->width);
-  worker_.Start([ahead = ahead_.get()] {
+  constexpr auto kPage = static_cast<int64_t>(kRowsPerPage);
+  const int64_t roomInPage = kPage - (rows->end - rows->first) % kPage;
+  worker_.Start([ahead = ahead_.get(), width = rows->width, roomInPage] {
     try {
-      for (int64_t row = 0; ahead->hasMore && row < ahead->count; ++row) {
-        ahead->hasMore = ahead->source->Fetch(ahead->values);
+      for (int64_t read = 0, room = roomInPage; ahead->hasMore && read < ahead->count;
+           room = kPage) {
+        const int64_t rowsOfPage = std::min(room, ahead->count - read);
+        const int64_t values = (room == kPage ? room : rowsOfPage) * static_cast<int64_t>(width);
+        std::vector<DbValue>& page =
+            ahead->pages.emplace_back(Pool().Take(static_cast<size_t>(values)));
+        for (int64_t row = 0; ahead->hasMore && row < rowsOfPage; ++row, ++read) {
+          ahead->hasMore = ahead->source->Fetch(page);
+        }
       }
     } catch (const DatabaseError& error) {
       ahead->failure = error;
@@ -276,8 +283,10 @@ void DbConnection::Settle() {
   retired_.clear();
   DbRows& rows = *ahead->rows;
   if (!rows.source) return;  // Its cursor has gone.
-  rows.AddRows(ahead->values);
-  Pool().Give(ahead->values);
+  for (std::vector<DbValue>& page : ahead->pages) {
+    rows.AddRows(page);
+    Pool().Give(page);
+  }
   if (ahead->failure) {
     if (ahead->failure->lostConnection) isLost_ = true;
     rows.failure = ahead->failure;

@@ -110,7 +110,8 @@ class DbConnection {
     std::shared_ptr<DbRows> rows;
     std::shared_ptr<DriverStatement> source;
     int64_t count = 0;
-    std::vector<DbValue> values = {};
+    // Whole rows, in pages that end where the rows' own pages end.
+    std::vector<std::vector<DbValue>> pages = {};
     bool hasMore = true;
     std::optional<DatabaseError> failure = {};
   };

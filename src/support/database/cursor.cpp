@@ -13,8 +13,10 @@ namespace parlotte {
 namespace {
 
 // The worker reads the next rows while the program uses those that it has. The first read is of one
-// row, so that it is quick.
+// row, so that it is quick; then each reads several times as many rows as have come, up to a page,
+// so that the program waits for the worker a few times only before it is well ahead.
 constexpr int64_t kMostRowsReadAhead = 4096;
+constexpr int64_t kReadAheadGrowth = 8;
 
 constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
     {"RR", DbIsolation::kRepeatableRead},
@@ -154,7 +156,7 @@ std::span<const DbValue> DbCursor::Fetch() {
   DbRows& rows = Rows();
   if (nextRow_ >= rows.end) {
     if (!keepsRows_) rows.DropRows();
-    const int64_t ahead = std::min(rows.end, kMostRowsReadAhead);
+    const int64_t ahead = std::min(rows.end * kReadAheadGrowth, kMostRowsReadAhead);
     connection_->Read(rows_, nextRow_ - rows.end + 1, std::max<int64_t>(ahead, 1));
   }
   if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);

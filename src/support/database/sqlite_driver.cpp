@@ -68,16 +68,29 @@ DbColumn DescribeColumn(sqlite3_stmt* statement, int index) {
   return column;
 }
 
-DbValue ReadColumn(sqlite3_stmt* statement, int index) {
-  const int type = sqlite3_column_type(statement, index);
-  if (type == SQLITE_NULL) return {};
-  if (type == SQLITE_INTEGER) return NumFromInteger(sqlite3_column_int64(statement, index));
-  if (type == SQLITE_FLOAT) return NumFromDouble(sqlite3_column_double(statement, index));
-  const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(statement, index)
-                                         : sqlite3_column_text(statement, index);
-  const std::string_view bytes(static_cast<const char*>(data),
-                               sqlite3_column_bytes(statement, index));
-  return type == SQLITE_BLOB ? std::string(bytes) : Utf8ToAnsi(bytes);
+// The column's value is read where the statement holds it, which asks less of the library than a
+// call for each of its type, length and contents.
+void AppendColumn(sqlite3_stmt* statement, int index, std::vector<DbValue>& values) {
+  sqlite3_value* value = sqlite3_column_value(statement, index);
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL: values.emplace_back(); return;
+    case SQLITE_INTEGER: values.emplace_back(NumFromInteger(sqlite3_value_int64(value))); return;
+    case SQLITE_FLOAT: values.emplace_back(NumFromDouble(sqlite3_value_double(value))); return;
+    case SQLITE_BLOB: {
+      const std::string_view bytes(static_cast<const char*>(sqlite3_value_blob(value)),
+                                   sqlite3_value_bytes(value));
+      values.emplace_back(std::in_place_type<std::string>, bytes);
+      return;
+    }
+    default: break;
+  }
+  const auto* data = reinterpret_cast<const char*>(sqlite3_value_text(value));
+  const std::string_view text(data, sqlite3_value_bytes(value));
+  if (IsAscii(text)) {
+    values.emplace_back(std::in_place_type<std::string>, text);
+  } else {
+    values.emplace_back(Utf8ToAnsi(text));
+  }
 }
 
 // Binds values to a statement's parameters. The statement reads a text where it was bound, so
@@ -395,9 +408,9 @@ void SqliteStatement::FindRowKeys(std::string_view text) {
 void SqliteStatement::ReadRow(sqlite3_stmt* statement, std::vector<DbValue>& values) const {
   const int first = HasRowKeys() ? 1 : 0;
   for (int index = 0; index < static_cast<int>(columns_.size()); ++index) {
-    values.push_back(ReadColumn(statement, first + index));
+    AppendColumn(statement, first + index, values);
   }
-  if (HasRowKeys()) values.push_back(ReadColumn(statement, 0));
+  if (HasRowKeys()) AppendColumn(statement, 0, values);
 }
 
 bool SqliteStatement::ReadRowAgain(const DbValue& key, std::vector<DbValue>& values) {

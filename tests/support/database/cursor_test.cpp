@@ -278,6 +278,22 @@ TEST_P(Databases, ReadAheadWithoutLosingOrRepeatingRows) {
   other = nullptr;
 }
 
+// Rows that the worker reads ahead, across the ends of pages, are neither lost nor repeated, and
+// keep their places for a result set.
+TEST_P(Databases, KeepEveryRowOfALargeResultInItsPlace) {
+  constexpr int kRows = 20000;
+  auto reader = Connect();
+  reader->SetResultSetMode(true);
+  Do(*reader, Counting(GetParam(), kRows));
+  for (int row = 1; row <= kRows; ++row) ASSERT_EQ(Next(*reader), std::to_string(row));
+  EXPECT_EQ(Next(*reader), "end");
+  for (const int row : {0, 4095, 4096, 8191, 8192, kRows - 1}) {
+    reader->Position(row);
+    EXPECT_EQ(Next(*reader), std::to_string(row + 1));
+  }
+  EXPECT_EQ(reader->CountRows(), kRows);
+}
+
 // A change reads the open queries to their end on the worker; a cursor that goes while it waits
 // leaves its query to be read without it.
 TEST_P(Databases, DropACursorWhoseQueryIsReadForAChange) {

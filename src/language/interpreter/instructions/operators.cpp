@@ -67,8 +67,7 @@ void RunUntilDecided(const Node& node, Frame& frame) {
 void Not(const Node& node, Frame& frame) { frame.SetTruth(node, !frame.IsTrue(node[0])); }
 
 // Application code can make a string of any number, so the handle is not to be trusted.
-ConstBytes ValidBytes(const StringRef& string) {
-  const ConstBytes bytes = string.bytes();
+ConstBytes ValidBytes(ConstBytes bytes) {
   if (bytes.empty()) ExecFatalError(StringId::kStringNotValid);
   return bytes;
 }
@@ -81,7 +80,7 @@ int OrderOfNumbers(const Node& node, Frame& frame) {
 int OrderOfStrings(const Node& node, Frame& frame) {
   const StringRef left = frame.ReadString(node[0]);
   const StringRef right = frame.ReadString(node[1]);
-  return ValidBytes(left).Text().compare(ValidBytes(right).Text());
+  return ValidBytes(left.bytes()).Text().compare(ValidBytes(right.bytes()).Text());
 }
 
 int OrderOfHandles(const Node& node, Frame& frame) {
@@ -111,30 +110,43 @@ void DefineComparisons(InstructionSet& set, Opcode less) {
 void Concatenate(const Node& node, Frame& frame) {
   const StringRef left = frame.ReadString(node[0]);
   const StringRef right = frame.ReadString(node[1]);
-  const ConstBytes head = ValidBytes(left);
-  const HSTRING joined = StrJoin(head.First(head.size() - 1), ValidBytes(right));
+  const ConstBytes head = ValidBytes(left.bytes());
+  const HSTRING joined = StrJoin(head.First(head.size() - 1), ValidBytes(right.bytes()));
   PutHandleIn(frame.Out(node), Share(joined));
 }
 
-template <bool kReadsVariables>
-StringRef OperandOfJoin(const Node& operand, Frame& frame) {
-  if (kReadsVariables && !operand.isLeaf()) return StringRef(LentString(operand, frame));
-  return frame.ReadString(operand);
-}
-
-// The store of a join: its operands have run, unless it reads them itself. The variable's string
-// takes the join when nothing else holds it, else a new one does.
-template <bool kReadsVariables>
-void StoreJoin(const Node& store, Frame& frame) {
-  const Node& join = store.last();
-  const StringRef left = OperandOfJoin<kReadsVariables>(join[0], frame);
-  const StringRef right = OperandOfJoin<kReadsVariables>(join[1], frame);
+// Stores the join of the two texts in the variable: in its own string when nothing else holds it,
+// else in a new one.
+void PutJoin(const Node& store, Frame& frame, ConstBytes left, ConstBytes right) {
   const ConstBytes whole = ValidBytes(left);
   const ConstBytes head = whole.First(whole.size() - 1);
   const ConstBytes tail = ValidBytes(right);
   const Bytes variable = PlaceOfVariable(store, frame, sizeof(HSTRING));
   if (!StrJoinInto(HandleIn(variable), head, tail))
     PutHandleIn(variable, Share(StrJoin(head, tail)));
+}
+
+// The store of a join whose operands have run.
+void StoreJoin(const Node& store, Frame& frame) {
+  const Node& join = store.last();
+  const StringRef left = frame.ReadString(join[0]);
+  const StringRef right = frame.ReadString(join[1]);
+  PutJoin(store, frame, left.bytes(), right.bytes());
+}
+
+// The string that a literal or a plain variable holds, read where it lies without a reference.
+HSTRING HandleOfOperand(const Node& operand, Frame& frame) {
+  return HandleIn(operand.isLeaf() ? frame.In(operand)
+                                   : PlaceOfVariable(operand, frame, sizeof(HSTRING)));
+}
+
+// The store of a join that reads its operands itself. Nothing runs before the join is stored, so
+// neither string can be released while it is read.
+[[gnu::flatten]] void StoreJoinOfReads(const Node& store, Frame& frame) {
+  const Node& join = store.last();
+  const HSTRING left = HandleOfOperand(join[0], frame);
+  const HSTRING right = HandleOfOperand(join[1], frame);
+  PutJoin(store, frame, StrLock(left), StrLock(right));
 }
 
 bool IsSet(const Node& operand, ValueClass valueClass, Frame& frame) {
@@ -163,7 +175,7 @@ void PrepareStoreOfJoin(Node& store) {
   if (!readsVariables) store.computed.insert(after, join.computed.begin(), join.computed.end());
   join.isDoneAbove = true;
   for (const Node* operand : join.operands) operand->isDoneAbove |= readsVariables;
-  store.handler = readsVariables ? StoreJoin<true> : StoreJoin<false>;
+  store.handler = readsVariables ? StoreJoinOfReads : StoreJoin;
 }
 
 void DefineOperators(InstructionSet& set) {
