@@ -121,8 +121,14 @@ int SqliteMemoryRoom(void* block) { return block ? static_cast<int>(*HeaderOf(bl
 
 bool UseKeptSqliteMemory() {
   static const sqlite3_mem_methods kMethods = {
-      SqliteMemoryTake, SqliteMemoryGive, SqliteMemoryResize, SqliteMemoryRoom,
-      Roundup,          Start,            Stop,               nullptr,
+      SqliteMemoryTake,
+      SqliteMemoryGive,
+      SqliteMemoryResize,
+      SqliteMemoryRoom,
+      Roundup,
+      Start,
+      Stop,
+      nullptr,
   };
   return sqlite3_config(SQLITE_CONFIG_MALLOC, &kMethods) == SQLITE_OK;
 }
