@@ -440,6 +440,53 @@ TEST(SqlVariables, OfAFunctionAreBoundOnlyWhileItRuns) {
       HasSubstr("Executing SQL in a context incompatible with its INTO or BIND variables."));
 }
 
+// Loops of SqlExecute and SqlFetchNext run tight; a fetch INTO an element grows the array as the
+// loop counts, and gives what the statement loop gives.
+TEST(SqlVariables, FillAnArrayAlikeInATightLoopAndStatementByStatement) {
+  constexpr std::string_view kFetch = R"(
+        Actions
+          Set count = 0
+          Set sum = 0
+          Call SqlPrepareAndExecute(h, 'SELECT n FROM t ORDER BY n INTO :rows[count]')
+          While SqlFetchNext(h, result)
+            Set sum = sum + rows[count]
+            Set count = count + 1)";
+  WindowlessApp app(std::string(R"(
+    Variables
+      Sql Handle: h
+      Number: count
+      Number: sum
+      Number: result
+      Number: rows[*]
+    Internal Functions
+      Function: Fill
+        Local variables
+          Number: i
+          Number: n
+        Actions
+          Call SqlPrepareAndExecute(h, 'CREATE TABLE t (n INTEGER)')
+          Call SqlPrepare(h, 'INSERT INTO t VALUES (:n)')
+          While i < 40
+            Set n = i * 7
+            Call SqlExecute(h)
+            Set i = i + 1
+      Function: Tight)") +
+                    std::string(kFetch) + R"(
+      Function: General)" +
+                    std::string(kFetch) + R"(
+            While FALSE
+  )");
+  app.ExpectValues({{"Set SqlDatabase = 'rows'"}, {"SqlConnect(h)", "1"}, {"Call Fill()"}});
+  for (const char* function : {"Tight", "General"}) {
+    SCOPED_TRACE(function);
+    app.ExpectValues({{"Call VexSetArrayBounds(rows, 0, -1)"},
+                      {std::string("Call ") + function + "()"},
+                      {"count", "40"},
+                      {"sum", "5460"},
+                      {"rows[39] + rows[1]", "280"}});
+  }
+}
+
 // The classes of value that a variable binds, and the functions that bind each.
 constexpr std::pair<const char*, const char*> kBoundClasses[] = {
     {"Numbers", "Number"}, {"Strings", "String"}, {"Longs", "Long String"}, {"Dates", "Date/Time"}};

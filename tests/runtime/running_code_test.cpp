@@ -182,6 +182,46 @@ TEST_F(WindowVariables, AreNotFoundInAWindowOfAnotherTemplate) {
   EXPECT_THAT(app_->TakeBoxes(), HasSubstr("does not"));
 }
 
+// A loop that runs in a window keeps its variables when a call destroys the window; the statement
+// loop and the tight loop (a While of Sets, Ifs and Calls of built-ins) alike.
+TEST_F(RunningCode, ALoopGoesOnWithTheVariablesOfTheWindowThatItsCallDestroys) {
+  constexpr std::string_view kLoop = R"(
+          While n < 3
+            Set own = own + 10
+            If n = wParam
+              Call VexDestroyWindow(hWndForm)
+            Set n = n + 1)";
+  ASSERT_TRUE(Start(std::string(R"(
+    Variables
+      Window Handle: window
+      Number: total
+    Form Window: frm
+      Automatically Created at Runtime? No
+      Window Variables
+        Number: own
+        Number: n
+      Message Actions
+        On VEM_User)") +
+                    std::string(kLoop) + R"(
+          Set total = own + n
+        On VEM_Click)" +
+                    std::string(kLoop) + R"(
+            While FALSE
+          Set total = own + n
+  )"));
+  for (const int destroyedAt : {-1, 0, 2}) {
+    for (const Message message : {VEM_User, VEM_Click}) {
+      SCOPED_TRACE(std::to_string(destroyedAt) + (message == VEM_User ? " tight" : " general"));
+      app_->ExpectValues({{"Set total = 0"}, {"Set window = VexCreateWindow(frm, hWndNULL)"}});
+      const auto window = static_cast<HWND>(ExecFindGlobal("window")->Get().integer());
+      ExecDispatchMessage(window, message, static_cast<WParam>(destroyedAt), 0);
+      app_->ExpectValues({{"total", "33"}});
+      EXPECT_EQ(IsWindow(window), destroyedAt < 0);
+      if (IsWindow(window)) DestroyWindow(window);
+    }
+  }
+}
+
 TEST_F(RunningCode, AStartUpWindowCannotHaveParameters) {
   ASSERT_TRUE(Start(R"(
     Form Window: frm
@@ -236,6 +276,45 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
     ExecDispatchMessage({}, message, 0, 0);
     EXPECT_TRUE(ExecStopRequested());
     EXPECT_FALSE(YieldIsPumping());
+  }
+}
+
+// A call that turns yielding off lets no further message through, in a tight loop as in the
+// statement loop: the command posted after it would end the run.
+TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
+  constexpr std::string_view kLoop = R"(
+        While i < 40
+          If i = 5
+            Call VexYieldEnable(FALSE)
+          If i = 6
+            Call VexPostMsg(hWndHost, nCommand, 0, 0)
+          Set i = i + 1)";
+  ASSERT_TRUE(Start(std::string(R"(
+    Variables
+      Number: i
+      Number: nCommand
+      Window Handle: hWndHost
+    Application Actions
+      On VEM_User)") +
+                    std::string(kLoop) + R"(
+      On VEM_Click)" +
+                    std::string(kLoop) + R"(
+          While FALSE
+  )"));
+  RegisterClass({"Main", StopOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
+  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  for (const Message message : {VEM_User, VEM_Click}) {
+    SCOPED_TRACE(message == VEM_User ? "tight" : "general");
+    ExecClearHalt();
+    app_->ExpectValues({{"Call VexYieldEnable(TRUE)"}, {"Set i = 0"}});
+    ExecDispatchMessage({}, message, 0, 0);
+    EXPECT_FALSE(ExecStopRequested());
+    app_->ExpectValues({{"i", "40"}});
+    while (PeekMessage(PM_REMOVE, {main})) {
+    }
   }
 }
 

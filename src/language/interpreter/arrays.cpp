@@ -117,6 +117,7 @@ class Array {
     if (upper > std::numeric_limits<int32_t>::max()) return false;
     if (vm.arrayBytes + growth > vm.options.maxArrayBytes) return false;
 
+    ++vm.changes;  // the elements may move
     const uint32_t oldCount = info_.count;
     while (info_.count < count) {
       if (!Append()) {

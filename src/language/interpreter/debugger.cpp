@@ -82,6 +82,7 @@ bool IsWatched(HWND window, Message message) {
 
 DebugCommand exec::ExecDebugStop() {
   if (vm.debugger.stoppedAt) return DebugCommand::kGo;
+  ++vm.changes;
   const ScopedValue stopped(vm.debugger.stoppedAt, vm.context);
   vm.debugger.singleStep = false;
   vm.debugger.command.reset();

@@ -113,6 +113,11 @@ struct Machine {
 
   bool isRunning = false;
   uint32_t runNumber = 0;  // moves on whenever the variables and caches of a run go
+  // Moves on whenever something happens that may move variables or change where the debugger
+  // stops: a routine starts, the debugger stops or its break points change, a block of variables
+  // or an array is made, grows or goes, the pump is turned on or off. What keeps places or checks
+  // across other code compares it.
+  uint64_t changes = 0;
   bool rejectsMultipleInstances = false;
   bool keepsMask = false;
   bool stopRequested = false;

@@ -71,7 +71,10 @@ bool YieldIsPumping() { return vm.pump.isPumping; }
 
 bool YieldIsEnabled() { return vm.pump.isEnabled; }
 
-void YieldSetEnabled(bool enabled) { vm.pump.isEnabled = enabled; }
+void YieldSetEnabled(bool enabled) {
+  if (vm.pump.isEnabled != enabled) ++vm.changes;  // A tight loop asks only once a stretch.
+  vm.pump.isEnabled = enabled;
+}
 
 std::optional<HWND> YieldGetMessageWindow() { return vm.pump.window; }
 

@@ -122,8 +122,19 @@ bool OfferToDebugger(Statement& statement) {
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
 
-// A While of no more than this many Sets and Ifs runs as a tight loop.
+// A While of no more than this many Sets, Ifs and Calls runs as a tight loop.
 constexpr size_t kMaxTightStatements = 16;
+
+// A Call of a built-in or external function, under the conversion of its result. A call of the
+// application's own functions runs a routine, which would end the loop's stretch each time.
+bool CallsOutside(const Statement& statement) {
+  if (statement.type != ItemType::kCall || !statement.code) return false;
+  const Node* node = &statement.code->root();
+  const bool converts =
+      node->opcode >= Opcode::kResultDouble && node->opcode <= Opcode::kDiscardString;
+  if (converts && !node->operands.empty() && node->operands[0]) node = node->operands[0];
+  return node->opcode == Opcode::kCallExternal;
+}
 
 // Whether the test holds for every statement under the owner, which it takes in order.
 template <typename Test>
@@ -140,7 +151,8 @@ bool IsTightLoop(Statement& loop) {
   const bool isTight = AllUnder(loop, [count = size_t{0}](const Statement& statement) mutable {
     const bool isBranch = statement.type == ItemType::kIf || statement.type == ItemType::kElseIf ||
                           statement.type == ItemType::kElse;
-    return (isBranch || statement.type == ItemType::kSet) && ++count <= kMaxTightStatements;
+    const bool fits = isBranch || statement.type == ItemType::kSet || CallsOutside(statement);
+    return fits && ++count <= kMaxTightStatements;
   });
   if (!isTight) return false;
   uint8_t index = 0;
@@ -152,7 +164,8 @@ bool IsTightLoop(Statement& loop) {
 
 // A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
 // and looks up the places of its variables, only when other code may have changed them: after a
-// pass of the pump, or nodes that ran in place of a shortcut.
+// pass of the pump, or nodes (such as a call of a built-in) that started a routine, stopped in the
+// debugger, moved variables, or left the run unable to go on.
 class TightLoop {
  public:
   explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
@@ -179,7 +192,6 @@ class TightLoop {
 
  private:
   struct Step {
-    HITEM item{};
     Statement* statement = nullptr;
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
@@ -187,7 +199,7 @@ class TightLoop {
   };
 
   void Add(Statement& statement) {
-    steps_[statement.indexInLoop] = {statement.item, &statement, statement.placed};
+    steps_[statement.indexInLoop] = {&statement, statement.placed};
     ++count_;
   }
 
@@ -204,10 +216,11 @@ class TightLoop {
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
     ++stretch_;
+    changes_ = vm.changes;
     const bool pumps = vm.pump.isEnabled;
     for (bool ranCode = false; !ranCode;) {
       Statement& statement = *next_;
-      vm.context.statement = steps_[statement.indexInLoop].item;
+      vm.context.statement = statement.item;
       if (pumps && CallPump()) {
         ranCode = true;
         ++stretch_;
@@ -218,16 +231,25 @@ class TightLoop {
     return true;
   }
 
+  // Whether nodes that ran may have changed what the stretch relies on. Most calls of built-ins
+  // start no routine of the application, and leave every variable where it was.
+  bool MayHaveChanged() const { return vm.changes != changes_ || !MayRunStatements(); }
+
   // Carries out a statement and gives the next one; null at the end of the loop.
   Statement* Advance(Statement& statement, bool& ranCode) {
     const auto holds = [&](const Statement& branch) { return Holds(branch, ranCode); };
     switch (statement.type) {
       case ItemType::kWhile: return holds(statement) ? statement.firstChild : nullptr;
       case ItemType::kSet:
-        if (Set(statement)) ranCode = true;
+        if (Set(statement) && MayHaveChanged()) ranCode = true;
         return statement.after;
       case ItemType::kIf: return ChooseBranch(statement, holds);
-      default: return statement.after;
+      default:
+        // A Call; an Else If or an Else is passed over once a branch has run.
+        if (statement.type == ItemType::kCall && Execute(statement) && MayHaveChanged()) {
+          ranCode = true;
+        }
+        return statement.after;
     }
   }
 
@@ -242,8 +264,9 @@ class TightLoop {
     const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
-    ranCode = true;
-    return NumIsTrue(Evaluate(*statement.code));
+    const bool holds = NumIsTrue(Evaluate(*statement.code));
+    if (MayHaveChanged()) ranCode = true;
+    return holds;
   }
 
   Statement& loop_;
@@ -251,6 +274,7 @@ class TightLoop {
   size_t count_ = 0;
   Statement* next_;
   uint32_t stretch_ = 0;
+  uint64_t changes_ = 0;  // when the stretch began
 };
 
 // Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger
@@ -308,12 +332,14 @@ Statement* Routine::ReadBlock(HITEM item, Statement* parent) {
 }
 
 void Routine::ReadBreakPoints() {
+  ++vm.changes;
   for (Statement& statement : statements_)
     statement.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
 }
 
 bool Routine::Run() const {
   CheckStack();
+  ++vm.changes;
   KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement && MayRunStatements();) {
     if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {

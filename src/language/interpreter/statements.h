@@ -18,7 +18,7 @@ struct Statement {
   uint32_t operand = 0;  // the label of a Case, or the item that a Break leaves
   bool hasBreakPoint = false;
   bool hasStepMark = false;
-  bool isTightLoop = false;              // a While of Sets and Ifs, which runs in a loop of its own
+  bool isTightLoop = false;              // a While that runs in a loop of its own
   uint8_t indexInLoop = 0;               // in the tight loop that it belongs to
   std::optional<PlacedShortcut> placed;  // the form of its code that such a loop runs
 

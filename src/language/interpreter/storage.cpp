@@ -78,15 +78,22 @@ void Layout::Release(Bytes block) const {
   }
 }
 
-void Addressable::Forget() const { vm.blocks.Remove(id_); }
+void Addressable::Forget() const {
+  ++vm.changes;
+  vm.blocks.Remove(id_);
+}
 
 FarPtr Addressable::AddressOf(Bytes bytes) {
-  if (id_ == BlockId::kNone) id_ = vm.blocks.Add(bytes);
+  if (id_ != BlockId::kNone) return {id_};
+  ++vm.changes;
+  id_ = vm.blocks.Add(bytes);
   return {id_};
 }
 
 void Addressable::Follow(Bytes bytes) const {
-  if (id_ != BlockId::kNone) vm.blocks.Update(id_, bytes);
+  if (id_ == BlockId::kNone) return;
+  ++vm.changes;
+  vm.blocks.Update(id_, bytes);
 }
 
 FarPtr VariableBlock::Create(Layout layout) {

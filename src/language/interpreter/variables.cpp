@@ -66,6 +66,7 @@ void ExecCopyWindowParameters(FarPtr block, HITEM window, std::span<const Value>
 }
 
 void ExecReleaseWindowVariables(FarPtr block) {
+  ++vm.changes;
   vm.retiredBlocks.push_back(block.block);
   FreeRetiredBlocks();
 }

@@ -8,13 +8,17 @@
 #include "harness/services/message_boxes.h"
 #include "language/interpreter/arrays.h"
 #include "language/interpreter/context.h"
+#include "language/interpreter/debugger.h"
 #include "language/interpreter/dispatch.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/hooks.h"
 #include "language/interpreter/run.h"
 #include "language/interpreter/variables.h"
 #include "language/model/catalogue.h"
+#include "outline/item_flags.h"
 #include "outline/strings.h"
+#include "resources/string_id.h"
+#include "support/numbers/number.h"
 #include "windows/app_messages.h"
 
 namespace parlotte {
@@ -114,6 +118,108 @@ TEST(Operators, GiveTheSameWhenAmountsOutgrowMachineWords) {
       {"x + x / 10", "0.0000000000000000011"},
       {"x + 100000000000000000000", "100000000000000000000"},
   });
+}
+
+// Stand-ins for the built-ins, which lie above this folder.
+Value SendMsg(BuiltinArguments arguments) {
+  return Value(ExecDispatchMessage({}, arguments[1].integer(), arguments[2].integer(),
+                                   arguments[3].integer())
+                   .value_or(kNoMessageResult));
+}
+
+Value ContextCurrent(BuiltinArguments) {
+  return Value(StringRef::FromBytes(ExecCurrentContext().Encode()));
+}
+
+// As when the user closes the application while a built-in lets messages through.
+Value EndRun(BuiltinArguments) {
+  ExecRunStop();
+  return Value(1);
+}
+
+Value StrUpper(BuiltinArguments arguments) {
+  arguments[1] = Value(StringRef("UPPER"));
+  return Value(0x1'0000'0005);
+}
+
+Value Quit(BuiltinArguments) { return Value(VexQuit()); }
+
+// Runs an action that stores into the variable of its first argument, then reads that argument.
+Value ScanAfterAClick(BuiltinArguments arguments) {
+  ExecDispatchMessage({}, VEM_Click, 0, 0);
+  const size_t found = arguments[0].string().text().find(arguments[1].string().text());
+  return Value(found == std::string_view::npos ? -1 : static_cast<int64_t>(found));
+}
+
+// Runs an action that stores into the variable that it receives, and leaves that argument alone.
+Value LowerAfterAClick(BuiltinArguments) {
+  ExecDispatchMessage({}, VEM_Click, 0, 0);
+  return Value(0);
+}
+
+// Replaces the first of the strings that it receives.
+Value ReplaceTheFirst(BuiltinArguments arguments) {
+  arguments[0] = Value(StringRef("x"));
+  return Value(1);
+}
+
+// What the stand-in of VexNumberTan does when its argument is the global `at`.
+enum class Disturbance : uint8_t { kNone, kRunsCode, kStopsTheRun, kFails, kGrows, kSetsABreak };
+
+int64_t GlobalInteger(std::string_view name) {
+  return NumToInteger(ExecFindGlobal(name)->Get().number());
+}
+
+// The arguments that it was called with, in order.
+std::string& DisturbancesAsked() {
+  static std::string asked;
+  return asked;
+}
+
+// The statement that it put a break point on.
+HITEM& BreakPointSet() {
+  static HITEM item{};
+  return item;
+}
+
+void Disturb(Disturbance disturbance) {
+  switch (disturbance) {
+    case Disturbance::kNone: break;
+    case Disturbance::kRunsCode: ExecDispatchMessage({}, VEM_User, 0, 0); break;
+    case Disturbance::kStopsTheRun: ExecRunStop(); break;
+    case Disturbance::kFails: ExecRecoverableError(StringId::kDivisionByZero); break;
+    case Disturbance::kGrows:
+      ArrElement(static_cast<HARRAY>(ExecFindGlobal("grown")->Get().integer()),
+                 static_cast<int32_t>(GlobalInteger("last") * 1000));
+      break;
+    case Disturbance::kSetsABreak:
+      BreakPointSet() = ExecCurrentContext().statement;
+      ItemSetFlag(BreakPointSet(), ItemFlag::kBreakpoint, true);
+      ExecDebugBreakPointsChanged();
+      break;
+  }
+}
+
+Value DisturbAt(BuiltinArguments arguments) {
+  const int64_t asked = NumToInteger(arguments[0].number());
+  DisturbancesAsked() += std::to_string(asked) + " ";
+  if (asked == GlobalInteger("at")) Disturb(static_cast<Disturbance>(GlobalInteger("what")));
+  return Value(NumFromInteger(0));
+}
+
+BuiltinEntry FindStandIn(uint16_t number) {
+  switch (BuiltinId{number}) {
+    case BuiltinId::VexNumberTan: return DisturbAt;
+    case BuiltinId::VexYieldStopMessages: return EndRun;
+    case BuiltinId::VexSendMsg: return SendMsg;
+    case BuiltinId::VexContextCurrent: return ContextCurrent;
+    case BuiltinId::VexStrUpper: return StrUpper;
+    case BuiltinId::VexQuit: return Quit;
+    case BuiltinId::VexStrScan: return ScanAfterAClick;
+    case BuiltinId::VexStrLower: return LowerAfterAClick;
+    case BuiltinId::VexPrtSetup: return ReplaceTheFirst;
+    default: return nullptr;
+  }
 }
 
 // A function of a day and a count, with these actions.
@@ -218,8 +324,10 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
                     {"QuickDay(DATETIME_Null, 1)", ""}});
 }
 
-// A While of Sets and Ifs runs as a tight loop; one with any other statement in it does not.
+// A While of Sets, Ifs and Calls of built-ins runs as a tight loop; one with any other statement in
+// it does not.
 TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
+  const ScopedValue hook(ExecHooks().findBuiltin, FindStandIn);
   constexpr std::string_view kLoop = R"(
           While i < n
             Set s = s * factor
@@ -242,10 +350,33 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
           Number: i
           Number: n
         Actions)";
+  // Each call of the stand-in may run the application's code, stop the run, and so on.
+  constexpr std::string_view kCalls = R"(
+        Actions
+          While pass < last + VexNumberTan(pass * 10 + 1)
+            Call VexNumberTan(pass * 10 + 2)
+            Set total = total + VexNumberTan(pass * 10 + 3)
+            Set total = total + pass
+            Set pass = pass + 1)";
   VexApp app(R"(
     Variables
       Number: passes
+      Number: pass
+      Number: last
+      Number: total
+      Number: at
+      Number: what
+      Number: grown[*]
+    Application Actions
+      On VEM_User
+        Set passes = passes + 1
+        Set pass = pass + 2
     Internal Functions
+      Function: CallsTight)" +
+             std::string(kCalls) + R"(
+      Function: CallsGeneral)" +
+             std::string(kCalls) + R"(
+            While FALSE
       Function: Tight)" +
              declarations + std::string(kLoop) + R"(
           Return s
@@ -294,6 +425,57 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
   }
   // The callee's variables lie elsewhere, and the loop must not go on writing to them.
   EXPECT_EQ(app.Evaluate("Doubled(10)"), "1023");
+
+  using enum Disturbance;
+  struct CallCase {
+    Disturbance what;
+    int at;                  // the pass times ten, and one for the condition, two for the Call...
+    std::string_view asked;  // the calls, likewise
+    std::string_view total;  // nothing when the run ends
+    size_t boxes;
+    int answer = IDOK;
+  };
+  constexpr std::string_view kEveryPass = "1 2 3 11 12 13 21 22 23 31 ";
+  MessageBoxes boxes;
+  // Only the calls may end a stretch of the tight loop, not a pass of the pump.
+  const ScopedValue unpumped(ExecRunOptions().neverPump, true);
+  for (const auto& [what, at, asked, total, shown, answer] : std::initializer_list<CallCase>{
+           {kNone, 0, kEveryPass, "3", 0},
+           {kRunsCode, 12, "1 2 3 11 12 33 41 ", "3", 0},
+           {kRunsCode, 13, "1 2 3 11 12 13 41 ", "3", 0},
+           {kRunsCode, 21, "1 2 3 11 12 13 21 42 43 51 ", "5", 0},
+           {kStopsTheRun, 12, "1 2 3 11 12 ", "", 0},
+           {kFails, 13, "1 2 3 11 12 13 ", "0", 1, IDNO},
+           {kFails, 2, "1 2 ", "0", 1, IDYES},
+           {kGrows, 22, kEveryPass, "3", 0},
+           {kSetsABreak, 12, kEveryPass, "3", 1},
+           {kSetsABreak, 1, kEveryPass, "3", 3},
+       }) {
+    for (const std::string_view function : {"CallsTight", "CallsGeneral"}) {
+      SCOPED_TRACE(std::string(function) + " " + std::to_string(Raw(what)) + " at " +
+                   std::to_string(at));
+      if (!ExecIsRunning()) {
+        ASSERT_TRUE(app.Run());
+      }
+      app.ExpectValues({{"Set pass = 0"},
+                        {"Set last = 3"},
+                        {"Set total = 0"},
+                        {"Set passes = 0"},
+                        {"Set at = " + std::to_string(at)},
+                        {"Set what = " + std::to_string(Raw(what))}});
+      if (answer != IDOK) boxes.Answer(answer);
+      DisturbancesAsked().clear();
+      app.Evaluate("Call " + std::string(function) + "()");
+      EXPECT_EQ(DisturbancesAsked(), asked);
+      EXPECT_EQ(boxes.Take().size(), shown);
+      ExecClearHalt();
+      EXPECT_EQ(ExecIsRunning() ? app.Evaluate("total") : "", total);
+      if (const HITEM item = std::exchange(BreakPointSet(), {}); item != HITEM{}) {
+        ItemSetFlag(item, ItemFlag::kBreakpoint, false);
+        ExecDebugBreakPointsChanged();
+      }
+    }
+  }
 }
 
 TEST(Loops, EndAfterAStatementThatLeavesTheRunInItsErrorState) {
@@ -334,63 +516,6 @@ TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
   ASSERT_TRUE(ExecPrepareRun());
   ExecRunStart(std::vector<std::string>{"one", "two"});
   app.ExpectValues({{"n", "3"}, {"seen", "one/two"}});
-}
-
-// Stand-ins for the built-ins, which lie above this folder.
-Value SendMsg(BuiltinArguments arguments) {
-  return Value(ExecDispatchMessage({}, arguments[1].integer(), arguments[2].integer(),
-                                   arguments[3].integer())
-                   .value_or(kNoMessageResult));
-}
-
-Value ContextCurrent(BuiltinArguments) {
-  return Value(StringRef::FromBytes(ExecCurrentContext().Encode()));
-}
-
-// As when the user closes the application while a built-in lets messages through.
-Value EndRun(BuiltinArguments) {
-  ExecRunStop();
-  return Value(1);
-}
-
-Value StrUpper(BuiltinArguments arguments) {
-  arguments[1] = Value(StringRef("UPPER"));
-  return Value(0x1'0000'0005);
-}
-
-Value Quit(BuiltinArguments) { return Value(VexQuit()); }
-
-// Runs an action that stores into the variable of its first argument, then reads that argument.
-Value ScanAfterAClick(BuiltinArguments arguments) {
-  ExecDispatchMessage({}, VEM_Click, 0, 0);
-  const size_t found = arguments[0].string().text().find(arguments[1].string().text());
-  return Value(found == std::string_view::npos ? -1 : static_cast<int64_t>(found));
-}
-
-// Runs an action that stores into the variable that it receives, and leaves that argument alone.
-Value LowerAfterAClick(BuiltinArguments) {
-  ExecDispatchMessage({}, VEM_Click, 0, 0);
-  return Value(0);
-}
-
-// Replaces the first of the strings that it receives.
-Value ReplaceTheFirst(BuiltinArguments arguments) {
-  arguments[0] = Value(StringRef("x"));
-  return Value(1);
-}
-
-BuiltinEntry FindStandIn(uint16_t number) {
-  switch (BuiltinId{number}) {
-    case BuiltinId::VexYieldStopMessages: return EndRun;
-    case BuiltinId::VexSendMsg: return SendMsg;
-    case BuiltinId::VexContextCurrent: return ContextCurrent;
-    case BuiltinId::VexStrUpper: return StrUpper;
-    case BuiltinId::VexQuit: return Quit;
-    case BuiltinId::VexStrScan: return ScanAfterAClick;
-    case BuiltinId::VexStrLower: return LowerAfterAClick;
-    case BuiltinId::VexPrtSetup: return ReplaceTheFirst;
-    default: return nullptr;
-  }
 }
 
 class BuiltinCalls : public testing::Test {
