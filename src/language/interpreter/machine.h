@@ -178,6 +178,14 @@ inline void KeepLentStrings() {
   if (!vm.unsettledCalls.empty()) SettleRunningCalls();
 }
 
+// external_call.cpp: gives every lent argument a reference of its own and leaves the running calls
+// as they are, for a built-in that replaces a variable's string without running code (a fetch
+// into its INTO variables). Code that runs later still settles them.
+void OwnLentArguments();
+inline void KeepLentStringsAlive() {
+  if (!vm.unsettledCalls.empty()) OwnLentArguments();
+}
+
 // variables.cpp: ends every lock of a string, at the end of a run.
 void UnlockAllStrings();
 

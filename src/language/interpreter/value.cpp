@@ -72,7 +72,7 @@ void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
     case ValueClass::kNumber:
     case ValueClass::kDateTime: return StoreNumber(place, value.number());
     case ValueClass::kString:
-      exec::KeepLentStrings();
+      exec::KeepLentStringsAlive();
       return exec::PutHandleIn(place, exec::Share(value.string().handle()));
     case ValueClass::kHandle: return place.SetU16(0, static_cast<uint16_t>(value.integer()));
     case ValueClass::kTemplate: return place.SetU32(0, static_cast<uint32_t>(value.integer()));

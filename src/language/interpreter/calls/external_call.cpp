@@ -425,6 +425,12 @@ void SettleRunningCalls() {
   if (vm.unsettledCalls.empty()) vm.unsettledCalls.swap(calls);
 }
 
+void OwnLentArguments() {
+  for (CallInProgress* running : vm.unsettledCalls) {
+    for (Value& value : running->values) value.Own();
+  }
+}
+
 void DefineExternalCalls(InstructionSet& set) {
   set[kCallExternal] = {CallExternal, 1, Operands::kRunByHandler, PrepareCall};
   for (const Conversion& each : kByValue) set[each.opcode] = {MarkArgument, 1};
