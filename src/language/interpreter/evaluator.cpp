@@ -14,6 +14,7 @@ using namespace exec;
 namespace {
 
 Value Evaluate(const Program& program, ValueClass valueClass) {
+  KeepLentStrings();  // A shortcut may store into a variable too.
   // Such as the moves of bind and INTO variables, which give no value.
   if (valueClass == ValueClass::kNone && !GaveUp(program.TryShortcut())) return {};
   Frame frame(program);

@@ -33,6 +33,7 @@ class Layout;
 class LocalArea;
 class Routine;
 class VariableBlock;
+struct CallInProgress;
 struct ExternalFunction;
 struct Function;
 
@@ -142,8 +143,9 @@ struct Machine {
   size_t arrayBytes = 0;
   int arrayNesting = 0;
 
-  // The arguments of running built-in calls that hold strings lent by their variables.
-  std::vector<std::span<Value>> lentArguments;
+  // The running built-in calls that lend strings of variables or give arguments back to them, and
+  // that no code has run in yet.
+  std::vector<CallInProgress*> unsettledCalls;
 
   std::unordered_map<HITEM, std::shared_ptr<ExternalLibrary>> libraries;
   Caches caches;
@@ -162,11 +164,13 @@ const std::shared_ptr<T>& Cached(Caches::ByItem<T>& cache, HITEM item, Make make
   return cache[item] = made;
 }
 
-// external_call.cpp: gives every lent argument a reference of its own. Whatever may change or free
-// a variable calls this first, so that no built-in is left holding a string that has gone.
-void OwnLentArguments();
+// external_call.cpp: gives every lent argument a reference of its own, and gives the variables of
+// the receive arguments what the built-ins have left in them so far. Whatever may change or free a
+// variable calls this first, so that no built-in is left holding a string that has gone, and what
+// the change stores stays unless the built-in then writes that argument.
+void SettleRunningCalls();
 inline void KeepLentStrings() {
-  if (!vm.lentArguments.empty()) OwnLentArguments();
+  if (!vm.unsettledCalls.empty()) SettleRunningCalls();
 }
 
 // variables.cpp: ends every lock of a string, at the end of a run.

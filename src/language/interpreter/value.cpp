@@ -1,5 +1,7 @@
 #include "language/interpreter/value.h"
 
+#include <algorithm>
+
 #include "language/interpreter/machine.h"
 #include "language/interpreter/string_place.h"
 #include "outline/strings.h"
@@ -33,6 +35,24 @@ void StringRef::TakeReference() {
 
 StringRef StringRef::Duplicate() const {
   return handle_ ? Adopt(StrDuplicate(handle_)) : StringRef();
+}
+
+bool Value::IsSameAs(const Value& other) const {
+  if (content_.index() != other.content_.index()) return false;
+  return std::visit(
+      [&]<typename T>(const T& mine) {
+        const T& theirs = std::get<T>(other.content_);
+        if constexpr (std::is_same_v<T, NumberValue>) {
+          return std::ranges::equal(mine.bytes(), theirs.bytes());
+        } else if constexpr (std::is_same_v<T, StringRef>) {
+          return mine.handle() == theirs.handle();
+        } else if constexpr (std::is_same_v<T, ObjectReference>) {
+          return mine.address.Pack() == theirs.address.Pack() && mine.classItem == theirs.classItem;
+        } else {
+          return mine == theirs;
+        }
+      },
+      content_);
 }
 
 Value LoadValue(ConstBytes place, ValueClass valueClass) {

@@ -91,6 +91,9 @@ class Value {
   StringRef& string() { return const_cast<StringRef&>(Get<StringRef>()); }
   const ObjectReference& object() const { return Get<ObjectReference>(); }
 
+  // The same integer, the same bytes of a number, the same string, or the same object.
+  bool IsSameAs(const Value& other) const;
+
   // Gives a lent string a reference of its own.
   void Own() {
     if (StringRef* string = std::get_if<StringRef>(&content_)) string->Own();

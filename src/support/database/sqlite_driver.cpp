@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "support/database/driver.h"
 #include "support/database/errors.h"
+#include "support/database/sqlite_memory.h"
 #include "support/database/statement_text.h"
 #include "support/numbers/small_integer.h"
 
@@ -173,8 +174,13 @@ class SqliteConnection : public DriverConnection {
   void Cancel(bool on) override { cancelled_ = on; }
 
   void BeginWriting();
+  // Once seen, the write lock is known until the transaction ends: every commit and rollback
+  // that ends it, whatever statement or error brings it about, runs a hook that forgets it.
   bool HoldsWriteLock() const {
-    return sqlite3_txn_state(database_.get(), nullptr) == SQLITE_TXN_WRITE;
+    if (knownToWrite_.load(std::memory_order_relaxed)) return true;
+    const bool writes = sqlite3_txn_state(database_.get(), nullptr) == SQLITE_TXN_WRITE;
+    knownToWrite_.store(writes, std::memory_order_relaxed);
+    return writes;
   }
 
   // True for a row, false at the end.
@@ -184,6 +190,9 @@ class SqliteConnection : public DriverConnection {
   int64_t LastChanges() const { return sqlite3_changes64(database_.get()); }
 
  private:
+  static void ForgetWriting(void* self) {
+    static_cast<SqliteConnection*>(self)->knownToWrite_.store(false, std::memory_order_relaxed);
+  }
   bool InTransaction() const { return !sqlite3_get_autocommit(database_.get()); }
   DatabaseError LastError() const;
   void Run(const char* text);
@@ -192,6 +201,8 @@ class SqliteConnection : public DriverConnection {
 
   DriverOptions options_;
   std::atomic<bool> cancelled_ = false;
+  // Set on the thread that runs a statement, read on it or after the hand-back to the caller.
+  mutable std::atomic<bool> knownToWrite_ = false;
   std::unique_ptr<sqlite3, Closer> database_;
 };
 
@@ -231,7 +242,10 @@ class SqliteStatement : public DriverStatement {
 // Nothing here asks how much memory the library holds, and keeping count takes a lock on every
 // allocation. This has to come before the library's first use.
 void ConfigureLibrary() {
-  static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+  static const bool configured = [] {
+    const bool memory = UseKeptSqliteMemory();
+    return sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK && memory;
+  }();
   static_cast<void>(configured);
 }
 
@@ -252,6 +266,14 @@ SqliteConnection::SqliteConnection(const std::string& hostPath, bool withRecover
         return static_cast<SqliteConnection*>(self)->KeepWaitingForLock(polls);
       },
       this);
+  sqlite3_commit_hook(
+      database,
+      [](void* self) -> int {
+        ForgetWriting(self);
+        return 0;  // The commit goes ahead.
+      },
+      this);
+  sqlite3_rollback_hook(database, ForgetWriting, this);
   Run("PRAGMA foreign_keys = ON");
   Run(kCacheSize);
   if (!withRecovery) Run("PRAGMA journal_mode = MEMORY");

@@ -488,18 +488,22 @@ TEST_F(BuiltinCalls, AStringArgumentOutlivesCodeThatReplacesItsVariable) {
   EXPECT_EQ(HSGetRef(before), 0);
 }
 
-TEST_F(BuiltinCalls, AReceivedStringIsWhatTheCalleeLeftEvenWhenCodeReplacedItsVariable) {
+// A received string of a variable is lent to the callee; code that replaces the variable meanwhile
+// has the last word, as the callee leaves the argument alone.
+TEST_F(BuiltinCalls, AReceivedStringKeepsWhatCodeStoredInItsVariableWhenTheCalleeLeavesIt) {
   app_.Evaluate("Set s = 'ab' || 'cd'");
   const HSTRING before = ExecFindGlobal("s")->Get().string().handle();
-  const int references = HSGetRef(before);
   app_.Evaluate("VexStrLower(t, s)");
-  EXPECT_EQ(ExecFindGlobal("s")->Get().string().handle(), before);
-  EXPECT_EQ(app_.Evaluate("s"), "abcd");
-  EXPECT_EQ(HSGetRef(before), references);
+  EXPECT_EQ(ExecFindGlobal("s")->Get().string().bytes().size(), ExecContext::kSize);
+  // The call held the last reference to the string that the action replaced, and gave it up.
+  EXPECT_EQ(HSGetRef(before), 0);
   // The last of the strings that go back to one variable is what it holds.
+  app_.Evaluate("Set s = 'ab' || 'cd'");
+  const HSTRING again = ExecFindGlobal("s")->Get().string().handle();
+  const int references = HSGetRef(again);
   app_.Evaluate("VexPrtSetup(s, s, s, FALSE)");
   EXPECT_EQ(app_.Evaluate("s"), "abcd");
-  EXPECT_EQ(HSGetRef(before), references);
+  EXPECT_EQ(HSGetRef(again), references);
 }
 
 // A join stored in a variable may be built in the variable's own string, if nothing else sees it.
@@ -545,6 +549,99 @@ TEST_F(BuiltinCalls, ARunThatEndsInsideAFunctionStillLetsTheFunctionEnd) {
 TEST_F(BuiltinCalls, TheSystemVariablesShowTheCallersContextAgainAfterACall) {
   ExecDispatchMessage({}, VEM_Click, 7, 0);
   app_.ExpectValues({{"Touch()", "99"}, {"wParam", "0"}, {"hWndItem = hWndNULL", "1"}});
+}
+
+// What the stand-in below writes into its last argument, and whether before or after its action.
+const Value* receivedWrite = nullptr;
+bool writesFirst = false;
+
+// Runs an action that stores into the variables that calls receive, and writes its last argument
+// before or after that, or leaves it alone.
+Value StoreAndWrite(BuiltinArguments arguments) {
+  if (receivedWrite && writesFirst) arguments.back() = *receivedWrite;
+  ExecDispatchMessage({}, VEM_User, 0, 0);
+  if (receivedWrite && !writesFirst) arguments.back() = *receivedWrite;
+  return Value(1);
+}
+
+BuiltinEntry FindStoreAndWrite(uint16_t) { return StoreAndWrite; }
+
+// A received argument is the variable itself: what code stores in it during the call stays, unless
+// the callee writes the argument after that; what the callee writes before stays unless code
+// replaces it.
+TEST(ReceivedArguments, AreTheVariablesThemselvesWhileCodeRunsDuringTheCall) {
+  const ScopedValue<decltype(InterpreterHooks::findBuiltin)> hook(ExecHooks().findBuiltin,
+                                                                  FindStoreAndWrite);
+  VexApp app(R"(
+    Variables
+      Number: n
+      Number: untouched
+      Number: numbers[*]
+      Date/Time: dt
+      Boolean: b
+      String: s
+      String: list[*]
+      Long String: ls
+      Window Handle: w
+      Window Handle: wCode
+      Sql Handle: hSql
+      Sql Handle: hSqlCode
+      Sql Handle: hSqlNone
+      File Handle: hFile
+      File Handle: hFileCode
+      File Handle: hFileNone
+    Application Actions
+      On VEM_User
+        Set n = 4
+        Set numbers[2] = 4
+        Set dt = 1994-02-28
+        Set b = TRUE
+        Set s = 'co' || 'de'
+        Set list[3] = 'co' || 'de'
+        Set ls = 'long ' || 'code'
+        Set w = wCode
+        Set hSql = hSqlCode
+        Set hFile = hFileCode
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  for (const char* code : {"wCode", "hSqlCode", "hFileCode"}) ExecFindGlobal(code)->Set(Value(7));
+  const Value number(NumFromInteger(9));
+  const Value string(StringRef("written"));
+  const Value handle(9);
+  const struct {
+    std::string_view before, call, reads;
+    const Value& written;
+    std::string_view leaves, writesFirst, writesLast;
+  } cases[] = {
+      {"Set n = 1", "VexTblQueryColumnWidth(hWndNULL, n)", "n", number, "4", "4", "9"},
+      {"Set untouched = 1", "VexTblQueryColumnWidth(hWndNULL, untouched)", "untouched", number, "1",
+       "9", "9"},
+      {"Set numbers[2] = 1", "VexTblQueryColumnWidth(hWndNULL, numbers[2])", "numbers[2]", number,
+       "4", "4", "9"},
+      {"Set dt = 2001-01-01", "VexFileGetDateTime('f', dt)", "dt = 1994-02-28", number, "1", "1",
+       "0"},
+      {"Set b = FALSE", "SqlGetRollbackFlag(hSqlCode, b)", "b", handle, "1", "1", "9"},
+      {"Set s = 'before'", "VexStrCompress(s)", "s", string, "code", "code", "written"},
+      {"Set list[3] = 'before'", "VexStrCompress(list[3])", "list[3]", string, "code", "code",
+       "written"},
+      {"Set ls = 'before'", "VexStrUncompress(ls)", "ls", string, "long code", "long code",
+       "written"},
+      {"Set w = hWndNULL", "VexTblQueryFocus(hWndNULL, n, w)", "w", handle, "7", "7", "9"},
+      {"Set hSql = hSqlNone", "SqlConnect(hSql)", "hSql", handle, "7", "7", "9"},
+      {"Set hFile = hFileNone", "VexFileClose(hFile)", "hFile", handle, "7", "7", "9"},
+  };
+  for (const auto& test : cases) {
+    for (const auto& [writes, first, expected] :
+         {std::tuple(false, false, test.leaves), std::tuple(true, true, test.writesFirst),
+          std::tuple(true, false, test.writesLast)}) {
+      const ScopedValue<const Value*> written(receivedWrite, writes ? &test.written : nullptr);
+      const ScopedValue<bool> order(writesFirst, first);
+      app.Evaluate(test.before);
+      EXPECT_EQ(app.Evaluate(test.call), "1") << test.call;
+      EXPECT_EQ(app.Evaluate(test.reads), expected)
+          << test.call << (writes ? (first ? " writes first" : " writes last") : " leaves");
+    }
+  }
 }
 
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {

@@ -129,6 +129,36 @@ TEST_F(RunBuiltins, EvaluateTextsInASavedContext) {
   EXPECT_NE(app.TakeBoxes(), "");
 }
 
+// A Set of a variable that the call receives stays, as a value that the call gives it does.
+TEST_F(RunBuiltins, EvaluatedCodeMayStoreIntoTheVariablesThatTheCallReceives) {
+  const struct {
+    std::string_view text, variable, value;
+  } sets[] = {
+      {"Set n = 4", "n", "4"},
+      {"Set s = 'set'", "s", "set"},
+      {"Set dt = 1994-02-28", "VexDateDay(dt)", "28"},
+      {"Set hWnd = hWndForm", "VexGetType(hWnd) = TYPE_FormWindow", "1"},
+      {"Set nPosition = 3", "nPosition", "3"},
+  };
+  for (const auto& test : sets) {
+    app.ExpectValues(
+        {{"Set n = 1"}, {"Set s = 'old'"}, {"Set dt = 2001-01-01"}, {"Set hWnd = hWndNULL"}});
+    EXPECT_EQ(Evaluate(test.text), "99") << test.text;
+    app.ExpectValues({{test.variable, test.value}});
+  }
+  // A form's variable and an array element as the receiving number.
+  const auto evaluate = [&](std::string_view text, std::string_view number) {
+    return app.Evaluate("VexCompileAndEvaluate('" + std::string(text) + "', nError, nPosition, " +
+                        std::string(number) + ", s, dt, hWnd, TRUE, sContext)");
+  };
+  EXPECT_EQ(evaluate("set nOwn = 6", "frm.nOwn"), "99");
+  EXPECT_EQ(evaluate("set nFixed[1] = 3", "nFixed[1]"), "99");
+  app.ExpectValues({{"frm.nOwn", "6"}, {"nFixed[1]", "3"}});
+  EXPECT_EQ(evaluate("nOwn + 1", "nFixed[1]"), "1");
+  EXPECT_EQ(evaluate("nFixed[1] * 2", "frm.nOwn"), "1");
+  app.ExpectValues({{"frm.nOwn", "14"}, {"nFixed[1]", "7"}});
+}
+
 TEST_F(RunBuiltins, RefuseAContextThatIsStaleOrMadeUp) {
   app.ExpectValues({{"VexStrGetBufferLength(sContext)", "40"}, {"VexDestroyWindow(frm)", "1"}});
   EXPECT_EQ(Evaluate("1"), "0");

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 
 #include "base/format.h"
@@ -11,6 +12,7 @@
 #include "harness/base/test_files.h"
 #include "harness/support/database_server.h"
 #include "support/database/directory.h"
+#include "support/database/driver.h"
 #include "support/database/worker.h"
 
 namespace parlotte {
@@ -373,6 +375,55 @@ TEST(DatabaseFiles, LeaveWithoutTheRowsReadAhead) {
   reader = nullptr;
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1000);
+}
+
+// An insert runs on the caller's thread only while the connection holds the write lock, which
+// goes with each end of the transaction, whichever way it comes.
+TEST(DatabaseFiles, KnowWhetherTheyHoldTheWriteLock) {
+  const std::unique_ptr<DriverConnection> connection =
+      ConnectSqlite(ScratchPath("locks.db"), /*withRecovery=*/true);
+  const auto run = [&](std::string_view text) { connection->Prepare(text)->Execute({}); };
+  run("CREATE TABLE t (n UNIQUE)");
+  const std::unique_ptr<DriverStatement> insert = connection->Prepare("INSERT INTO t VALUES (?)");
+  int n = 0;
+  const auto add = [&] {
+    const DbValue value[] = {NumFromInteger(++n)};
+    insert->Execute(value);
+  };
+  const struct {
+    const char* step;
+    std::function<void()> action;
+    bool holds;
+  } kSteps[] = {
+      {"after a definition", [] {}, true},
+      {"after an insert", add, true},
+      {"after a commit", [&] { connection->Commit(); }, false},
+      {"after an insert that began anew", add, true},
+      {"after a rollback", [&] { connection->Rollback(); }, false},
+      {"after a BEGIN that only reads", [&] { run("BEGIN"); }, false},
+      {"after an insert in it", add, true},
+      {"after a COMMIT statement", [&] { run("COMMIT"); }, false},
+      {"inside a savepoint",
+       [&] {
+         run("SAVEPOINT s");
+         add();
+       },
+       true},
+      {"after its release", [&] { run("RELEASE s"); }, false},
+      {"after an insert again", add, true},
+      {"after a conflict that rolls back",
+       [&] { EXPECT_ANY_THROW(run("INSERT OR ROLLBACK INTO t VALUES (1)")); }, false},
+      {"after a ROLLBACK statement",
+       [&] {
+         add();
+         run("ROLLBACK");
+       },
+       false},
+  };
+  for (const auto& [step, action, holds] : kSteps) {
+    action();
+    EXPECT_EQ(insert->IsQuick(), holds) << step;
+  }
 }
 
 TEST(DatabaseFiles, StayInTheirFolderAndReportLocksAndDamage) {

@@ -51,8 +51,20 @@ struct ExternalCall {
   std::vector<size_t> returning;   // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;  // found by the first call, which later calls go straight to
   bool lends = false;
+  bool givesBack = false;  // lends, or has arguments that go back to variables
   // The conversion of an integer result, which the call does itself, into that node's place.
   const Node* widened = nullptr;
+};
+
+// A built-in call while it runs. When code may first change variables during it, its receive
+// arguments go back to their variables and what it holds then is kept: when it returns, only the
+// arguments it wrote since go back again, so that what the code stored stays otherwise.
+struct CallInProgress {
+  const ExternalCall& call;
+  std::span<Value> values;
+  Frame& frame;
+  // The arguments as they were when it was settled; none before.
+  std::unique_ptr<const std::vector<Value>> settled;
 };
 
 namespace {
@@ -177,18 +189,66 @@ void PutBack(const Node& operand, Value& value, Frame& frame) {
   }
 }
 
-// Lists the arguments of a running call whose strings are lent, until the call returns or they get
-// references of their own.
-class Lending {
+// The same, where the argument keeps its string.
+void ShareBack(const Node& operand, const Value& value, Frame& frame) {
+  const HSTRING string = value.string().handle();
+  const Bytes place = PlaceOfVariable(operand, frame, sizeof(HSTRING));
+  if (HandleIn(place) != string) PutHandleIn(place, Share(string));
+}
+
+// What goes back to the variables of a call's receive arguments.
+enum class GivingBack : uint8_t {
+  kAll,      // when it returns, and no code has run in it
+  kKeeping,  // when code first may change variables; the arguments keep their strings
+  kChanged,  // when it returns after that: what it wrote since
+};
+
+template <GivingBack kWhat>
+void GiveBack(const ExternalCall& call, std::span<Value> values, Frame& frame,
+              std::span<const Value> settled = {}) {
+  const auto skips = [&](size_t i) {
+    return kWhat == GivingBack::kChanged && values[i].IsSameAs(settled[i]);
+  };
+  for (const size_t i : call.received) {
+    if (skips(i)) continue;
+    const ArgumentPlan& argument = call.arguments[i];
+    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
+  }
+  for (const size_t i : call.returning) {
+    if (skips(i)) continue;
+    const ArgumentPlan& argument = call.arguments[i];
+    if (argument.source == Source::kInPlace) {
+      if constexpr (kWhat == GivingBack::kKeeping) {
+        ShareBack(*argument.operand, values[i], frame);
+      } else {
+        PutBack(*argument.operand, values[i], frame);
+      }
+    }
+    if (argument.copyBack) frame.Run(*argument.copyBack);
+  }
+}
+
+[[gnu::noinline]] void GiveBackChanged(CallInProgress& running) {
+  GiveBack<GivingBack::kChanged>(running.call, running.values, running.frame, *running.settled);
+}
+
+void Settle(CallInProgress& running) {
+  GiveBack<GivingBack::kKeeping>(running.call, running.values, running.frame);
+  running.settled =
+      std::make_unique<const std::vector<Value>>(running.values.begin(), running.values.end());
+}
+
+// Lists a running call that lends strings or gives arguments back, until it returns or is settled.
+class Unsettled {
  public:
-  Lending(bool lends, std::span<Value> values) : depth_(vm.lentArguments.size()) {
-    if (lends) vm.lentArguments.push_back(values);
+  explicit Unsettled(CallInProgress& running) : depth_(vm.unsettledCalls.size()) {
+    if (running.call.givesBack) vm.unsettledCalls.push_back(&running);
   }
-  ~Lending() {
-    if (vm.lentArguments.size() > depth_) vm.lentArguments.resize(depth_);
+  ~Unsettled() {
+    if (vm.unsettledCalls.size() > depth_) vm.unsettledCalls.resize(depth_);
   }
-  Lending(const Lending&) = delete;
-  Lending& operator=(const Lending&) = delete;
+  Unsettled(const Unsettled&) = delete;
+  Unsettled& operator=(const Unsettled&) = delete;
 
  private:
   size_t depth_;
@@ -241,6 +301,7 @@ void PrepareCall(Node& node) {
       if (!isLent || computed != &operand) node.computed.push_back(computed);
     }
   }
+  call.givesBack = call.lends || !call.received.empty() || !call.returning.empty();
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
@@ -299,19 +360,15 @@ void CallExternal(const Node& node, Frame& frame) {
     }
   }
 
+  CallInProgress running{call, values.values(), frame};
   const Value result = [&] {
-    const Lending lending(call.lends, values.values());
+    const Unsettled unsettled(running);
     return call.builtin ? call.builtin(values.values()) : Invoke(call, values.values());
   }();
-
-  for (const size_t i : call.received) {
-    const ArgumentPlan& argument = call.arguments[i];
-    WriteExternal(frame.Out(*argument.operand), argument.passing.form, values[i]);
-  }
-  for (const size_t i : call.returning) {
-    const ArgumentPlan& argument = call.arguments[i];
-    if (argument.source == Source::kInPlace) PutBack(*argument.operand, values[i], frame);
-    if (argument.copyBack) frame.Run(*argument.copyBack);
+  if (running.settled) [[unlikely]] {
+    GiveBackChanged(running);
+  } else {
+    GiveBack<GivingBack::kAll>(call, values.values(), frame);
   }
   if (call.widened) {
     WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
@@ -356,11 +413,16 @@ void PrepareConversion(Node& node) {
 
 }  // namespace
 
-void OwnLentArguments() {
-  for (const std::span<Value> values : vm.lentArguments) {
-    for (Value& value : values) value.Own();
+void SettleRunningCalls() {
+  std::vector<CallInProgress*> calls;
+  calls.swap(vm.unsettledCalls);
+  for (CallInProgress* running : calls) {
+    for (Value& value : running->values) value.Own();
   }
-  vm.lentArguments.clear();
+  // The outer calls first: what an inner one leaves came later.
+  for (CallInProgress* running : calls) Settle(*running);
+  calls.clear();
+  if (vm.unsettledCalls.empty()) vm.unsettledCalls.swap(calls);
 }
 
 void DefineExternalCalls(InstructionSet& set) {
