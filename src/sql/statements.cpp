@@ -123,9 +123,9 @@ ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<Exec
 }  // namespace
 
 // Assigning to a field runs application code, which may prepare the handle anew; so the whole row
-// is converted first.
+// is converted first, and the variables are held from the first assignment that runs code.
 void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
-  const std::shared_ptr<const SqlVariables> variables = cursor.variables;
+  const SqlVariables* variables = cursor.variables.get();
   if (!variables) return;
   const std::vector<SqlVariable>& into = variables->into;
   if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
@@ -136,7 +136,12 @@ void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
   for (size_t i = 0; i < into.size(); ++i)
     into[i].Convert(row[i], slots.emplace_back(into[i].valueClass()));
   const VariableContext context(cursor);
-  for (size_t i = 0; i < into.size(); ++i) into[i].Assign(slots[i]);
+  std::shared_ptr<const SqlVariables> held;
+  for (size_t i = 0; i < into.size(); ++i) {
+    if (into[i].AssignInPlace(slots[i])) continue;
+    if (!held) held = cursor.variables;
+    into[i].Assign(slots[i]);
+  }
   slots.clear();
   cursor.intoSlots = std::move(slots);
 }

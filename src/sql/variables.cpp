@@ -157,7 +157,10 @@ void SqlVariable::ReadValue(ConstBytes bytes, DbValue& value) const {
 
 void SqlVariable::Convert(const DbValue& column, SqlValueSlot& slot) const {
   switch (valueClass_) {
-    case ValueClass::kNumber: return slot.SetNumber(DbToNumber(column));
+    case ValueClass::kNumber: {
+      const auto* number = std::get_if<NumberValue>(&column);
+      return slot.SetNumber(number ? *number : DbToNumber(column));
+    }
     case ValueClass::kDateTime: return slot.SetNumber(DbToDate(column));
     case ValueClass::kString: {
       const auto* text = std::get_if<std::string>(&column);
@@ -173,16 +176,20 @@ void SqlVariable::SetText(std::string_view text, SqlValueSlot& slot) const {
 }
 
 // A variable at a fixed place takes the value as the move would store it.
-void SqlVariable::Assign(SqlValueSlot& slot) const {
-  if (external_) return external_->Write(DbValueOf(slot.Get(), valueClass_));
-  const std::optional<Bytes> variable = code_->StoredVariable();
-  if (!variable) {
-    code_->Evaluate(ValueClass::kNone, slot.bytes());
-  } else if (valueClass_ == ValueClass::kString) {
+bool SqlVariable::AssignInPlace(SqlValueSlot& slot) const {
+  const std::optional<Bytes> variable = code_ ? code_->StoredVariable() : std::nullopt;
+  if (!variable) return false;
+  if (valueClass_ == ValueClass::kString) {
     StoreValue(*variable, valueClass_, Value(StringRef::Lent{slot.String()}));
   } else {
     StoreStoredForm(*variable, slot.bytes());
   }
+  return true;
+}
+
+void SqlVariable::Assign(SqlValueSlot& slot) const {
+  if (external_) return external_->Write(DbValueOf(slot.Get(), valueClass_));
+  if (!AssignInPlace(slot)) code_->Evaluate(ValueClass::kNone, slot.bytes());
 }
 
 Value SqlVariable::Convert(const DbValue& column) const {

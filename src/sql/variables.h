@@ -74,6 +74,8 @@ class SqlVariable {
   ValueClass valueClass() const { return valueClass_; }
   void Convert(const DbValue& column, SqlValueSlot& slot) const;
   void Assign(SqlValueSlot& slot) const;
+  // The same, where that runs no code; false, with nothing assigned, elsewhere.
+  bool AssignInPlace(SqlValueSlot& slot) const;
   Value Convert(const DbValue& column) const;
   void Assign(const Value& value) const;
 
