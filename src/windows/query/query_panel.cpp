@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "base/text.h"
 #include "outline/item_data.h"
 #include "outline/predicates.h"
 #include "outline/query_definition.h"
@@ -28,18 +32,54 @@ using enum QueryButton;
 struct PanelButton {
   QueryButton button;
   RECT rect;
-  const TextArt* normal;
-  const TextArt* pressed;
+  TextArt glyph;
 };
 
 constexpr PanelButton kInsertButtons[] = {
-    {kInsertQuery, {4, 4, 26, 26}, &kQueryButton, &kQueryButtonPressed},
-    {kInsertTable, {30, 4, 52, 26}, &kTableButton, &kTableButtonPressed},
+    {kInsertQuery, {4, 4, 26, 26}, kQueryGlyph},
+    {kInsertTable, {30, 4, 52, 26}, kTableGlyph},
 };
 constexpr PanelButton kOpenButtons[] = {
-    {kQuery, {4, 4, 26, 26}, &kQueryButton, &kQueryButtonPressed},
-    {kTable, {4, 4, 26, 26}, &kTableButton, &kTableButtonPressed},
+    {kQuery, {4, 4, 26, 26}, kQueryGlyph},
+    {kTable, {4, 4, 26, 26}, kTableGlyph},
 };
+
+// The panel's backgrounds: room for the two buttons that insert an object, or for the one that
+// opens it.
+constexpr SIZE kEmptyPanel{56, 30};
+constexpr SIZE kFilledPanel{30, 30};
+
+// Both edges of a face are a light and a dark line; the dark one is two pixels wide.
+constexpr int kEdgesWidth = 3;
+constexpr char kFaceGrey = '-';
+
+// A grey face lit from the top left, in text art, with a glyph from its top left corner. Pressed,
+// the light falls the other way and the glyph moves one pixel down and to the right.
+std::string Face(SIZE size, TextArt glyph, bool isPressed) {
+  const auto width = static_cast<size_t>(size.cx);
+  const auto height = static_cast<size_t>(size.cy);
+  const char lit = isPressed ? '#' : 'W';
+  const char shade = isPressed ? 'W' : '#';
+  const std::string darkLine = lit + std::string(width - 2, '+') + shade + '\n';
+  std::vector<std::string_view> glyphRows;
+  for (std::string_view line : SplitLines(glyph.rows)) {
+    if (!Trim(line).empty()) glyphRows.push_back(Trim(line));
+  }
+  std::string art = std::string(width - 1, lit) + shade + '\n';
+  if (isPressed) art += darkLine;
+  for (size_t line = 0; line + kEdgesWidth < height; ++line) {
+    std::string row(line < glyphRows.size() ? glyphRows[line] : std::string_view());
+    row.resize(width - kEdgesWidth, kFaceGrey);
+    art += isPressed ? lit + std::string("+") + row + shade : lit + row + '+' + shade;
+    art += '\n';
+  }
+  if (!isPressed) art += darkLine;
+  return art + lit + std::string(width - 1, shade) + '\n';
+}
+
+Image FaceImage(SIZE size, TextArt glyph, bool isPressed) {
+  return ParseTextArt(TextArt{Face(size, glyph, isPressed)});
+}
 
 // Zeroes but for its kind: the definition that a table has until its object's query arrives.
 constexpr size_t kBlankDefinitionSize = 161;
@@ -76,12 +116,12 @@ QueryPanelPress& Press() { return Layer().queryPanelPress; }
 LResult Paint(HWND panel) {
   const PaintDC dc(panel);
   const HWND table = TableOf(panel);
-  DrawImage(dc, POINT{0, 0}, ParseTextArt(HasObject(table) ? kQueryPanelFilled : kQueryPanelEmpty));
+  DrawImage(dc, POINT{0, 0}, FaceImage(HasObject(table) ? kFilledPanel : kEmptyPanel, {}, false));
   for (const PanelButton& each : ButtonsOf(table)) {
     const bool isPressed =
         Press().panel == panel && Press().button == each.button && Press().inside;
     DrawImage(dc, POINT{each.rect.left, each.rect.top},
-              ParseTextArt(isPressed ? *each.pressed : *each.normal));
+              FaceImage(each.rect.size(), each.glyph, isPressed));
   }
   return 0;
 }
@@ -159,7 +199,7 @@ void WndRefreshQueryPanel(HWND table) {
   }
   if (!panel) return;
   const bool hasObject = HasObject(table);
-  const SIZE size = ParseTextArt(hasObject ? kQueryPanelFilled : kQueryPanelEmpty).size;
+  const SIZE size = hasObject ? kFilledPanel : kEmptyPanel;
   TableMetrics metrics;
   SendMessage(table, TBM_QueryMetrics, 0, &metrics);
   const RECT client = GetClientRect(table);

@@ -198,13 +198,19 @@ TEST(QueryTableColumns, HaveTheTypesOfTheirSettingsInCompiledCode) {
   EXPECT_NE(app.ErrorIn("tblQ#2 * 2", "frm"), 0);
 }
 
+// The parts query, shown in a font and colours of its own.
+StoredQuery InFontAndColors(std::string face, int16_t height, uint32_t text, uint32_t window) {
+  StoredQuery query = kPartsQuery;
+  query.fontFace = std::move(face);
+  query.fontHeight = height;
+  query.textColor = text;
+  query.windowColor = window;
+  return query;
+}
+
 // The editor shows the columns, the font and the colours of the stored definition.
 TEST(QueryTableColumns, ShowInDesignMode) {
-  StoredQuery query = kPartsQuery;
-  query.fontFace = "Liberation Serif";
-  query.fontHeight = -16;
-  query.textColor = 0x0000FF;
-  query.windowColor = 0xC0C0C0;
+  const StoredQuery query = InFontAndColors("Liberation Serif", -16, 0x0000FF, 0xC0C0C0);
   ItemWindows app(Program(query, "").substr(Program(query, "").find("    Form Window")));
   app.Open("frm", WindowMode::kDesign);
   const HWND table = app["tblQ"];
@@ -218,11 +224,7 @@ TEST(QueryTableColumns, ShowInDesignMode) {
 
 // A running table shows the font and colours of its definition, and its columns their pictures.
 TEST(QueryTableColumns, ShowTheLookOfTheirDefinitionWhenRunning) {
-  StoredQuery query = kPartsQuery;
-  query.fontFace = "Liberation Mono";
-  query.fontHeight = -20;
-  query.textColor = 0x800000;
-  query.windowColor = 0x00FFFF;
+  const StoredQuery query = InFontAndColors("Liberation Mono", -20, 0x800000, 0x00FFFF);
   WindowedApp app(Program(query, ""));
   ASSERT_TRUE(app.Run()) << app.errors();
   app.ExpectValues({{"Stock()", "1"}, {"VexFennickTblPopulate(frm.tblQ)", "1"}});
