@@ -45,6 +45,7 @@ class StatusBar {
       case WM_ERASEBKGND: return true;
       case WM_PAINT: Paint(); return 0;
       case WM_SETTEXT: return ShowText(lParam);
+      case WM_GETTEXT: return CopyText(wParam, lParam.Get<std::string>());
       case WM_SHOWWINDOW: Poll(wParam); return std::nullopt;
       case WM_TIMER:
         if (ReadKeys() != shown_) Redraw();
@@ -72,6 +73,14 @@ class StatusBar {
     Redraw();
     UpdateWindow(window_);
     return result;
+  }
+
+  // The room counts the terminating zero of a C string.
+  LResult CopyText(size_t room, std::string* text) const {
+    if (!text) return 0;
+    DefWindowProc(window_, WM_GETTEXT, 0, text);
+    text->resize(std::min(text->size(), room ? room - 1 : 0));
+    return text->size();
   }
 
   void Poll(bool visible) const {
