@@ -44,6 +44,10 @@ int ReadCell(TableInstance& table, TableCell* cell, RowSource source, CellReader
     return 0;
   if (source == RowSource::kAsItIs) table.contextRow = table.rows.NumberToPosition(cell->row);
   if (column) cell->contents = read(table, *column);
+  if (cell->maximum > 0) {
+    const size_t room = cell->maximum - (read == TblGetCellText);  // Text keeps one for its zero.
+    cell->contents.resize(std::min(cell->contents.size(), room));
+  }
   return static_cast<int>(cell->contents.size());
 }
 

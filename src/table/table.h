@@ -290,6 +290,9 @@ struct TableCell {
   int row = 0;  // Only for the messages with "Row" in their name; the others use the context row.
   ColumnId column = 0;
   std::string contents{};
+  // A read gives at most this many bytes of data, or this many less one characters of text, as
+  // a buffer of this size with its terminating zero would hold. 0 reads all.
+  int maximum = 0;
 };
 
 struct TableRowSearch {

@@ -174,6 +174,31 @@ TEST_F(RowsTest, CellsAreBoundedAndKeepTheirColoursAndData) {
   EXPECT_EQ(Focus().column, Column(2));
 }
 
+TEST_F(RowsTest, ReadsKeepToTheMaximumOfTheirRecord) {
+  TableCreateParams params = ThreeColumns();
+  params.columns[1] = {100, 10, COL_Visible | COL_Editable, CellType::kGauge};
+  Create(params);
+  Fill(1);
+  SetText(0, 0, "abcdef");
+  TableCell data{0, 1, "gauge"};
+  Send(TBM_SetCellData, 1, &data);
+  struct Case {
+    Message message;
+    ColumnId column;
+    int maximum;
+    std::string_view contents;
+  };
+  for (const Case c :
+       {Case{TBM_GetRowCellText, 0, 4, "abc"}, Case{TBM_GetRowCellText, 0, 1, ""},
+        Case{TBM_GetRowCellText, 0, 0, "abcdef"}, Case{TBM_GetRowCellText, 0, 99, "abcdef"},
+        Case{TBM_GetCellText, 0, 4, "abc"}, Case{TBM_GetRowCellData, 1, 2, "ga"},
+        Case{TBM_GetCellData, 1, 0, "gauge"}}) {
+    TableCell cell{0, c.column, "", c.maximum};
+    EXPECT_EQ(Send(c.message, 0, &cell), static_cast<int>(c.contents.size())) << c.maximum;
+    EXPECT_EQ(cell.contents, c.contents) << c.maximum;
+  }
+}
+
 TEST_F(RowsTest, ARandomRunAgreesWithAPlainModel) {
   struct Row {
     std::string text;
