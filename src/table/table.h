@@ -248,6 +248,7 @@ enum TableNotification : uint16_t {
   TBN_CellEdit = 1794,
   TBN_CellChanged = 1795,
   TBN_OutOfMemory = 1796,
+  TBN_OutOfRoom = 1799,  // The table sends none; its owner takes one as it takes the two beside it.
   TBN_Click = 1800,
   TBN_DoubleClick = 1801,
   TBN_Destroy = 1802,
