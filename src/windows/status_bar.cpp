@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/controls/control.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "windows/frames.h"
@@ -45,7 +46,7 @@ class StatusBar {
       case WM_ERASEBKGND: return true;
       case WM_PAINT: Paint(); return 0;
       case WM_SETTEXT: return ShowText(lParam);
-      case WM_GETTEXT: return CopyText(wParam, lParam.Get<std::string>());
+      case WM_GETTEXT: return controls::AnswerTextWithin(wParam, lParam, Text());
       case WM_SHOWWINDOW: Poll(wParam); return std::nullopt;
       case WM_TIMER:
         if (ReadKeys() != shown_) Redraw();
@@ -75,12 +76,10 @@ class StatusBar {
     return result;
   }
 
-  // The room counts the terminating zero of a C string.
-  LResult CopyText(size_t room, std::string* text) const {
-    if (!text) return 0;
-    DefWindowProc(window_, WM_GETTEXT, 0, text);
-    text->resize(std::min(text->size(), room ? room - 1 : 0));
-    return text->size();
+  std::string Text() const {
+    std::string text;
+    DefWindowProc(window_, WM_GETTEXT, 0, &text);
+    return text;
   }
 
   void Poll(bool visible) const {
@@ -101,7 +100,7 @@ class StatusBar {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     if (hasIndicators_) PaintIndicators(dc, room);
     room.left = room.bottom / 2;
-    DrawText(dc, GetWindowText(window_), room, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawText(dc, Text(), room, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
 
   // Takes their place off the right of the room.

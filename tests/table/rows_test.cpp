@@ -197,6 +197,12 @@ TEST_F(RowsTest, ReadsKeepToTheMaximumOfTheirRecord) {
     EXPECT_EQ(Send(c.message, 0, &cell), static_cast<int>(c.contents.size())) << c.maximum;
     EXPECT_EQ(cell.contents, c.contents) << c.maximum;
   }
+  // So does a column's title, in the room of a C string.
+  for (auto [room, expected] : {std::pair{3, "Na"}, {0, ""}, {99, "Name"}}) {
+    std::string title = "old";
+    EXPECT_EQ(SendMessage(Column(0), WM_GETTEXT, room, &title).number(), std::strlen(expected));
+    EXPECT_EQ(title, expected) << room;
+  }
 }
 
 TEST_F(RowsTest, ARandomRunAgreesWithAPlainModel) {
