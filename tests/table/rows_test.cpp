@@ -197,10 +197,16 @@ TEST_F(RowsTest, ReadsKeepToTheMaximumOfTheirRecord) {
     EXPECT_EQ(Send(c.message, 0, &cell), static_cast<int>(c.contents.size())) << c.maximum;
     EXPECT_EQ(cell.contents, c.contents) << c.maximum;
   }
-  // So does a column's title, in the room of a C string.
+  // So do the titles, in the room of a C string; the row header's leaves no room untouched.
+  Send(TBM_SetRowHeaderTitle, 0, std::string_view("No."));
   for (auto [room, expected] : {std::pair{3, "Na"}, {0, ""}, {99, "Name"}}) {
     std::string title = "old";
     EXPECT_EQ(SendMessage(Column(0), WM_GETTEXT, room, &title).number(), std::strlen(expected));
+    EXPECT_EQ(title, expected) << room;
+  }
+  for (auto [room, expected] : {std::pair{3, "No"}, {0, "old"}, {99, "No."}}) {
+    std::string title = "old";
+    EXPECT_EQ(Send(TBM_GetRowHeaderTitle, room, &title), room ? std::strlen(expected) : 0);
     EXPECT_EQ(title, expected) << room;
   }
 }
