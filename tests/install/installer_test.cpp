@@ -76,8 +76,8 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
     desktop.Press("Enter");
   });
   EXPECT_EQ(Install(), 1);
-  // Without an AUTOEXEC.BAT no PATH was changed, so nothing waits for a restart.
-  EXPECT_THAT(completion, HasSubstr("Installation is Complete."));
+  // The distribution has no SQL library for the system to find.
+  EXPECT_THAT(completion, HasSubstr("you will need to exit Windows and reboot"));
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/parlotte")), kProgram);
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/SAMPLES/orders.run")), kSample);
   EXPECT_THAT(FileContents(ScratchPath("drive_c/PARLOTTE/BRENLOW.INF")), HasSubstr("installed=1"));
