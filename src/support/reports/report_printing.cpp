@@ -18,7 +18,6 @@ constexpr int kThousandthsPerPoint = 1000 / 72;  // Near enough for choosing a f
 constexpr int kPlainPoints = 10;
 constexpr int kTitlePoints = 14;
 constexpr std::string_view kReportFace = "Arial";
-constexpr std::string_view kUntitledReport = "Report";
 
 // Text files: a column is a tenth of an inch, and pages are parted by a form feed.
 constexpr int kThousandthsPerColumn = 100;
@@ -134,6 +133,12 @@ std::string UnformattedText(const ReportSession& session) {
 
 }  // namespace
 
+RECT ReportTextBox(const PageText& text, POINT origin, double scale) {
+  const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
+  return RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
+                  Scaled(text.width, scale), Scaled(height, scale));
+}
+
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kRgbBlack);
@@ -143,9 +148,7 @@ void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double sc
     const Selected<HFONT> selected(dc, font);
     for (const PageText& text : page.texts) {
       if (text.style != style) continue;
-      const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
-      const RECT box = RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
-                                Scaled(text.width, scale), Scaled(height, scale));
+      const RECT box = ReportTextBox(text, origin, scale);
       if (text.picture) {
         DrawImage(dc, box, *text.picture);
         continue;
