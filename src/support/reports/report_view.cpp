@@ -61,10 +61,15 @@ void UpdateScrollBars(HWND window, ReportSession& session) {
   session.isUpdatingScrollBars = false;
 }
 
-// Each pixel of the result is the mean of the `factor` by `factor` pixels that it covers.
+// Each pixel of the result is the mean of the `factor` by `factor` pixels that it covers, made
+// darker as that is less white: averaged alone, a letter's thin strokes fade to a light grey.
 Image Shrunk(const Image& image, int factor, SIZE size) {
   Image result{size, std::vector<Pixel>(static_cast<size_t>(size.cx) * size.cy)};
   const int count = factor * factor;
+  const auto level = [count](int sum) {
+    const int mean = sum / count;
+    return static_cast<Pixel>(mean * mean / 0xFF);
+  };
   for (int y = 0; y < size.cy; ++y) {
     for (int x = 0; x < size.cx; ++x) {
       int red = 0, green = 0, blue = 0;
@@ -77,7 +82,7 @@ Image Shrunk(const Image& image, int factor, SIZE size) {
         }
       }
       result.pixels[static_cast<size_t>(y) * size.cx + x] =
-          static_cast<Pixel>(red / count << 16 | green / count << 8 | blue / count);
+          level(red) << 16 | level(green) << 8 | level(blue);
     }
   }
   return result;
