@@ -247,17 +247,6 @@ void Configure(std::string_view key, WsString failure, bool needsExitCode) {
   }
 }
 
-void WriteProfiles() {
-  const InstallDirectories directories = Directories();
-  WsWriteProfileSections(*Ws().inf, "winini", "", directories);
-  const std::optional<std::string> sqlIni = InfGetValue(*Ws().inf, "data.sqlini");
-  if (!sqlIni) return;
-  const std::string file = WsExpandPathMacros(*sqlIni, directories).value_or(*sqlIni);
-  // The INF names the file, so it too must lie where the INF may write.
-  if (FileExists(file) && WsCheckDestination(directories, file) == kCopyDone)
-    WsWriteProfileSections(*Ws().inf, "sqlini", file, directories);
-}
-
 int FinishInstallation(const CopyEngine& engine) {
   if (std::optional<AutoexecEdit> edit = WsReadAutoexec(Ws().applicationDirectory)) {
     if (!WsOfferAutoexec(*edit)) {
@@ -265,7 +254,7 @@ int FinishInstallation(const CopyEngine& engine) {
       return 0;
     }
   }
-  WriteProfiles();
+  WsWriteProfiles(*Ws().inf, Directories());
   WsHourglass(true);
   WsBuildProgmanGroups(engine);
   WsHourglass(false);
