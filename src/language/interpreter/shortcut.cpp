@@ -423,8 +423,48 @@ ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument) {
   return builtin && !GaveUp(argument) ? Checked(builtin->function(argument)) : kGivesUp;
 }
 
+namespace {
+
+// Of numbers or of Date/Times, which are numbers of days.
+bool IsRelation(Opcode opcode) {
+  return (opcode >= kNumberLess && opcode <= kNumberNotEqual) ||
+         (opcode >= kDateLess && opcode <= kDateNotEqual);
+}
+
+// A date literal keeps its kind (a day, a time, or both) in its first byte, which no order looks
+// at: compared, it is the number of days that it holds.
+const Shortcut* OrderedOperand(const Node& operand, std::deque<Shortcut>& store) {
+  if (const Shortcut* value = ValueOf(operand)) return value;
+  if (!operand.isLeaf() || operand.literal.size() < NumberValue::kSize) return nullptr;
+  std::array<uint8_t, NumberValue::kSize> days{};
+  std::copy_n(operand.literal.data(), days.size(), days.begin());
+  days[0] &= NumberValue::kLengthMask;
+  const ScaledNumber constant = ScaledOf(days.data());
+  return GaveUp(constant) ? nullptr : &store.emplace_back(Shortcut{.constant = constant});
+}
+
+// A relation of which an operand is a date literal.
+std::optional<Shortcut> TranslateOrder(const Node& node, std::deque<Shortcut>& store) {
+  if (!IsRelation(node.opcode) || node.operands.size() != 2 || !node.operands[0] ||
+      !node.operands[1]) {
+    return std::nullopt;
+  }
+  const Shortcut* left = OrderedOperand(node[0], store);
+  const Shortcut* right = left ? OrderedOperand(node[1], store) : nullptr;
+  if (!right) return std::nullopt;
+  const Operator operation = OperatorOf(node.opcode);
+  if (left->IsFrameVariable() && right->IsInteger()) {
+    return Shortcut{operation.onFrameVariableAndInteger, left, right};
+  }
+  const bool onLeaves = left->IsLeaf() && right->IsLeaf();
+  return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, right};
+}
+
+}  // namespace
+
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
-  const auto shortcut = Translate(node);
+  auto shortcut = Translate(node);
+  if (!shortcut) shortcut = TranslateOrder(node, store);
   return shortcut ? &store.emplace_back(*shortcut) : nullptr;
 }
 

@@ -324,6 +324,66 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
                     {"QuickDay(DATETIME_Null, 1)", ""}});
 }
 
+// A date literal keeps its kind in its stored bytes; compared, it takes the quicker way as the
+// number of days that it holds, and must order as the nodes order it.
+TEST(Operators, CompareDateLiteralsTheQuickerWayAsTheNodesDo) {
+  constexpr std::string_view kCases = R"(
+          Select Case op
+            Case 1
+              Return day + 30 > 2000-01-31
+            Case 2
+              Return day < 2000-01-01
+            Case 3
+              Return 2000-01-01-12.00.00.000000 >= day
+            Case 4
+              Return day = 2000-01-01
+            Case 5
+              Return day != 12.00.00
+            Case 6
+              Return day <= 1999-12-31-23.59.59.999999
+            Case 7
+              Return day - 1 = 1999-12-31)";
+  VexApp app(R"(
+    Internal Functions
+      Function: DayId
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+        Actions
+          Return day
+      Function: Quick
+        Parameters
+          Date/Time: day
+          Number: op
+        Actions)" +
+             std::string(kCases) + R"(
+      Function: General
+        Parameters
+          Date/Time: day
+          Number: op
+        Actions)" +
+             std::regex_replace(std::string(kCases), std::regex(R"(\bday\b)"), "DayId(day)"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  constexpr int kOperations = 7;
+  int holds = 0;
+  for (const std::string_view day :
+       {"2000-01-01", "2000-01-01-12.00.00.000000", "1999-12-31", "2000-01-02", "12.00.00",
+        "1899-12-30", "1999-12-31-23.59.59.999999", "2000-01-01 + 0", "2000-01-01 + 0.5",
+        "DATETIME_Null"}) {
+    for (int op = 1; op <= kOperations; ++op) {
+      const std::string arguments = "(" + std::string(day) + ", " + std::to_string(op) + ")";
+      SCOPED_TRACE(arguments);
+      const std::string general = app.Evaluate("General" + arguments);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general) << "once the call site has run";
+      holds += general == "1";
+    }
+  }
+  EXPECT_EQ(holds, 35);
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 // A While of Sets, Ifs and Calls of built-ins runs as a tight loop; one with any other statement in
 // it does not.
 TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
