@@ -161,6 +161,30 @@ TEST(NumberBuiltins, GiveTheSameRemainderOfWholeNumbersAsOfDecimals) {
   }
   EXPECT_EQ(app.Evaluate("VexNumberMod(7, 0) = VexNumberMod(0.7, 0)"), "1");
   EXPECT_EQ(app.TakeBoxes(), "");
+
+  // A loop computes it without calling it, and must store the bytes that the call stores.
+  const uint16_t mod = Raw(BuiltinId::VexNumberMod);
+  for (const auto& [a, b] :
+       std::initializer_list<std::pair<int64_t, int64_t>>{{7, 3},
+                                                          {-7, 3},
+                                                          {7, -3},
+                                                          {-7, -3},
+                                                          {-6, 3},
+                                                          {0, -5},
+                                                          {9'223'372'036'854'775'807, 10},
+                                                          {-9'223'372'036'854'775'807, -1},
+                                                          {5, 9'223'372'036'854'775'807}}) {
+    SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+    std::vector<Value> arguments{Value(NumFromInteger(a)), Value(NumFromInteger(b))};
+    const NumberValue called = FindBuiltinEntry(mod)(arguments).number();
+    const ScaledNumber shortcut = exec::ScaledBuiltin(mod, {a, 0}, {b, 0});
+    ASSERT_FALSE(exec::GaveUp(shortcut));
+    NumberValue stored;
+    PiecesOf(shortcut).Store(stored.bytes().data());
+    EXPECT_TRUE(std::ranges::equal(stored.bytes(), called.bytes())) << NumToText(called);
+  }
+  EXPECT_TRUE(exec::GaveUp(exec::ScaledBuiltin(mod, {7, 0}, {0, 0})));
+  EXPECT_TRUE(exec::GaveUp(exec::ScaledBuiltin(mod, {75, -1}, {2, 0})));
 }
 
 // A loop computes these without calling them; it must store the bytes that the call stores.

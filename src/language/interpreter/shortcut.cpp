@@ -202,12 +202,50 @@ const NumberBuiltin* NumberBuiltinOf(uint16_t number) {
   return found == kNumberBuiltins.end() ? nullptr : found;
 }
 
-// The number of the built-in that a call of one Number, giving a Number, calls.
-std::optional<uint16_t> NumberCallOf(const Node& call) {
-  const bool takesOne = call.opcode == kCallExternal && call.operands.size() == 3 &&
-                        call[0].isLeaf() && call[0].literal.size() >= CallDescriptor::kSize &&
-                        Argument(call, 0).opcode == kPassNumber && !CopyBackOf(call, 0);
-  if (!takesOne) return std::nullopt;
+// The remainder of a division that cuts toward zero, of two whole numbers.
+ScaledNumber Remainder(ScaledNumber a, ScaledNumber b) {
+  if (a.exponent != 0 || b.exponent != 0 || b.coefficient == 0) return kGivesUp;
+  return {a.coefficient % b.coefficient, 0};
+}
+
+using PairFunction = ScaledNumber (*)(ScaledNumber, ScaledNumber);
+
+struct NumberPairBuiltin {
+  BuiltinId id;
+  PairFunction function;
+  Compute call;
+};
+
+template <PairFunction Function>
+ScaledNumber CallNumberPairBuiltin(const Shortcut& shortcut) {
+  const ScaledNumber a = shortcut.left->Run();
+  if (GaveUp(a)) return kGivesUp;
+  const ScaledNumber b = shortcut.right->Run();
+  if (GaveUp(b) || !vm.hooks.findBuiltin) return kGivesUp;
+  return Checked(Function(a, b));
+}
+
+template <BuiltinId Id, PairFunction Function>
+constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>};
+
+constexpr std::array kNumberPairBuiltins{
+    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder>,
+};
+
+const NumberPairBuiltin* NumberPairBuiltinOf(uint16_t number) {
+  const auto* found =
+      std::ranges::find(kNumberPairBuiltins, BuiltinId{number}, &NumberPairBuiltin::id);
+  return found == kNumberPairBuiltins.end() ? nullptr : found;
+}
+
+// The number of the built-in that a call of so many Numbers, giving a Number, calls.
+std::optional<uint16_t> NumberCallOf(const Node& call, size_t arguments = 1) {
+  bool takesNumbers = call.opcode == kCallExternal && call.operands.size() == 2 * arguments + 1 &&
+                      call[0].isLeaf() && call[0].literal.size() >= CallDescriptor::kSize;
+  for (size_t i = 0; takesNumbers && i < arguments; ++i) {
+    takesNumbers = Argument(call, i).opcode == kPassNumber && !CopyBackOf(call, i);
+  }
+  if (!takesNumbers) return std::nullopt;
   const CallDescriptor callee = CallDescriptor::Read(call[0].literal);
   if (callee.library || callee.returnType != ExternalType::kNumber) return std::nullopt;
   return callee.number;
@@ -320,12 +358,21 @@ std::optional<Shortcut> OnElement(const Node& node, Compute compute, const Short
   return OnVariable(node[0], {compute, ValueOf(node[1]), value});
 }
 
+std::optional<Shortcut> OnNumberPairCall(const Node& call) {
+  const auto number = NumberCallOf(call, 2);
+  const NumberPairBuiltin* builtin = number ? NumberPairBuiltinOf(*number) : nullptr;
+  const Shortcut* a = builtin ? ValueOf(Argument(call, 0)[0]) : nullptr;
+  const Shortcut* b = a ? ValueOf(Argument(call, 1)[0]) : nullptr;
+  if (!b) return std::nullopt;
+  return Shortcut{builtin->call, a, b};
+}
+
 std::optional<Shortcut> OnNumberCall(const Node& result) {
-  const auto number =
-      result.operands.size() == 1 && result.operands[0] ? NumberCallOf(result[0]) : std::nullopt;
+  if (result.operands.size() != 1 || !result.operands[0]) return std::nullopt;
+  const auto number = NumberCallOf(result[0]);
   const NumberBuiltin* builtin = number ? NumberBuiltinOf(*number) : nullptr;
   const Shortcut* argument = builtin ? ValueOf(Argument(result[0], 0)[0]) : nullptr;
-  if (!argument) return std::nullopt;
+  if (!argument) return OnNumberPairCall(result[0]);
   return Shortcut{builtin->call, argument};
 }
 
@@ -421,6 +468,11 @@ bool PlacedShortcut::Place() {
 ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument) {
   const NumberBuiltin* builtin = NumberBuiltinOf(number);
   return builtin && !GaveUp(argument) ? Checked(builtin->function(argument)) : kGivesUp;
+}
+
+ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber a, ScaledNumber b) {
+  const NumberPairBuiltin* builtin = NumberPairBuiltinOf(number);
+  return builtin && !GaveUp(a) && !GaveUp(b) ? Checked(builtin->function(a, b)) : kGivesUp;
 }
 
 namespace {
