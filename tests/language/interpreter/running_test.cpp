@@ -865,6 +865,46 @@ TEST(Arrays, DynamicOnesGrowSixteenBeyondTheIndexThatReachesPastTheEnd) {
   ArrFree(array);
 }
 
+// Elements without strings or arrays are added a page at a time (4,096 Numbers or Date/Times);
+// each must hold its starting value, and those stored before must stay as the pages grow.
+TEST(Arrays, GrowAcrossPagesWithTheStartingValueInEachNewElement) {
+  for (const ValueClass kind : {ValueClass::kNumber, ValueClass::kDateTime}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const HARRAY array = ArrCreate(kind, {.lower = 0});
+    const auto count = [&] { return ArrGetInfo(array)->count; };
+    const auto text = [&](int32_t index) {
+      return NumToText(ArrGetElement(array, index)->number());
+    };
+    const std::string start = kind == ValueClass::kNumber ? "0" : "";
+    for (const auto& [index, expectedCount] :
+         std::initializer_list<std::pair<int32_t, uint32_t>>{{0, 1},
+                                                             {4090, 4107},
+                                                             {4095, 4107},
+                                                             {4200, 4217},
+                                                             {12'400, 12'417},
+                                                             {30'000, 30'017}}) {
+      EXPECT_TRUE(ArrSetElement(array, index, Value(NumFromInteger(index + 1))));
+      EXPECT_EQ(count(), expectedCount) << index;
+    }
+    for (const int32_t index : {0, 4090, 4095, 4200, 12'400, 30'000})
+      EXPECT_EQ(text(index), std::to_string(index + 1));
+    for (const int32_t index : {1, 4094, 4096, 4106, 4107, 8191, 8192, 12'288, 30'016})
+      EXPECT_EQ(text(index), start) << index;
+    EXPECT_TRUE(ArrSetBounds(array, 0, 4100));
+    EXPECT_EQ(count(), 4101u);
+    EXPECT_EQ(text(4095), "4096");
+    EXPECT_TRUE(ArrSetElement(array, 12'400, Value(NumFromInteger(3))));
+    EXPECT_EQ(text(4200), start);
+    EXPECT_EQ(text(12'400), "3");
+    EXPECT_TRUE(ArrSetBounds(array, 0, -1));
+    EXPECT_TRUE(ArrSetElement(array, 5000, Value(NumFromInteger(7))));
+    EXPECT_EQ(text(4999), start);
+    EXPECT_EQ(text(5016), start);
+    EXPECT_EQ(count(), 5017u);
+    ArrFree(array);
+  }
+}
+
 TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {
   EXPECT_EQ(ArrCreate(ValueClass::kString, {5, 1}), HARRAY::kNone);
   EXPECT_EQ(ArrCreate(ValueClass::kString, {-2'000'000'000, 2'000'000'000}), HARRAY::kNone);
