@@ -188,7 +188,10 @@ TEST(Numbers, ConvertShortDoublesAsTheirTextWould) {
         std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific);
     return NumFromText({text.begin(), written.ptr});
   };
-  std::vector<double> doubles = {0.25,
+  std::vector<double> doubles = {1e-22,
+                                 -3e-21,
+                                 1e-18,
+                                 0.25,
                                  -0.25,
                                  1,
                                  -1,

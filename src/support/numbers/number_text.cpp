@@ -84,9 +84,10 @@ std::optional<NumberValue> FromShortDouble(double value) {
     if (scaled >= kExactIntegers) return std::nullopt;
     for (const double candidate : {scaled, scaled - 1, scaled + 1}) {
       if (candidate <= 0 || candidate / power != size) continue;
-      const NumberValue number =
-          Pack({false, static_cast<Magnitude>(static_cast<uint64_t>(candidate)), -decimals});
-      return value < 0 ? NumNegate(number) : number;
+      const auto whole = static_cast<int64_t>(candidate);
+      NumberValue number;
+      PiecesOf({value < 0 ? -whole : whole, -decimals}).Store(number.bytes().data());
+      return number;
     }
   }
   return std::nullopt;
