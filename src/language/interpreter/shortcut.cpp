@@ -90,6 +90,15 @@ int64_t SmallRelation(int64_t a, int64_t b) {
   return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
 }
 
+// Out of line, so that the way of integers saves no more registers than it needs.
+template <Operation Operate>
+[[gnu::noinline]] ScaledNumber RunPlacedScaled(const PlacedShortcut& placed) {
+  uint8_t* target = placed.targetPlace;
+  const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
+  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
+  return value;
+}
+
 // Integers take a quicker way to the same result. A condition has no target, and stores nothing.
 template <Operation Operate, SmallOperation Small>
 ScaledNumber RunPlaced(const PlacedShortcut& placed) {
@@ -98,9 +107,7 @@ ScaledNumber RunPlaced(const PlacedShortcut& placed) {
     if (target) NumberPieces::Of(small).Store(target);
     return {small, 0};
   }
-  const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
-  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
-  return value;
+  return RunPlacedScaled<Operate>(placed);
 }
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
