@@ -262,8 +262,8 @@ int FinishInstallation(const CopyEngine& engine) {
   WsHourglass(true);
   WsBuildProgmanGroups(engine);
   WsHourglass(false);
-  // Only a PATH that was changed here waits for the system to start again.
-  const bool autoexecIsCurrent = !Ws().hasChangedAutoexec || SearchFile(kSqlLibrary).has_value();
+  // Found, the SQL library shows that the PATH in force already leads to what was installed.
+  const bool autoexecIsCurrent = SearchFile(kSqlLibrary).has_value();
   if (Ws().hasQueryTool) Configure("data.fnksetup", WsString::kQueryToolFailed, true);
   if (Ws().hasRepository) {
     Configure(Ws().isRemote ? "data.grlInstRemote" : "data.grlInstLocal",

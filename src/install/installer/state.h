@@ -33,7 +33,6 @@ struct InstallerState {
   bool hasRepository = false;
   bool hasQueryTool = false;
   bool deletesSelf = false;
-  bool hasChangedAutoexec = false;  // Its PATH takes effect only once the system starts again.
   bool isMonochrome = false;
   std::string programFile;  // The installer's own file, for deleting it.
 

@@ -49,13 +49,20 @@ int SpoolerErrorOf(cairo_status_t status) {
   }
 }
 
-// The document's name without what precedes its last path separator or follows its last dot.
+// The document's name without what precedes its last path separator or follows its last dot,
+// with a dash for each run of blanks, so that the file is easy to name on a command line.
 std::string FileStem(std::string_view document) {
   const size_t slash = document.find_last_of("\\/:");
   std::string_view stem = slash == std::string_view::npos ? document : document.substr(slash + 1);
   stem = stem.substr(0, stem.rfind('.'));
   std::string name;
-  for (const char c : Trim(stem)) name += static_cast<unsigned char>(c) < ' ' ? '_' : c;
+  for (const char c : Trim(stem)) {
+    if (c == ' ' || c == '\t') {
+      if (!name.ends_with('-')) name += '-';
+    } else {
+      name += static_cast<unsigned char>(c) < ' ' ? '_' : c;
+    }
+  }
   return name.empty() ? std::string(kUntitled) : AnsiToUtf8(name);
 }
 
