@@ -2,6 +2,8 @@
 
 #include "platform/kernel/files.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -107,6 +109,13 @@ void Protect(Words& words) {
   fs::permissions(Destination(words.Text()), kWriting, fs::perm_options::remove);
 }
 
+// As a full disk would, but in a way that a test can set up.
+void LimitFiles(Words& words) {
+  const auto size = static_cast<rlim_t>(words.Number());
+  const rlimit limit{.rlim_cur = size, .rlim_max = size};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw ScriptError("the file size cannot be limited");
+}
+
 void Damage(Words& words) {
   constexpr int kMostPlaces = 12;
   const std::string path = words.Text();
@@ -161,6 +170,8 @@ bool TryFileStatement(Words words, const Settings& settings) {
     Write(words);
   } else if (words.Accept("protect")) {
     Protect(words);
+  } else if (words.Accept("limit") && words.Accept("files")) {
+    LimitFiles(words);
   } else if (words.Accept("damage")) {
     Damage(words);
   } else if (words.Accept("await") && words.Accept("file")) {
