@@ -71,6 +71,9 @@ void StrCreateRunHeaps();
 
 // Makes heaps 0 to 11 those stored in the current outline, whichever outline is current later.
 void StrHeapsUseAppSegments();
+// Reads the heaps stored in the current outline, so that a string that does not fit its block is
+// reported as damage of the file before anything uses it.
+void StrCheckStoredHeaps();
 // Both of the above, for the start of a run.
 void StrAttachAppHeaps();
 
