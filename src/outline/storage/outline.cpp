@@ -43,8 +43,13 @@ bool IsSoundInUse(SegmentDescriptor descriptor) {
   const auto flags = descriptor.flags();
   const auto kinds =
       std::ranges::count_if(kKinds, [&](SegmentFlag kind) { return flags.Has(kind); });
-  descriptor.NormalizeMethod();
-  return kinds <= 1 && Raw(descriptor.method()) <= Raw(StorageMethod::kImploded);
+  const bool isOldImploded = flags.Has(SegmentFlag::kOldImploded);
+  return kinds <= 1 && (isOldImploded || Raw(descriptor.method()) <= Raw(StorageMethod::kImploded));
+}
+
+bool IsPlain(SegmentDescriptor descriptor) {
+  return descriptor.method() == StorageMethod::kPlain &&
+         !descriptor.flags().Has(SegmentFlag::kOldImploded);
 }
 
 }  // namespace
@@ -89,7 +94,7 @@ void Outline::CheckTable() {
     const int64_t position = descriptor.filePosition().get();
     const int64_t size = descriptor.size().get();
     require(position < fileSize_);
-    if (descriptor.method() == StorageMethod::kPlain) require(size <= fileSize_ - position);
+    if (IsPlain(descriptor)) require(size <= fileSize_ - position);
   }
   const auto requireSlot = [&](SegmentId id, std::optional<SegmentFlag> kind) {
     if (id == SegmentId::kNone) return;
