@@ -2,6 +2,7 @@
 // takes them down again.
 
 #include <cstdlib>
+#include <optional>
 
 #include "app/command_line.h"
 #include "app/main_loop.h"
@@ -18,6 +19,7 @@
 #include "language/interpreter/run.h"
 #include "outline/outlines.h"
 #include "platform/user/application.h"
+#include "platform/user/message_box.h"
 #include "platform/user/queue.h"
 #include "resources/editor/commands.h"
 #include "runtime/window_hooks.h"
@@ -87,10 +89,17 @@ class EditorApp : public CWinApp {
   // To leave before the main loop, by an option or the "Exit" button, is no failure.
   void Run() override {
     if (commandLine_.endsBeforeOpening) return;
-    if (!EditorFileOpen(commandLine_.fileName, commandLine_.headerOffset)) return;
+    if (!OpenStartupFile()) return;
     if (commandLine_.endsAfterOpening) return;
     if (commandLine_.runs) PostMessage(Editor().mainWindow, WM_COMMAND, kCmdRun);
     AppRun();
+  }
+
+  // Whoever named the file on a terminal reads there too why it does not open.
+  bool OpenStartupFile() {
+    std::optional<MessageBoxEcho> echo;
+    if (!commandLine_.fileName.empty()) echo.emplace();
+    return EditorFileOpen(commandLine_.fileName, commandLine_.headerOffset);
   }
 
   bool AppStartEngine() {

@@ -6,6 +6,7 @@
 #include "editor/dialogs/tool_dialogs.h"
 #include "editor/edited_window.h"
 #include "editor/open_save.h"
+#include "editor/properties/object_commands.h"
 #include "editor/properties/property_menu.h"
 #include "editor/run_control.h"
 #include "language/interpreter/run.h"
@@ -44,8 +45,14 @@ void FitAroundPanel(HWND window) {
   }
 }
 
+// Whether the program may end, once a run has ended and the user has been asked.
+bool MayEnd(HWND window) {
+  return !EdcDeferUntilRunEnds({window, WM_CLOSE}) && OleQueryEndWithOpenObjects() &&
+         EdcQuerySave();
+}
+
 void Close(HWND window) {
-  if (EdcDeferUntilRunEnds({window, WM_CLOSE}) || !EdcQuerySave()) return;
+  if (!MayEnd(window)) return;
   EdcCloseEditedWindow();
   EdcDestroyToolDialogs();
   DestroyWindow(window);
@@ -84,7 +91,7 @@ LResult OUTLINEWNDPROC(HWND window, Message message, WParam wParam, LParam lPara
     case WM_RBUTTONDOWN: ShowMenuItemProperties(); return 0;
     case WM_SETFOCUS: PassFocusToPanel(); return 0;
     case WM_CLOSE: Close(window); return 0;
-    case WM_QUERYENDSESSION: return !EdcDeferUntilRunEnds({window, WM_CLOSE}) && EdcQuerySave();
+    case WM_QUERYENDSESSION: return MayEnd(window);
     case WM_ENDSESSION: EndSession(wParam); return 0;
     case WM_WININICHANGE: FmtResetDefaultProfile(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;

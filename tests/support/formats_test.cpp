@@ -173,6 +173,22 @@ TEST(FieldText, ConvertsByFormat) {
 TEST(FieldText, SaysWhatIsWrong) {
   EXPECT_EQ(TextToNumber("abc", {}).error, ConversionError::kInvalidNumber);
   EXPECT_EQ(TextToNumber("1,5", {}).error, ConversionError::kInvalidNumber);
+  // A number is refused where a value could keep it only rounded: more than 22 digits from the
+  // first to the last that is not zero, however the field shows it.
+  for (auto [format, text, value] :
+       std::initializer_list<std::tuple<FieldFormat, const char*, const char*>>{
+           {{}, "99999999999999999999999", "refused"},
+           {{}, "9999999999999999999999", "9999999999999999999999"},
+           {{}, "0001000000000000000000000000", "1000000000000000000000000"},
+           {{}, "1.0000000000000000000001", "refused"},
+           {{}, "0.0000000000000000000001", "0.0000000000000000000001"},
+           {{}, "1234567890123456789012E+5", "123456789012345678901200000"},
+           {{FormatCode::kCurrency}, "$999,999,999,999,999,999,999.99", "refused"},
+           {{FormatCode::kCurrency}, "$99,999,999,999,999,999,999.99", "99999999999999999999.99"},
+           {{FormatCode::kPercentage}, "12345678901234567890123%", "refused"}}) {
+    const Converted<NumberValue> read = TextToNumber(text, format);
+    EXPECT_EQ(read ? NumToText(read.value) : "refused", value) << text;
+  }
   EXPECT_EQ(TextToNumber("1", {FormatCode::kDate}).error, ConversionError::kInvalidFormat);
   EXPECT_EQ(TextToDate("10:30", {FormatCode::kDate}).error, ConversionError::kInvalidDate);
 }

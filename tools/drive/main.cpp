@@ -93,7 +93,8 @@ bool Drive(const std::string& scriptPath, std::span<char*> arguments) {
                     .findItem = FindItem,
                     .mainWindow = [] { return Services().mainWindow; },
                     .scriptPath = scriptPath,
-                    .toolDirectory = fs::read_symlink("/proc/self/exe").parent_path()};
+                    .toolDirectory = fs::read_symlink("/proc/self/exe").parent_path(),
+                    .outputDirectory = fs::current_path()};
   for (const char* argument : arguments) settings.arguments.push_back(Utf8ToAnsi(argument));
   const Home home;
   return std::ranges::all_of(SplitIntoRuns(script), [&](std::span<const Statement> run) {

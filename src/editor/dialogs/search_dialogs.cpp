@@ -1,5 +1,6 @@
 #include "editor/dialogs/search_dialogs.h"
 
+#include "base/scope.h"
 #include "editor/commands.h"
 #include "editor/dialogs/fields.h"
 #include "editor/dialogs/search.h"
@@ -40,6 +41,19 @@ void ReadSettings(HWND dialog) {
   EdcMenuInit();
 }
 
+// The window that the dialog belongs to waits for the answer too, as a modal box's owner does.
+void SearchEndMessage(HWND dialog) {
+  const bool hasFound = std::exchange(Editor().search.hasFound, false);
+  const HWND parent = GetParent(dialog);
+  const bool blocksParent = IsWindowEnabled(parent);
+  if (blocksParent) EnableWindow(parent, false);
+  const ScopeExit unblock([&] {
+    if (blocksParent) EnableWindow(parent, true);
+  });
+  MessageBoxId(dialog, hasFound ? StringId::kSearchCompleted : StringId::kSearchTextNotFound,
+               MB_ICONINFORMATION);
+}
+
 void ChangeAll(HWND dialog) {
   if (!AedCommitPendingEdit()) return;
   switch (SearchChangeAll()) {
@@ -61,7 +75,7 @@ void Obey(HWND dialog, uint16_t id) {
     EnableWindow(GetDlgItem(dialog, kChangeAll), hasText);
   } else if (hasText && (id == IDOK || id == kChangeAll)) {
     ReadSettings(dialog);
-    id == IDOK ? EdcRepeatFind() : ChangeAll(dialog);
+    id == IDOK ? EdcRepeatFind(dialog) : ChangeAll(dialog);
   }
 }
 
@@ -83,15 +97,13 @@ void EdcOpenChangeDialog() {
   EdcOpenToolDialog(Editor().changeDialog, kChangeDialog, kSearchDialogPlace, EDCDLGFNSEARCH);
 }
 
-void EdcRepeatFind() {
+void EdcRepeatFind(HWND dialog) {
   const std::optional<SearchState::Place> from = AedEditedFieldPlace();
   if (!AedCommitPendingEdit()) return;
   if (const std::optional<SearchState::Place> match = SearchFind(from)) {
     return EdcShowFoundItem(*match);
   }
-  const bool hasFound = std::exchange(Editor().search.hasFound, false);
-  MessageBoxId(hasFound ? StringId::kSearchCompleted : StringId::kSearchTextNotFound,
-               MB_ICONINFORMATION);
+  SearchEndMessage(dialog);
 }
 
 }  // namespace parlotte

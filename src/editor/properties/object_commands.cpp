@@ -249,6 +249,15 @@ void OleReleaseEditorObjects() {
   ForEachAppObject(kObjectPending, [](ObjHandle object) { ObjDeleteObject(object); });
 }
 
+bool OleQueryEndWithOpenObjects() {
+  bool isAnyOpen = false;
+  ForEachAppObject(0, [&](ObjHandle object) { isAnyOpen = isAnyOpen || ObjIsActive(object); });
+  if (!isAnyOpen) return true;
+  return MessageBoxId(Editor().mainWindow, StringId::kObjectsOpenAtEnd,
+                      MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2,
+                      FileNamePart(Editor().filePath)) == IDYES;
+}
+
 void OleUpdateBeforeSave() {
   std::vector<ObjHandle> active;
   ForEachAppObject(0, [&](ObjHandle object) {

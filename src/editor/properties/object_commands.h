@@ -32,5 +32,8 @@ void AedOleObjectNotify(ObjHandle object, ObjNotification notification);
 void OleReleaseEditorObjects();
 // Before the application is saved: asks whether objects that are open elsewhere are to be updated.
 void OleUpdateBeforeSave();
+// Before the program ends: an object that its program still has open would lose what that program
+// saves later, so the user may stay. False when the user chooses to.
+bool OleQueryEndWithOpenObjects();
 
 }  // namespace parlotte

@@ -90,7 +90,8 @@ class PropertyMenu {
   }
 
   void OpenPopup(HMENU popup) {
-    ApplyChanges();  // The sizes on offer depend on a font name that has just been typed.
+    ApplyChanges();          // The sizes on offer depend on a font name that has just been typed.
+    lines_.UpdateGraying();  // An object's program may have given it an object meanwhile.
     selection_ = {};
     cascadeProperty_ = lines_.OpenCascade(popup);
     if (cascadeProperty_ && cascadeProperty_->kind() >= RowKind::kName) {

@@ -38,6 +38,16 @@ inline constexpr uint16_t MB_TASKMODAL = 0x2000;
 // Returns IDOK or another button's id, or 0 if the box could not be shown.
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, uint16_t style = MB_OK);
 
+// While one lives, the caption and text of every message box also go to standard error, one line
+// each, for a user who started the program from a terminal and may not be watching its window.
+class MessageBoxEcho {
+ public:
+  MessageBoxEcho();
+  ~MessageBoxEcho();
+  MessageBoxEcho(const MessageBoxEcho&) = delete;
+  MessageBoxEcho& operator=(const MessageBoxEcho&) = delete;
+};
+
 // Whether a window is an open message box, whose text is that of its control kMessageBoxTextId.
 bool IsMessageBox(HWND window);
 inline constexpr uint16_t kMessageBoxTextId = 100;

@@ -76,6 +76,21 @@ std::string DecorationOf(const FieldFormat& format) {
   return decoration;
 }
 
+// The digits of a number's text that a value must keep to be the number typed: those from the
+// first one that is not zero to the last one that is not, before any exponent.
+size_t SignificantDigits(std::string_view text) {
+  std::string digits;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool isExponent =
+        (text[at] == 'E' || text[at] == 'e') && !digits.empty() && at > 0 && IsDigit(text[at - 1]);
+    if (isExponent) break;
+    if (IsDigit(text[at])) digits += text[at];
+  }
+  const size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 0;
+  return digits.find_last_not_of('0') - first + 1;
+}
+
 // The profile whose separators the field's text has.
 const CountryProfile& ProfileOfText(const FieldFormat& format) {
   return IsUnformatted(format.code) ? FmtDefaultProfile() : format.profile;
@@ -88,6 +103,10 @@ Converted<NumberValue> TextToNumber(std::string_view text, const FieldFormat& fo
   if (Trim(unmasked).empty()) return {};
   if (!IsUnformatted(format.code) && !IsNumberFormat(format.code)) {
     return {.error = ConversionError::kInvalidFormat};
+  }
+  // A number of more digits than a value holds would be rounded without a word.
+  if (SignificantDigits(unmasked) > static_cast<size_t>(kNumberPrecision)) {
+    return {.error = ConversionError::kInvalidNumber};
   }
   auto value = ParseByFormat(unmasked, format);
   if (!value) value = ParseNumberPicture(unmasked, kExponentPicture, ProfileOfText(format));

@@ -1,5 +1,7 @@
 #include "support/objects/presentation.h"
 
+#include <algorithm>
+
 #include "base/words.h"
 #include "platform/gdi/bitmap.h"
 #include "platform/gdi/dc.h"
@@ -18,7 +20,7 @@ constexpr int kBytesPerPixel = 3;
 constexpr int kRowAlignment = 4;
 constexpr int32_t kPixelsPerMeter = 3780;  // 96 dots an inch.
 
-constexpr SIZE kIconPictureSize{112, 64};
+constexpr int kWidestIconPicture = 112;
 constexpr int kIconTop = 4;
 constexpr int kCaptionGap = 2;
 constexpr int kCaptionMargin = 2;
@@ -53,24 +55,27 @@ ByteVector ObjPackDib(const Image& image) {
   return dib;
 }
 
+// As small as the icon and its caption allow, so that a picture of the usual size shows it about
+// as it is drawn: shrunk much, the caption could no longer be read.
 Image ObjIconPicture(std::string_view caption) {
   const Owned<HDC> dc(CreateCompatibleDC());
+  const HICON icon = LoadIcon(IDI_APPLICATION);
+  const Image* iconImage = GetIconImage(icon);
+  const SIZE iconSize = iconImage ? iconImage->size : SIZE{};
+  constexpr unsigned kCaptionFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+  const SIZE text =
+      MeasureText(dc.get(), caption, kCaptionFormat, kWidestIconPicture - 2 * kCaptionMargin);
+  const SIZE size{std::max(iconSize.cx, text.cx) + 2 * kCaptionMargin,
+                  kIconTop + iconSize.cy + kCaptionGap + text.cy + kCaptionMargin};
   const Owned<HBITMAP> bitmap(CreateBitmap(
-      Image{kIconPictureSize,
-            std::vector<Pixel>(kIconPictureSize.cx * kIconPictureSize.cy, kWhitePixel)}));
+      Image{size, std::vector<Pixel>(static_cast<size_t>(size.cx) * size.cy, kWhitePixel)}));
   {
     const Selected selected(dc.get(), bitmap.get());
-    const HICON icon = LoadIcon(IDI_APPLICATION);
-    const Image* iconImage = GetIconImage(icon);
-    const int iconWidth = iconImage ? iconImage->size.cx : 0;
-    const int iconHeight = iconImage ? iconImage->size.cy : 0;
-    DrawIcon(dc.get(), {(kIconPictureSize.cx - iconWidth) / 2, kIconTop}, icon);
+    DrawIcon(dc.get(), {(size.cx - iconSize.cx) / 2, kIconTop}, icon);
     SetBkMode(dc.get(), TRANSPARENT);
-    const int captionTop = kIconTop + iconHeight + kCaptionGap;
-    DrawText(
-        dc.get(), caption,
-        {kCaptionMargin, captionTop, kIconPictureSize.cx - kCaptionMargin, kIconPictureSize.cy},
-        DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+    const int captionTop = kIconTop + iconSize.cy + kCaptionGap;
+    DrawText(dc.get(), caption, {kCaptionMargin, captionTop, size.cx - kCaptionMargin, size.cy},
+             kCaptionFormat);
   }
   return GetBitmapImage(bitmap.get());
 }

@@ -4,6 +4,7 @@
 
 #include "base/scope.h"
 #include "outline/form_units.h"
+#include "platform/user/menu.h"
 #include "platform/user/user.h"
 #include "windows/fonts.h"
 #include "windows/form/extent.h"
@@ -103,7 +104,11 @@ std::vector<RECT> CoveringRects(HWND form) {
   std::vector<RECT> rects;
   const auto addThoseAbove = [&](HWND window) {
     while ((window = GetWindow(window, GW_HWNDPREV))) {
-      if (!IsWindowVisible(window) || WndIsComboListClass(window)) continue;
+      // An open list or menu closes by itself; the form need not move out from under it.
+      if (!IsWindowVisible(window) || WndIsComboListClass(window) ||
+          GetPopupWindowMenu(window) != HMENU{}) {
+        continue;
+      }
       rects.push_back(ScreenToClient(form, GetWindowRect(window)));
     }
   };

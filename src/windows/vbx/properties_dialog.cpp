@@ -1,7 +1,9 @@
 #include "windows/vbx/properties_dialog.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -13,6 +15,7 @@
 #include "platform/gdi/text.h"
 #include "platform/user/dialog.h"
 #include "platform/user/menu.h"
+#include "platform/user/message_box.h"
 #include "platform/user/painting.h"
 #include "platform/user/placement.h"
 #include "platform/user/user.h"
@@ -33,6 +36,7 @@ constexpr std::string_view kEventsCaption = "Events for : %s ";
 constexpr std::string_view kValueLabelText = "Value :";
 constexpr std::string_view kEventsLabelText = "Events :";
 constexpr std::string_view kUnknownType = "DT_DONT_KNOW";
+constexpr std::string_view kInvalidValue = "Invalid property value: %s";
 constexpr size_t kLongestEventName = 79;
 
 constexpr std::string_view kBooleanLines[] = {"0 - False", "1 - True"};
@@ -65,6 +69,8 @@ struct DialogState {
   int popupProperty = -1;        // and the property that they are for.
   bool showsEvents = false;
   bool isFilling = false;
+  // The property whose typed text the control could not take, while the text stays so.
+  std::optional<int> refusedProperty;
 };
 
 VbxControl* ControlOf(const DialogState& state) { return WndVbxControlOf(state.host); }
@@ -148,6 +154,7 @@ void ShowValue(DialogState& state, HWND dialog) {
   const PvbxProperty& type = control->properties()[property];
   const Editor editor = EditorFor(*control, property);
   state.isFilling = true;
+  state.refusedProperty.reset();  // The field shows what the control holds.
   Show(dialog, kValueList, editor == Editor::kList);
   Show(dialog, kValue, editor != Editor::kList);
   Show(dialog, kChooser,
@@ -177,11 +184,12 @@ void Refresh(const DialogState& state) {
   }
 }
 
-void SetFromText(DialogState& state, int property, std::string_view text) {
-  if (VbxControl* control = ControlOf(state)) {
-    WndVbxSetFromText(*control, property, 0, text);
-    Refresh(state);
-  }
+bool SetFromText(DialogState& state, int property, std::string_view text) {
+  VbxControl* control = ControlOf(state);
+  if (!control) return false;
+  const bool isTaken = WndVbxSetFromText(*control, property, 0, text);
+  Refresh(state);
+  return isTaken;
 }
 
 void TakeTypedValue(DialogState& state, HWND dialog) {
@@ -190,8 +198,24 @@ void TakeTypedValue(DialogState& state, HWND dialog) {
   if (state.isFilling || !control || property < 0) return;
   const Editor editor = EditorFor(*control, property);
   if (editor == Editor::kText || editor == Editor::kChooser) {
-    SetFromText(state, property, GetDlgItemText(dialog, kValue));
+    const bool isTaken = SetFromText(state, property, GetDlgItemText(dialog, kValue));
+    state.refusedProperty = isTaken ? std::nullopt : std::optional(property);
   }
+}
+
+// A text that the control refused is not left behind unseen: the user is told, and goes back to
+// it. False when that happened.
+bool LeaveValue(DialogState& state, HWND dialog) {
+  if (!state.refusedProperty) return true;
+  const HWND value = GetDlgItem(dialog, kValue);
+  MessageBox(dialog, Format(kInvalidValue, GetWindowText(value)), GetWindowText(dialog),
+             MB_OK | MB_ICONEXCLAMATION);
+  const auto line = std::ranges::find(state.shown, *state.refusedProperty);
+  SendDlgItemMessage(dialog, kProperties, LB_SETCURSEL,
+                     static_cast<uint16_t>(line - state.shown.begin()));
+  SetFocus(value);
+  SendMessage(value, EM_SETSEL, 0, MakeLong(0, INT16_MAX));
+  return false;
 }
 
 void TakeListValue(DialogState& state, HWND dialog) {
@@ -363,12 +387,15 @@ void MarkEvents(const DialogState& state) {
 void Obey(DialogState& state, HWND dialog, const Command& command) {
   switch (command.id) {
     case IDOK:
+      if (!LeaveValue(state, dialog)) break;
       MarkEvents(state);
       EndDialog(dialog, IDOK);
       break;
     case IDCANCEL: EndDialog(dialog, IDCANCEL); break;
     case kProperties:
-      if (command.notification == LBN_SELCHANGE) ShowValue(state, dialog);
+      if (command.notification == LBN_SELCHANGE && LeaveValue(state, dialog)) {
+        ShowValue(state, dialog);
+      }
       break;
     case kValue:
       if (command.notification == EN_CHANGE) TakeTypedValue(state, dialog);
@@ -378,6 +405,7 @@ void Obey(DialogState& state, HWND dialog, const Command& command) {
       break;
     case kChooser: Choose(state, dialog); break;
     case kViewButton:
+      if (!LeaveValue(state, dialog)) break;
       state.showsEvents = !state.showsEvents;
       ShowView(state, dialog);
       break;

@@ -3,7 +3,9 @@
 
 #include "builtins/dispatch.h"
 #include "harness/runtime/windowed_app.h"
+#include "platform/controls/edit.h"
 #include "platform/kernel/files.h"
+#include "windows/colors.h"
 #include "windows/item_text.h"
 
 namespace parlotte {
@@ -347,6 +349,26 @@ TEST_F(WindowBuiltins, SetColorsAndFonts) {
   app.desktop.Pump();
   const RECT field = GetWindowRect(app["dfName"]);
   EXPECT_EQ(app.desktop.ColorAt({field.right - 8, field.top + 8}), RGB(255, 128, 1));
+}
+
+// A scalable face offers the same eighteen sizes; a text colour of 0x40000000 is the background's.
+TEST_F(WindowBuiltins, OfferFixedSizesAndTextInTheBackgroundColour) {
+  app.ExpectValues({
+      {"VexFontGetNames(FONT_GetScreen, sNames) > 1", "1"},
+      {"VexFontGetSizes(FONT_GetScreen, sNames[0], nSizes)", "18"},
+      {"nSizes[0] = 2 AND nSizes[4] = 9 AND nSizes[12] = 24 AND nSizes[17] = 72", "1"},
+      {"VexFontGetSizes(FONT_GetScreen, 'No Such Face', nSizes)", "0"},
+      {"VexColorSet(frm.dfName, COLOR_IndexWindow, VexColorFromRGB(0, 0, 255))", "1"},
+      {"VexColorSet(frm.dfName, COLOR_IndexWindowText, 1073741824)", "1"},
+      {"Set frm.dfName = 'MMMM'"},
+  });
+  EXPECT_EQ(WndGetItemColors(app["dfName"]).text, RGB(0, 0, 255));
+  SendMessage(app["dfName"], EM_SETSEL, 0, MakeLong(INT16_MAX, INT16_MAX));  // No highlight.
+  app.desktop.Pump();
+  const RECT field = GetWindowRect(app["dfName"]);
+  for (int x = field.left + 3; x < field.left + 30; ++x) {
+    ASSERT_EQ(app.desktop.ColorAt({x, field.top + field.height() / 2}), RGB(0, 0, 255)) << x;
+  }
 }
 
 TEST_F(WindowBuiltins, AMessageBoxShutsOutEveryWindow) {

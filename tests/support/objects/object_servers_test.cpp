@@ -114,8 +114,12 @@ TEST_F(ObjectServers, TellOnlyOfTheEndOfAServerThatChangedNothing) {
   Tell("exit");
   PollUntilEnded(object);
   EXPECT_THAT(heard, ElementsAre(ObjNotification::kClosed));
-  // Not a bitmap: the icon and the name stand for it.
-  EXPECT_EQ(ObjQueryBounds(object).cx, Himetric(112));
+  // Not a bitmap: the icon and the name stand for it, in no more room than they need, so that a
+  // picture of the usual size need not shrink them out of reading.
+  const SIZE bounds = ObjQueryBounds(object);
+  EXPECT_GT(bounds.cx, Himetric(32));
+  EXPECT_LT(bounds.cx, Himetric(72));
+  EXPECT_LT(bounds.cy, Himetric(64));
   EXPECT_EQ(ObjEnumVerbs(object), std::vector<std::string>{"&Edit"});
 }
 

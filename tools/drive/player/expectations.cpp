@@ -1,6 +1,7 @@
 // The statements that look at the running program.
 
 #include <algorithm>
+#include <filesystem>
 #include <ostream>
 
 #include "base/code_page.h"
@@ -140,8 +141,10 @@ void Expect(Words& words, const Stage& stage) {
   while (!words.empty()) ExpectProperty(words, target);
 }
 
+// A relative path lies in the script's output folder, whatever directory the program has moved to.
 void SaveShot(Words& words, const Stage& stage) {
-  const std::string path = AnsiToUtf8(words.Text());
+  const std::string path =
+      std::filesystem::path(stage.settings.outputDirectory) / AnsiToUtf8(words.Text());
   Require(WritePng(Screen(), path), "cannot write " + path);
   stage.out << "saved " << path << "\n";
 }

@@ -17,8 +17,9 @@ struct Settings {
   std::function<int(std::span<const std::string> arguments)> installer{};
   ItemFinder findItem{};
   std::function<HWND()> mainWindow{};  // The one whose closing ends the program.
-  std::string scriptPath{};     // Names the script in reports; files are looked for from there.
-  std::string toolDirectory{};  // Where mkapp is.
+  std::string scriptPath{};       // Names the script in reports; files are looked for from there.
+  std::string toolDirectory{};    // Where mkapp is.
+  std::string outputDirectory{};  // Where screenshots named by a relative path go.
   std::function<void(const Statement&)> onStatement{};
 };
 

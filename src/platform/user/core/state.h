@@ -141,6 +141,7 @@ struct State {
   HWND desktop{};
   int defaultPlacements = 0;
   bool isAskingToEnd = false;
+  int messageBoxEchoes = 0;  // MessageBoxEcho scopes that are open.
 
   InputState input;
   QueueState queue;

@@ -1,5 +1,9 @@
 #include "platform/user/message_box.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "base/code_page.h"
 #include "base/scope.h"
 #include "platform/controls/button.h"
 #include "platform/controls/static.h"
@@ -135,9 +139,26 @@ int Show(HWND owner, const Box& box, std::string_view caption, uint16_t style) {
   return std::max(answer, 0);
 }
 
+// The lines of a box's text are joined by blanks, and the caption goes before them.
+void Echo(std::string_view text, std::string_view caption) {
+  std::string line(caption);
+  line += ":";
+  for (std::string_view rest = text; !rest.empty();) {
+    const size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+    if (end > 0) line += " " + std::string(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  std::fprintf(stderr, "%s\n", AnsiToUtf8(line).c_str());
+  std::fflush(stderr);
+}
+
 }  // namespace
 
+MessageBoxEcho::MessageBoxEcho() { ++user::GetState().messageBoxEchoes; }
+MessageBoxEcho::~MessageBoxEcho() { --user::GetState().messageBoxEchoes; }
+
 int MessageBox(HWND owner, std::string_view text, std::string_view caption, uint16_t style) {
+  if (user::GetState().messageBoxEchoes > 0) Echo(text, caption);
   const HWND activeBefore = GetActiveWindow();
   std::vector<HWND> blocked;
   // No message is sent while an exception passes, for its handler might throw another.
