@@ -1,6 +1,7 @@
 #include "support/database/number_binding.h"
 
 #include <array>
+#include <cmath>
 
 #include "support/numbers/small_integer.h"
 
@@ -32,6 +33,23 @@ std::optional<double> QuickDouble(const NumberValue& number) {
   static_assert(kMaxScaledDecimals <= kExactPowersOfTen);
   return static_cast<double>(scaled.coefficient) /
          kPowersOfTen[static_cast<size_t>(-scaled.exponent)];
+}
+
+// No two decimals of up to 15 digits have the same nearest double, so the one found here is the
+// one that the double's shortest digits give. Zero, with its sign, is left to them.
+std::optional<NumberValue> QuickNumber(double real) {
+  constexpr auto kKept = static_cast<double>(kKeptCoefficient);
+  if (!(std::fabs(real) < kKept) || real == 0.0) return std::nullopt;
+  for (size_t decimals = 0; decimals <= kMaxScaledDecimals; ++decimals) {
+    const double shifted = real * kPowersOfTen[decimals];
+    if (!(std::fabs(shifted) < kKept)) break;
+    const auto coefficient = static_cast<int64_t>(shifted + (shifted < 0 ? -0.5 : 0.5));
+    if (static_cast<double>(coefficient) / kPowersOfTen[decimals] != real) continue;
+    NumberValue number;
+    PiecesOf({coefficient, -static_cast<int>(decimals)}).Store(number.bytes().data());
+    return number;
+  }
+  return std::nullopt;
 }
 
 std::optional<double> DoubleThatKeeps(const NumberValue& number) {

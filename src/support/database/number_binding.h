@@ -1,4 +1,5 @@
-// A number goes to SQLite as an integer or a double when that gives it back unchanged.
+// A number goes to SQLite as an integer or a double when that gives it back unchanged, and a
+// double comes back as the number of its shortest digits.
 #pragma once
 
 #include <optional>
@@ -13,5 +14,9 @@ std::optional<double> QuickDouble(const NumberValue& number);
 
 // The double whose shortest digits give the number back, found through the digits of both.
 std::optional<double> DoubleThatKeeps(const NumberValue& number);
+
+// The number of a double that a decimal of at most 15 digits gives, found without its digits;
+// nothing for any other double, which NumFromDouble then reads.
+std::optional<NumberValue> QuickNumber(double real);
 
 }  // namespace parlotte
