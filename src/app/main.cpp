@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(Utf8ToAnsi(argv[i]));
   std::error_code ignored;
-  SetCurrentDirectory(Utf8ToAnsi(std::filesystem::current_path(ignored).native()));
+  SetCurrentDirectory(DosPathOfHost(std::filesystem::current_path(ignored).native()));
 
   const auto host = OpenSdlHost("Parlotte");
   if (!host) return EXIT_FAILURE;

@@ -14,6 +14,7 @@ constexpr size_t kMaxWidth = 1024;
 struct Conversion {
   bool leftJustified = false;
   bool zeroPadded = false;
+  bool isAlternate = false;  // A hexadecimal number other than 0 begins with 0x.
   bool isLong = false;
   size_t width = 0;
   std::optional<size_t> precision;
@@ -31,8 +32,17 @@ size_t TakeCount(std::string_view& format) {
 // Reads what follows a percent sign.
 Conversion TakeConversion(std::string_view& format) {
   Conversion conversion;
-  conversion.leftJustified = ConsumePrefix(format, "-");
-  conversion.zeroPadded = ConsumePrefix(format, "0");
+  while (true) {
+    if (ConsumePrefix(format, "-")) {
+      conversion.leftJustified = true;
+    } else if (ConsumePrefix(format, "0")) {
+      conversion.zeroPadded = true;
+    } else if (ConsumePrefix(format, "#")) {
+      conversion.isAlternate = true;
+    } else {
+      break;
+    }
+  }
   conversion.width = TakeCount(format);
   if (ConsumePrefix(format, ".")) conversion.precision = TakeCount(format);
   ConsumePrefix(format, "F");
@@ -56,17 +66,19 @@ std::string NumberText(int64_t number, const Conversion& conversion) {
   if (conversion.letter == 'c') return std::string(1, static_cast<char>(number));
 
   const bool isHex = conversion.letter == 'x' || conversion.letter == 'X';
+  const int64_t narrowed = Narrow(number, conversion);
   std::array<char, 24> buffer;
-  const auto [end, error] =
-      std::to_chars(buffer.begin(), buffer.end(), Narrow(number, conversion), isHex ? 16 : 10);
+  const auto [end, error] = std::to_chars(buffer.begin(), buffer.end(), narrowed, isHex ? 16 : 10);
   std::string text(buffer.begin(), end);
 
+  const std::string_view prefix = conversion.isAlternate && isHex && narrowed != 0 ? "0x" : "";
   const size_t signLength = text.starts_with('-') ? 1 : 0;
   size_t length = conversion.precision.value_or(0) + signLength;
   if (conversion.zeroPadded && !conversion.leftJustified) {
-    length = std::max(length, conversion.width);
+    length = std::max(length, conversion.width - std::min(conversion.width, prefix.size()));
   }
   if (text.size() < length) text.insert(signLength, length - text.size(), '0');
+  text.insert(0, prefix);
   return conversion.letter == 'X' ? ToUpper(text) : text;
 }
 

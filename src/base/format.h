@@ -1,6 +1,7 @@
 // The one formatter for the system's texts.
 //
-// It knows %s, %c, %d, %i, %u, %x, %X and %%, with the flags "-" and "0", a width and a precision.
+// It knows %s, %c, %d, %i, %u, %x, %X and %%, with the flags "-", "0" and "#", a width and a
+// precision.
 // A number is cut to 16 bits unless the conversion has "l" (%ld), which makes it 32; "F" (%Fs) is
 // accepted and means nothing. A missing argument gives no text, and a mismatched one is shown as
 // what it is.

@@ -154,6 +154,13 @@ bool EdcTranslateAccelerator(const MSG& message) {
 
   const bool isTyping =
       message.hwnd == Editor().editedField || message.hwnd == WndDesignState().labelEditor;
+  // The items are clicked in turn on the form, which keeps the focus; Escape there ends the
+  // numbering as it does in the box.
+  if (isDesignWindow && !isTyping && FedTabOrderDialog() && message.message == WM_KEYDOWN &&
+      message.wParam == VK_ESCAPE) {
+    FedCloseTabOrder();
+    return true;
+  }
   if (TranslateAccelerator(Editor().mainWindow, isTyping ? kEditAccelerators : kOutlineAccelerators,
                            message)) {
     return true;

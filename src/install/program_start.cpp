@@ -11,7 +11,7 @@ ProgramStart StartInstallProgram(int argc, char** argv) {
   ProgramStart start;
   for (int i = 1; i < argc; ++i) start.arguments.push_back(Utf8ToAnsi(argv[i]));
   std::error_code ignored;
-  SetCurrentDirectory(Utf8ToAnsi(std::filesystem::current_path(ignored).native()));
+  SetCurrentDirectory(DosPathOfHost(std::filesystem::current_path(ignored).native()));
   start.programFile = Utf8ToAnsi(std::filesystem::read_symlink("/proc/self/exe", ignored).native());
   return start;
 }

@@ -1,6 +1,7 @@
 #include "sql/connections.h"
 
 #include "base/format.h"
+#include "base/text.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/pump.h"
 #include "language/interpreter/variables.h"
@@ -132,9 +133,13 @@ SqlResult SqlConnectHandle(SqlHandle& handle, const SqlLogin& fallback) {
   return true;
 }
 
+// A level that begins with the one in force, in either case, leaves the database alone.
 SqlResult SqlSetIsolationLevel(SqlHandle handle, std::string_view level) {
   return SqlWithPolicy(handle, [&](SqlCursor& cursor) {
-    cursor.library.SetParameter(DbParameter::kIsolation, std::string(level));
+    const std::string inForce = DbToText(cursor.library.GetParameter(DbParameter::kIsolation));
+    if (!StartsWithIgnoringCase(level, inForce)) {
+      cursor.library.SetParameter(DbParameter::kIsolation, std::string(level));
+    }
     return true;
   });
 }

@@ -23,6 +23,7 @@ namespace {
 constexpr size_t kMostArguments = 255;
 constexpr int kMessageSize = 32000;
 constexpr size_t kLeastDynamicElements = 2;  // sent of a dynamic array, however few it holds
+constexpr long kOracleBrands[] = {4, 28};
 
 struct CallText {
   std::string_view name;
@@ -244,6 +245,14 @@ void Prepare(SqlHandle handle, std::string_view command) {
   });
 }
 
+// Oracle's brands, and any other server whose driver lists the parameters of its procedures. The
+// embedded database has no stored procedures.
+bool CallsProcedures(const SqlCursor& cursor) {
+  const long brand = NumToLong(DbToNumber(cursor.library.GetParameter(DbParameter::kBrand)));
+  if (std::ranges::find(kOracleBrands, brand) != std::end(kOracleBrands)) return true;
+  return brand != Raw(DbBrand::kEmbedded) && cursor.library.DescribesProcedures();
+}
+
 SqlResult Refuse(const PlsqlFault& fault) {
   SqlFatalErrorBox(fault.Text());
   return false;
@@ -254,7 +263,7 @@ SqlResult Refuse(const PlsqlFault& fault) {
 SqlResult SqlPLSQLCommand(SqlHandle handle, std::string_view command) {
   const std::shared_ptr<SqlCursor> cursor = SqlCurCheck(handle);
   if (!cursor) return false;
-  if (!cursor->library.DescribesProcedures()) return Refuse({StringId::kPlsqlNotOracle});
+  if (!CallsProcedures(*cursor)) return Refuse({StringId::kPlsqlNotOracle});
   Prepare(handle, command);
 
   const HITEM context = ExecCurrentContext().statement;

@@ -1,4 +1,5 @@
 // A column's window, which answers for the column and stands in for its editor.
+#include "platform/controls/control.h"
 #include "platform/controls/edit.h"
 #include "table/cell_editor.h"
 #include "table/cells.h"
@@ -73,9 +74,7 @@ std::optional<LResult> HandleWindowMessage(TableInstance& table, Column& column,
       column.title = m.lParam.Text().value_or("");
       table.view()->Notify(Change::kLayout);
       return true;
-    case WM_GETTEXT:
-      if (auto* text = m.lParam.Get<std::string>()) *text = column.title;
-      [[fallthrough]];
+    case WM_GETTEXT: return controls::AnswerTextWithin(m.wParam, m.lParam, column.title);
     case WM_GETTEXTLENGTH: return column.title.size();
     default: return std::nullopt;
   }

@@ -1,6 +1,7 @@
 // The TBM_ messages: unpacking their arguments and packing their answers.
 #include "base/scope.h"
 #include "base/words.h"
+#include "platform/controls/control.h"
 #include "platform/user/message_box.h"
 #include "table/cells.h"
 #include "table/columns.h"
@@ -44,6 +45,10 @@ int ReadCell(TableInstance& table, TableCell* cell, RowSource source, CellReader
     return 0;
   if (source == RowSource::kAsItIs) table.contextRow = table.rows.NumberToPosition(cell->row);
   if (column) cell->contents = read(table, *column);
+  if (cell->maximum > 0) {
+    const size_t room = cell->maximum - (read == TblGetCellText);  // Text keeps one for its zero.
+    cell->contents.resize(std::min(cell->contents.size(), room));
+  }
   return static_cast<int>(cell->contents.size());
 }
 
@@ -257,9 +262,8 @@ Answer HandleRowHeaderMessage(TableInstance& table, const MSG& m) {
       header.title = m.lParam.Text().value_or("");
       table.view()->Notify(Change::kLayout);
       return 0;
-    case TBM_GetRowHeaderTitle:
-      if (auto* title = m.lParam.Get<std::string>()) *title = header.title;
-      [[fallthrough]];
+    case TBM_GetRowHeaderTitle:  // A room of 0 leaves the buffer alone.
+      return m.wParam ? controls::AnswerTextWithin(m.wParam, m.lParam, header.title) : 0;
     case TBM_GetRowHeaderTitleLength: return header.title.size();
     default: return std::nullopt;
   }

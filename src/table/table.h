@@ -248,6 +248,7 @@ enum TableNotification : uint16_t {
   TBN_CellEdit = 1794,
   TBN_CellChanged = 1795,
   TBN_OutOfMemory = 1796,
+  TBN_OutOfRoom = 1799,  // The table sends none; its owner takes one as it takes the two beside it.
   TBN_Click = 1800,
   TBN_DoubleClick = 1801,
   TBN_Destroy = 1802,
@@ -290,6 +291,9 @@ struct TableCell {
   int row = 0;  // Only for the messages with "Row" in their name; the others use the context row.
   ColumnId column = 0;
   std::string contents{};
+  // A read gives at most this many bytes of data, or this many less one characters of text, as
+  // a buffer of this size with its terminating zero would hold. 0 reads all.
+  int maximum = 0;
 };
 
 struct TableRowSearch {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/controls/control.h"
 #include "platform/gdi/gdi.h"
 #include "platform/user/user.h"
 #include "windows/frames.h"
@@ -45,6 +46,7 @@ class StatusBar {
       case WM_ERASEBKGND: return true;
       case WM_PAINT: Paint(); return 0;
       case WM_SETTEXT: return ShowText(lParam);
+      case WM_GETTEXT: return controls::AnswerTextWithin(wParam, lParam, Text());
       case WM_SHOWWINDOW: Poll(wParam); return std::nullopt;
       case WM_TIMER:
         if (ReadKeys() != shown_) Redraw();
@@ -74,6 +76,12 @@ class StatusBar {
     return result;
   }
 
+  std::string Text() const {
+    std::string text;
+    DefWindowProc(window_, WM_GETTEXT, 0, &text);
+    return text;
+  }
+
   void Poll(bool visible) const {
     KillTimer(window_, kKeyTimer);
     if (visible && hasIndicators_) SetTimer(window_, kKeyTimer, kKeyPollMilliseconds);
@@ -92,7 +100,7 @@ class StatusBar {
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     if (hasIndicators_) PaintIndicators(dc, room);
     room.left = room.bottom / 2;
-    DrawText(dc, GetWindowText(window_), room, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawText(dc, Text(), room, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   }
 
   // Takes their place off the right of the room.

@@ -55,6 +55,7 @@ void NotifyApplication(HWND table, TableNotification code, HWND column) {
       return Raise(table, column, VEM_AnyEdit);
     case TBN_RowEdited: return ShowEditMark(table);
     case TBN_OutOfMemory:
+    case TBN_OutOfRoom:
     case TBN_CacheFull: return Raise(table, {}, VEM_CacheFull);
     case TBN_Click: return Raise(table, column, VEM_Click);
     case TBN_DoubleClick: return RaiseDoubleClick(table, column);

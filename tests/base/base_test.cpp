@@ -66,6 +66,9 @@ TEST(Format, FollowsItsConversionsAndSurvivesWrongArguments) {
            {Format("%lX %04x %03d %c 5%%", 0xABCDEF, 255, -5, 'z'), "ABCDEF 00ff -05 z 5%"},
            {Format("%s, %d, %s.", 7, "text"), "7, text, ."},
            {Format("cut off %"), "cut off "},
+           {Format("%#08lx|%#08lx|%#08lx|%#lX", 0x800000, 0xFF, 0, 0xAB),
+            "0x800000|0x0000ff|00000000|0XAB"},
+           {Format("%-#6x|%0-#6x|%#x", 10, 10, 0), "0xa   |0xa   |0"},
        }) {
     EXPECT_EQ(actual, expected);
   }

@@ -184,10 +184,14 @@ TEST(StoredProcedureDates, ReadTheDatabasesSevenBytes) {
   for (const auto& [date, text] : cases) EXPECT_EQ(PlsqlDateToText(date), text) << text;
 }
 
-TEST(StoredProceduresOfSqlite, AreNeverFound) {
+// It has no stored procedures: the command is refused before anything is asked of it, and the
+// handle keeps the statement that it had.
+TEST(StoredProceduresOfSqlite, AreRefusedBeforeTheDatabaseIsAsked) {
   const std::unique_ptr<WindowlessApp> app = Connect("shop");
+  app->ExpectValues({{"SqlPrepare(h, 'SELECT 7 INTO :n')", "1"}});
   EXPECT_EQ(app->Evaluate("SqlPLSQLCommand(h, 'adjust(5, n, s)')"), "halted");
-  EXPECT_THAT(app->TakeBoxes(), HasSubstr("No PL/SQL function match."));
+  EXPECT_THAT(app->TakeBoxes(), HasSubstr("SQL Error:\r\nNot a PL/SQL Oracle database.\r\n"));
+  app->ExpectValues({{"SqlExecute(h) AND SqlFetchNext(h, heard)", "1"}, {"n", "7"}});
 }
 
 }  // namespace

@@ -256,6 +256,18 @@ TEST_P(SqlBuiltins, OfferErrorsToTheBlockAndThenToTheApplication) {
   });
 }
 
+// The level in force is compared with the start of the one asked for, in either case; only
+// another level goes to the database.
+TEST_P(SqlBuiltins, SetOnlyAnIsolationLevelThatIsNotInForce) {
+  app_->ExpectValues({
+      {"SqlSetIsolationLevel(h, 'rl') + SqlSetIsolationLevel(h, 'RLX')", "2"},
+      {"SqlSetIsolationLevel(h, 'rr') + SqlSetIsolationLevel(h, 'Rr, or not')", "2"},
+      {"Set heard = 0"},
+      {"SqlSetIsolationLevel(h, 'R') * 1000 + VexNumberMin(heard, 1)", "1"},
+      {"SqlSetIsolationLevel(h, 'cs')", "1"},
+  });
+}
+
 TEST_P(SqlBuiltins, CommitAtTheEndOfARunUnlessItEndsInAnError) {
   app_->ExpectValues({{"Insert(4, 'kept')", "1"}});
   Start();

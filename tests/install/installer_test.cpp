@@ -25,6 +25,7 @@ using testing::HasSubstr;
 constexpr std::string_view kProgram =
     "the program's bytes, the program's bytes, the program's bytes";
 constexpr std::string_view kSample = "the sample application";
+constexpr std::string_view kIcon = "the program's icon";
 
 std::string Compressed(std::string_view text) {
   const ByteVector packed = CompressSzdd(ByteVector(text.begin(), text.end()));
@@ -34,11 +35,12 @@ std::string Compressed(std::string_view text) {
 // The distribution's own INF, with sizes of the test's files.
 std::string Inf() {
   std::string inf = FileContents(SourcePath("src/install/dist/BRENLOW.INF.in"));
-  for (auto [name, value] : {std::pair{"@PARLOTTE_SIZE@", kProgram.size()},
-                             std::pair{"@PARLOTTE_PACKED@", Compressed(kProgram).size()},
-                             std::pair{"@ORDERS_SIZE@", kSample.size()},
-                             std::pair{"@ORDERS_PACKED@", Compressed(kSample).size()},
-                             std::pair{"@INF_SIZE@", size_t{900}}}) {
+  for (auto [name, value] :
+       {std::pair{"@PARLOTTE_SIZE@", kProgram.size()},
+        std::pair{"@PARLOTTE_PACKED@", Compressed(kProgram).size()},
+        std::pair{"@ORDERS_SIZE@", kSample.size()},
+        std::pair{"@ORDERS_PACKED@", Compressed(kSample).size()},
+        std::pair{"@ICON_SIZE@", kIcon.size()}, std::pair{"@INF_SIZE@", size_t{900}}}) {
     inf.replace(inf.find(name), std::string_view(name).size(), std::to_string(value));
   }
   return inf;
@@ -50,6 +52,7 @@ class Installer : public testing::Test {
     PutFile(ScratchPath("drive_c/DIST/BRENLOW.INF"), Inf());
     PutFile(ScratchPath("drive_c/DIST/PARLOTTE.BI_"), Compressed(kProgram));
     PutFile(ScratchPath("drive_c/DIST/ORDERS.RU_"), Compressed(kSample));
+    PutFile(ScratchPath("drive_c/DIST/PARLOTTE.PNG"), kIcon);
   }
 
   int Install() {
@@ -76,15 +79,15 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
     desktop.Press("Enter");
   });
   EXPECT_EQ(Install(), 1);
-  // Without an AUTOEXEC.BAT no PATH was changed, so nothing waits for a restart.
-  EXPECT_THAT(completion, HasSubstr("Installation is Complete."));
+  // The distribution has no SQL library for the system to find.
+  EXPECT_THAT(completion, HasSubstr("you will need to exit Windows and reboot"));
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/parlotte")), kProgram);
   EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/SAMPLES/orders.run")), kSample);
   EXPECT_THAT(FileContents(ScratchPath("drive_c/PARLOTTE/BRENLOW.INF")), HasSubstr("installed=1"));
   EXPECT_EQ(GetProfileString("Tessaline", "CompressSegments", ""), "1");
   EXPECT_FALSE(DirectoryExists("C:\\PARLOTTE\\TMP"));
 
-  // The INF's one group, with its one item, is in the desktop's menu, and Program Manager knows it.
+  // The INF's one group, with its items, is in the desktop's menu, and Program Manager knows it.
   EXPECT_EQ(GetProfileString("Groups", "Group1", "", "PROGMAN.INI"), "Parlotte");
   EXPECT_EQ(GetProfileString("Settings", "Window", "", "PROGMAN.INI"), "102 76 922 616 1");
   EXPECT_EQ(FileContents(ScratchPath("xdg-data/desktop-directories/parlotte.directory")),
@@ -96,7 +99,16 @@ TEST_F(Installer, InstallsTheDistributionWithItsDefaults) {
               HasSubstr("\nExec=env PARLOTTE_HOME=" + std::string(std::getenv("PARLOTTE_HOME")) +
                         " " + ScratchPath("drive_c/PARLOTTE/parlotte") + "\n"));
   EXPECT_THAT(entry, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
-  EXPECT_THAT(entry, HasSubstr("\nCategories=X-parlotte;\n"));
+  EXPECT_THAT(entry, HasSubstr("\nCategories=Utility;X-parlotte;\n"));
+  EXPECT_THAT(entry, HasSubstr("\nIcon=" + ScratchPath("drive_c/PARLOTTE/parlotte.png") + "\n"));
+  EXPECT_EQ(FileContents(ScratchPath("drive_c/PARLOTTE/parlotte.png")), kIcon);
+  // The sample's item names it from the folder that the entry starts in.
+  const std::string sample =
+      FileContents(ScratchPath("xdg-data/applications/parlotte/orders-sample.desktop"));
+  EXPECT_THAT(sample, HasSubstr("\nName=Orders Sample\n"));
+  EXPECT_THAT(sample, HasSubstr(" " + ScratchPath("drive_c/PARLOTTE/parlotte") +
+                                " -R \"SAMPLES\\\\\\\\orders.run\"\n"));
+  EXPECT_THAT(sample, HasSubstr("\nPath=" + ScratchPath("drive_c/PARLOTTE") + "\n"));
   // The desktop shows the group as a submenu of its own.
   EXPECT_THAT(
       FileContents(ScratchPath("xdg-config/menus/applications-merged/parlotte-parlotte.menu")),

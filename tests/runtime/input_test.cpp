@@ -279,6 +279,13 @@ TEST(Lists, AComboBoxTellsOfChoicesAndEdits) {
 
   WndSetItemText(app["cmbFixed"], "nor");
   EXPECT_EQ(WndGetItemText(app["cmbFixed"]), "Norway");
+  // Its text is its line, cut to the room that WM_GETTEXT gives, a terminating zero included.
+  for (auto [room, expected] : {std::pair{4, "Nor"}, {0, ""}, {99, "Norway"}}) {
+    std::string text = "old";
+    EXPECT_EQ(SendMessage(app["cmbFixed"], WM_GETTEXT, room, &text).number(),
+              std::strlen(expected));
+    EXPECT_EQ(text, expected) << room;
+  }
 }
 
 // A search begins after the line that it is given and goes round once. With a double-byte

@@ -138,5 +138,17 @@ TEST_F(Menus, TheStatusBarFollowsTheLockKeys) {
   EXPECT_GT(blackPixels(), before);
 }
 
+// The size of the buffer goes with the message, its terminating zero included.
+TEST_F(Menus, TheStatusBarGivesNoMoreOfItsTextThanTheBufferHolds) {
+  const HWND bar = GetDlgItem(WndOuterWindow(app["mdiMain"]), kStatusBarId);
+  ASSERT_TRUE(WndStatusSetText(app["mdiMain"], "Ready"));
+  for (auto [size, expected] : {std::pair{5, "Read"}, {1, ""}, {0, ""}, {99, "Ready"}}) {
+    std::string text = "old";
+    EXPECT_EQ(SendMessage(bar, WM_GETTEXT, size, &text).number(), std::strlen(expected)) << size;
+    EXPECT_EQ(text, expected) << size;
+  }
+  EXPECT_EQ(SendMessage(bar, WM_GETTEXTLENGTH).number(), 5);
+}
+
 }  // namespace
 }  // namespace parlotte

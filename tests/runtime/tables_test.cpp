@@ -4,6 +4,7 @@
 #include "harness/runtime/windowed_app.h"
 #include "table/table.h"
 #include "windows/columns.h"
+#include "windows/table_notify.h"
 
 namespace parlotte {
 namespace {
@@ -51,6 +52,8 @@ class Tables : public testing::Test {
                   Return VALIDATE_Ok
                 On VEM_Click
                   Set sLog = sLog || 'column '
+                On VEM_CacheFull
+                  Set sLog = sLog || 'column full '
             Column: colCode
               Input Mask: 99-99
           Message Actions
@@ -60,6 +63,8 @@ class Tables : public testing::Test {
               Return TBL_RowFetched
             On VEM_Click
               Set sLog = sLog || 'row ' || VexNumberToStrX( lParam, 0 )
+            On VEM_CacheFull
+              Set sLog = sLog || 'full '
   )"};
 };
 
@@ -85,6 +90,16 @@ TEST_F(Tables, ValidateACellBeforeTheFocusLeavesIt) {
   EXPECT_EQ(GetFocus(), app["dfAfter"]);
   EXPECT_EQ(ColumnText(app["colPrice"]), "$7.00");
   EXPECT_EQ(ColumnText(app["colCode"]), "56-78");
+}
+
+// The table sends no 1799 of its own; one that comes is taken as the other two.
+TEST_F(Tables, HearThatTheyHaveNoRoomLeftThoughAColumnIsNamed) {
+  const uint16_t column = GetDlgCtrlID(app["colPrice"]);
+  for (TableNotification code : {TBN_OutOfMemory, TBN_OutOfRoom, TBN_CacheFull}) {
+    app.Evaluate("Set sLog = ''");
+    WndTableNotify(app["tbl"], code, column);
+    EXPECT_EQ(app.Evaluate("sLog"), "full ") << code;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/controls/edit.h"
 #include "platform/user/dialog.h"
 #include "resources/dialogs/table_buttons.h"
+#include "support/controls3d/controls3d.h"
 
 namespace parlotte {
 namespace {
@@ -35,6 +36,11 @@ class FormViewTest : public testing::Test, public TableHost {
       if (GetWindowText(window) == label) return window;
     }
     return {};
+  }
+  // The table's child that holds a control of a field.
+  HWND FieldOf(HWND control) {
+    while (control && GetParent(control) != table) control = GetParent(control);
+    return control;
   }
   std::vector<bool> EnabledButtons() {
     std::vector<bool> enabled;
@@ -160,6 +166,14 @@ TEST_F(FormViewTest, ARadioGroupIsDefinedInADialogAndWritesItsValue) {
   Send(TBM_GetColumnButtonData, 2, &definition);
   EXPECT_EQ(definition.bytes, "City\0Low\0L\0High\0H\0\0"s);
   EXPECT_EQ(definition.defaultButton, 0) << "the default follows its entry";
+  desktop.Pump();
+  EXPECT_EQ(GetDlgCtrlID(Control("High")), 2);
+  for (HWND control : ChildWindows(GetParent(Control("High")))) {
+    if (GetClassName(control) == k3dGroupBoxClass) {
+      EXPECT_EQ(GetDlgCtrlID(control), 0);
+    }
+  }
+  EXPECT_EQ(GetDlgCtrlID(FieldOf(Control("High"))), 0x8002 + 3);
   const TableColumnDesc added{.width = 50, .flags = COL_Visible};
   Send(TBM_CreateColumn, 0, &added);
   desktop.Pump();
@@ -180,6 +194,9 @@ TEST_F(FormViewTest, ACheckBoxShowsAndSetsItsCell) {
   SetText(0, 0, "Y");
   desktop.Pump();
   EXPECT_TRUE(SendMessage(Control("Paid"), BM_GETCHECK));
+  const uint16_t firstColumnAndCount = 0x8000 + 3;
+  EXPECT_EQ(GetDlgCtrlID(Control("Paid")), firstColumnAndCount);
+  EXPECT_EQ(GetDlgCtrlID(FieldOf(Control("Paid"))), firstColumnAndCount);
   desktop.Click(Control("Paid"));
   EXPECT_EQ(Text(0, 0), "N");
 

@@ -174,6 +174,43 @@ TEST_F(RowsTest, CellsAreBoundedAndKeepTheirColoursAndData) {
   EXPECT_EQ(Focus().column, Column(2));
 }
 
+TEST_F(RowsTest, ReadsKeepToTheMaximumOfTheirRecord) {
+  TableCreateParams params = ThreeColumns();
+  params.columns[1] = {100, 10, COL_Visible | COL_Editable, CellType::kGauge};
+  Create(params);
+  Fill(1);
+  SetText(0, 0, "abcdef");
+  TableCell data{0, 1, "gauge"};
+  Send(TBM_SetCellData, 1, &data);
+  struct Case {
+    Message message;
+    ColumnId column;
+    int maximum;
+    std::string_view contents;
+  };
+  for (const Case c :
+       {Case{TBM_GetRowCellText, 0, 4, "abc"}, Case{TBM_GetRowCellText, 0, 1, ""},
+        Case{TBM_GetRowCellText, 0, 0, "abcdef"}, Case{TBM_GetRowCellText, 0, 99, "abcdef"},
+        Case{TBM_GetCellText, 0, 4, "abc"}, Case{TBM_GetRowCellData, 1, 2, "ga"},
+        Case{TBM_GetCellData, 1, 0, "gauge"}}) {
+    TableCell cell{0, c.column, "", c.maximum};
+    EXPECT_EQ(Send(c.message, 0, &cell), static_cast<int>(c.contents.size())) << c.maximum;
+    EXPECT_EQ(cell.contents, c.contents) << c.maximum;
+  }
+  // So do the titles, in the room of a C string; the row header's leaves no room untouched.
+  Send(TBM_SetRowHeaderTitle, 0, std::string_view("No."));
+  for (auto [room, expected] : {std::pair{3, "Na"}, {0, ""}, {99, "Name"}}) {
+    std::string title = "old";
+    EXPECT_EQ(SendMessage(Column(0), WM_GETTEXT, room, &title).number(), std::strlen(expected));
+    EXPECT_EQ(title, expected) << room;
+  }
+  for (auto [room, expected] : {std::pair{3, "No"}, {0, "old"}, {99, "No."}}) {
+    std::string title = "old";
+    EXPECT_EQ(Send(TBM_GetRowHeaderTitle, room, &title), room ? std::strlen(expected) : 0);
+    EXPECT_EQ(title, expected) << room;
+  }
+}
+
 TEST_F(RowsTest, ARandomRunAgreesWithAPlainModel) {
   struct Row {
     std::string text;

@@ -103,7 +103,10 @@ TEST(ImageFiles, TheImageNearestTheStandardSizeIsChosenOnBothAxes) {
       {kCursor, {{{32, 32}, 2, false}, {{32, 32}, 16, true}}, {32, 32}, false},
   };
   for (const auto& c : cases) {
-    const std::optional<IconImage> icon = WndReadIconImage(IconFile(c.type, c.parts));
+    const ByteVector file = IconFile(c.type, c.parts);
+    const std::optional<IconImage> icon =
+        c.type == kCursor ? WndReadCursorImage(file) : WndReadIconImage(file);
+    EXPECT_EQ(WndReadIconImage(file).has_value(), c.type == kIcon) << "only an icon is an icon";
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->image.size, c.size);
     EXPECT_EQ(icon->image.At(1, 1), c.white ? kWhitePixel : kBlackPixel) << c.size.cx;

@@ -99,7 +99,7 @@ bool VexDDEExtractCmd(HGLOBAL block, StringRef& text, int maxLength) {
   const LockedBlock locked(block);
   if (!locked) return false;
   const std::string_view commands = locked.bytes().Text();
-  if (std::ssize(commands) >= maxLength) return false;
+  if (std::ssize(commands) > maxLength) return false;
   text = StringRef(std::string(commands));
   return true;
 }

@@ -145,8 +145,8 @@ bool VexTblQueryRowHeader(HWND table, StringRef& title, int maxLength, int& widt
                           HWND& column) {
   if (!WndIsTableClass(table)) return false;
   std::string text;
-  SendMessage(table, TBM_GetRowHeaderTitle, 0, &text);
-  title = StringRef(text.substr(0, std::max(maxLength, 0)));
+  SendMessage(table, TBM_GetRowHeaderTitle, std::clamp(maxLength, 0, UINT16_MAX - 1) + 1, &text);
+  title = StringRef(text);
   width = SendMessage(table, TBM_QueryRowHeaderWidth).number();
   flags = RowHeaderFlags(table);
   const ColumnId id = SendMessage(table, TBM_QueryRowHeaderColumn).low();

@@ -101,7 +101,7 @@ DataType VexGetDataType(HWND window) {
   }
   if (!IsField(window)) return DT_None;
   if (type == ItemType::kColumn &&
-      SendMessage(window, TBM_QueryColumnFlags, COL_CreatedAtRunTime)) {
+      SendMessage(window, TBM_QueryColumnFlags, 0, COL_CreatedAtRunTime)) {
     return DT_String;
   }
   if (const std::optional<uint16_t> column = WndData(window).queryColumn) {

@@ -54,11 +54,13 @@ void ChooseLine(HWND list) {
   SetCursorPos(GetWindowRect(window).center());
 }
 
-LResult AEDDLGFNHIDDENITEMS(HWND /*dialog*/, Message message, WParam wParam, LParam lParam) {
+LResult AEDDLGFNHIDDENITEMS(HWND dialog, Message message, WParam wParam, LParam lParam) {
   if (message == WM_INITDIALOG) EdcRefreshHiddenItems();
   if (message == WM_COMMAND && wParam == kList && lParam.high() == LBN_SELCHANGE) {
     ChooseLine(Command::Unpack(wParam, lParam).control);
   }
+  // Escape puts the list away, as it does every other tool box.
+  if (message == WM_COMMAND && wParam == IDCANCEL) SendMessage(dialog, WM_CLOSE);
   return message == WM_INITDIALOG;
 }
 

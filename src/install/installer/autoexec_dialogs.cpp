@@ -49,10 +49,7 @@ int Review(AutoexecEdit& edit) {
                        if (wParam == IDCANCEL) EndDialog(dialog, kBack);
                        if (wParam != kCmdContinue) return 1;
                        edit.text = GetDlgItemText(dialog, kNewText).substr(0, edit.capacity);
-                       if (WsWriteAutoexec(edit.text)) {
-                         Ws().hasChangedAutoexec = true;
-                         return EndDialog(dialog, kGoOn), 1;
-                       }
+                       if (WsWriteAutoexec(edit.text)) return EndDialog(dialog, kGoOn), 1;
                        ReportCannotCreate(kAutoexecPath, dialog);
                        EndDialog(dialog, kBack);
                        return 1;
@@ -89,7 +86,6 @@ int WsOfferAutoexec(AutoexecEdit& edit) {
     switch (WsDialogBox(WsDialog::kAutoexecChoice, WSAUTOEXEC1DLG)) {
       case kFirstChoice:
         if (WsWriteAutoexec(edit.text)) {
-          Ws().hasChangedAutoexec = true;
           MessageBox(Ws().mainWindow, WsLoadString(WsString::kAutoexecSaved), Ws().caption,
                      MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
           return 1;

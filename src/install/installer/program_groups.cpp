@@ -206,12 +206,14 @@ std::optional<std::string> FindInstalled(std::string_view name) {
   return std::nullopt;
 }
 
-// The program is the name after the last separator, up to a blank or a control character.
+// The program is the first word's name after its last separator, which ends at a blank or a
+// control character; the arguments after it may hold paths of their own.
 std::optional<std::string> ResolveCommand(const std::string& command) {
-  const size_t start =
-      command.find_last_of("\\/:") == std::string::npos ? 0 : command.find_last_of("\\/:") + 1;
-  size_t end = start;
+  size_t end = 0;
   while (end < command.size() && static_cast<unsigned char>(command[end]) > ' ') ++end;
+  const size_t separator = command.find_last_of("\\/:", end == 0 ? 0 : end - 1);
+  const size_t start = separator == std::string::npos || separator >= end ? 0 : separator + 1;
+  if (start == end) return std::nullopt;
   const std::optional<std::string> program = FindInstalled(command.substr(start, end - start));
   if (!program) return std::nullopt;
   return *program + command.substr(end);

@@ -26,14 +26,15 @@ struct InstallerState {
   std::string sourceDirectory;
   std::string applicationDirectory;
   std::string databaseDirectory;
-  std::string thirdDirectory;  // Nothing sets it: "Y:" stands for nothing.
+  std::string thirdDirectory;       // Nothing sets it: "Y:" stands for nothing.
+  bool isApplicationTyped = false;  // Changed by the user from what the INF gave.
+  bool isDatabaseTyped = false;
   size_t componentCount = 0;
   std::array<bool, kMaxComponents> isSelected{};
   bool isRemote = false;
   bool hasRepository = false;
   bool hasQueryTool = false;
   bool deletesSelf = false;
-  bool hasChangedAutoexec = false;  // Its PATH takes effect only once the system starts again.
   bool isMonochrome = false;
   std::string programFile;  // The installer's own file, for deleting it.
 

@@ -24,6 +24,10 @@ LResult AnswerText(LParam destination, std::string_view text) {
   return text.size();
 }
 
+LResult AnswerTextWithin(WParam room, LParam destination, std::string_view text) {
+  return AnswerText(destination, text.substr(0, room ? room - 1 : 0));
+}
+
 int ScrollTarget(WParam code, LParam lParam, int position, int line, int page, int last) {
   switch (code) {
     case SB_LINEUP: return position - line;

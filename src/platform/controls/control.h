@@ -63,6 +63,8 @@ LResult Dispatch(HWND window, Message message, WParam wParam, LParam lParam) {
 
 // Answers a message whose lParam is the std::string to assign.
 LResult AnswerText(LParam destination, std::string_view text);
+// The same, for a WM_GETTEXT whose wParam is the room of a C string: at most room - 1 characters.
+LResult AnswerTextWithin(WParam room, LParam destination, std::string_view text);
 
 // The new position for a WM_VSCROLL or WM_HSCROLL, not yet limited to the range.
 int ScrollTarget(WParam code, LParam lParam, int position, int line, int page, int last);

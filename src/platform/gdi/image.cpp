@@ -1,5 +1,7 @@
 #include "platform/gdi/image.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -53,6 +55,25 @@ void DrawGlyph(HDC dc, const RECT& around, TextArt art, COLORREF color) {
     if (!(pixel & Image::kKeepsScreen)) pixel = ToPixel(color);
   }
   DrawImage(dc, around.Centered(image.size), image);
+}
+
+bool WritePng(const Image& image, const std::string& hostPath, int scale) {
+  const SIZE size{image.size.cx * scale, image.size.cy * scale};
+  cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.cx, size.cy);
+  cairo_surface_flush(png);
+  unsigned char* data = cairo_image_surface_get_data(png);
+  const int stride = cairo_image_surface_get_stride(png);
+  for (int y = 0; y < size.cy; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+    for (int x = 0; x < size.cx; ++x) {
+      const Pixel pixel = image.At(x / scale, y / scale);
+      row[x] = pixel & Image::kKeepsScreen ? 0 : 0xFF000000 | pixel;
+    }
+  }
+  cairo_surface_mark_dirty(png);
+  const cairo_status_t status = cairo_surface_write_to_png(png, hostPath.c_str());
+  cairo_surface_destroy(png);
+  return status == CAIRO_STATUS_SUCCESS;
 }
 
 }  // namespace parlotte

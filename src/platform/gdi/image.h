@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,5 +46,9 @@ void DrawImage(HDC dc, POINT at, const Image& image);
 void DrawImage(HDC dc, const RECT& destination, const Image& image);
 // Draws the opaque pixels of text art in one colour, centred in a rectangle.
 void DrawGlyph(HDC dc, const RECT& around, TextArt art, COLORREF color);
+
+// Saves an image as a PNG file at a host path, each pixel as a square of `scale` pixels; what
+// does not replace the screen is see-through.
+bool WritePng(const Image& image, const std::string& hostPath, int scale = 1);
 
 }  // namespace parlotte

@@ -2,10 +2,13 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "base/code_page.h"
 #include "base/text.h"
@@ -40,22 +43,60 @@ void ClearPage(Printer& printer) {
   printer.vectors.Clear();
 }
 
-int SpoolerErrorOf(cairo_status_t status) {
-  switch (status) {
-    case CAIRO_STATUS_SUCCESS: return 1;
-    case CAIRO_STATUS_NO_MEMORY: return SP_OUTOFMEMORY;
-    case CAIRO_STATUS_WRITE_ERROR: return SP_OUTOFDISK;
+// Only a full disk or quota is "out of disk"; a folder that may not be written to, or a device
+// that fails, is a plain error.
+int SpoolerErrorOfErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return SP_OUTOFDISK;
+    case ENOMEM: return SP_OUTOFMEMORY;
     default: return SP_ERROR;
   }
 }
 
-// The document's name without what precedes its last path separator or follows its last dot.
+int SpoolerErrorOf(const Printer& printer, cairo_status_t status) {
+  switch (status) {
+    case CAIRO_STATUS_SUCCESS: return 1;
+    case CAIRO_STATUS_NO_MEMORY: return SP_OUTOFMEMORY;
+    case CAIRO_STATUS_WRITE_ERROR: return SpoolerErrorOfErrno(printer.writeError);
+    default: return SP_ERROR;
+  }
+}
+
+cairo_status_t WriteToFile(void* closure, const unsigned char* data, unsigned int length) {
+  Printer& printer = *static_cast<Printer*>(closure);
+  if (printer.writeError) return CAIRO_STATUS_WRITE_ERROR;
+  if (std::fwrite(data, 1, length, printer.file) == length) return CAIRO_STATUS_SUCCESS;
+  printer.writeError = errno ? errno : EIO;
+  return CAIRO_STATUS_WRITE_ERROR;
+}
+
+// The last of the file reaches the disk before the job counts as printed.
+int CloseFile(Printer& printer) {
+  std::FILE* file = std::exchange(printer.file, nullptr);
+  if (!file) return 1;
+  const bool written = !printer.writeError && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+  if (!written && !printer.writeError) printer.writeError = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!closed && !printer.writeError) printer.writeError = errno;
+  return written && closed ? 1 : SpoolerErrorOfErrno(printer.writeError);
+}
+
+// The document's name without what precedes its last path separator or follows its last dot,
+// with a dash for each run of blanks, so that the file is easy to name on a command line.
 std::string FileStem(std::string_view document) {
   const size_t slash = document.find_last_of("\\/:");
   std::string_view stem = slash == std::string_view::npos ? document : document.substr(slash + 1);
   stem = stem.substr(0, stem.rfind('.'));
   std::string name;
-  for (const char c : Trim(stem)) name += static_cast<unsigned char>(c) < ' ' ? '_' : c;
+  for (const char c : Trim(stem)) {
+    if (c == ' ' || c == '\t') {
+      if (!name.ends_with('-')) name += '-';
+    } else {
+      name += static_cast<unsigned char>(c) < ' ' ? '_' : c;
+    }
+  }
   return name.empty() ? std::string(kUntitled) : AnsiToUtf8(name);
 }
 
@@ -82,31 +123,36 @@ int SendPage(Printer& printer) {
   cairo_destroy(cr);
   ClearPage(printer);
   ++printer.pagesSent;
-  return SpoolerErrorOf(status != CAIRO_STATUS_SUCCESS ? status
-                                                       : cairo_surface_status(printer.document));
+  return SpoolerErrorOf(
+      printer, status != CAIRO_STATUS_SUCCESS ? status : cairo_surface_status(printer.document));
 }
 
-void CloseDocument(Printer& printer, bool keep) {
-  if (!printer.document) return;
+// A kept document is renamed to its final name once the whole of it is on disk; the result says
+// whether it was.
+int CloseDocument(Printer& printer, bool keep) {
+  if (!printer.document) return SP_ERROR;
   cairo_surface_finish(printer.document);
-  const cairo_status_t status = cairo_surface_status(printer.document);
+  int result = SpoolerErrorOf(printer, cairo_surface_status(printer.document));
   cairo_surface_destroy(printer.document);
   printer.document = nullptr;
   printer.inBand = false;
-  std::error_code ignored;
-  if (keep && status == CAIRO_STATUS_SUCCESS) {
-    std::filesystem::rename(printer.partPath, printer.finalPath, ignored);
-  } else {
-    std::filesystem::remove(printer.partPath, ignored);
+  const int closed = CloseFile(printer);
+  if (result > 0) result = closed;
+  std::error_code failed;
+  if (keep && result > 0) {
+    std::filesystem::rename(printer.partPath, printer.finalPath, failed);
+    if (failed) result = SpoolerErrorOfErrno(failed.value());
   }
+  if (!keep || result < 0) std::filesystem::remove(printer.partPath, failed);
+  return result;
 }
 
 int EndDoc(Printer& printer) {
   if (!printer.document) return SP_ERROR;
   int result = 1;
   if (printer.inBand || printer.pagesSent == 0) result = SendPage(printer);
-  CloseDocument(printer, result > 0);
-  return result;
+  const int closed = CloseDocument(printer, result > 0);
+  return result > 0 ? closed : result;
 }
 
 bool Supports(int escape) {
@@ -190,15 +236,18 @@ int StartDoc(HDC dc, std::string_view document) {
   const std::filesystem::path folder = std::filesystem::path(HomeDirectory()) / gdi::kPrintedFolder;
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
-  if (failed) return SP_ERROR;
+  if (failed) return gdi::SpoolerErrorOfErrno(failed.value());
   printer->finalPath = gdi::FreshPath(folder, gdi::FileStem(document));
   printer->partPath = printer->finalPath + ".part";
+  printer->file = std::fopen(printer->partPath.c_str(), "wb");
+  if (!printer->file) return gdi::SpoolerErrorOfErrno(errno);
+  printer->writeError = 0;
   const SIZE paper = gdi::kPaper;
-  printer->document = cairo_pdf_surface_create(
-      printer->partPath.c_str(), paper.cx * gdi::kPointsPerDot, paper.cy * gdi::kPointsPerDot);
+  printer->document = cairo_pdf_surface_create_for_stream(
+      gdi::WriteToFile, printer, paper.cx * gdi::kPointsPerDot, paper.cy * gdi::kPointsPerDot);
   printer->pagesSent = 0;
   printer->inBand = false;
-  const int status = gdi::SpoolerErrorOf(cairo_surface_status(printer->document));
+  const int status = gdi::SpoolerErrorOf(*printer, cairo_surface_status(printer->document));
   if (status < 0) gdi::CloseDocument(*printer, /*keep=*/false);
   return status;
 }

@@ -1,6 +1,7 @@
 // The printer behind a printer's context. Only this folder includes it.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -29,8 +30,10 @@ struct Printer {
 
   // Between STARTDOC and ENDDOC or ABORTDOC.
   cairo_surface_t* document = nullptr;
-  std::string partPath;   // Written while the job runs,
-  std::string finalPath;  // and renamed to this at its end.
+  std::FILE* file = nullptr;  // that the document is written to
+  int writeError = 0;         // the errno of the first write that failed
+  std::string partPath;       // Written while the job runs,
+  std::string finalPath;      // and renamed to this at its end.
   bool inBand = false;
   int pagesSent = 0;
 };

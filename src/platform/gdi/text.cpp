@@ -231,4 +231,8 @@ std::string StripPrefixes(std::string_view text) { return ParseLine(text, DT_EXP
 
 void ObserveScreenText(TextObserver observer) { gdi::Gdi().textObserver = std::move(observer); }
 
+void ShowPictureText(HDC dc, std::string_view text, const RECT& rect) {
+  if (const DeviceContext* context = FindContext(dc)) TellObserver(*context, rect, text);
+}
+
 }  // namespace parlotte

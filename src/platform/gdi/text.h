@@ -58,5 +58,7 @@ std::string StripPrefixes(std::string_view text);
 // is how a script reads the screen.
 using TextObserver = std::function<void(std::string_view text, const RECT& bounds)>;
 void ObserveScreenText(TextObserver observer);
+// Tells the observer of a text that a picture shows in `rect` of `dc`, as drawing it there would.
+void ShowPictureText(HDC dc, std::string_view text, const RECT& rect);
 
 }  // namespace parlotte

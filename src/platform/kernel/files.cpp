@@ -198,7 +198,8 @@ bool SetExecutable(std::string_view path) {
   const std::optional<std::string> host = HostPath(path);
   struct stat status {};
   if (!host || stat(host->c_str(), &status) != 0) return false;
-  return chmod(host->c_str(), status.st_mode | S_IXUSR) == 0;
+  const mode_t readers = status.st_mode & (S_IRUSR | S_IRGRP | S_IROTH);
+  return chmod(host->c_str(), status.st_mode | readers >> 2) == 0;
 }
 
 bool RemoveDirectory(std::string_view path) {

@@ -98,7 +98,7 @@ std::optional<uint64_t> GetDiskFreeSpace(std::string_view path);
 bool CreateDirectory(std::string_view path);
 bool RemoveDirectory(std::string_view path);
 
-// Lets the owner run a file as a program, as a copied program file must be.
+// Lets everyone who may read a file run it as a program, as a copied program file must be.
 bool SetExecutable(std::string_view path);
 
 // The entries in alphabetical order, without "." and ".." and the host's hidden files.

@@ -171,6 +171,27 @@ std::optional<std::string> HostPath(std::string_view path) {
   return parsed ? Resolve(*parsed) : std::nullopt;
 }
 
+std::string DosPathOfHost(std::string_view hostPath) {
+  std::error_code ignored;
+  const fs::path host = fs::weakly_canonical(fs::path(hostPath), ignored);
+  std::optional<ParsedPath> best;
+  size_t bestDepth = 0;
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    const std::optional<fs::path> root = letter == kHostDrive ? std::nullopt : DriveRoot(letter);
+    if (!root) continue;
+    const fs::path folder = fs::weakly_canonical(*root, ignored);
+    const size_t depth = std::distance(folder.begin(), folder.end());
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), host.begin(), host.end());
+    if (end != folder.end() || (best && depth <= bestDepth)) continue;
+    best = ParsedPath{letter};
+    bestDepth = depth;
+    for (auto name = rest; name != host.end(); ++name) {
+      if (!name->empty()) best->names.push_back(Utf8ToAnsi(name->native()));
+    }
+  }
+  return best ? Spell(*best) : Utf8ToAnsi(hostPath);
+}
+
 std::string_view DirectoryPart(std::string_view path) {
   const size_t separator = path.find_last_of(kSeparators);
   if (separator != std::string_view::npos) return path.substr(0, separator + 1);

@@ -38,6 +38,10 @@ std::optional<std::string> FullPath(std::string_view path);
 // Where a path lies on the host. Names that do not exist yet keep their spelling.
 std::optional<std::string> HostPath(std::string_view path);
 
+// The other way: a host path (UTF-8) on the drive whose folder holds it, as in "C:\\WORK" for a
+// folder WORK of drive_c, else as it is, on H:. A program started in its home starts on its drive.
+std::string DosPathOfHost(std::string_view hostPath);
+
 // The parts of "C:\WORK\orders.run": "C:\WORK\", "orders.run" and ".run".
 std::string_view DirectoryPart(std::string_view path);
 std::string_view FileNamePart(std::string_view path);

@@ -33,6 +33,9 @@ constexpr std::string_view kMenuLayout =
     "  </Menu>\n"
     "</Menu>\n";
 constexpr std::string_view kHomeVariable = "PARLOTTE_HOME";
+// Desktops that show no submenu of a group's own find its items among their accessories: an
+// installer says nothing of what its programs are for.
+constexpr std::string_view kMainCategory = "Utility";
 // Characters that the entry format wants quoted in an argument, and those escaped inside quotes.
 constexpr std::string_view kNeedsQuotes = " \t\n\"'\\><~|&;$*?#()`";
 constexpr std::string_view kEscapedInQuotes = "\"`$\\";
@@ -165,9 +168,10 @@ bool WriteMenuItem(std::string_view group, const MenuItem& item) {
   if (words.empty()) return false;
   std::string entry = Format(
       "[Desktop Entry]\nType=Application\nName=%s\nExec=%s\nPath=%s\nTerminal=false\n"
-      "Categories=%s;\n",
+      "Categories=%s;%s;\n",
       EntryValue(AnsiToUtf8(item.title)), MenuExecLine(item.commandLine),
-      EntryValue(fs::path(words.front()).parent_path().native()), EntryValue(CategoryOf(group)));
+      EntryValue(fs::path(words.front()).parent_path().native()), kMainCategory,
+      EntryValue(CategoryOf(group)));
   const std::optional<std::string> icon =
       item.iconFile.empty() ? std::nullopt : HostPath(item.iconFile);
   if (icon) entry += Format("Icon=%s\n", EntryValue(*icon));

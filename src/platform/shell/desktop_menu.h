@@ -3,7 +3,9 @@
 // desktop-directories/GROUP.directory, whose items are applications/GROUP/ITEM.desktop files. A
 // layout under the user's configuration home ($XDG_CONFIG_HOME, else ~/.config) makes the group a
 // submenu of the desktop's menu of programs, menus/applications-merged/parlotte-GROUP.menu.
-// Names are made of the letters and digits of a title, so that any title makes a file name.
+// Names are made of the letters and digits of a title, so that any title makes a file name. An item
+// carries its group's own category, which the layout includes, and the main category Utility for
+// desktops that show no such layout; it starts in its program's folder.
 #pragma once
 
 #include <optional>

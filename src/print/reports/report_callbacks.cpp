@@ -12,6 +12,7 @@
 #include "services/non_local_exit.h"
 #include "table/table.h"
 #include "windows/app_messages.h"
+#include "windows/columns.h"
 
 namespace parlotte {
 namespace {
@@ -76,6 +77,13 @@ bool Fetch(HWND reportWindow, bool first) {
   return answer && *answer != 0 && *answer != kNoMessageResult;
 }
 
+// A number or date of a table's column keeps the column's format on the page, as the table shows
+// it in the fetched row.
+void ShowAsColumnDoes(HWND column, ReportValue& value) {
+  if (value.type != kVarNumber && value.type != kVarDateTime) return;
+  if (IsWindow(column)) value.text = ColumnText(column);
+}
+
 bool GiveInput(HWND reportWindow, ReportValue& value, int variable) {
   ReportInstance* report = RptFindByReportWindow(reportWindow);
   if (!report) return false;
@@ -93,6 +101,7 @@ bool GiveInput(HWND reportWindow, ReportValue& value, int variable) {
   bool given = false;
   const ExecContextScope scope(report->context);
   ExcCatch([&] { given = RptToReportValue(report->inputs[input].Evaluate(), value); });
+  if (given && input < report->columns.size()) ShowAsColumnDoes(report->columns[input], value);
   return given;
 }
 

@@ -11,6 +11,7 @@
 #include "print/reports/report_callbacks.h"
 #include "print/reports/report_slots.h"
 #include "print/reports/reports.h"
+#include "print/reports/table_inputs.h"
 #include "resources/string_id.h"
 #include "services/message_box.h"
 #include "windows/identity.h"
@@ -192,6 +193,11 @@ int Prepare(ReportInstance& report, const ReportRequest& request, RptErrorVariab
     return error.Set(RptError::kBind, static_cast<int>(inputs.failedNumber), inputs.failedName);
   }
   report.inputs = std::move(inputs.inputs);
+  if (report.tableMode) {
+    for (const ReportColumn& column : RptVisibleColumns(request.caller)) {
+      report.columns.push_back(column.window);
+    }
+  }
 
   if (request.templatePath.size() > kLongestTemplatePath) {
     return error.Set(RptError::kFilenameLength);

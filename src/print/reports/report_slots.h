@@ -23,6 +23,7 @@ struct ReportInstance {
   HWND host{};                 // the form that holds the viewer as a child, or null
   WNDPROC hostProc = nullptr;  // the host's own procedure while the viewer keeps to its size
   std::vector<ReportInput> inputs;
+  std::vector<HWND> columns;  // in table mode, the column that each input reads
   // For each report variable, from 1, the input that feeds it.
   std::vector<std::optional<size_t>> inputOfVariable;
   ExecContext context;  // in which the inputs are evaluated

@@ -54,8 +54,8 @@ void PrtPrintTableHeaders(const TablePrint& print, RECT area, int headerLine) {
     PrtTableLine(dc, {x, area.top, x + m.lineWidth, area.bottom}, true);
     if (hasHeaderRow) {
       std::string title;
-      SendMessage(print.table, TBM_GetRowHeaderTitle, 0, &title);
-      PrtDrawHeaderText(print, area, Cut(title), area.left, m.rowHeaderWidth);
+      SendMessage(print.table, TBM_GetRowHeaderTitle, kMaxTitle + 1, &title);
+      PrtDrawHeaderText(print, area, title, area.left, m.rowHeaderWidth);
     }
     area.left += m.rowHeaderWidth;
   }

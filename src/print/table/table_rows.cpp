@@ -8,7 +8,7 @@
 namespace parlotte {
 namespace {
 
-constexpr size_t kMaxCellText = 255;
+constexpr int kCellTextRoom = 255;  // With the terminating zero.
 
 // The row lines, dotted, and solid across the row header. Returns how many rows to print: those
 // that the lines close, and one more that is cut only a little by the bottom.
@@ -105,10 +105,9 @@ int PrtDrawCellText(const TablePrint& print, const RECT& area, HWND column, int 
                     int width) {
   const HDC dc = print.canvas.dc;
   const TablePrintMetrics& m = print.metrics;
-  TableCell cell{.column = static_cast<ColumnId>(GetDlgCtrlID(column))};
+  TableCell cell{.column = static_cast<ColumnId>(GetDlgCtrlID(column)), .maximum = kCellTextRoom};
   SendMessage(print.table, TBM_GetCellText, 0, &cell);
-  std::string& text = cell.contents;
-  if (text.size() > kMaxCellText) text.resize(kMaxCellText);
+  const std::string& text = cell.contents;
   const RECT clip = RECT{std::max(x + m.xMargin, area.left), area.top,
                          std::min(x + width, area.right), area.bottom}
                         .Inflated(-1, -1);

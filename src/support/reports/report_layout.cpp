@@ -135,7 +135,7 @@ void Layout::ReadInputs() {
     if (hooks_.input && !hooks_.input(hooks_.report, value, static_cast<int>(i + 1))) {
       value = ReportValue{report_.variables[i].type};
     }
-    row.push_back(ReportValueText(value));
+    row.push_back(ReportValueData(value));
   }
 }
 
@@ -168,6 +168,12 @@ LaidOutReport RunReport(const ReportTemplate& report, std::vector<ReportValue>& 
 }
 
 std::string ReportValueText(const ReportValue& value) {
+  const bool isNumeric = value.type == kVarNumber || value.type == kVarDateTime;
+  if (isNumeric && !value.text.empty()) return value.text;
+  return ReportValueData(value);
+}
+
+std::string ReportValueData(const ReportValue& value) {
   switch (value.type) {
     case kVarNumber: return NumToText(value.number);
     case kVarDateTime:

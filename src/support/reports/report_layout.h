@@ -59,8 +59,10 @@ struct ReportRunHooks {
 LaidOutReport RunReport(const ReportTemplate& report, std::vector<ReportValue>& values,
                         const ReportRunHooks& hooks);
 
-// A value as a report shows it.
+// A value as a page shows it.
 std::string ReportValueText(const ReportValue& value);
+// A value as data, in the engine's own form: a Number or Date/Time without the program's text.
+std::string ReportValueData(const ReportValue& value);
 // The picture of an object value that holds a bitmap file; null for anything else.
 std::shared_ptr<const Image> ReportValuePicture(const ReportValue& value);
 

@@ -8,6 +8,7 @@
 #include "platform/gdi/printer.h"
 #include "platform/kernel/files.h"
 #include "platform/user/message_box.h"
+#include "resources/string_id.h"
 #include "support/reports/report_session.h"
 
 namespace parlotte::reports {
@@ -17,8 +18,6 @@ constexpr int kThousandthsPerPoint = 1000 / 72;  // Near enough for choosing a f
 constexpr int kPlainPoints = 10;
 constexpr int kTitlePoints = 14;
 constexpr std::string_view kReportFace = "Arial";
-constexpr std::string_view kUntitledReport = "Report";
-constexpr std::string_view kPrintFailedText = "The report could not be printed.";
 
 // Text files: a column is a tenth of an inch, and pages are parted by a form feed.
 constexpr int kThousandthsPerColumn = 100;
@@ -52,12 +51,18 @@ std::pair<int, int> PageRange(const ReportSession& session, int first, int last)
   return {std::max(first, 1), std::min(last, session.PageCount())};
 }
 
-ReportPrintResult PrintPages(HDC dc, const ReportSession& session,
-                             const ReportPrintRecord& record) {
+// The spooler's code of a job that failed, or 0.
+struct PrintOutcome {
+  ReportPrintResult result = kPrintDone;
+  int spoolerError = 0;
+};
+
+PrintOutcome PrintPages(HDC dc, const ReportSession& session, const ReportPrintRecord& record) {
   const auto [first, last] = PageRange(session, record.firstPage, record.lastPage);
-  if (first > last) return kPrintDone;
-  if (StartDoc(dc, session.title.empty() ? kUntitledReport : session.title) < 0) {
-    return kPrintFailed;
+  if (first > last) return {kPrintDone};
+  if (const int started = StartDoc(dc, session.title.empty() ? kUntitledReport : session.title);
+      started < 0) {
+    return {kPrintFailed, started};
   }
   Escape(dc, DRAFTMODE, record.draft ? 1 : 0);
   const double scale = GetDeviceCaps(dc, LOGPIXELSX) / 1000.0;
@@ -65,13 +70,23 @@ ReportPrintResult PrintPages(HDC dc, const ReportSession& session,
   for (int copy = 0; copy < std::max(record.copies, 1); ++copy) {
     for (int page = first; page <= last; ++page) {
       DrawReportPage(dc, session.laidOut->pages[page - 1], {-offset.x, -offset.y}, scale);
-      if (Escape(dc, NEWFRAME) < 0) {
+      if (const int sent = Escape(dc, NEWFRAME); sent < 0) {
         Escape(dc, ABORTDOC);
-        return kPrintFailed;
+        return {kPrintFailed, sent};
       }
     }
   }
-  return Escape(dc, ENDDOC) < 0 ? kPrintFailed : kPrintPrinted;
+  const int ended = Escape(dc, ENDDOC);
+  return ended < 0 ? PrintOutcome{kPrintFailed, ended} : PrintOutcome{kPrintPrinted};
+}
+
+// The printing error that fits the failure, as a form's print reports it.
+StringId PrintErrorText(const PrintOutcome& outcome) {
+  switch (outcome.spoolerError) {
+    case SP_OUTOFMEMORY: return StringId::kPrintNoMemory;
+    case SP_OUTOFDISK: return StringId::kPrintNoDiskSpace;
+    default: return StringId::kCannotPrint;
+  }
 }
 
 // The page as lines of text, each text at the column of its place.
@@ -118,6 +133,12 @@ std::string UnformattedText(const ReportSession& session) {
 
 }  // namespace
 
+RECT ReportTextBox(const PageText& text, POINT origin, double scale) {
+  const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
+  return RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
+                  Scaled(text.width, scale), Scaled(height, scale));
+}
+
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kRgbBlack);
@@ -127,9 +148,7 @@ void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double sc
     const Selected<HFONT> selected(dc, font);
     for (const PageText& text : page.texts) {
       if (text.style != style) continue;
-      const int height = text.style == PageTextStyle::kTitle ? kRptTitleLineHeight : kRptLineHeight;
-      const RECT box = RECT::At(origin.x + Scaled(text.x, scale), origin.y + Scaled(text.y, scale),
-                                Scaled(text.width, scale), Scaled(height, scale));
+      const RECT box = ReportTextBox(text, origin, scale);
       if (text.picture) {
         DrawImage(dc, box, *text.picture);
         continue;
@@ -153,10 +172,11 @@ void PrintReport(HWND window, ReportSession& session, ReportPrintRecord& record)
     return;
   }
   const Owned<HDC> dc(PrtCreateDefaultPrinterDC());
-  record.result = dc ? PrintPages(dc, session, record) : kPrintNoPrinter;
+  const PrintOutcome outcome = dc ? PrintPages(dc, session, record) : PrintOutcome{kPrintNoPrinter};
+  record.result = outcome.result;
   const bool failed = record.result != kPrintPrinted && record.result != kPrintDone;
   if (failed && !(record.flags & kPrintNoErrors)) {
-    MessageBox(record.caller, kPrintFailedText,
+    MessageBox(record.caller, LoadString(PrintErrorText(outcome)),
                session.title.empty() ? kUntitledReport : session.title, MB_OK | MB_ICONEXCLAMATION);
   }
 }

@@ -138,7 +138,9 @@ enum ReportTableFlag : uint16_t {
 
 enum ReportCallbackKind : WParam { kCallbackFetch = 1, kCallbackInput = 2 };
 
-// A value handed across: the Number or Date/Time, or the text or object bytes.
+// A value handed across: the Number or Date/Time, or the text or object bytes. With a Number or
+// Date/Time, `text` may hold the program's own form of it, which a page shows in place of the
+// engine's; data written without a layout keeps the value itself.
 struct ReportValue {
   ReportVarType type = kVarNone;
   NumberValue number{};  // NULL unless set.

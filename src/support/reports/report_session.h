@@ -15,6 +15,9 @@
 
 namespace parlotte::reports {
 
+// The name of a report whose template has no title.
+inline constexpr std::string_view kUntitledReport = "Report";
+
 enum class ReportZoom { kFit, kActual };
 
 struct ReportSession {
@@ -35,6 +38,8 @@ struct ReportSession {
   int page = 0;  // Shown, from 0.
   ReportZoom zoom = ReportZoom::kFit;
   POINT scroll{};  // Of the page at actual size, in pixels.
+  // The shown page as it fits the window, kept while neither changes.
+  std::shared_ptr<const Image> fitted;
   bool isUpdatingScrollBars = false;
 
   int PageCount() const { return laidOut ? static_cast<int>(laidOut->pages.size()) : 0; }
@@ -54,6 +59,8 @@ bool SetUpReportPrinter(HWND owner);
 
 // Draws a page with its corner at `origin`, `scale` pixels to a thousandth of an inch.
 void DrawReportPage(HDC dc, const ReportPageImage& page, POINT origin, double scale);
+// Where DrawReportPage puts a text.
+RECT ReportTextBox(const PageText& text, POINT origin, double scale);
 
 // Answers the engine's messages for a report or engine window.
 LResult RouteReportMessage(HWND window, ReportSession& session, Message message, WParam wParam,

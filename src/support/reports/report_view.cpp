@@ -1,6 +1,7 @@
 // The report window inside a viewer: it shows the current page as it will print, whole or at its
 // actual size with scroll bars, and carries out the viewer's commands.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gdi/gdi.h"
 #include "platform/user/attachment.h"
@@ -60,6 +61,59 @@ void UpdateScrollBars(HWND window, ReportSession& session) {
   session.isUpdatingScrollBars = false;
 }
 
+// Each pixel of the result is the mean of the `factor` by `factor` pixels that it covers, made
+// darker as that is less white: averaged alone, a letter's thin strokes fade to a light grey.
+Image Shrunk(const Image& image, int factor, SIZE size) {
+  Image result{size, std::vector<Pixel>(static_cast<size_t>(size.cx) * size.cy)};
+  const int count = factor * factor;
+  const auto level = [count](int sum) {
+    const int mean = sum / count;
+    return static_cast<Pixel>(mean * mean / 0xFF);
+  };
+  for (int y = 0; y < size.cy; ++y) {
+    for (int x = 0; x < size.cx; ++x) {
+      int red = 0, green = 0, blue = 0;
+      for (int dy = 0; dy < factor; ++dy) {
+        for (int dx = 0; dx < factor; ++dx) {
+          const Pixel pixel = image.At(x * factor + dx, y * factor + dy);
+          red += pixel >> 16 & 0xFF;
+          green += pixel >> 8 & 0xFF;
+          blue += pixel & 0xFF;
+        }
+      }
+      result.pixels[static_cast<size_t>(y) * size.cx + x] =
+          level(red) << 16 | level(green) << 8 | level(blue);
+    }
+  }
+  return result;
+}
+
+// Below its actual size the screen's letters lose their shapes and grow wider than the page
+// allows them, so a page that fits the window is drawn at least that large and then shrunk.
+std::shared_ptr<const Image> FittedPage(HDC screen, const ReportPageImage& page, SIZE size,
+                                        double scale) {
+  const int factor = std::max(1, static_cast<int>(std::ceil(kActualScale / scale)));
+  const SIZE large{size.cx * factor, size.cy * factor};
+  const Owned<HBITMAP> bitmap(CreateCompatibleBitmap(screen, large));
+  {
+    const BitmapDC dc(bitmap);
+    FillSolidRect(dc, RECT::At({}, large), kRgbWhite);
+    DrawReportPage(dc, page, {}, scale * factor);
+  }
+  return std::make_shared<const Image>(Shrunk(GetBitmapImage(bitmap), factor, size));
+}
+
+void DrawFittedPage(HDC dc, ReportSession& session, const RECT& page, double scale) {
+  if (!session.fitted || session.fitted->size != page.size()) {
+    session.fitted = FittedPage(dc, session.laidOut->pages[session.page], page.size(), scale);
+  }
+  const POINT corner{page.left, page.top};
+  DrawImage(dc, corner, *session.fitted);
+  for (const PageText& text : session.laidOut->pages[session.page].texts) {
+    if (!text.picture) ShowPictureText(dc, text.text, ReportTextBox(text, corner, scale));
+  }
+}
+
 void Paint(HWND window, ReportSession& session) {
   const PaintDC dc(window);
   const RECT client = GetClientRect(window);
@@ -74,7 +128,11 @@ void Paint(HWND window, ReportSession& session) {
   FillSolidRect(dc, page, kRgbWhite);
   FrameRect(dc, page, GetStockObject(BLACK_BRUSH));
   IntersectClipRect(dc, page);
-  DrawReportPage(dc, session.laidOut->pages[session.page], corner, Scale(window, session));
+  if (session.zoom == ReportZoom::kFit) {
+    DrawFittedPage(dc, session, page, Scale(window, session));
+  } else {
+    DrawReportPage(dc, session.laidOut->pages[session.page], corner, Scale(window, session));
+  }
 }
 
 int ScrollTo(int position, uint16_t code, int thumb, int pageStep, int most) {
@@ -105,6 +163,7 @@ LResult Scroll(HWND window, ReportSession& session, ScrollBarKind bar, WParam co
 void ShowPage(HWND window, ReportSession& session, int page) {
   session.page = std::clamp(page, 0, std::max(session.PageCount() - 1, 0));
   session.scroll = {};
+  session.fitted.reset();
   UpdateScrollBars(window, session);
   InvalidateRect(window);
   if (session.viewer) ShowViewerPage(session.viewer);

@@ -1,13 +1,19 @@
 // The report viewer: a tool bar over the report window. Its buttons carry the commands' codes as
 // their ids, so a click is the command itself. Closing the viewer tells the notify procedure.
 #include <charconv>
+#include <optional>
+#include <string>
 
+#include "base/format.h"
+#include "base/text.h"
 #include "platform/controls/button.h"
 #include "platform/controls/edit.h"
 #include "platform/controls/static.h"
 #include "platform/gdi/gdi.h"
+#include "platform/kernel/paths.h"
 #include "platform/user/attachment.h"
 #include "platform/user/dialog.h"
+#include "platform/user/message_box.h"
 #include "platform/user/painting.h"
 #include "platform/user/user.h"
 #include "support/reports/report_session.h"
@@ -20,6 +26,7 @@ constexpr int kButtonHeight = 22;
 constexpr int kButtonTop = (kToolBarHeight - kButtonHeight) / 2;
 constexpr int kToolGap = 6;
 constexpr int kLabelDrop = 4;  // A label's text stands level with the buttons'.
+constexpr const char* kPageRangeText = "Type a page number from 1 to %d.";
 
 enum ViewerChild : uint16_t {
   kReportWindowId = 1000,
@@ -83,6 +90,12 @@ void CreateToolBar(HWND viewer, uint16_t options) {
   }
 }
 
+// A template without a title is named by its file.
+std::string ViewerTitle(const ReportSession& session, std::string_view templatePath) {
+  if (!session.title.empty()) return session.title;
+  return std::string(kUntitledReport) + " - " + std::string(FileNamePart(templatePath));
+}
+
 LResult Create(HWND viewer, LParam lParam) {
   const CREATESTRUCT* create = lParam.Get<const CREATESTRUCT>();
   const ReportCreateParams* params =
@@ -106,7 +119,7 @@ LResult Create(HWND viewer, LParam lParam) {
                                 .param = &session});
   if (!state->report) return -1;
   if (state->hasToolBar) CreateToolBar(viewer, params->options);
-  if (create->text.empty()) SetWindowText(viewer, session.title);
+  if (create->text.empty()) SetWindowText(viewer, ViewerTitle(session, params->templatePath));
   return 0;
 }
 
@@ -142,18 +155,42 @@ LResult ControlColors(HWND viewer, HDC dc, LParam who) {
   return GetSysColorBrush(COLOR_BTNFACE);
 }
 
-int TypedPage(HWND viewer) {
-  const std::string text = GetWindowText(GetDlgItem(viewer, kPageEditId));
+// The page typed in the page box; nothing unless it is a number of a page that the report has.
+std::optional<int> TypedPage(HWND viewer, const ViewerState& state) {
+  const ReportSession* session = FindReportSession(state.report);
+  const std::string text(Trim(GetWindowText(GetDlgItem(viewer, kPageEditId))));
   int page = 0;
-  std::from_chars(text.data(), text.data() + text.size(), page);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), page);
+  const bool isNumber = !text.empty() && error == std::errc{} && end == text.data() + text.size();
+  if (!session || !isNumber || page < 1 || page > session->PageCount()) return std::nullopt;
   return page;
+}
+
+// A page box that holds no page says which it may hold, and gets the page shown back.
+void RefuseTypedPage(HWND viewer, const ViewerState& state) {
+  const ReportSession* session = FindReportSession(state.report);
+  const int pages = session ? std::max(session->PageCount(), 1) : 1;
+  MessageBox(viewer, Format(kPageRangeText, pages), GetWindowText(viewer),
+             MB_OK | MB_ICONEXCLAMATION);
+  if (!IsWindow(viewer)) return;
+  UpdatePageLabel(viewer, state);
+  const HWND box = GetDlgItem(viewer, kPageEditId);
+  SetFocus(box);
+  SendMessage(box, EM_SETSEL, 0, MakeLong(0, 0xFFFF));
 }
 
 LResult RouteCommand(HWND viewer, const ViewerState& state, const Command& command) {
   if (command.id == kCloseId) return SendMessage(viewer, WM_CLOSE);
   if (command.id == kPageEditId || command.id == kPageLabelId) return 0;
-  const int page = command.id == kCmdGoToPage ? TypedPage(viewer) : 0;
-  SendMessage(state.report, kRptCommand, command.id, page);
+  if (command.id != kCmdGoToPage) {
+    SendMessage(state.report, kRptCommand, command.id);
+    return 0;
+  }
+  if (const std::optional<int> page = TypedPage(viewer, state)) {
+    SendMessage(state.report, kRptCommand, command.id, *page);
+  } else {
+    RefuseTypedPage(viewer, state);
+  }
   return 0;
 }
 

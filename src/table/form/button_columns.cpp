@@ -40,7 +40,8 @@ uint16_t CheckedButton(const Column& column, std::string_view text) {
     return AreSameValue(value, text, column.Has(COL_IgnoreCase));
   };
   if (column.Has(COL_CheckBox)) {
-    return matches(CheckBox::Decode(column.buttonData).onValue) ? kFirstButtonId : 0;
+    return matches(CheckBox::Decode(column.buttonData).onValue) ? GetDlgCtrlID(column.buttonClip)
+                                                                : 0;
   }
   const std::vector<RadioButton> buttons = RadioGroup::Decode(column.buttonData).buttons;
   const auto found = std::ranges::find_if(buttons, matches, &RadioButton::value);
@@ -114,9 +115,9 @@ void AddControl(const TableInstance& table, HWND panel, std::string_view classNa
 }
 
 // These return the size of the field.
-SIZE AddCheckBox(const TableInstance& table, HWND panel, const CheckBox& box) {
+SIZE AddCheckBox(const TableInstance& table, HWND panel, const CheckBox& box, uint16_t id) {
   const SIZE size{TextWidth(table, box.label) + kButtonExtraWidth, table.metrics.rowHeight};
-  AddControl(table, panel, k3dCheckBoxClass, box.label, RECT::At({}, size), kFirstButtonId);
+  AddControl(table, panel, k3dCheckBoxClass, box.label, RECT::At({}, size), id);
   return size;
 }
 
@@ -168,17 +169,18 @@ void UpdateButtons(TableInstance& table, Column& column) {
   if (!isWanted) return;
 
   const std::string clipClass = CompanionClass(GetClassName(table.window), kFormClipClassSuffix);
-  column.buttonClip =
-      CreateWindow({.className = clipClass,
-                    .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
-                    .parent = table.window,
-                    .id = static_cast<uint16_t>(table.columns.size() + column.index)});
+  // In 16 bits, as the ids of controls are; a check box has the same id.
+  const auto id = static_cast<uint16_t>(column.id() + table.columns.size());
+  column.buttonClip = CreateWindow({.className = clipClass,
+                                    .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                    .parent = table.window,
+                                    .id = id});
   const HWND panel = CreateWindow(
       {.className = clipClass, .style = WS_CHILD | WS_VISIBLE, .parent = column.buttonClip});
   AttachToWindow<ButtonPanel>(panel, ButtonPanel{column.id(), table.font});
   SetWindowProc(panel, ButtonPanelProc);
   const SIZE size = column.Has(COL_CheckBox)
-                        ? AddCheckBox(table, panel, CheckBox::Decode(column.buttonData))
+                        ? AddCheckBox(table, panel, CheckBox::Decode(column.buttonData), id)
                         : AddRadioGroup(table, panel, RadioGroup::Decode(column.buttonData));
   column.width = size.cx;
   column.formHeight = size.cy;

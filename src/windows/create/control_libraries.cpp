@@ -56,10 +56,10 @@ bool WndRegisterCustomClass(OutlineSlot slot, HMODULE module, std::string_view c
   }
   const auto number = static_cast<uint16_t>(Raw(slot) + Raw(module));
   std::string superclass = Format("%s:%x:%s", kSuperclassPrefix, number, className);
-  // A VBX item's window is a host that holds the library's control.
+  // A VBX item's window is a host that holds the library's control. A class that the library
+  // lacks is reported when the control is made, so its host is made all the same.
   const ControlLibraryEntry* library = WndFindLibraryEntry(slot, module);
   const bool isVbx = library && library->isVbx;
-  if (isVbx && !WndFindVbxClass(module, className)) return false;
   if (!RegisterSuperclass(superclass, isVbx ? kVbxHostClass : className)) return false;
   classes.push_back({slot, std::string(className), std::move(superclass)});
   return true;

@@ -189,11 +189,13 @@ const IconEntry& ChooseEntry(std::span<const IconEntry> entries, IconFileType ty
   return *chosen;
 }
 
-std::optional<IconImage> ReadIcon(ConstBytes file) {
+std::optional<IconImage> ReadIconOrCursor(ConstBytes file, bool acceptsCursor) {
   ByteReader reader(file);
   reader.U16();
   const IconFileType type{reader.U16()};
-  if (type != IconFileType::kIcon && type != IconFileType::kCursor) return std::nullopt;
+  if (type != IconFileType::kIcon && (type != IconFileType::kCursor || !acceptsCursor)) {
+    return std::nullopt;
+  }
   std::vector<IconEntry> entries;
   for (int count = reader.U16(); count > 0; --count) entries.emplace_back(reader);
   if (entries.empty()) return std::nullopt;
@@ -204,6 +206,9 @@ std::optional<IconImage> ReadIcon(ConstBytes file) {
   const POINT middle = RECT::At({}, image->size).center();
   return IconImage{std::move(*image), type == IconFileType::kCursor ? best.hotSpot : middle};
 }
+
+std::optional<IconImage> ReadIcon(ConstBytes file) { return ReadIconOrCursor(file, false); }
+std::optional<IconImage> ReadCursor(ConstBytes file) { return ReadIconOrCursor(file, true); }
 
 template <typename Result>
 std::optional<Result> UnlessDamaged(std::optional<Result> (*read)(ConstBytes), ConstBytes bytes) {
@@ -222,13 +227,17 @@ std::optional<DibObject> WndReadDibImage(ConstBytes file) {
 
 std::optional<IconImage> WndReadIconImage(ConstBytes file) { return UnlessDamaged(ReadIcon, file); }
 
+std::optional<IconImage> WndReadCursorImage(ConstBytes file) {
+  return UnlessDamaged(ReadCursor, file);
+}
+
 HICON WndLoadIconImage(ConstBytes file) {
   std::optional<IconImage> icon = WndReadIconImage(file);
   return icon ? CreateIcon(std::move(icon->image)) : HICON{};
 }
 
 HCURSOR WndLoadCursorImage(ConstBytes file) {
-  std::optional<IconImage> cursor = WndReadIconImage(file);
+  std::optional<IconImage> cursor = WndReadCursorImage(file);
   return cursor ? CreateCursor(std::move(cursor->image), cursor->hotSpot) : HCURSOR{};
 }
 

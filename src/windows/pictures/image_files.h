@@ -27,8 +27,10 @@ struct IconImage {
   POINT hotSpot{};  // The middle, for an icon.
 };
 
-// The image of an icon or cursor file that suits the display best.
+// The image of an icon file that suits the display best. The type word of its directory tells an
+// icon file from a cursor file, which this refuses; the second takes either.
 std::optional<IconImage> WndReadIconImage(ConstBytes file);
+std::optional<IconImage> WndReadCursorImage(ConstBytes file);
 
 // The caller destroys these. A cursor can be made from an icon file too.
 HICON WndLoadIconImage(ConstBytes file);

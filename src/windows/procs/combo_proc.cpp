@@ -1,5 +1,6 @@
 // Combo boxes, with the edit control and the list that they are made of.
 #include "base/code_page.h"
+#include "platform/controls/control.h"
 #include "platform/controls/controls.h"
 #include "platform/user/user.h"
 #include "windows/drag_start.h"
@@ -136,6 +137,13 @@ LResult SelectByText(HWND combo, std::string_view text) {
   return 0;
 }
 
+// Its text is its selected line, which the base procedure gives whole.
+LResult AnswerSelectedLine(HWND combo, WParam room, LParam destination) {
+  std::string line;
+  WndCallBaseProc({combo, WM_GETTEXT, UINT16_MAX, &line});
+  return controls::AnswerTextWithin(room, destination, line);
+}
+
 std::optional<LResult> HandleComboMessage(const MSG& message) {
   const HWND combo = message.hwnd;
   switch (message.message) {
@@ -145,6 +153,9 @@ std::optional<LResult> HandleComboMessage(const MSG& message) {
       break;
     case WM_SETTEXT:
       if (!IsEditable(combo)) return SelectByText(combo, message.lParam.Text().value_or(""));
+      break;
+    case WM_GETTEXT:
+      if (!IsEditable(combo)) return AnswerSelectedLine(combo, message.wParam, message.lParam);
       break;
     case WM_MOVE: SendMessage(combo, CB_SHOWDROPDOWN, false); break;
     case CB_FINDSTRING: return SearchLines(message, false, ListKind::kComboBox);

@@ -1,8 +1,6 @@
 #include "windows/vbx/properties_dialog.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <optional>
 
 #include "base/format.h"
@@ -111,15 +109,8 @@ Editor EditorFor(const VbxControl& control, int property) {
   return EditorOf(control.properties()[property]);
 }
 
-std::string ColorText(uint32_t value) {
-  constexpr int kHex = 16;
-  constexpr size_t kDigits = 6;
-  std::array<char, 16> digits{};
-  const auto end =
-      std::to_chars(digits.data(), digits.data() + digits.size(), VbxResolveColor(value), kHex).ptr;
-  const std::string hex(digits.data(), end);
-  return "0x" + std::string(kDigits > hex.size() ? kDigits - hex.size() : 0, '0') + hex;
-}
+// Black has no 0x, as C's printf writes it.
+std::string ColorText(uint32_t value) { return Format("%#08lx", VbxResolveColor(value)); }
 
 // The value as its editor shows it.
 std::string ShownValue(const VbxControl& control, int property) {

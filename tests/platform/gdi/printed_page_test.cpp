@@ -180,6 +180,20 @@ int Ink(const GrayPage& page) {
   return static_cast<int>(std::ranges::count_if(page.pixels, [](uint8_t p) { return p < 128; }));
 }
 
+// A job whose file cannot be written to the end is no job: it says why, and leaves no file.
+TEST(PrintedPages, ThatDoNotFitOnTheDiskAreNotPrinted) {
+  const Owned<HDC> dc(CreateDC(kPrinterDriver, "Test", "LPT1:"));
+  ASSERT_GT(StartDoc(dc, "Full"), 0);
+  gdi::Printer& printer = *gdi::FindContext(dc)->printer;
+  ASSERT_EQ(std::fclose(printer.file), 0);
+  printer.file = std::fopen("/dev/full", "wb");
+  ASSERT_NE(printer.file, nullptr);
+  DrawInvoice(dc);
+  EXPECT_EQ(Escape(dc, ENDDOC), SP_OUTOFDISK);
+  EXPECT_FALSE(std::filesystem::exists(PrintedFile("Full.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(PrintedFile("Full.pdf.part")));
+}
+
 TEST(PrintedPages, LookAsTheirPixelsDo) {
   const Owned<HDC> dc(CreateDC(kPrinterDriver, "Test", "LPT1:"));
   ASSERT_GT(StartDoc(dc, "Look"), 0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "harness/base/test_files.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
@@ -36,6 +38,21 @@ TEST(Paths, FindHostFilesWithoutRegardToCaseButNeverGuess) {
   EXPECT_EQ(HostPath("?.run"), std::nullopt);
 }
 
+// A program started in a folder of its home, as a menu entry starts it, is on that folder's drive.
+TEST(Paths, OfHostFoldersAreOnTheDriveThatHoldsThem) {
+  PutFile(ScratchPath("drive_c/APP/Sub/file"), "");
+  PutFile(ScratchPath("data/file"), "");
+  std::filesystem::create_directory_symlink(ScratchPath("data"), ScratchPath("drive_e"));
+  const std::pair<std::string, std::string> cases[] = {
+      {ScratchPath("drive_c/APP/Sub"), "C:\\APP\\Sub"},   {ScratchPath("drive_c/"), "C:\\"},
+      {ScratchPath("data/../drive_c/APP"), "C:\\APP"},    {ScratchPath("data"), "E:\\"},
+      {ScratchPath("drive_cx"), ScratchPath("drive_cx")},
+  };
+  for (const auto& [host, dos] : cases) EXPECT_EQ(DosPathOfHost(host), dos) << host;
+  ASSERT_TRUE(SetCurrentDirectory(DosPathOfHost(ScratchPath("drive_c/APP"))));
+  EXPECT_EQ(GetCurrentDirectory(), "C:\\APP");
+}
+
 TEST(Paths, MatchWildcards) {
   const std::tuple<const char*, const char*, bool> cases[] = {
       {"a.run", "*.RUN", true},  {"a.run.old", "*.run", false}, {"readme", "*.*", true},
@@ -52,6 +69,21 @@ TEST(Files, ThatAreReadOnlyCannotBeChanged) {
   EXPECT_FALSE(File::Create("a"));
   EXPECT_FALSE(DeleteFile("a"));
   EXPECT_EQ(File::Open("A")->Size(), 4);
+}
+
+// A copied program runs for everyone who may read it, and for no one else.
+TEST(Files, ThatAreProgramsRunForTheirReaders) {
+  const std::pair<mode_t, mode_t> cases[] = {
+      {0644, 0755}, {0640, 0750}, {0600, 0700}, {0444, 0555}};
+  for (const auto& [before, after] : cases) {
+    PutFile(ScratchPath("drive_c/program"), "");
+    chmod(ScratchPath("drive_c/program").c_str(), before);
+    ASSERT_TRUE(SetExecutable("C:\\program"));
+    struct stat status {};
+    stat(ScratchPath("drive_c/program").c_str(), &status);
+    EXPECT_EQ(status.st_mode & 07777, after) << std::oct << before;
+    std::filesystem::remove(ScratchPath("drive_c/program"));
+  }
 }
 
 // Nothing is made or found on the current drive in its place.

@@ -80,6 +80,7 @@ TEST_F(ColumnBuiltins, ReadAColumnMadeAtRunTimeAsTheStringBuiltinsDo) {
       {"VexTblSetContext(frm.tblOther, 1) AND VexTblSetColumnText(frm.tblOther, 1, '7')", "1"},
       {"VexDataGetFieldData(hColumn, nValues)", "2"},
       {"nValues[0] + nValues[1]", "1207.5"},
+      {"VexGetDataType(hColumn) = DT_String", "1"},
   });
 }
 

@@ -50,7 +50,9 @@ TEST(DdeBuiltins, MakeReadAndFreeAtomsAndBlocks) {
       {"VexDDESetOptions(nBlock, 0, 2) AND NOT VexDDEExtractDataText(nBlock, nStatus, s, 99)", "1"},
       {"VexDDESetCmd(nBlock, '[open]') AND VexDDEExtractCmd(nBlock, s, 7)", "1"},
       {"s", "[open]"},
-      {"VexDDEExtractCmd(nBlock, s, 6)", "0"},
+      // The data's maximum counts its terminating zero; a command's does not.
+      {"VexDDEExtractCmd(nBlock, s, 5)", "0"},
+      {"VexDDEExtractCmd(nBlock, s, 6)", "1"},
       {"VexDDEGetExecuteString(nBlock * 65536) || VexDDEGetExecuteString(nBlock * 65536 + 5)",
        "[open]]"},
       {"VexDDEGetExecuteString(nBlock * 65536 + 7) || VexDDEGetExecuteString(65536 * 999)", ""},

@@ -16,6 +16,11 @@ struct SampleImages {
     for (const std::string name : {"crate.bmp", "star.ico"}) {
       PutFile(ScratchPath("drive_c/" + name), FileContents(SourcePath("samples/" + name)));
     }
+    // The type word of its directory makes the star a cursor, whatever the file's name.
+    std::string cursor = FileContents(SourcePath("samples/star.ico"));
+    cursor[2] = 2;
+    for (const char* name : {"hand.cur", "hand.ico"})
+      PutFile(ScratchPath("drive_c/") + name, cursor);
   }
 };
 
@@ -77,6 +82,7 @@ TEST_F(ImageBuiltins, LoadPicturesFromEachSource) {
            {"VexPicSetString(frm.pic, PIC_FormatBitmap, '')", "1", kEmpty},
            {"VexPicSet(frm.pic, crate, PIC_FormatBitmap)", "1", kBitmap},
            {"VexPicClear(frm.pic)", "1", kEmpty},
+           {"VexPicSetFile(frm.pic, 'hand.ico')", "0", kEmpty},
            {"VexPicSetString(frm.pic, PIC_FormatBitmap, 'no bitmap')", "0", kEmpty},
            {"VexPicSetFile(frm.df, '') OR VexPicSet(frm.df, crate, 0)", "0", kEmpty},
        }) {
@@ -179,6 +185,7 @@ TEST_F(ImageBuiltins, GiveAWindowItsCursor) {
 
   for (const char* call : {"VexCursorSet(frm.df, wand, CURSOR_Window)",
                            "VexCursorSetFile(frm.df, 'star.ico', CURSOR_Window)",
+                           "VexCursorSetFile(frm.df, 'hand.cur', CURSOR_Window)",
                            "VexCursorSetString(frm.df, s, CURSOR_Window)"}) {
     app.ExpectValues({{"VexCursorClear(frm.df, CURSOR_Window)", "1"}});
     EXPECT_EQ(CursorOver("df"), standard);

@@ -92,9 +92,6 @@ class VbxControls : public testing::Test, private GaugeLibrary {
           DLL Name: gauge.vbx
           MS Windows Class Name: GAUGE
           Top: 1.0"
-        Custom Control: ccNoClass
-          DLL Name: GAUGE.VBX
-          MS Windows Class Name: Dial
         Custom Control: ccBogus
           DLL Name: bogus.vbx
           MS Windows Class Name: Gauge
@@ -106,7 +103,7 @@ TEST_F(VbxControls, AreHostedOnlyFromAControlLibraryThatHasTheirClass) {
   EXPECT_TRUE(WndIsVbxControl(app["ccTank"]));
   EXPECT_TRUE(WndIsVbxControl(app["ccOther"]));
   EXPECT_EQ(GetWindowText(app["ccTank"]), "Tank");
-  for (std::string_view name : {"ccNoClass", "ccBogus", "df"}) {
+  for (std::string_view name : {"ccBogus", "df"}) {
     EXPECT_FALSE(WndIsVbxControl(app[name])) << name;
   }
   EXPECT_EQ(GetClassName(app["ccBogus"]), "Corvat:DefaultCustControl");

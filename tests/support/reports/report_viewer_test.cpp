@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 #include "harness/base/test_files.h"
 #include "harness/platform/desktop.h"
@@ -139,6 +140,65 @@ TEST_F(ReportViewer, AnswersItsToolBar) {
   EXPECT_FALSE(IsWindow(viewer_));
   EXPECT_EQ(told_.back(), kNotifyClosed);
   EXPECT_EQ(std::count(told_.begin(), told_.end(), kNotifyClosed), 1);
+}
+
+// The columns of the screen that hold ink between a text's bounds, from its first to its last.
+struct Ink {
+  int left = 0;
+  int right = -1;
+  int width() const { return right - left + 1; }
+};
+
+Ink InkOf(TestDesktop& desktop, const RECT& bounds) {
+  constexpr int kPaper = 192;  // Lighter in each colour is paper.
+  Ink ink{bounds.right, bounds.left - 1};
+  for (int x = bounds.left; x < bounds.right; ++x) {
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+      const COLORREF color = desktop.ColorAt({x, y});
+      if ((color & 0xFF) < kPaper || (color >> 8 & 0xFF) < kPaper ||
+          (color >> 16 & 0xFF) < kPaper) {
+        ink = {std::min(ink.left, x), std::max(ink.right, x)};
+        break;
+      }
+    }
+  }
+  return ink;
+}
+
+// Smaller than its actual size the page keeps its proportions: no letter is lost or drawn too
+// wide for its place, so a text takes the same share of the page's width at either size.
+TEST_F(ReportViewer, FitsThePageToTheWindowInProportion) {
+  constexpr std::string_view kArticle = "Espresso beans, 5 kg";
+  ReportTemplate report;
+  report.page = {5000, 11000, 500, 500, 500, 500};
+  report.variables = {{"Article", kVarString, true}};
+  report.items = {{kObjectDetail, 1, 0, 2300, kAlignLeft, "Article"}};
+  ASSERT_TRUE(Open(report));
+  const ReportInputProc article = [&](HWND, ReportValue& value, int) {
+    value.text = kArticle;
+    return true;
+  };
+  SendMessage(report_, kRptSetCallback, kCallbackInput, &article);
+  SendMessage(viewer_, kRptCommand, kCmdStart);
+
+  std::map<std::string, RECT> bounds;
+  ObserveScreenText(
+      [&](std::string_view text, const RECT& rect) { bounds.emplace(std::string(text), rect); });
+  const auto measure = [&](ReportCommand zoom) {
+    bounds.clear();
+    SendMessage(viewer_, kRptCommand, zoom);
+    RedrawWindow(viewer_);
+    desktop_.Pump();
+    EXPECT_TRUE(bounds.count(std::string(kArticle)) && bounds.count("Page 1")) << zoom;
+    const Ink text = InkOf(desktop_, bounds[std::string(kArticle)]);
+    const Ink line = {text.left, InkOf(desktop_, bounds["Page 1"]).right};
+    return std::pair{text.width(), line.width()};
+  };
+  const auto [actualText, actualLine] = measure(kCmdSizeActual);
+  const auto [fitText, fitLine] = measure(kCmdSizeFit);
+  desktop_.Shot("report_viewer_fit");
+  ASSERT_GT(actualLine, 3 * fitLine) << "the page is shown much smaller";
+  EXPECT_NEAR(fitText, double(actualText) * fitLine / actualLine, 2.0);
 }
 
 TEST_F(ReportViewer, LeavesOutTheToolBarOrPrintingWhenAsked) {
