@@ -76,12 +76,7 @@ void AppendColumn(sqlite3_stmt* statement, int index, std::vector<DbValue>& valu
   switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: values.emplace_back(); return;
     case SQLITE_INTEGER: values.emplace_back(NumFromInteger(sqlite3_value_int64(value))); return;
-    case SQLITE_FLOAT: {
-      const double real = sqlite3_value_double(value);
-      const std::optional<NumberValue> quick = QuickNumber(real);
-      values.emplace_back(quick ? *quick : NumFromDouble(real));
-      return;
-    }
+    case SQLITE_FLOAT: values.emplace_back(NumFromDouble(sqlite3_value_double(value))); return;
     case SQLITE_BLOB: {
       const std::string_view bytes(static_cast<const char*>(sqlite3_value_blob(value)),
                                    sqlite3_value_bytes(value));

@@ -2,9 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <bit>
-#include <limits>
 #include <random>
 
 #include "support/numbers/small_integer.h"
@@ -18,7 +16,7 @@ NumberValue Scaled(int64_t coefficient, int exponent) {
   return number;
 }
 
-// The quick double, where there is one, is the one that the digits give, to the bit.
+// The quick double, where there is one, gives the number back, as the check would find.
 void ExpectAsByDigits(const NumberValue& number, bool quick) {
   const std::optional<double> fast = QuickDouble(number);
   EXPECT_EQ(fast.has_value(), quick) << NumToText(number);
@@ -74,65 +72,6 @@ TEST(NumberBinding, LeaveACoefficientEndingInZeroToTheDigits) {
   pieces.tail = static_cast<uint32_t>(static_cast<uint16_t>(-2)) << NumberPieces::kBitsOfHighWord;
   pieces.Store(number.bytes().data());
   ExpectAsByDigits(number, false);
-}
-
-// The quick number, where there is one, has the very bytes that the double's digits give.
-void ExpectAsDigitsOf(double real, bool quick) {
-  const std::optional<NumberValue> fast = QuickNumber(real);
-  EXPECT_EQ(fast.has_value(), quick) << real;
-  if (!fast) return;
-  const NumberValue general = NumFromDouble(real);
-  EXPECT_TRUE(std::ranges::equal(fast->bytes(), general.bytes()))
-      << real << ": " << NumToText(*fast) << " for " << NumToText(general);
-}
-
-TEST(NumberBinding, ReadADoubleOfAShortDecimalAsItsDigitsDo) {
-  const std::pair<double, bool> cases[] = {
-      {0.25, true},
-      {-12.5, true},
-      {49999.75, true},
-      {0.1, true},
-      {7.0, true},
-      {-100000.0, true},
-      {999999999999999.0, true},
-      {1e-18, true},
-      {123456789.012345, true},
-      {0.1 + 0.2, false},  // 17 digits
-      {1.0 / 3.0, false},
-      {1e15, false},
-      {1e-19, false},
-      {1e300, false},
-      {0.0, false},
-      {-0.0, false},
-      {std::numeric_limits<double>::infinity(), false},
-      {std::numeric_limits<double>::quiet_NaN(), false},
-  };
-  for (const auto& [real, quick] : cases) ExpectAsDigitsOf(real, quick);
-}
-
-TEST(NumberBinding, ReadDoublesOfEveryLengthAndScaleAsTheirDigitsDo) {
-  std::mt19937_64 random(32);
-  for (int digits = 1; digits <= 17; ++digits) {
-    const int64_t limit = kWordPowersOfTen[static_cast<size_t>(digits)];
-    std::uniform_int_distribution<int64_t> coefficients(limit / 10, limit - 1);
-    for (int decimals = 0; decimals <= kMaxScaledDecimals; ++decimals) {
-      for (int round = 0; round < 40; ++round) {
-        const int64_t coefficient = coefficients(random) * (round % 2 == 1 ? -1 : 1);
-        const double real = static_cast<double>(coefficient) /
-                            static_cast<double>(kWordPowersOfTen[static_cast<size_t>(decimals)]);
-        // The digits of a longer decimal may still give a short one.
-        if (digits <= 15) {
-          ExpectAsDigitsOf(real, true);
-        } else if (const std::optional<NumberValue> fast = QuickNumber(real)) {
-          ExpectAsDigitsOf(real, true);
-        }
-      }
-    }
-  }
-  for (int round = 0; round < 20'000; ++round) {
-    const double real = std::bit_cast<double>(random());
-    ExpectAsDigitsOf(real, QuickNumber(real).has_value());
-  }
 }
 
 }  // namespace
