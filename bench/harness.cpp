@@ -20,6 +20,7 @@ constexpr char kOwnSeconds[] = "seconds";
 constexpr char kFigure[] = "figure";
 constexpr size_t kVersionLength = 64;
 constexpr size_t kFigureLength = 32;
+constexpr size_t kResultLength = 256;
 
 // The interpreter that the system's packages install, whatever else the path may find first.
 constexpr char kPython[] = "/usr/bin/python3";
@@ -27,8 +28,12 @@ constexpr char kPython[] = "/usr/bin/python3";
 constexpr std::string_view kPythonTimer = R"(
 import time
 start = time.perf_counter()
-run()
-print(time.perf_counter() - start)
+result = run()
+seconds = time.perf_counter() - start
+if 'check' in globals():
+    result = check()
+print(seconds)
+print(result)
 )";
 
 struct Registry {
@@ -122,14 +127,23 @@ void Register(const std::string& name, const Measurement& measurement) {
       ->Unit(benchmark::kMillisecond);
 }
 
-// The seconds that a script prints, or 0 if it fails.
-double RunTimedScript(const std::string& path) {
+struct TimedRun {
+  double seconds = 0;  // 0 if the script failed.
+  std::string result;
+};
+
+// The seconds that a script prints, and the result on the line after them.
+TimedRun RunTimedScript(const std::string& path) {
   setenv("PEER_SCRIPT", path.c_str(), /*replace=*/1);
   FILE* output = popen(Format("%s \"$PEER_SCRIPT\"", kPython).c_str(), "r");
-  if (!output) return 0;
-  double seconds = 0;
-  const bool printed = std::fscanf(output, "%lf", &seconds) == 1;
-  return pclose(output) == 0 && printed ? seconds : 0;
+  if (!output) return {};
+  TimedRun run;
+  const bool printed = std::fscanf(output, "%lf ", &run.seconds) == 1;
+  std::array<char, kResultLength> line{};
+  if (printed && std::fgets(line.data(), line.size(), output)) run.result = line.data();
+  if (!run.result.empty() && run.result.back() == '\n') run.result.pop_back();
+  if (pclose(output) != 0 || !printed) run.seconds = 0;
+  return run;
 }
 
 // Names the peer interpreter and its version, as it says them.
@@ -162,16 +176,21 @@ Figure::Figure(const std::string& name, const std::function<std::optional<double
   benchmark::RegisterBenchmark(name.c_str(), once)->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
-Measurement PythonPeer(std::string_view source) {
+Measurement PythonPeer(std::string_view source, std::string_view expected) {
   Registered().hasPythonPeer = true;
-  return [script = std::string(source).append(kPythonTimer)](benchmark::State& state) {
+  return [script = std::string(source).append(kPythonTimer),
+          expected = std::string(expected)](benchmark::State& state) {
     const std::string path = ScratchPath("peer.py");
     PutFile(path, script);
     double total = 0;
     for ([[maybe_unused]] auto iteration : state) {
-      const double seconds = RunTimedScript(path);
-      if (seconds == 0) return state.SkipWithError("the Python peer failed");
-      total += seconds;
+      const TimedRun run = RunTimedScript(path);
+      if (run.seconds == 0) return state.SkipWithError("the Python peer failed");
+      if (run.result != expected) {
+        const std::string error = "the Python peer's result is " + run.result + ", not " + expected;
+        return state.SkipWithError(error.c_str());
+      }
+      total += run.seconds;
     }
     state.counters[kOwnSeconds] = total / static_cast<double>(state.iterations());
   };

@@ -31,8 +31,9 @@ class Figure {
   Figure(const std::string& name, const std::function<std::optional<double>()>& measure);
 };
 
-// A peer written in Python, run by the system's own interpreter. The source defines run(); only
-// that call is timed.
-Measurement PythonPeer(std::string_view source);
+// A peer written in Python, run by the system's own interpreter. The source defines run(), and
+// only that call is timed. What run() returns, or what check() returns after it when the source
+// defines one, must print as the expected text, or the round fails.
+Measurement PythonPeer(std::string_view source, std::string_view expected);
 
 }  // namespace parlotte

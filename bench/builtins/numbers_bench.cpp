@@ -1,5 +1,5 @@
 // Amounts of money and dates, as applications compute with them, against the same in Python with
-// decimal.Decimal and datetime.
+// decimal.Decimal for the money, datetime.date for the dates and int for the counts.
 #include "bench/harness.h"
 #include "harness/builtins/windowless_app.h"
 
@@ -32,12 +32,10 @@ constexpr char kProgram[] = R"(
         Number: i
         Number: late
         Date/Time: day
-        Date/Time: last
       Actions
-        Set day = VexDateConstruct(2020, 1, 1, 0, 0, 0)
-        Set last = VexDateConstruct(3000, 1, 1, 0, 0, 0)
+        Set day = 2020-01-01
         While i < n
-          If day + 30 > last
+          If day + 90 > 3000-01-01
             Set late = late + 1
           Set day = day + 1
           Set i = i + 1
@@ -53,10 +51,13 @@ Measurement Vex(std::string call, std::string expected) {
   };
 }
 
-const Comparison kMoney("vex-money", Vex("OrderTotal(1000000)", "74974432.5"), PythonPeer(R"(
+// Python's constants are made once, before the loop, as a careful Python programmer writes them;
+// Vex reads its literals where they stand.
+const Comparison kMoney("vex-money", Vex("OrderTotal(1000000)", "74974432.5"),
+                        PythonPeer(R"(
 from decimal import Decimal, ROUND_HALF_UP
 def run():
-    i, n, one = Decimal(0), Decimal(1000000), Decimal(1)
+    i, n = 0, 1000000
     price, step, top, start = Decimal('0.05'), Decimal('0.05'), Decimal('99.95'), Decimal('0.05')
     quantity, cent, total = Decimal('1.5'), Decimal('0.01'), Decimal(0)
     while i < n:
@@ -64,22 +65,26 @@ def run():
         if price > top:
             price = start
         total = total + (price * quantity).quantize(cent, ROUND_HALF_UP)
-        i = i + one
-)"));
+        i = i + 1
+    return total
+)",
+                                   "74974432.50"));
 
-const Comparison kDates("vex-dates", Vex("LateDates(1000000)", "642091"), PythonPeer(R"(
-from datetime import datetime, timedelta
-from decimal import Decimal
+const Comparison kDates("vex-dates", Vex("LateDates(1000000)", "642151"),
+                        PythonPeer(R"(
+from datetime import date, timedelta
 def run():
-    i, n, one, late = Decimal(0), Decimal(1000000), Decimal(1), Decimal(0)
-    day, last = datetime(2020, 1, 1), datetime(3000, 1, 1)
-    term, step = timedelta(days=30), timedelta(days=1)
+    i, n, late = 0, 1000000, 0
+    day, last = date(2020, 1, 1), date(3000, 1, 1)
+    term, step = timedelta(days=90), timedelta(days=1)
     while i < n:
         if day + term > last:
-            late = late + one
+            late = late + 1
         day = day + step
-        i = i + one
-)"));
+        i = i + 1
+    return late
+)",
+                                   "642151"));
 
 }  // namespace
 }  // namespace parlotte

@@ -1,4 +1,4 @@
-// Vex programs against the same in Python, with decimal.Decimal for its numbers.
+// Vex programs against the same in Python, which counts with its int as a Python programmer does.
 #include "bench/harness.h"
 #include "harness/language/vex_app.h"
 
@@ -53,38 +53,42 @@ Measurement Vex(std::string_view call, std::string_view expected) {
   };
 }
 
-const Comparison kLoop("vex-loop", Vex("Count(10000000)", "49999995000000"), PythonPeer(R"(
-from decimal import Decimal
+const Comparison kLoop("vex-loop", Vex("Count(10000000)", "49999995000000"),
+                       PythonPeer(R"(
 def run():
-    i, s, n, one = Decimal(0), Decimal(0), Decimal(10000000), Decimal(1)
+    i, s, n = 0, 0, 10000000
     while i < n:
         s = s + i
-        i = i + one
-)"));
+        i = i + 1
+    return s
+)",
+                                  "49999995000000"));
 
-const Comparison kCalls("vex-calls", Vex("Fibonacci(27)", "196418"), PythonPeer(R"(
-from decimal import Decimal
-one, two = Decimal(1), Decimal(2)
+const Comparison kCalls("vex-calls", Vex("Fibonacci(30)", "832040"),
+                        PythonPeer(R"(
 def fibonacci(n):
-    if n < two:
+    if n < 2:
         return n
-    return fibonacci(n - one) + fibonacci(n - two)
+    return fibonacci(n - 1) + fibonacci(n - 2)
 def run():
-    fibonacci(Decimal(27))
-)"));
+    return fibonacci(30)
+)",
+                                   "832040"));
 
-const Comparison kArrays("vex-arrays", Vex("FillAndSum(1000000)", "499999500000"), PythonPeer(R"(
-from decimal import Decimal
+const Comparison kArrays("vex-arrays", Vex("FillAndSum(1000000)", "499999500000"),
+                         PythonPeer(R"(
 def run():
-    a, i, s, n, one = [], Decimal(0), Decimal(0), Decimal(1000000), Decimal(1)
+    a, i, s, n = [], 0, 0, 1000000
     while i < n:
         a.append(i)
-        i = i + one
-    i = Decimal(0)
+        i = i + 1
+    i = 0
     while i < n:
-        s = s + a[int(i)]
-        i = i + one
-)"));
+        s = s + a[i]
+        i = i + 1
+    return s
+)",
+                                    "499999500000"));
 
 }  // namespace
 }  // namespace parlotte

@@ -1,5 +1,5 @@
 // Any text folds, and every line of every section it names answers its queries; the folded image
-// holds no blank or comment that a query could trip on.
+// holds no blank or comment that a query could trip on, and no answer is longer than a line.
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -25,14 +25,15 @@ void QuerySection(const InfImage& image, const std::string& name) {
   const std::optional<InfLine> first = InfFindSection(image, name);
   if (InfCountLines(first) < 0) std::abort();
   for (std::optional<InfLine> line = first; line; line = InfNextLine(*line)) {
+    const size_t longest = line->text().size();
     for (int field = 0; field < kFieldsTried; ++field) {
       const std::optional<std::string> value = InfGetField(*line, field);
-      if (value && value->size() > kInfValueLimit) std::abort();
+      if (value && value->size() > longest) std::abort();
     }
     if (const std::optional<std::string> key = InfGetField(*line, 0)) {
-      const std::optional<std::string> value = InfGetValue(image, name + "." + *key);
-      if (value && value->size() > kInfValueLimit) std::abort();
-      InfGetKeyValue(*first, *key);
+      const std::optional<std::string> value = InfGetKeyValue(*first, *key);
+      if (value && value->size() > image.bytes().size()) std::abort();
+      InfGetValue(image, name + "." + *key);
     }
   }
 }
@@ -52,6 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     at = end + 1;
   }
   QuerySection(*image, "");
-  InfGetValue(*image, ConstBytes(data, size).Chars().substr(0, kInfValueLimit));
+  InfGetValue(*image, ConstBytes(data, size).Chars());
   return 0;
 }

@@ -11,8 +11,10 @@ using namespace parlotte;
 
 namespace {
 
-// The expansion of the data after the header, into pieces of the given room.
+// The expansion of the data after the header, into pieces of the given room; it must have the
+// header's length.
 std::optional<ByteVector> ExpandInPieces(ConstBytes file, size_t room) {
+  const uint32_t length = *ReadSzddHeader(file);
   SzddMemorySource source(file.From(kSzddHeaderSize));
   SzddDecoder decoder;
   ByteVector expanded;
@@ -20,7 +22,8 @@ std::optional<ByteVector> ExpandInPieces(ConstBytes file, size_t room) {
   for (;;) {
     const SzddDecoder::Piece decoded = decoder.Decode(source, piece);
     if (decoded.damaged) return std::nullopt;
-    if (decoded.size == 0) return expanded;
+    if (decoded.size == 0)
+      return expanded.size() == length ? std::optional(expanded) : std::nullopt;
     expanded.insert(expanded.end(), piece.begin(), piece.begin() + decoded.size);
   }
 }

@@ -8,6 +8,7 @@
 #include "base/words.h"
 #include "builtins/binding.h"
 #include "language/interpreter/arrays.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace {
@@ -60,6 +61,12 @@ NumberValue VexNumberRound(const NumberValue& x) {
 constexpr auto VexNumberTruncate = NumTruncateToPrecision;
 
 NumberValue VexNumberMod(const NumberValue& a, const NumberValue& b) {
+  // Of two whole numbers of a machine word, the remainder of a division that cuts toward zero.
+  const int64_t whole = NumberPieces::Load(a.bytes().data()).SmallInteger();
+  const int64_t divisor = NumberPieces::Load(b.bytes().data()).SmallInteger();
+  if (whole != kNotSmall && divisor != kNotSmall && divisor != 0) {
+    return NumFromInteger(whole % divisor);
+  }
   return NumSubtract(a, NumMultiply(b, NumTruncate(NumDivide(a, b), 0)));
 }
 

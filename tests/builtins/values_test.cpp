@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/format.h"
 #include "builtins/dispatch.h"
 #include "harness/base/test_files.h"
 #include "harness/builtins/windowless_app.h"
@@ -131,6 +132,59 @@ TEST(NumberBuiltins, RoundTruncateAndAggregate) {
           {"VexArrayMax(values) * 10 + VexArrayMin(values)", "38"},
           {"VexQueryArrayBounds(values, n, m) * 10 + m", "192"},
       });
+}
+
+// Whole numbers of a machine word divide without decimals; the rest, and a divisor of 0, as
+// decimals. A tenth of each pair is not whole, and must leave a tenth of the same remainder.
+TEST(NumberBuiltins, GiveTheSameRemainderOfWholeNumbersAsOfDecimals) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"7", "3", "1"},
+      {"-7", "3", "-1"},
+      {"7", "-3", "1"},
+      {"-7", "-3", "-1"},
+      {"-6", "3", "0"},
+      {"6", "-3", "0"},
+      {"0", "5", "0"},
+      {"9223372036854775807", "10", "7"},
+      {"-9223372036854775807", "10", "-7"},
+      {"-9223372036854775807", "-1", "0"},
+      {"123456789012345678", "1000", "678"},
+      {"5", "9223372036854775807", "5"},
+      {"10000000000000000000", "7", "3"},
+  };
+  WindowlessApp app(kVariables);
+  for (const auto& [a, b, expected] : cases) {
+    const std::string whole = Format("VexNumberMod(%s, %s)", a, b);
+    EXPECT_EQ(app.Evaluate(whole), expected) << whole;
+    EXPECT_EQ(app.Evaluate(Format("VexNumberMod(%s * 0.1, %s * 0.1) * 10", a, b)), expected)
+        << whole;
+  }
+  EXPECT_EQ(app.Evaluate("VexNumberMod(7, 0) = VexNumberMod(0.7, 0)"), "1");
+  EXPECT_EQ(app.TakeBoxes(), "");
+
+  // A loop computes it without calling it, and must store the bytes that the call stores.
+  const uint16_t mod = Raw(BuiltinId::VexNumberMod);
+  for (const auto& [a, b] :
+       std::initializer_list<std::pair<int64_t, int64_t>>{{7, 3},
+                                                          {-7, 3},
+                                                          {7, -3},
+                                                          {-7, -3},
+                                                          {-6, 3},
+                                                          {0, -5},
+                                                          {9'223'372'036'854'775'807, 10},
+                                                          {-9'223'372'036'854'775'807, -1},
+                                                          {5, 9'223'372'036'854'775'807}}) {
+    SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+    std::vector<Value> arguments{Value(NumFromInteger(a)), Value(NumFromInteger(b))};
+    const NumberValue called = FindBuiltinEntry(mod)(arguments).number();
+    const ScaledNumber shortcut = exec::ScaledBuiltin(mod, {a, 0}, {b, 0});
+    ASSERT_FALSE(exec::GaveUp(shortcut));
+    NumberValue stored;
+    PiecesOf(shortcut).Store(stored.bytes().data());
+    EXPECT_TRUE(std::ranges::equal(stored.bytes(), called.bytes())) << NumToText(called);
+  }
+  EXPECT_TRUE(exec::GaveUp(exec::ScaledBuiltin(mod, {7, 0}, {0, 0})));
+  EXPECT_TRUE(exec::GaveUp(exec::ScaledBuiltin(mod, {75, -1}, {2, 0})));
 }
 
 // A loop computes these without calling them; it must store the bytes that the call stores.

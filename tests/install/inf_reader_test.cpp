@@ -79,6 +79,16 @@ TEST(InfReader, SplitsFields) {
   EXPECT_EQ(fields(3), "-|1:one two.txt|Copy \"it\"|10|-|");
 }
 
+// A value or field longer than any name that the installer takes comes whole, for the copy to
+// refuse: cut, it would name another file.
+TEST(InfReader, GivesLongValuesWhole) {
+  const std::string name(300, 'L');
+  const InfImage image = Image("[data]\nname=" + name + "\nlist=" + name + "," + name + "\n");
+  EXPECT_EQ(InfGetValue(image, "data.name"), name);
+  EXPECT_EQ(InfGetValue(image, "data.list"), name + "," + name);
+  EXPECT_EQ(InfGetField(*InfNextLine(*InfFindSection(image, "data")), 2), name);
+}
+
 TEST(InfReader, OpensFromTheApplicationDirectory) {
   PutFile(ScratchPath("drive_c/app/brenlow.inf"), "[data]\r\nk=v\r\n");
   PutFile(ScratchPath("drive_c/empty.inf"), "");

@@ -90,5 +90,31 @@ TEST(LzFiles, ExpandWholeFiles) {
   }
 }
 
+// A compressed file that gives fewer or more bytes than its header says is damaged, whether it is
+// read through a handle or expanded whole; it never passes for a shorter file.
+TEST(LzFiles, RefuseAnExpandedLengthOtherThanTheHeaders) {
+  const std::string text = Sample();
+  for (uint32_t length :
+       {0u, 100u, uint32_t(text.size() - 1), uint32_t(text.size() + 1), 0xFFFFFFFFu}) {
+    ByteVector compressed =
+        CompressSzdd(ConstBytes(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    Bytes(compressed).SetU32(10, length);
+    PutFile(ScratchPath("drive_c/packed.tx_"), ConstBytes(compressed).Chars());
+    LzFiles files;
+    if (const LzHandle handle = LzOpen(files, "C:\\PACKED.TX_"); handle != kLzBadHandle) {
+      ByteVector buffer(100);
+      int read;
+      while ((read = LzRead(files, handle, buffer)) > 0) {
+      }
+      EXPECT_EQ(read, -1) << length;
+      LzClose(files, handle);
+    }
+    std::optional<File> source = File::Open("C:\\PACKED.TX_");
+    std::optional<File> destination = File::Create("C:\\OUT.TXT");
+    ASSERT_TRUE(source && destination);
+    EXPECT_EQ(LzExpandFile(*source, *destination), kLzBadDataRead) << length;
+  }
+}
+
 }  // namespace
 }  // namespace parlotte

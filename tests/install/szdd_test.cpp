@@ -13,7 +13,7 @@ namespace {
 ByteVector Bytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // A header for `length` expanded bytes, then the data as given.
-ByteVector Compressed(ByteVector data, uint32_t length = 0) {
+ByteVector Compressed(ByteVector data, uint32_t length) {
   ByteVector file = {0x53, 0x5A, 0x44, 0x44, 0x88, 0xF0, 0x27, 0x33, 'A', '_'};
   for (int shift = 0; shift < 32; shift += 8) file.push_back(uint8_t(length >> shift));
   file.insert(file.end(), data.begin(), data.end());
@@ -45,11 +45,11 @@ TEST(Szdd, ExpandsWhatTheCompressorMade) {
 }
 
 TEST(Szdd, PassesOtherFilesThrough) {
-  ByteVector modeB =
-      Compressed(Bytes("\xFF"
-                       "abc"));
+  ByteVector modeB = Compressed(Bytes("\xFF"
+                                      "abc"),
+                                3);
   modeB[8] = 'B';
-  const ByteVector header = Compressed({});
+  const ByteVector header = Compressed({}, 0);
   const ByteVector short13(header.begin(), header.begin() + 13);
   for (const ByteVector& file : {modeB, short13, Bytes("plain text")})
     EXPECT_EQ(ExpandSzdd(file), file);
@@ -73,15 +73,25 @@ TEST(Szdd, CopiesPairsFromTheRing) {
       {{0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0x00}, "abcdefgh"},
   };
   for (const Case& c : cases) {
-    const std::optional<ByteVector> expanded = ExpandSzdd(Compressed(c.data));
+    const std::optional<ByteVector> expanded =
+        ExpandSzdd(Compressed(c.data, uint32_t(c.expanded.size())));
     ASSERT_TRUE(expanded) << c.expanded;
     EXPECT_EQ(std::string(expanded->begin(), expanded->end()), c.expanded);
   }
 }
 
 TEST(Szdd, RefusesHalfAPair) {
-  EXPECT_FALSE(ExpandSzdd(Compressed({0x01, 'a', 0x10})));
-  EXPECT_TRUE(ExpandSzdd(Compressed({0x01, 'a'})));
+  EXPECT_FALSE(ExpandSzdd(Compressed({0x01, 'a', 0x10}, 1)));
+  EXPECT_TRUE(ExpandSzdd(Compressed({0x01, 'a'}, 1)));
+}
+
+// The header's length is the file's: data that ends before it or goes on past it is damage.
+TEST(Szdd, RefusesDataOfAnotherLengthThanTheHeaders) {
+  const ByteVector notes = {0x1F, 'n', 'o', 't', 'e', 's'};
+  for (uint32_t length : {0u, 4u, 6u, 30u, 0xFFFFFFFFu})
+    EXPECT_FALSE(ExpandSzdd(Compressed(notes, length))) << length;
+  EXPECT_EQ(ExpandSzdd(Compressed(notes, 5)), Bytes("notes"));
+  EXPECT_EQ(ExpandSzdd(Compressed({}, 0)), ByteVector());
 }
 
 }  // namespace

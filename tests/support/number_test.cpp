@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "base/text.h"
 #include "support/numbers/date.h"
@@ -172,6 +177,63 @@ TEST(Numbers, ConvertBinaryFloatingPointByItsShortestText) {
   EXPECT_EQ(NumToText(NumFromDouble(0.1)), "0.1");
   EXPECT_EQ(NumToText(NumFromFloat(0.1F)), "0.1");
   EXPECT_EQ(NumToDouble(N("-1.25E100")), -1.25E100);
+}
+
+// Doubles with few decimals, and numbers of few digits, go without text; what they give must be
+// what the text gives, byte for byte.
+TEST(Numbers, ConvertShortDoublesAsTheirTextWould) {
+  const auto byText = [](double value) {
+    std::array<char, 32> text;
+    const auto written =
+        std::to_chars(text.begin(), text.end(), value, std::chars_format::scientific);
+    return NumFromText({text.begin(), written.ptr});
+  };
+  std::vector<double> doubles = {1e-22,
+                                 -3e-21,
+                                 1e-18,
+                                 0.25,
+                                 -0.25,
+                                 1,
+                                 -1,
+                                 100,
+                                 1e15,
+                                 4503599627370495,
+                                 4503599627370497,
+                                 9007199254740993.0,
+                                 0.1,
+                                 0.1 + 0.2,
+                                 1e-7,
+                                 1.5e-22,
+                                 1e-30,
+                                 123.456,
+                                 -99.95,
+                                 1e22,
+                                 1e23,
+                                 0.0,
+                                 -0.0,
+                                 5e-324,
+                                 2.5e-8,
+                                 std::numeric_limits<double>::max()};
+  std::mt19937_64 random(32);
+  for (int i = 0; i < 20000; ++i) {
+    const double whole = static_cast<double>(random() % 2000000000) - 1e9;
+    const int decimals = static_cast<int>(random() % 12);
+    doubles.push_back(whole / std::pow(10.0, decimals));
+    doubles.push_back(std::bit_cast<double>(random()));
+  }
+  for (const double value : doubles) {
+    if (std::isnan(value)) continue;
+    const NumberValue number = NumFromDouble(value);
+    EXPECT_TRUE(std::ranges::equal(number.bytes(), byText(value).bytes())) << value;
+    const std::string text = NumToText(number);
+    double read = 0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    EXPECT_EQ(std::bit_cast<uint64_t>(NumToDouble(number)), std::bit_cast<uint64_t>(read)) << text;
+  }
+  for (const char* text : {"0.3", "-12345.75", "1.234567890123456", "9007199254740993", "1E-25"}) {
+    const double read = std::strtod(text, nullptr);
+    EXPECT_EQ(NumToDouble(N(text)), read) << text;
+  }
 }
 
 TEST(Numbers, KeepTheirStoredLayout) {

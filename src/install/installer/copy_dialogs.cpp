@@ -19,7 +19,6 @@ using namespace ws_ids;
 
 constexpr int kLastDosError = 32;
 constexpr int kWriteError = 29;
-constexpr size_t kLongestDirectory = 255;
 constexpr uint64_t kLowDiskSpace = 50'000;
 
 LResult CenterOnly(HWND dialog, Message message) {
@@ -53,8 +52,7 @@ int AskForDisk(CopyEngine& engine, int disk, std::string_view directory) {
           return 1;
         }
         if (message != WM_COMMAND) return 0;
-        if (wParam == IDOK)
-          typed = GetDlgItemText(dialog, kDiskDirectory).substr(0, kLongestDirectory);
+        if (wParam == IDOK) typed = GetDlgItemText(dialog, kDiskDirectory);
         if (wParam == IDOK || wParam == IDCANCEL) EndDialog(dialog, wParam);
         return 1;
       });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
+#include "install/installer/destinations.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profile.h"
 
@@ -78,6 +79,14 @@ std::string MacroDirectory(const CopyEngine& engine, DriveMacro macro) {
     case DriveMacro::kNone: break;
   }
   return {};
+}
+
+// The directory that a destination's macro stands for, when it starts with one.
+std::optional<std::string> MacroDirectoryOf(const CopyEngine& engine, std::string_view field) {
+  if (field.size() < 2 || field[1] != ':') return std::nullopt;
+  const DriveMacro macro = MacroOf(field[0]);
+  if (macro == DriveMacro::kNone) return std::nullopt;
+  return MacroDirectory(engine, macro);
 }
 
 // The directory of a disk from [disks]; one that is empty or starts with "." lies in the source.
@@ -289,6 +298,22 @@ int CopyLine(CopyEngine& engine, const FileLine& line, const std::string& destin
   }
 }
 
+// The name that field 6 gives must stay in the destination and fit the file system. The user
+// hears of one that does not: nothing when the line is to be copied, kCopyDone when it is skipped,
+// else the error that ends the list.
+std::optional<int> RefuseNewName(CopyEngine& engine, const FileLine& line,
+                                 const std::string& destination) {
+  if (line.newName.empty()) return std::nullopt;
+  for (;;) {
+    const int refusal = WsCheckDestinationFile(engine.directories, destination, line.newName);
+    if (refusal == kCopyDone) return std::nullopt;
+    const int answer =
+        Notify(engine, CopyNote::kError, refusal, JoinPath(destination, line.newName));
+    if (answer == kStop) return refusal;
+    if (answer == kIgnore) return kCopyDone;
+  }
+}
+
 int CopyList(CopyEngine& engine, const std::vector<FileLine>& lines,
              const std::string& destination) {
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -301,6 +326,10 @@ int CopyList(CopyEngine& engine, const std::vector<FileLine>& lines,
     if (!Notify(engine, CopyNote::kLine, 0, line.text)) return kCopyStoppedBeforeLine;
     if ((line.mode == CopyMode::kRename || line.mode == CopyMode::kAppend) && line.newName.empty())
       return kCopyCannotOpen;
+    if (const std::optional<int> refused = RefuseNewName(engine, line, destination)) {
+      if (*refused != kCopyDone) return *refused;
+      continue;
+    }
     const int result = CopyLine(engine, line, destination);
     if (result != kCopyDone) return result;
     const std::string copied = JoinPath(destination, line.newName.empty() ? name : line.newName);
@@ -316,6 +345,11 @@ int CopyList(CopyEngine& engine, const std::vector<FileLine>& lines,
 int WsCopyEntry(CopyEngine& engine, std::string_view source, std::string_view destinationField) {
   if (source.empty() || destinationField.empty()) return kCopyDone;
   const std::string destination = WsResolveCopyPath(engine, destinationField);
+  if (const int refusal = WsCheckDestination(engine.directories, destination,
+                                             MacroDirectoryOf(engine, destinationField))) {
+    Notify(engine, CopyNote::kError, refusal, destination);
+    return refusal;
+  }
   if (!MakeDirectories(destination)) {
     const int error = DirectoryError(destination);
     Notify(engine, CopyNote::kError, error, destination);

@@ -24,6 +24,7 @@ enum CopyResult : int {
   kCopyAskedToStop = 1,
   kCopyNotFound = 2,
   kCopyPathNotFound = 3,
+  kCopyAccessDenied = 5,
   kCopyInvalidDrive = 15,
   kCopyStoppedBeforeLine = 18,
   kCopyWriteError = 29,
@@ -51,6 +52,9 @@ struct InstallDirectories {
   std::string database;
   std::string third;  // Nothing sets it.
   std::string temporary;
+  // Typed by the user, rather than the INF's: only such a directory may lie on the host.
+  bool isApplicationTyped = false;
+  bool isDatabaseTyped = false;
 };
 
 enum class DriveMacro { kApplication, kDatabase, kThird, kNone };

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "install/installer/copy_engine.h"
+#include "install/installer/destinations.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
 
@@ -139,6 +140,11 @@ int WsCopyFile(CopyEngine& engine, std::string_view pattern, std::string_view de
     if (entry.status.isDirectory || !MatchesWildcard(entry.name, FileNamePart(pattern))) continue;
     found = true;
     const std::string name = IsNamedByField(mode) ? std::string(newName) : entry.name;
+    // A file on the disk may bear a name that means a path here.
+    if (const int refusal =
+            WsCheckDestinationFile(engine.directories, destinationDirectory, name)) {
+      return refusal == kCopyPathNotFound ? kCopyAccessDenied : refusal;
+    }
     const Destination destination = Choose(engine, JoinPath(destinationDirectory, name), mode);
     if (destination.skip) continue;
     const int result = CopyOne(engine, JoinPath(directory, entry.name), destination.path, mode);

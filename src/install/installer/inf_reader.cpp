@@ -25,8 +25,6 @@ bool SameName(std::string_view text, std::string_view name) {
   return true;
 }
 
-std::string Limited(std::string_view text) { return std::string(text.substr(0, kInfValueLimit)); }
-
 // Folds the text after a line feed: the blank lines and blanks that follow it go.
 size_t EndLine(std::string_view text, size_t next, std::vector<char>& out) {
   while (next < text.size() && (IsBlank(text[next]) || text[next] == '\r' || text[next] == '\n'))
@@ -56,7 +54,7 @@ std::string ReadField(std::string_view line, size_t at) {
       field += line[at];
     }
   }
-  return Limited(Trim(field, " \t\r\n"));
+  return std::string(Trim(field, " \t\r\n"));
 }
 
 bool HasSeparatorOutsideQuotes(std::string_view text) {
@@ -83,7 +81,7 @@ std::string SingleValue(std::string_view rest) {
   value.resize(TrimEnd(value, " \t\r\n").size());
   // Only the closing quote goes, not one that \" wrote.
   if (quoted && value.ends_with('"') && escapedEnd != value.size()) value.pop_back();
-  return Limited(value);
+  return value;
 }
 
 std::optional<InfImage> TryOpen(const std::string& path) {
@@ -188,7 +186,7 @@ std::optional<std::string> InfGetKeyValue(InfLine first, std::string_view key) {
     if (!SameName(text, key)) continue;
     std::string_view rest = TrimStart(text.substr(key.size()));
     if (!ConsumePrefix(rest, "=")) continue;
-    if (HasSeparatorOutsideQuotes(rest)) return Limited(rest);
+    if (HasSeparatorOutsideQuotes(rest)) return std::string(rest);
     return SingleValue(rest);
   }
   return std::nullopt;

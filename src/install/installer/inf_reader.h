@@ -13,8 +13,6 @@
 namespace parlotte {
 
 inline constexpr std::string_view kInfFileName = "BRENLOW.INF";
-// Values and fields are cut to this length, the room that every caller gives them.
-inline constexpr size_t kInfValueLimit = 255;
 
 // One line of a loaded image. It stays valid as long as its image.
 class InfLine {

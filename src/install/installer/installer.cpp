@@ -9,6 +9,7 @@
 #include "install/installer/completion.h"
 #include "install/installer/controls.h"
 #include "install/installer/copy_dialogs.h"
+#include "install/installer/destinations.h"
 #include "install/installer/directories.h"
 #include "install/installer/frame.h"
 #include "install/installer/inf_reader.h"
@@ -41,7 +42,9 @@ InstallDirectories Directories() {
           .application = Ws().applicationDirectory,
           .database = Ws().databaseDirectory,
           .third = Ws().thirdDirectory,
-          .temporary = JoinPath(Ws().applicationDirectory, kTemporaryName)};
+          .temporary = JoinPath(Ws().applicationDirectory, kTemporaryName),
+          .isApplicationTyped = Ws().isApplicationTyped,
+          .isDatabaseTyped = Ws().isDatabaseTyped};
 }
 
 // Leaving early: the temporary files go, and so does the main window, which ends the copying.
@@ -172,6 +175,8 @@ Step ChooseHowToInstall() {
 void PrepareDirectories() {
   Ws().applicationDirectory = WsQualifyDirectory(Ws().applicationDirectory);
   Ws().databaseDirectory = WsQualifyDirectory(Ws().databaseDirectory);
+  // One that the installer may not use is made nowhere, and the copy refuses it.
+  if (WsCheckDestination(Directories(), Ws().applicationDirectory) != kCopyDone) return;
   std::string level;
   for (std::string_view part : Split(Ws().applicationDirectory, '\\')) {
     level = level.empty() ? std::string(part) : JoinPath(level, part);
@@ -242,15 +247,6 @@ void Configure(std::string_view key, WsString failure, bool needsExitCode) {
   }
 }
 
-void WriteProfiles() {
-  const InstallDirectories directories = Directories();
-  WsWriteProfileSections(*Ws().inf, "winini", "", directories);
-  const std::optional<std::string> sqlIni = InfGetValue(*Ws().inf, "data.sqlini");
-  if (!sqlIni) return;
-  const std::string file = WsExpandPathMacros(*sqlIni, directories).value_or(*sqlIni);
-  if (FileExists(file)) WsWriteProfileSections(*Ws().inf, "sqlini", file, directories);
-}
-
 int FinishInstallation(const CopyEngine& engine) {
   if (std::optional<AutoexecEdit> edit = WsReadAutoexec(Ws().applicationDirectory)) {
     if (!WsOfferAutoexec(*edit)) {
@@ -258,7 +254,7 @@ int FinishInstallation(const CopyEngine& engine) {
       return 0;
     }
   }
-  WriteProfiles();
+  WsWriteProfiles(*Ws().inf, Directories());
   WsHourglass(true);
   WsBuildProgmanGroups(engine);
   WsHourglass(false);

@@ -15,8 +15,6 @@ namespace {
 
 using namespace ws_ids;
 
-constexpr size_t kLongestDirectory = 255;
-
 // The task list is not to come up over these dialogs.
 bool IsTaskList(Message message, WParam wParam) {
   return message == WM_SYSCOMMAND && (wParam & kSystemCommandMask) == SC_TASKLIST;
@@ -69,10 +67,17 @@ void ShowDirectories(HWND dialog) {
   SetFocus(GetDlgItem(dialog, kApplicationDirectory));
 }
 
+bool IsTyped(HWND dialog, uint16_t id) {
+  return static_cast<bool>(SendDlgItemMessage(dialog, id, EM_GETMODIFY, 0, 0));
+}
+
+// A directory is taken whole: the copy refuses one that is too long, where a cut one would put
+// the files somewhere else.
 void StoreDirectories(HWND dialog) {
-  Ws().applicationDirectory =
-      GetDlgItemText(dialog, kApplicationDirectory).substr(0, kLongestDirectory);
-  Ws().databaseDirectory = GetDlgItemText(dialog, kDatabaseDirectory).substr(0, kLongestDirectory);
+  Ws().applicationDirectory = GetDlgItemText(dialog, kApplicationDirectory);
+  Ws().databaseDirectory = GetDlgItemText(dialog, kDatabaseDirectory);
+  Ws().isApplicationTyped = Ws().isApplicationTyped || IsTyped(dialog, kApplicationDirectory);
+  Ws().isDatabaseTyped = Ws().isDatabaseTyped || IsTyped(dialog, kDatabaseDirectory);
 }
 
 LResult WSINSTALLALL(HWND dialog, Message message, WParam wParam, LParam) {

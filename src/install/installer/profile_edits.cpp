@@ -2,6 +2,7 @@
 #include "install/installer/profile_edits.h"
 
 #include "base/text.h"
+#include "install/installer/destinations.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/profile.h"
@@ -239,6 +240,16 @@ int WsWriteComDll(std::string_view file, std::string_view value, std::string_vie
   if (!WriteProfileString(section, placeholder, value, file)) return 0;
   const std::optional<std::string> written = ReadText(file);
   return written && Overwrite(file, *written, placeholder, key) ? 1 : 0;
+}
+
+void WsWriteProfiles(const InfImage& inf, const InstallDirectories& directories) {
+  WsWriteProfileSections(inf, "winini", "", directories);
+  const std::optional<std::string> sqlIni = InfGetValue(inf, "data.sqlini");
+  if (!sqlIni) return;
+  const std::string file = WsExpandPathMacros(*sqlIni, directories).value_or(*sqlIni);
+  // The INF names the file, so it too must lie where the INF may write.
+  if (FileExists(file) && WsCheckDestination(directories, file) == kCopyDone)
+    WsWriteProfileSections(inf, "sqlini", file, directories);
 }
 
 }  // namespace parlotte

@@ -44,6 +44,9 @@ bool SaveAutoexecAs(std::string_view path, std::string_view text);
 // Writes the entries of [winini] or [sqlini]; `file` empty means WIN.INI. 0 when a write fails.
 int WsWriteProfileSections(const InfImage& inf, std::string_view listSection, std::string_view file,
                            const InstallDirectories& directories);
+// [winini] into WIN.INI, and [sqlini] into the SQL configuration file that data.sqlini names when
+// that file exists where the INF may write.
+void WsWriteProfiles(const InfImage& inf, const InstallDirectories& directories);
 // Adds or switches one of the key's several lines in the section: 1 done, 0 failed.
 int WsWriteComDll(std::string_view file, std::string_view value, std::string_view key,
                   std::string_view section);

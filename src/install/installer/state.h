@@ -26,7 +26,9 @@ struct InstallerState {
   std::string sourceDirectory;
   std::string applicationDirectory;
   std::string databaseDirectory;
-  std::string thirdDirectory;  // Nothing sets it: "Y:" stands for nothing.
+  std::string thirdDirectory;       // Nothing sets it: "Y:" stands for nothing.
+  bool isApplicationTyped = false;  // Changed by the user from what the INF gave.
+  bool isDatabaseTyped = false;
   size_t componentCount = 0;
   std::array<bool, kMaxComponents> isSelected{};
   bool isRemote = false;

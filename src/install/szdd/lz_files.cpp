@@ -58,15 +58,17 @@ int32_t CopyPlainly(File& source, File& destination) {
   }
 }
 
-int32_t ExpandWhole(File& source, File& destination) {
+// The data must give exactly the length that the header promises: more or less is a damaged file.
+int32_t ExpandWhole(File& source, File& destination, uint32_t expandedLength) {
   FileSource input(source, kWholeFilePiece);
   SzddDecoder decoder;
   ByteVector output(kWholeFilePiece);
   int64_t written = 0;
   for (;;) {
     const SzddDecoder::Piece piece = decoder.Decode(input, output);
-    if (piece.damaged) return kLzBadDataRead;
-    if (piece.size == 0) return int32_t(written);
+    if (piece.damaged || written + int64_t(piece.size) > int64_t(expandedLength))
+      return kLzBadDataRead;
+    if (piece.size == 0) return written == expandedLength ? int32_t(written) : kLzBadDataRead;
     if (!destination.Write(ConstBytes(output).First(piece.size))) return kLzWriteFailed;
     written += int64_t(piece.size);
   }
@@ -78,13 +80,15 @@ int32_t ExpandWhole(File& source, File& destination) {
 struct SzddState {
   explicit SzddState(File opened) : file(std::move(opened)), input(file, kInputPiece) {}
 
-  // The next piece, at the read position 0; false for damaged data.
+  // The next piece, at the read position 0; false for damaged data, which includes data that
+  // goes on past the expanded length of the header or ends before it.
   bool DecodePiece() {
     streamPosition += bytesReady;
     readPosition = 0;
     const SzddDecoder::Piece piece = decoder.Decode(input, output);
     bytesReady = piece.size;
-    return !piece.damaged;
+    if (piece.damaged || uint64_t(streamPosition) + bytesReady > expandedLength) return false;
+    return bytesReady > 0 || streamPosition == expandedLength;
   }
 
   File file;
@@ -194,7 +198,7 @@ int32_t LzExpandFile(File& source, File& destination) {
   const std::optional<uint32_t> length = ReadHeaderAtStart(source, readFailed);
   if (readFailed) return kLzBadHeaderRead;
   const int32_t result =
-      length ? ExpandWhole(source, destination) : CopyPlainly(source, destination);
+      length ? ExpandWhole(source, destination, *length) : CopyPlainly(source, destination);
   if (result >= 0) destination.SetModified(source.Modified());
   return result;
 }

@@ -61,15 +61,17 @@ SzddDecoder::Piece SzddDecoder::Decode(SzddSource& source, Bytes output) {
 }
 
 std::optional<ByteVector> ExpandSzdd(ConstBytes file) {
-  if (!ReadSzddHeader(file)) return file.ToVector();
+  const std::optional<uint32_t> length = ReadSzddHeader(file);
+  if (!length) return file.ToVector();
   SzddMemorySource source(file.From(kSzddHeaderSize));
   SzddDecoder decoder;
   ByteVector expanded;
   ByteVector piece(kSzddRingSize);
   for (;;) {
     const SzddDecoder::Piece decoded = decoder.Decode(source, piece);
-    if (decoded.damaged) return std::nullopt;
-    if (decoded.size == 0) return expanded;
+    if (decoded.damaged || expanded.size() + decoded.size > *length) return std::nullopt;
+    if (decoded.size == 0)
+      return expanded.size() == *length ? std::optional(expanded) : std::nullopt;
     expanded.insert(expanded.end(), piece.begin(), piece.begin() + decoded.size);
   }
 }

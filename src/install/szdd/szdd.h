@@ -64,7 +64,7 @@ class SzddDecoder {
 };
 
 // A whole compressed file, header included, expanded; an uncompressed one as it is. Nothing when
-// the compressed data is damaged.
+// the compressed data is damaged, or gives more or fewer bytes than the header says.
 std::optional<ByteVector> ExpandSzdd(ConstBytes file);
 
 }  // namespace parlotte

@@ -119,12 +119,14 @@ class Array {
 
     ++vm.changes;  // the elements may move
     const uint32_t oldCount = info_.count;
+    if (!layout_->holdsReferences()) AppendPlain(count);
     while (info_.count < count) {
       if (!Append()) {
         while (info_.count > oldCount) RemoveLast();
         return false;
       }
     }
+    if (!layout_->holdsReferences()) RemovePlain(count);
     while (info_.count > count) RemoveLast();
     info_.lower = lower;
     info_.upper = static_cast<int32_t>(upper);
@@ -137,6 +139,37 @@ class Array {
     ResizeLastPage(OffsetInPage(position) + layout_->size());
     vm.arrayBytes += layout_->size();
     return layout_->Initialize(At(position));
+  }
+
+  // Elements without strings or arrays take their starting values, and no more, so a page grows
+  // once for all of those that it gets.
+  void AppendPlain(int64_t count) {
+    const size_t size = layout_->size();
+    const ConstBytes start = layout_->startingValues();
+    while (info_.count < count) {
+      const size_t position = info_.count;
+      if (OffsetInPage(position) == 0) pages_.emplace_back();
+      const size_t pageEnd = (position | ((size_t{1} << pageShift_) - 1)) + 1;
+      const size_t added = std::min<size_t>(pageEnd, count) - position;
+      ResizeLastPage(OffsetInPage(position) + added * size);
+      for (size_t i = 0; i < added; ++i) At(position + i).Put(0, start);
+      info_.count += static_cast<uint32_t>(added);
+      vm.arrayBytes += added * size;
+    }
+  }
+
+  // Likewise, a page shrinks once for all of those that it loses.
+  void RemovePlain(int64_t count) {
+    if (info_.count <= count) return;
+    KeepLentStrings();  // as releasing any element does
+    while (info_.count > count) {
+      const size_t pageStart = (info_.count - 1) & ~((size_t{1} << pageShift_) - 1);
+      const size_t kept = std::max<size_t>(pageStart, static_cast<size_t>(count));
+      vm.arrayBytes -= (info_.count - kept) * layout_->size();
+      info_.count = static_cast<uint32_t>(kept);
+      ResizeLastPage(OffsetInPage(kept));
+      if (pages_.back().bytes.empty()) pages_.pop_back();
+    }
   }
 
   void RemoveLast() {

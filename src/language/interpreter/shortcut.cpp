@@ -90,6 +90,15 @@ int64_t SmallRelation(int64_t a, int64_t b) {
   return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
 }
 
+// Out of line, so that the way of integers saves no more registers than it needs.
+template <Operation Operate>
+[[gnu::noinline]] ScaledNumber RunPlacedScaled(const PlacedShortcut& placed) {
+  uint8_t* target = placed.targetPlace;
+  const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
+  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
+  return value;
+}
+
 // Integers take a quicker way to the same result. A condition has no target, and stores nothing.
 template <Operation Operate, SmallOperation Small>
 ScaledNumber RunPlaced(const PlacedShortcut& placed) {
@@ -98,9 +107,7 @@ ScaledNumber RunPlaced(const PlacedShortcut& placed) {
     if (target) NumberPieces::Of(small).Store(target);
     return {small, 0};
   }
-  const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
-  if (target && !GaveUp(value)) PiecesOf(value).Store(target);
-  return value;
+  return RunPlacedScaled<Operate>(placed);
 }
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
@@ -202,12 +209,50 @@ const NumberBuiltin* NumberBuiltinOf(uint16_t number) {
   return found == kNumberBuiltins.end() ? nullptr : found;
 }
 
-// The number of the built-in that a call of one Number, giving a Number, calls.
-std::optional<uint16_t> NumberCallOf(const Node& call) {
-  const bool takesOne = call.opcode == kCallExternal && call.operands.size() == 3 &&
-                        call[0].isLeaf() && call[0].literal.size() >= CallDescriptor::kSize &&
-                        Argument(call, 0).opcode == kPassNumber && !CopyBackOf(call, 0);
-  if (!takesOne) return std::nullopt;
+// The remainder of a division that cuts toward zero, of two whole numbers.
+ScaledNumber Remainder(ScaledNumber a, ScaledNumber b) {
+  if (a.exponent != 0 || b.exponent != 0 || b.coefficient == 0) return kGivesUp;
+  return {a.coefficient % b.coefficient, 0};
+}
+
+using PairFunction = ScaledNumber (*)(ScaledNumber, ScaledNumber);
+
+struct NumberPairBuiltin {
+  BuiltinId id;
+  PairFunction function;
+  Compute call;
+};
+
+template <PairFunction Function>
+ScaledNumber CallNumberPairBuiltin(const Shortcut& shortcut) {
+  const ScaledNumber a = shortcut.left->Run();
+  if (GaveUp(a)) return kGivesUp;
+  const ScaledNumber b = shortcut.right->Run();
+  if (GaveUp(b) || !vm.hooks.findBuiltin) return kGivesUp;
+  return Checked(Function(a, b));
+}
+
+template <BuiltinId Id, PairFunction Function>
+constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>};
+
+constexpr std::array kNumberPairBuiltins{
+    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder>,
+};
+
+const NumberPairBuiltin* NumberPairBuiltinOf(uint16_t number) {
+  const auto* found =
+      std::ranges::find(kNumberPairBuiltins, BuiltinId{number}, &NumberPairBuiltin::id);
+  return found == kNumberPairBuiltins.end() ? nullptr : found;
+}
+
+// The number of the built-in that a call of so many Numbers, giving a Number, calls.
+std::optional<uint16_t> NumberCallOf(const Node& call, size_t arguments = 1) {
+  bool takesNumbers = call.opcode == kCallExternal && call.operands.size() == 2 * arguments + 1 &&
+                      call[0].isLeaf() && call[0].literal.size() >= CallDescriptor::kSize;
+  for (size_t i = 0; takesNumbers && i < arguments; ++i) {
+    takesNumbers = Argument(call, i).opcode == kPassNumber && !CopyBackOf(call, i);
+  }
+  if (!takesNumbers) return std::nullopt;
   const CallDescriptor callee = CallDescriptor::Read(call[0].literal);
   if (callee.library || callee.returnType != ExternalType::kNumber) return std::nullopt;
   return callee.number;
@@ -320,12 +365,21 @@ std::optional<Shortcut> OnElement(const Node& node, Compute compute, const Short
   return OnVariable(node[0], {compute, ValueOf(node[1]), value});
 }
 
+std::optional<Shortcut> OnNumberPairCall(const Node& call) {
+  const auto number = NumberCallOf(call, 2);
+  const NumberPairBuiltin* builtin = number ? NumberPairBuiltinOf(*number) : nullptr;
+  const Shortcut* a = builtin ? ValueOf(Argument(call, 0)[0]) : nullptr;
+  const Shortcut* b = a ? ValueOf(Argument(call, 1)[0]) : nullptr;
+  if (!b) return std::nullopt;
+  return Shortcut{builtin->call, a, b};
+}
+
 std::optional<Shortcut> OnNumberCall(const Node& result) {
-  const auto number =
-      result.operands.size() == 1 && result.operands[0] ? NumberCallOf(result[0]) : std::nullopt;
+  if (result.operands.size() != 1 || !result.operands[0]) return std::nullopt;
+  const auto number = NumberCallOf(result[0]);
   const NumberBuiltin* builtin = number ? NumberBuiltinOf(*number) : nullptr;
   const Shortcut* argument = builtin ? ValueOf(Argument(result[0], 0)[0]) : nullptr;
-  if (!argument) return std::nullopt;
+  if (!argument) return OnNumberPairCall(result[0]);
   return Shortcut{builtin->call, argument};
 }
 
@@ -423,8 +477,53 @@ ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument) {
   return builtin && !GaveUp(argument) ? Checked(builtin->function(argument)) : kGivesUp;
 }
 
+ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber a, ScaledNumber b) {
+  const NumberPairBuiltin* builtin = NumberPairBuiltinOf(number);
+  return builtin && !GaveUp(a) && !GaveUp(b) ? Checked(builtin->function(a, b)) : kGivesUp;
+}
+
+namespace {
+
+// Of numbers or of Date/Times, which are numbers of days.
+bool IsRelation(Opcode opcode) {
+  return (opcode >= kNumberLess && opcode <= kNumberNotEqual) ||
+         (opcode >= kDateLess && opcode <= kDateNotEqual);
+}
+
+// A date literal keeps its kind (a day, a time, or both) in its first byte, which no order looks
+// at: compared, it is the number of days that it holds.
+const Shortcut* OrderedOperand(const Node& operand, std::deque<Shortcut>& store) {
+  if (const Shortcut* value = ValueOf(operand)) return value;
+  if (!operand.isLeaf() || operand.literal.size() < NumberValue::kSize) return nullptr;
+  std::array<uint8_t, NumberValue::kSize> days{};
+  std::copy_n(operand.literal.data(), days.size(), days.begin());
+  days[0] &= NumberValue::kLengthMask;
+  const ScaledNumber constant = ScaledOf(days.data());
+  return GaveUp(constant) ? nullptr : &store.emplace_back(Shortcut{.constant = constant});
+}
+
+// A relation of which an operand is a date literal.
+std::optional<Shortcut> TranslateOrder(const Node& node, std::deque<Shortcut>& store) {
+  if (!IsRelation(node.opcode) || node.operands.size() != 2 || !node.operands[0] ||
+      !node.operands[1]) {
+    return std::nullopt;
+  }
+  const Shortcut* left = OrderedOperand(node[0], store);
+  const Shortcut* right = left ? OrderedOperand(node[1], store) : nullptr;
+  if (!right) return std::nullopt;
+  const Operator operation = OperatorOf(node.opcode);
+  if (left->IsFrameVariable() && right->IsInteger()) {
+    return Shortcut{operation.onFrameVariableAndInteger, left, right};
+  }
+  const bool onLeaves = left->IsLeaf() && right->IsLeaf();
+  return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, right};
+}
+
+}  // namespace
+
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
-  const auto shortcut = Translate(node);
+  auto shortcut = Translate(node);
+  if (!shortcut) shortcut = TranslateOrder(node, store);
   return shortcut ? &store.emplace_back(*shortcut) : nullptr;
 }
 

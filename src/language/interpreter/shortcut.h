@@ -106,6 +106,8 @@ struct PlacedShortcut {
 // What a call of the built-in of this number gives for a scaled argument, as its shortcut computes
 // it; kGivesUp for a built-in without one.
 ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument);
+// Likewise of a built-in of two Numbers.
+ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber a, ScaledNumber b);
 
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);

@@ -85,6 +85,10 @@ Statement* Step(Statement& statement) {
     Execute(statement);
     return statement.after;
   }
+  if (statement.type == ItemType::kReturn) {
+    Execute(statement);
+    return nullptr;
+  }
   switch (statement.type) {
     case ItemType::kSet:
     case ItemType::kCall: Execute(statement); return statement.after;
@@ -351,7 +355,8 @@ bool Routine::Run() const {
     if (vm.pump.isEnabled) CallPump();
     Statement* next = Step(*statement);
     if (stepsOver) MarkStep(next);
-    if (statement->type == ItemType::kReturn) return true;
+    // Nothing follows a Return, nor the statement that ends the routine.
+    if (!next) return statement->type == ItemType::kReturn;
     statement = next;
   }
   return false;

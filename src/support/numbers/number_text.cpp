@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "support/numbers/decimal.h"
 #include "support/numbers/number.h"
+#include "support/numbers/small_integer.h"
 
 namespace parlotte {
 namespace {
@@ -57,6 +58,39 @@ NumberValue ReadUnsigned(std::string_view text) {
   }
   const auto scanned = NumScan(text);
   return scanned && scanned->length == text.size() ? scanned->value : NumberValue{};
+}
+
+// Below this, a double's neighbours lie less than one apart, and every integer is exact.
+constexpr double kExactIntegers = 0x1p52;
+// Ten to the power of each of these is an exact double.
+constexpr int kExactPowersOfTen = 22;
+
+constexpr auto kDoublePowersOfTen = [] {
+  std::array<double, kExactPowersOfTen + 1> powers{1};
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+// The shortest text of a double with few decimals, as a number: the first count of decimals at
+// which an integer over that power of ten gives the double back. The quotient of two exact
+// doubles is rounded as the text would be read, and below kExactIntegers at most one integer
+// at each count lies near enough, so this is the text's own number. Nothing when there is none.
+std::optional<NumberValue> FromShortDouble(double value) {
+  const double size = std::fabs(value);
+  if (!(size > 0)) return std::nullopt;  // zero, whose sign the text keeps
+  for (int decimals = 0; decimals <= kExactPowersOfTen; ++decimals) {
+    const double power = kDoublePowersOfTen[static_cast<size_t>(decimals)];
+    const double scaled = std::nearbyint(size * power);
+    if (scaled >= kExactIntegers) return std::nullopt;
+    for (const double candidate : {scaled, scaled - 1, scaled + 1}) {
+      if (candidate <= 0 || candidate / power != size) continue;
+      const auto whole = static_cast<int64_t>(candidate);
+      NumberValue number;
+      PiecesOf({value < 0 ? -whole : whole, -decimals}).Store(number.bytes().data());
+      return number;
+    }
+  }
+  return std::nullopt;
 }
 
 template <typename Float>
@@ -120,11 +154,21 @@ std::string NumToText(const NumberValue& value) {
   return negative ? '-' + text : text;
 }
 
-NumberValue NumFromDouble(double value) { return FromFloatingPoint(value); }
+NumberValue NumFromDouble(double value) {
+  if (const std::optional<NumberValue> number = FromShortDouble(value)) return *number;
+  return FromFloatingPoint(value);
+}
 
 NumberValue NumFromFloat(float value) { return FromFloatingPoint(value); }
 
 double NumToDouble(const NumberValue& value) {
+  // A coefficient and a power of ten that are exact doubles divide as the text would be read.
+  const ScaledNumber scaled = ScaledOf(value.bytes().data());
+  if (scaled.exponent != kNotScaled && -scaled.exponent <= kExactPowersOfTen &&
+      std::abs(scaled.coefficient) < int64_t{1} << 53) {
+    return static_cast<double>(scaled.coefficient) /
+           kDoublePowersOfTen[static_cast<size_t>(-scaled.exponent)];
+  }
   const std::string text = NumToText(value);
   double result = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), result);

@@ -3,6 +3,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "harness/base/test_files.h"
 #include "harness/language/vex_app.h"
 
 namespace parlotte {
@@ -294,6 +295,7 @@ std::string Numbered(std::string_view line, int count) {
 }
 
 TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
+  PutFile(ScratchPath("drive_c/notes.txt"), "no icon at all");
   const std::string action = "Application Actions/>On VEM_AppStartup/>>";
   const std::string constant = "Constants/>User/>>Number: ";
   const std::string classes = "Class Definitions/>Functional Class: ";
@@ -363,6 +365,7 @@ TEST(VexDeclarationErrors, AreReportedWithTheirTexts) {
       {"Form Window: frm/>Contents/>>Pushbutton: pb/>>>Picture File Name: a.bmp",
        "Cannot read file."},
       {"Form Window: frm/>Icon File: absent.ico", "Cannot open icon file."},
+      {"Form Window: frm/>Icon File: notes.txt", "Improper icon file format."},
   };
   for (const auto& [program, message] : cases) {
     const VexApp app(Unfold(program));

@@ -189,9 +189,11 @@ TEST(ChildNumbers, AnInheritedColumnCannotChangeItsPlace) {
 }
 
 TEST(StoredFiles, TravelInTheApplication) {
-  for (const char* name : {"logo.bmp", "hand.cur", "form.ico", "ok.bmp"}) {
+  for (const char* name : {"logo.bmp", "hand.cur", "ok.bmp"}) {
     PutFile(ScratchPath(std::string("drive_c/") + name), name);
   }
+  const std::string icon = FileContents(SourcePath("samples/star.ico"));
+  PutFile(ScratchPath("drive_c/form.ico"), icon);
   const VexApp app(R"(
     Resources
       Bitmap: logo
@@ -215,7 +217,7 @@ TEST(StoredFiles, TravelInTheApplication) {
   };
   EXPECT_EQ(contents(ItemFirstChild(app.ItemNamed("logo")), ItemType::kSelf), "logo.bmp");
   EXPECT_EQ(contents(ItemFirstChild(app.ItemNamed("hand")), ItemType::kSelf), "hand.cur");
-  EXPECT_EQ(contents(app.ItemNamed("frm"), ItemType::kIconFile), "form.ico");
+  EXPECT_EQ(contents(app.ItemNamed("frm"), ItemType::kIconFile), icon);
   EXPECT_EQ(contents(app.ItemNamed("ok"), ItemType::kButtonPictureFileName), "ok.bmp");
 }
 

@@ -324,6 +324,66 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
                     {"QuickDay(DATETIME_Null, 1)", ""}});
 }
 
+// A date literal keeps its kind in its stored bytes; compared, it takes the quicker way as the
+// number of days that it holds, and must order as the nodes order it.
+TEST(Operators, CompareDateLiteralsTheQuickerWayAsTheNodesDo) {
+  constexpr std::string_view kCases = R"(
+          Select Case op
+            Case 1
+              Return day + 30 > 2000-01-31
+            Case 2
+              Return day < 2000-01-01
+            Case 3
+              Return 2000-01-01-12.00.00.000000 >= day
+            Case 4
+              Return day = 2000-01-01
+            Case 5
+              Return day != 12.00.00
+            Case 6
+              Return day <= 1999-12-31-23.59.59.999999
+            Case 7
+              Return day - 1 = 1999-12-31)";
+  VexApp app(R"(
+    Internal Functions
+      Function: DayId
+        Returns
+          Date/Time:
+        Parameters
+          Date/Time: day
+        Actions
+          Return day
+      Function: Quick
+        Parameters
+          Date/Time: day
+          Number: op
+        Actions)" +
+             std::string(kCases) + R"(
+      Function: General
+        Parameters
+          Date/Time: day
+          Number: op
+        Actions)" +
+             std::regex_replace(std::string(kCases), std::regex(R"(\bday\b)"), "DayId(day)"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  constexpr int kOperations = 7;
+  int holds = 0;
+  for (const std::string_view day :
+       {"2000-01-01", "2000-01-01-12.00.00.000000", "1999-12-31", "2000-01-02", "12.00.00",
+        "1899-12-30", "1999-12-31-23.59.59.999999", "2000-01-01 + 0", "2000-01-01 + 0.5",
+        "DATETIME_Null"}) {
+    for (int op = 1; op <= kOperations; ++op) {
+      const std::string arguments = "(" + std::string(day) + ", " + std::to_string(op) + ")";
+      SCOPED_TRACE(arguments);
+      const std::string general = app.Evaluate("General" + arguments);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general);
+      EXPECT_EQ(app.Evaluate("Quick" + arguments), general) << "once the call site has run";
+      holds += general == "1";
+    }
+  }
+  EXPECT_EQ(holds, 35);
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 // A While of Sets, Ifs and Calls of built-ins runs as a tight loop; one with any other statement in
 // it does not.
 TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
@@ -803,6 +863,46 @@ TEST(Arrays, DynamicOnesGrowSixteenBeyondTheIndexThatReachesPastTheEnd) {
   EXPECT_TRUE(ArrSetBounds(array, 0, 9));
   EXPECT_EQ(info(), std::tuple(0, 9, 10u));
   ArrFree(array);
+}
+
+// Elements without strings or arrays are added a page at a time (4,096 Numbers or Date/Times);
+// each must hold its starting value, and those stored before must stay as the pages grow.
+TEST(Arrays, GrowAcrossPagesWithTheStartingValueInEachNewElement) {
+  for (const ValueClass kind : {ValueClass::kNumber, ValueClass::kDateTime}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const HARRAY array = ArrCreate(kind, {.lower = 0});
+    const auto count = [&] { return ArrGetInfo(array)->count; };
+    const auto text = [&](int32_t index) {
+      return NumToText(ArrGetElement(array, index)->number());
+    };
+    const std::string start = kind == ValueClass::kNumber ? "0" : "";
+    for (const auto& [index, expectedCount] :
+         std::initializer_list<std::pair<int32_t, uint32_t>>{{0, 1},
+                                                             {4090, 4107},
+                                                             {4095, 4107},
+                                                             {4200, 4217},
+                                                             {12'400, 12'417},
+                                                             {30'000, 30'017}}) {
+      EXPECT_TRUE(ArrSetElement(array, index, Value(NumFromInteger(index + 1))));
+      EXPECT_EQ(count(), expectedCount) << index;
+    }
+    for (const int32_t index : {0, 4090, 4095, 4200, 12'400, 30'000})
+      EXPECT_EQ(text(index), std::to_string(index + 1));
+    for (const int32_t index : {1, 4094, 4096, 4106, 4107, 8191, 8192, 12'288, 30'016})
+      EXPECT_EQ(text(index), start) << index;
+    EXPECT_TRUE(ArrSetBounds(array, 0, 4100));
+    EXPECT_EQ(count(), 4101u);
+    EXPECT_EQ(text(4095), "4096");
+    EXPECT_TRUE(ArrSetElement(array, 12'400, Value(NumFromInteger(3))));
+    EXPECT_EQ(text(4200), start);
+    EXPECT_EQ(text(12'400), "3");
+    EXPECT_TRUE(ArrSetBounds(array, 0, -1));
+    EXPECT_TRUE(ArrSetElement(array, 5000, Value(NumFromInteger(7))));
+    EXPECT_EQ(text(4999), start);
+    EXPECT_EQ(text(5016), start);
+    EXPECT_EQ(count(), 5017u);
+    ArrFree(array);
+  }
 }
 
 TEST(Arrays, FixedOnesRefuseBadBoundsAndReleaseWhatTheyLose) {

@@ -6,6 +6,7 @@
 #include "outline/attributes.h"
 #include "outline/blob_store.h"
 #include "platform/kernel/files.h"
+#include "windows/pictures/image_files.h"
 #include "windows/pictures/picture_window.h"
 
 namespace parlotte::compiler {
@@ -89,7 +90,8 @@ void StoreIconFile(HITEM window) {
 
   const std::optional<ByteVector> icon = ReadFile(name);
   if (!icon) FailOn(window, StringId::kCannotOpenIconFile);
-  if (icon->empty()) FailOn(window, StringId::kImproperIconFile);
+  // Whatever is stored is shown as the window's icon later, so it must be one now.
+  if (!WndReadIconImage(*icon)) FailOn(window, StringId::kImproperIconFile);
   ItemClearBlob(window, ItemType::kIconFile);
   StoreUnnamed(window, ItemType::kIconFile, BlobKind::kIcon, *icon);
 }
