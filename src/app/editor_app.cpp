@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/run.h"
+#include "base/host_file.h"
 #include "builtins/lifecycle.h"
 #include "editor/commands.h"
 #include "editor/main_window.h"
@@ -133,6 +134,7 @@ class EditorApp : public CWinApp {
 }  // namespace
 
 int RunParlotte(std::span<const std::string> arguments) {
+  FailWritesPastSizeLimit();  // A save that meets the limit is a failed save.
   try {
     return EditorApp(AppParseCommandLine(arguments)).Main();
   } catch (const OutOfMemoryExit&) {

@@ -117,6 +117,7 @@ OutlineSlot Load(File file, size_t position, const AppFileHeader& header) {
   const OutlineScope scope(slot);
   if (ExcCatch([&] {
         CheckRoot();
+        StrCheckStoredHeaps();
         SettleFlags(header);
       })) {
     DiscardOutline(slot);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -136,6 +137,8 @@ bool WriteAll(int descriptor, ConstBytes bytes) {
   }
   return true;
 }
+
+void FailWritesPastSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::function<bool(AtomicFile::Step)>& AtomicFile::FaultInjector() {
   static std::function<bool(Step)> injector;

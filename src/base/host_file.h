@@ -56,4 +56,8 @@ std::optional<size_t> ReadAll(int descriptor, Bytes buffer);
 std::optional<size_t> ReadAllAt(int descriptor, int64_t position, Bytes buffer);
 bool WriteAll(int descriptor, ConstBytes bytes);
 
+// From now on a write past the process's file size limit fails as on a full disk, in place of
+// ending the process. Programs that it starts get the usual behaviour back.
+void FailWritesPastSizeLimit();
+
 }  // namespace parlotte

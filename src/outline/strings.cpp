@@ -371,6 +371,19 @@ void StrHeapsUseAppSegments() {
   NoteChange();
 }
 
+void StrCheckStoredHeaps() {
+  Outline& outline = *state.current;
+  for (size_t heap = 0; heap < kStoredHeapCount; ++heap) {
+    if (outline.block().stringSegment(heap).get() == SegmentId::kNone) continue;
+    ByteVector* image = StoredHeap(outline, heap);
+    if (!image) outline.FailDamaged();
+    const MovableHeap strings(*image);
+    for (const MovableHeap::Handle handle : strings.Handles()) {
+      if (!StringBlock(strings.Data(handle)).isSound()) outline.FailDamaged();
+    }
+  }
+}
+
 void StrAttachAppHeaps() {
   StrHeapsUseAppSegments();
   StrCreateRunHeaps();

@@ -73,6 +73,9 @@ void StrCreateRunHeaps();
 void StrHeapsUseAppSegments();
 // Both of the above, for the start of a run.
 void StrAttachAppHeaps();
+// Reads the heaps stored in the current outline, so that a string that does not fit its block is
+// reported as damage of the file before anything uses it.
+void StrCheckStoredHeaps();
 
 // A compile takes heaps 0 to 11 out of the current outline, emptied or as they are. Until they are
 // stored again or dropped, new strings go to them, are counted, and are shorter than 10232 bytes.

@@ -102,12 +102,14 @@ SqlHandle FindInternalHandle() {
   return SqlHandle::kNone;
 }
 
-// Closes a handle whatever happens. There is no statement to answer to, so a commit that fails is
-// shown to the user.
+// Closes a handle whatever happens. One whose connection is known to be lost is let go: its work
+// went with the server, and the statement that found that out was told so. Otherwise there is no
+// statement to answer to, so a commit that fails is shown to the user.
 void Close(SqlHandle handle) {
   const std::shared_ptr<SqlCursor> cursor = SqlCurFind(handle);
   if (!cursor) return;
   SqlHandles().cursors[Raw(handle)] = nullptr;
+  if (cursor->library.HasLostConnection()) return;
   if (ExecInErrorState()) {
     cursor->Attempt([&] { cursor->library.Rollback(); });
   } else if (!cursor->Attempt([&] { cursor->library.Disconnect(); })) {
@@ -159,10 +161,8 @@ SqlResult SqlDisconnect(SqlHandle handle) {
 ImmediateCursor SqlCurAllocImmediate() {
   const SqlHandle existing = FindInternalHandle();
   const std::shared_ptr<SqlCursor> internal = SqlCurFind(existing);
-  if (internal && internal->library.HasLostConnection()) {
-    // Its work went with the server, and the statement that found that out was told so.
-    SqlHandles().cursors[Raw(existing)] = nullptr;
-  } else if (internal && internal->connectText == SqlBuildConnectText()) {
+  if (internal && !internal->library.HasLostConnection() &&
+      internal->connectText == SqlBuildConnectText()) {
     return {existing};
   }
   Close(existing);

@@ -239,6 +239,43 @@ TEST_F(AppFile, SurvivesDamageAnywhere) {
   EXPECT_GT(reported, 100);
 }
 
+// What the file tells of itself is checked as it is opened: a file cut short anywhere in its
+// segments, a segment that the block names but that is missing or of another kind, and a stored
+// string longer than its block.
+TEST_F(AppFile, TellsDamageOfItsSegmentsAsItOpens) {
+  constexpr size_t kBlock = 16;  // The header comes first.
+  constexpr size_t kStringSlot = kBlock + 342;
+  constexpr size_t kFlags = 12;
+  constexpr char kKinds[] = {'\x81', '\x02'};  // In use, a string heap, and holding items.
+  for (const std::string_view setting : {"0", "2"}) {
+    Compress(setting);
+    const std::string good = RunOnlyFile();
+    const ConstBytes bytes = AsBytes(good);
+    const size_t heap = kBlock + bytes.U16(kStringSlot);
+    std::vector<std::string> damaged;
+    for (size_t end = good.size() - 1; end > good.size() - 2000; end -= 97) {
+      damaged.push_back(good.substr(0, end));
+    }
+    damaged.push_back(std::string(good).replace(heap + kFlags, 1, "\0"));
+    damaged.push_back(std::string(good).replace(heap + kFlags, 2, kKinds, 2));
+    damaged.push_back(std::string(good).replace(kStringSlot, 2, "\x2C\x01"));
+    if (setting == "0") {
+      // The literal's length, behind the heap's table.
+      const size_t image = bytes.U32(heap);
+      const size_t table = image + bytes.U16(image + 4);
+      damaged.push_back(std::string(good).replace(table + bytes.U16(table) + 4, 2, "\xFE\x7F"));
+    }
+    for (const std::string& contents : damaged) {
+      Put(contents);
+      OutShutDown();
+      EXPECT_EQ(AppFileRead("a.run"), kNoSlot) << setting << " " << contents.size();
+      EXPECT_EQ(boxes_.Take(), Texts{"Cannot read file."});
+    }
+    Put(good);
+    EXPECT_NE(AppFileRead("a.run"), kNoSlot);
+  }
+}
+
 TEST_F(AppFile, RefusesARingOfClones) {
   // The clone of the form becomes one of the form's own descendants.
   const store::RecordRef form = store::FindItem(form_);

@@ -223,6 +223,16 @@ TEST_F(TextOutlineTest, RefusesOtherFiles) {
   }
 }
 
+TEST_F(TextOutlineTest, ReadsLinesWhateverTheirEnds) {
+  for (const std::string end : {"\n", "\r\n", "\r", "\n\r"}) {
+    const std::string text = "Application Description:" + end + "\tOutline Version - 4.0.22" + end +
+                             "\tForm Window: frm" + end + "\t\tTitle: Hello" + end;
+    ASSERT_TRUE(Read(text)) << end.size();
+    EXPECT_THAT(boxes_.Take(), IsEmpty());
+    EXPECT_EQ(ItemValueText(ItemNamed("frm"), kTitle), "Hello");
+  }
+}
+
 TEST(TextOutlineVersion, IsFoundAndJudged) {
   EXPECT_EQ(OutTextGetVersion(OutTextFindVersionLine(kHeading).value()), 4022);
   EXPECT_EQ(OutTextGetVersion("Outline Version - 30"), 3000);

@@ -6,6 +6,7 @@
 #include "harness/builtins/windowless_app.h"
 #include "harness/support/database_server.h"
 #include "harness/support/postgres_server.h"
+#include "language/interpreter/run.h"
 #include "services/non_local_exit.h"
 #include "sql/statement_parser.h"
 
@@ -363,6 +364,36 @@ TEST_P(LostServers, LetGoOfTheHandleThatCouldNotCommit) {
   });
   EXPECT_EQ(app_->Evaluate("SqlDisconnect(h)"), "halted");
   EXPECT_THAT(app_->TakeBoxes(), HasSubstr("Invalid cursor."));
+}
+
+// At the end of a run a handle whose connection is known to be gone is let go without a word: its
+// work went with the server, and the statement that found that out was told so. A loss that no
+// statement has met yet shows in the end's commit.
+TEST_P(LostServers, EndTheRunQuietlyOnlyForAConnectionKnownToBeLost) {
+  for (const bool isKnown : {true, false}) {
+    if (!isKnown) {
+      server_.reset();
+      server_ = StartDatabaseServer(GetParam());
+      Start();
+      app_->ExpectValues(
+          {{"SqlImmediate('CREATE TABLE people (id INTEGER, name TEXT, born DATE, "
+            "essay TEXT)')",
+            "1"}});
+    }
+    app_->ExpectValues({{"Insert(4, 'lost')", "1"}});
+    server_->Kill();
+    if (isKnown) {
+      app_->ExpectValues(
+          {{"SqlCommit(h)", "0"}, {"SqlError(h) > 20000", "1"}, {"SqlConnect(h)", "0"}});
+    }
+    ExecRunStop();
+    const std::string boxes = app_->TakeBoxes();
+    if (isKnown) {
+      EXPECT_EQ(boxes, "");
+    } else {
+      EXPECT_NE(boxes, "");
+    }
+  }
 }
 
 TEST(SqlHandles, ThatWereNeverConnectedOfferToHalt) {

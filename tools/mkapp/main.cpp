@@ -45,5 +45,6 @@ int main(int count, char** arguments) {
     std::fputs("usage: mkapp SOURCE.apt OUT.run\n", stderr);
     return parlotte::kUsageError;
   }
+  parlotte::FailWritesPastSizeLimit();
   return parlotte::Make(arguments[1], arguments[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

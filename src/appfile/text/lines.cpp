@@ -6,15 +6,13 @@
 
 namespace parlotte::text_outline {
 
-std::string_view LineSource::Peek() const {
-  const std::string_view line = rest_.substr(0, rest_.find('\n'));
-  return line.substr(0, line.find('\r'));
-}
+std::string_view LineSource::Peek() const { return rest_.substr(0, rest_.find_first_of("\r\n")); }
 
 std::string_view LineSource::Take() {
   const std::string_view line = Peek();
-  const size_t end = rest_.find('\n', line.size());
-  rest_.remove_prefix(end == std::string_view::npos ? rest_.size() : end + 1);
+  rest_.remove_prefix(line.size());
+  ConsumePrefix(rest_, "\r");
+  ConsumePrefix(rest_, "\n");
   ++linesTaken_;
   return line;
 }

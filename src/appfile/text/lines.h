@@ -16,7 +16,8 @@ inline constexpr std::string_view kVersionPrefix = "Outline Version -";
 // In the indented form, the further lines of a value stand this much deeper than its first.
 inline constexpr int kContinuationDepth = 2;
 
-// Hands out the lines of a text, without their ends. Ctrl-Z ends the text.
+// Hands out the lines of a text, without their ends: LF, CR LF, or a CR alone, as some editors
+// still write. Ctrl-Z ends the text.
 class LineSource {
  public:
   explicit LineSource(std::string_view text) : rest_(text.substr(0, text.find('\x1A'))) {}

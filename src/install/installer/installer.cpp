@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/format.h"
+#include "base/host_file.h"
 #include "base/text.h"
 #include "install/installer/autoexec_dialogs.h"
 #include "install/installer/command_line.h"
@@ -297,6 +298,7 @@ void WsDeleteSelf() {
 }  // namespace
 
 int WsRunInstall(std::span<const std::string> arguments, std::string programFile) {
+  FailWritesPastSizeLimit();  // A copy that meets the limit is a failed copy.
   WsResetState();
   LoadedInf().reset();
   Ws().programFile = std::move(programFile);

@@ -233,4 +233,13 @@ void MovableHeap::Check() const {
   require(accounted == slotCount());
 }
 
+std::vector<MovableHeap::Handle> MovableHeap::Handles() const {
+  std::vector<Handle> handles;
+  const size_t table = arena();
+  for (size_t block = table + SizeOf(table); block < endBlock(); block += SizeOf(block)) {
+    if (!IsFree(block)) handles.push_back(HandleOf(block));
+  }
+  return handles;
+}
+
 }  // namespace parlotte::store

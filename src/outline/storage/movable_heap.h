@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/bytes.h"
 
@@ -39,6 +40,9 @@ class MovableHeap {
 
   // Throws DamagedData if the heap is not sound.
   void Check() const;
+
+  // The handles of the blocks in use, in the order of the blocks, of a heap that is sound.
+  std::vector<Handle> Handles() const;
 
  private:
   Bytes bytes() const { return image_; }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/scope.h"
+#include "outline/segments.h"
 #include "outline/storage/item_segment.h"
 #include "outline/storage/movable_heap.h"
 #include "outline/storage/segment_coding.h"
@@ -34,6 +35,23 @@ size_t IndexOf(SegmentId id) {
   return (Raw(id) - OutlineBlock::kFirstDescriptor) / SegmentDescriptor::kSize;
 }
 
+constexpr SegmentFlag kKinds[] = {SegmentFlag::kItems, SegmentFlag::kStringHeap,
+                                  SegmentFlag::kBlobStore};
+
+// No segment is of two kinds, nor stored in a way that no writer has.
+bool IsSoundInUse(SegmentDescriptor descriptor) {
+  const auto flags = descriptor.flags();
+  const auto kinds =
+      std::ranges::count_if(kKinds, [&](SegmentFlag kind) { return flags.Has(kind); });
+  const bool isOldImploded = flags.Has(SegmentFlag::kOldImploded);
+  return kinds <= 1 && (isOldImploded || Raw(descriptor.method()) <= Raw(StorageMethod::kImploded));
+}
+
+bool IsPlain(SegmentDescriptor descriptor) {
+  return descriptor.method() == StorageMethod::kPlain &&
+         !descriptor.flags().Has(SegmentFlag::kOldImploded);
+}
+
 }  // namespace
 
 ByteVector PlainSegmentImage(size_t dataSize) {
@@ -62,6 +80,45 @@ Outline::Outline(ByteVector image, File file)
     segments_[index] = std::make_unique<Segment>();
     segments_[index]->holdsItems = flags.Has(SegmentFlag::kItems);
   }
+  CheckTable();
+  DecodeLastImage();
+}
+
+// What the block says of its segments must hold before any is read, since one that a slot names
+// but that is missing or of another kind comes to light only when that slot's work is done.
+void Outline::CheckTable() {
+  const auto require = [](bool holds) { holds ? void() : ThrowDamagedData(); };
+  for (const SegmentId id : SegmentIds()) {
+    const SegmentDescriptor descriptor = block().descriptor(id);
+    require(IsSoundInUse(descriptor));
+    const int64_t position = descriptor.filePosition().get();
+    const int64_t size = descriptor.size().get();
+    require(position < fileSize_);
+    if (IsPlain(descriptor)) require(size <= fileSize_ - position);
+  }
+  const auto requireSlot = [&](SegmentId id, std::optional<SegmentFlag> kind) {
+    if (id == SegmentId::kNone) return;
+    require(Peek(id) != nullptr);
+    const auto flags = block().descriptor(id).flags();
+    for (const SegmentFlag other : kKinds) require(flags.Has(other) == (kind == other));
+  };
+  for (size_t bucket = 0; bucket < kSymbolSegmentCount; ++bucket) {
+    requireSlot(block().symbolSegment(bucket).get(), std::nullopt);
+  }
+  for (size_t heap = 0; heap < OutlineBlock::kStringSegmentCount; ++heap) {
+    requireSlot(block().stringSegment(heap).get(), SegmentFlag::kStringHeap);
+  }
+  requireSlot(block().blobStore().get(), SegmentFlag::kBlobStore);
+}
+
+// The images lie one after another, so a file that was cut short has lost the end of the last of
+// them, or the whole of those after it, which the table has already shown. The image is decoded to
+// tell, and read again when it is needed: segments are checked against those read before them.
+void Outline::DecodeLastImage() {
+  const std::vector<SegmentId> ids = SegmentIds();
+  const auto last = std::ranges::max_element(
+      ids, {}, [&](SegmentId id) { return block().descriptor(id).filePosition().get(); });
+  if (last != ids.end()) ReadImage(block().descriptor(*last));
 }
 
 std::unique_ptr<Outline> Outline::Duplicate() {

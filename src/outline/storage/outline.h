@@ -87,6 +87,8 @@ class Outline {
     return exists ? segments_[index].get() : nullptr;
   }
 
+  void CheckTable();
+  void DecodeLastImage();
   Segment* Read(SegmentId id, Segment& segment);
   ByteVector ReadImage(SegmentDescriptor descriptor);
   // `size` = 0 reads the whole image, else no more of the stored image than its first `size`

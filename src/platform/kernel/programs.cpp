@@ -47,9 +47,19 @@ std::optional<pid_t> Spawn(std::vector<std::string> words) {
   const ScopeExit cleanUp([&] { posix_spawn_file_actions_destroy(&actions); });
   posix_spawn_file_actions_addchdir_np(&actions, HostPath(".").value_or("/").c_str());
 
+  // This program takes a write past the file size limit as a failed write; another may not.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  const ScopeExit cleanUpAttributes([&] { posix_spawnattr_destroy(&attributes); });
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGXFSZ);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+
   pid_t process = 0;
   const int error =
-      posix_spawnp(&process, arguments.front(), &actions, nullptr, arguments.data(), environ);
+      posix_spawnp(&process, arguments.front(), &actions, &attributes, arguments.data(), environ);
   return error == 0 ? std::optional(process) : std::nullopt;
 }
 

@@ -146,8 +146,8 @@ inline ScaledNumber ScaledQuotient(ScaledNumber a, ScaledNumber b) {
 // Keeps `decimals` of a scaled number, rounding the rest off or dropping it.
 inline ScaledNumber ScaledShortened(ScaledNumber number, int decimals, bool rounds) {
   constexpr ScaledNumber kFails{0, kNotScaled};
-  const int excess = -decimals - number.exponent;
   if (number.exponent == kNotScaled || decimals < 0) return kFails;
+  const int excess = -decimals - number.exponent;
   if (excess <= 0) return number;
   const bool negative = number.coefficient < 0;
   uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(number.coefficient)

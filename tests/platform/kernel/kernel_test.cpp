@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
+#include "base/host_file.h"
+#include "base/scope.h"
 #include "harness/base/test_files.h"
 #include "platform/kernel/files.h"
 #include "platform/kernel/paths.h"
@@ -136,6 +139,16 @@ TEST(Programs, GetTheirArgumentsWithoutAShell) {
   EXPECT_TRUE(FileExists("c;d"));
   EXPECT_EQ(Program::Start("false")->WaitForExit(kPatience), 1);
   EXPECT_FALSE(Program::Start("no-such-program"));
+}
+
+// This program takes a write past the file size limit as a failed write; what it starts need not.
+TEST(Programs, MeetTheFileSizeLimitAsWithoutThisProgram) {
+  constexpr int kPatience = 30'000;
+  constexpr int kExitCodeOfAShellsKilledCommand = 128 + SIGXFSZ;
+  FailWritesPastSizeLimit();
+  const ScopeExit restore([] { std::signal(SIGXFSZ, SIG_DFL); });
+  auto writer = Program::Start("sh -c \"ulimit -f 1; head -c 4096 /dev/zero >big\"");
+  EXPECT_EQ(writer->WaitForExit(kPatience), kExitCodeOfAShellsKilledCommand);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/kernel/files.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <climits>
@@ -10,10 +12,12 @@
 #include <filesystem>
 #include <thread>
 
+#include "appfile/file_header.h"
 #include "base/code_page.h"
 #include "base/host_file.h"
 #include "drive/player/dice.h"
 #include "drive/player/verbs.h"
+#include "outline/storage/records.h"
 #include "platform/kernel/paths.h"
 #include "platform/kernel/programs.h"
 
@@ -107,13 +111,114 @@ void Protect(Words& words) {
   fs::permissions(Destination(words.Text()), kWriting, fs::perm_options::remove);
 }
 
+// As a full disk would, but in a way that a test can set up.
+void LimitFiles(Words& words) {
+  const auto size = static_cast<rlim_t>(words.Number());
+  const rlimit limit{.rlim_cur = size, .rlim_max = size};
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw ScriptError("the file size cannot be limited");
+}
+
+// A block of up to 4 KB zeroed, set to 0xFF, or swapped with another.
+void DamageBlock(ByteVector& bytes, Dice& dice) {
+  constexpr int kLongestBlock = 4096;
+  const int size = static_cast<int>(bytes.size());
+  const int length = dice.Between(16, std::min(kLongestBlock, size / 2));
+  const auto at = [&] { return bytes.begin() + dice.Between(0, size - length); };
+  const auto block = at();
+  switch (dice.Between(0, 2)) {
+    case 0: std::fill_n(block, length, 0x00); break;
+    case 1: std::fill_n(block, length, 0xFF); break;
+    default: {
+      const auto other = at();
+      const ByteVector copy(block, block + length);
+      std::copy_n(other, length, block);
+      std::copy(copy.begin(), copy.end(), other);
+    }
+  }
+}
+
+// A value that a field can be damaged to: an extreme, its neighbour, or anything.
+uint32_t DamagedValue(uint32_t value, uint32_t mask, Dice& dice) {
+  constexpr int kWord = 0xFFFF;
+  const auto anything =
+      static_cast<uint32_t>(dice.Between(0, kWord)) << 16 | dice.Between(0, kWord);
+  const uint32_t choices[] = {0, mask, mask >> 1, value + 1, value - 1, anything};
+  return dice.Pick(choices) & mask;
+}
+
+void DamageField(Bytes bytes, size_t offset, size_t size, Dice& dice) {
+  const uint32_t mask = size == 4 ? UINT32_MAX : (1U << (8 * size)) - 1;
+  switch (size) {
+    case 1: bytes.SetU8(offset, DamagedValue(bytes.U8(offset), mask, dice)); break;
+    case 2: bytes.SetU16(offset, DamagedValue(bytes.U16(offset), mask, dice)); break;
+    default: bytes.SetU32(offset, DamagedValue(bytes.U32(offset), mask, dice));
+  }
+}
+
+// The segment descriptors of an application file that has no executable before it.
+std::vector<size_t> DescriptorPlaces(ConstBytes file) {
+  constexpr size_t kBlock = AppFileHeader::kSize;
+  constexpr size_t kEnd = 94;
+  std::vector<size_t> places;
+  if (file.size() < kBlock + store::OutlineBlock::kFirstDescriptor) return places;
+  const size_t end = std::min<size_t>(kBlock + file.U16(kBlock + kEnd), file.size());
+  for (size_t place = kBlock + store::OutlineBlock::kFirstDescriptor;
+       place + store::SegmentDescriptor::kSize <= end; place += store::SegmentDescriptor::kSize) {
+    places.push_back(place);
+  }
+  return places;
+}
+
+// A field of a descriptor: the place or size of its image, its flags, or the word after them.
+void DamageDescriptor(ByteVector& bytes, Dice& dice) {
+  const std::vector<size_t> places = DescriptorPlaces(bytes);
+  if (places.empty()) throw ScriptError("the file has no segments");
+  constexpr std::pair<size_t, size_t> kFields[] = {{0, 4}, {4, 4}, {12, 1}, {13, 1}, {14, 2}};
+  const auto [offset, size] = dice.Pick(kFields);
+  DamageField(bytes, dice.Pick(places) + offset, size, dice);
+}
+
+// A word of a string heap or of the store of objects, where it lies in the file as it is.
+void DamageHeapWord(ByteVector& bytes, Dice& dice) {
+  constexpr auto kHeaps =
+      Raw(store::SegmentFlag::kStringHeap) | Raw(store::SegmentFlag::kBlobStore);
+  std::vector<std::pair<size_t, size_t>> heaps;  // Where each image lies, and its size.
+  for (const size_t place : DescriptorPlaces(bytes)) {
+    const store::SegmentDescriptor descriptor(Bytes(bytes).From(place));
+    const size_t position = descriptor.filePosition().get();
+    const size_t size = descriptor.size().get();
+    if ((Raw(descriptor.flags().get()) & kHeaps) &&
+        descriptor.method() == store::StorageMethod::kPlain && position + size <= bytes.size() &&
+        size >= 2) {
+      heaps.emplace_back(position, size);
+    }
+  }
+  if (heaps.empty()) throw ScriptError("the file has no heap that is stored as it is");
+  const auto [position, size] = dice.Pick(heaps);
+  DamageField(bytes, position + 2 * dice.Between(0, static_cast<int>(size / 2) - 1), 2, dice);
+}
+
+// `damage PATH SEED [end | blocks | descriptors | heaps] as PATH`: bytes here and there; the file
+// cut at SEED times 16, counted round its size; blocks; fields of the segment table; or words of
+// the heaps.
 void Damage(Words& words) {
   constexpr int kMostPlaces = 12;
+  constexpr int kEndStep = 16;
   const std::string path = words.Text();
   std::optional<ByteVector> bytes = ReadFile(path);
   if (!bytes || bytes->empty()) throw ScriptError("there is nothing in " + Quoted(path));
-  Dice dice(words.Number());
-  for (int left = dice.Between(1, kMostPlaces); left > 0; --left) DamageOnce(*bytes, dice);
+  const int seed = words.Number();
+  Dice dice(seed);
+  if (words.Accept("end")) {
+    bytes->resize(static_cast<size_t>(std::abs(seed)) * kEndStep % bytes->size());
+  } else {
+    void (*damage)(ByteVector&, Dice&) = DamageOnce;
+    if (words.Accept("blocks")) damage = DamageBlock;
+    if (words.Accept("descriptors")) damage = DamageDescriptor;
+    if (words.Accept("heaps")) damage = DamageHeapWord;
+    const int places = damage == DamageOnce ? dice.Between(1, kMostPlaces) : dice.Between(1, 3);
+    for (int left = places; left > 0; --left) damage(*bytes, dice);
+  }
   if (!words.Accept("as")) throw ScriptError("a damaged copy needs \"as\" and its path");
   WriteBytes(words.Text(), *bytes);
 }
@@ -161,6 +266,8 @@ bool TryFileStatement(Words words, const Settings& settings) {
     Write(words);
   } else if (words.Accept("protect")) {
     Protect(words);
+  } else if (words.Accept("limit") && words.Accept("files")) {
+    LimitFiles(words);
   } else if (words.Accept("damage")) {
     Damage(words);
   } else if (words.Accept("await") && words.Accept("file")) {
