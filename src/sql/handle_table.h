@@ -58,6 +58,7 @@ struct SqlCursor {
   std::optional<ExecContext> context;             // Where the variables are, by SqlContextSet.
   std::vector<DbValue> bindValues;                // Of the last execute.
   std::vector<SqlValueSlot> intoSlots;            // Room for a row's values.
+  std::vector<Bytes> intoPlaces;                  // And for its variables' places.
 
   // In result-set mode, the row that the next fetch reads.
   std::optional<int32_t> nextRow;

@@ -120,6 +120,22 @@ ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<Exec
   return outcome;
 }
 
+// With every variable at a fixed place and every column of its variable's kind, nothing can fail
+// or run code on the way, so each variable takes its column straight from the row. False, with
+// nothing assigned, otherwise.
+bool AssignRowAsItIs(const std::vector<SqlVariable>& into, std::span<const DbValue> row,
+                     std::vector<Bytes>& places) {
+  places.clear();
+  for (size_t i = 0; i < into.size(); ++i) {
+    if (!into[i].TakesAsItIs(row[i])) return false;
+    const std::optional<Bytes> place = into[i].Place();
+    if (!place) return false;
+    places.push_back(*place);
+  }
+  for (size_t i = 0; i < into.size(); ++i) into[i].AssignAsItIs(places[i], row[i]);
+  return true;
+}
+
 }  // namespace
 
 // Assigning to a field runs application code, which may prepare the handle anew; so the whole row
@@ -130,6 +146,10 @@ void SqlCurAssignInto(SqlCursor& cursor, std::span<const DbValue> row) {
   const std::vector<SqlVariable>& into = variables->into;
   if (into.size() > row.size()) throw DatabaseError(DbErrorCode::kTooManyIntoVariables);
 
+  {
+    const VariableContext context(cursor);
+    if (AssignRowAsItIs(into, row, cursor.intoPlaces)) return;
+  }
   // The room of the last row's slots serves again, unless an assignment fetches meanwhile.
   std::vector<SqlValueSlot> slots = std::move(cursor.intoSlots);
   slots.clear();

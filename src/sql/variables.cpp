@@ -170,21 +170,51 @@ void SqlVariable::Convert(const DbValue& column, SqlValueSlot& slot) const {
   }
 }
 
+std::string_view SqlVariable::FetchedText(std::string_view text) const {
+  return isLong_ ? text : text.substr(0, kLongestFetchedText);
+}
+
 void SqlVariable::SetText(std::string_view text, SqlValueSlot& slot) const {
-  if (!isLong_) text = text.substr(0, kLongestFetchedText);
+  text = FetchedText(text);
   slot.SetNewString(text.empty() ? HSTRING{} : StrFromText(text));
 }
 
+std::optional<Bytes> SqlVariable::Place() const {
+  return code_ ? code_->StoredVariable() : std::nullopt;
+}
+
 // A variable at a fixed place takes the value as the move would store it.
-bool SqlVariable::AssignInPlace(SqlValueSlot& slot) const {
-  const std::optional<Bytes> variable = code_ ? code_->StoredVariable() : std::nullopt;
-  if (!variable) return false;
+void SqlVariable::StoreAt(Bytes place, SqlValueSlot& slot) const {
   if (valueClass_ == ValueClass::kString) {
-    StoreValue(*variable, valueClass_, Value(StringRef::Lent{slot.String()}));
+    StoreValue(place, valueClass_, Value(StringRef::Lent{slot.String()}));
   } else {
-    StoreStoredForm(*variable, slot.bytes());
+    StoreStoredForm(place, slot.bytes());
   }
-  return true;
+}
+
+bool SqlVariable::AssignInPlace(SqlValueSlot& slot) const {
+  const std::optional<Bytes> variable = Place();
+  if (variable) StoreAt(*variable, slot);
+  return variable.has_value();
+}
+
+bool SqlVariable::TakesAsItIs(const DbValue& column) const {
+  switch (valueClass_) {
+    case ValueClass::kNumber: return std::holds_alternative<NumberValue>(column);
+    case ValueClass::kString: return std::holds_alternative<std::string>(column);
+    default: return false;
+  }
+}
+
+void SqlVariable::AssignAsItIs(Bytes place, const DbValue& column) const {
+  if (const auto* number = std::get_if<NumberValue>(&column)) {
+    return StoreStoredForm(place, number->bytes());
+  }
+  const std::string_view text = FetchedText(std::get<std::string>(column));
+  if (StoreTextInPlace(place, text)) return;
+  SqlValueSlot slot(valueClass_);
+  SetText(text, slot);
+  StoreAt(place, slot);
 }
 
 void SqlVariable::Assign(SqlValueSlot& slot) const {

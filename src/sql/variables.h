@@ -76,6 +76,14 @@ class SqlVariable {
   void Assign(SqlValueSlot& slot) const;
   // The same, where that runs no code; false, with nothing assigned, elsewhere.
   bool AssignInPlace(SqlValueSlot& slot) const;
+  // The place of a variable that such an assignment takes; nothing for any other.
+  std::optional<Bytes> Place() const;
+  // Whether the column goes into the variable as it is, with nothing that can fail: a number into
+  // a Number, a text into a String.
+  bool TakesAsItIs(const DbValue& column) const;
+  // Assigns such a column at the variable's place, as converting it and assigning the slot would:
+  // a text goes over the string that the variable alone holds, in that string's room.
+  void AssignAsItIs(Bytes place, const DbValue& column) const;
   Value Convert(const DbValue& column) const;
   void Assign(const Value& value) const;
 
@@ -84,6 +92,8 @@ class SqlVariable {
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
   void SetText(std::string_view text, SqlValueSlot& slot) const;
+  std::string_view FetchedText(std::string_view text) const;
+  void StoreAt(Bytes place, SqlValueSlot& slot) const;
 
   // From the bytes of a variable of the class of this one.
   void ReadValue(ConstBytes bytes, DbValue& value) const;

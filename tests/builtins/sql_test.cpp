@@ -604,6 +604,78 @@ TEST(SqlVariables, BindAsTheyAreWhereverTheyLie) {
   EXPECT_EQ(app.TakeBoxes(), "");
 }
 
+// Reads every row into its variables, each shown with what a copy of the word before still holds:
+// a copy of every other row's, so that the other rows find the word's string held alone.
+std::string ReadingFunction(const char* function, const char* word, const char* essay,
+                            const char* number) {
+  return Format(R"(
+      Function: %s
+        Returns
+          Long String:
+        Local variables
+          String: word
+          Long String: essay
+          Number: n
+          Number: got
+          String: copy
+          Long String: shown
+          Number: i
+        Actions
+          Set word = 'before'
+          Set copy = word
+          Call SqlPrepareAndExecute(h, 'SELECT word, essay, n FROM rows ORDER BY k INTO :%s, :%s, :%s')
+          While SqlFetchNext(h, got)
+            Set word = %s
+            Set essay = %s
+            Set n = %s
+            Set shown = shown || copy || '>' || word || '/' || VexNumberToStrX(VexStrLength(essay), 0) || VexStrLeftX(essay, 3) || '/' || VexNumberToStrX(n, 8) || ';'
+            Set i = i + 1
+            Set copy = ''
+            If VexNumberMod(i, 2) = 1
+              Set copy = word
+          Return shown)",
+                function, word, essay, number, word, essay, number);
+}
+
+// Variables at fixed places take a row's texts and numbers straight from it, elements through
+// their code; both take the same, and a copy of a fetched text keeps it.
+TEST(SqlVariables, TakeARowAsTheyAreWhereverTheyLie) {
+  WindowlessApp app(R"(
+    Variables
+      Sql Handle: h
+      String: words[*]
+      Long String: essays[*]
+      Number: numbers[*]
+    Internal Functions)" +
+                    ReadingFunction("Placed", "word", "essay", "n") +
+                    ReadingFunction("Elements", "words[0]", "essays[0]", "numbers[0]"));
+  app.ExpectValues({
+      {"Set SqlDatabase = 'rows'"},
+      {"SqlConnect(h) AND SqlPrepareAndExecute(h, 'CREATE TABLE rows (k, word, essay, n)')", "1"},
+  });
+  const std::string longText = std::string(300, 'x');
+  const char* rows[] = {
+      "1, 'An article', 'abc', 7",       "2, 'An article', 'abc', -0.25",
+      "3, 'Another one', '', 0.1",       "4, '', 'de', 1234567890123456",
+      "5, 'caf\xE9', 'caf\xE9', 2.5e-7", "6, 'x', 'long', 1e20",
+  };
+  for (const char* row : rows) {
+    app.ExpectValues({{Format("SqlPrepareAndExecute(h, 'INSERT INTO rows VALUES (%s)')",
+                              ReplaceAll(row, "'", "\\'")),
+                       "1"}});
+  }
+  const std::string longRow =
+      Format("SqlPrepareAndExecute(h, 'INSERT INTO rows VALUES (7, \\'%s\\', \\'%s\\', 3)')",
+             longText, longText);
+  app.ExpectValues({{longRow, "1"}});
+  const std::string placed = app.Evaluate("Placed()");
+  EXPECT_EQ(placed, app.Evaluate("Elements()"));
+  EXPECT_THAT(placed, HasSubstr("before>An article/3abc/7.00000000;An article>An article/3abc/"));
+  EXPECT_THAT(placed, HasSubstr(">Another one/0/0.10000000;Another one>/2de/"));
+  EXPECT_THAT(placed, HasSubstr(">" + std::string(255, 'x') + "/300xxx/3.00000000;"));
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 TEST(SqlText, GivesUpItsVariablesAndKeepsItsPositions) {
   const ParsedStatement query =
       SqlParseText("SELECT a, ' into :no' INTO :x, :frm.y FROM t WHERE b = :z::text");

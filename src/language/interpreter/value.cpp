@@ -81,4 +81,11 @@ void StoreValue(Bytes place, ValueClass valueClass, const Value& value) {
   }
 }
 
+bool StoreTextInPlace(Bytes place, std::string_view text) {
+  if (text.empty()) return false;
+  exec::KeepLentStringsAlive();
+  const HSTRING held = exec::HandleIn(place);
+  return held && StrSetTextInto(held, text);
+}
+
 }  // namespace parlotte

@@ -114,6 +114,10 @@ class Value {
 Value LoadValue(ConstBytes place, ValueClass valueClass);
 // Replaces it, releasing the string that the place held.
 void StoreValue(Bytes place, ValueClass valueClass, const Value& value);
+// Writes a text over the string that a place holds, in that string's own room, where the place
+// alone holds a string of the run; a string lent to a running built-in is given its own reference
+// first, and so stays as it was. False, with nothing changed, otherwise and for the empty text.
+bool StoreTextInPlace(Bytes place, std::string_view text);
 
 inline NumberValue LoadNumber(ConstBytes place) {
   return NumberValue::FromBytes(

@@ -16,6 +16,8 @@ constexpr SIZE kSmallestScreen{320, 240};
 // A display is dense by whole multiples of this height.
 constexpr int kOrdinaryDisplayHeight = 1000;
 constexpr Uint32 kOpaque = 0xFF000000;
+// How long a new window waits for the window manager to say how wide its frame is.
+constexpr Uint32 kFrameWaitMilliseconds = 250;
 
 template <auto Free>
 struct Freeing {
@@ -147,6 +149,25 @@ bool StartVideo() {
   return isDriverNamed || driver == "x11" || driver == "wayland";
 }
 
+// The usable bounds hold the window with its frame, which the window manager adds once the window
+// shows, so a window as large as the display has its bottom rows below the display's edge.
+void FitFrameOnDisplay(SDL_Window* window, const SDL_Rect& display) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  for (Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < kFrameWaitMilliseconds;) {
+    SDL_PumpEvents();
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) return;
+    if (top + left + bottom + right > 0) break;
+    SDL_Delay(10);
+  }
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  const int fitWidth = std::min(width, display.w - left - right);
+  const int fitHeight = std::min(height, display.h - top - bottom);
+  if (fitWidth == width && fitHeight == height) return;
+  SDL_SetWindowSize(window, std::max(1, fitWidth), std::max(1, fitHeight));
+  SDL_SetWindowPosition(window, display.x + left, display.y + top);
+}
+
 }  // namespace
 
 std::unique_ptr<Host> OpenSdlHost(const std::string& title) {
@@ -168,6 +189,7 @@ std::unique_ptr<Host> OpenSdlHost(const std::string& title) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window.get(), kSmallestScreen.cx * scale, kSmallestScreen.cy * scale);
+  FitFrameOnDisplay(window.get(), display);
   return std::make_unique<SdlHost>(std::move(window), scale);
 }
 

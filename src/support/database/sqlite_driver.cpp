@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "support/database/driver.h"
 #include "support/database/errors.h"
+#include "support/database/number_binding.h"
 #include "support/database/sqlite_memory.h"
 #include "support/database/statement_text.h"
 #include "support/numbers/small_integer.h"
@@ -108,6 +109,9 @@ class Binder {
           small != kNotSmall) {
         return sqlite3_bind_int64(statement, index, small);
       }
+      if (const std::optional<double> real = QuickDouble(*number)) {
+        return sqlite3_bind_double(statement, index, *real);
+      }
     }
     if (DbIsNull(value)) return sqlite3_bind_null(statement, index);
     if (const auto* number = std::get_if<NumberValue>(&value)) {
@@ -115,8 +119,8 @@ class Binder {
           !NumCompare(NumFromInteger(whole), *number)) {
         return sqlite3_bind_int64(statement, index, whole);
       }
-      if (const double real = NumToDouble(*number); !NumCompare(NumFromDouble(real), *number)) {
-        return sqlite3_bind_double(statement, index, real);
+      if (const std::optional<double> real = DoubleThatKeeps(*number)) {
+        return sqlite3_bind_double(statement, index, *real);
       }
     }
     // A number that neither an integer nor a double can hold goes with all of its digits.

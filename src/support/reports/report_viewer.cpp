@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -13,6 +14,7 @@
 #include "platform/kernel/paths.h"
 #include "platform/user/attachment.h"
 #include "platform/user/dialog.h"
+#include "platform/user/menu.h"
 #include "platform/user/message_box.h"
 #include "platform/user/painting.h"
 #include "platform/user/user.h"
@@ -123,9 +125,28 @@ LResult Create(HWND viewer, LParam lParam) {
   return 0;
 }
 
+// A page command that leads to no other page is gray, on the tool bar and in the menu. A button
+// that grays while it has the focus hands it to the page.
+void UpdatePageCommands(HWND viewer, const ViewerState& state, const ReportSession& session) {
+  const bool hasEarlier = session.page > 0;
+  const bool hasLater = session.page + 1 < session.PageCount();
+  const HMENU menu = GetMenu(viewer);
+  for (const auto& [command, isEnabled] :
+       {std::pair{kCmdFirstPage, hasEarlier}, std::pair{kCmdPreviousPage, hasEarlier},
+        std::pair{kCmdNextPage, hasLater}, std::pair{kCmdLastPage, hasLater}}) {
+    if (menu) EnableMenuItem(menu, command, MF_BYCOMMAND | (isEnabled ? MF_ENABLED : MF_GRAYED));
+    const HWND button = GetDlgItem(viewer, command);
+    if (!button) continue;
+    if (!isEnabled && GetFocus() == button) SetFocus(state.report);
+    EnableWindow(button, isEnabled);
+  }
+}
+
 void UpdatePageLabel(HWND viewer, const ViewerState& state) {
   const ReportSession* session = FindReportSession(state.report);
-  if (!session || !state.hasToolBar) return;
+  if (!session) return;
+  UpdatePageCommands(viewer, state, *session);
+  if (!state.hasToolBar) return;
   const std::string label =
       session->PageCount() ? "of " + std::to_string(session->PageCount()) : std::string();
   SetDlgItemText(viewer, kPageLabelId, label);

@@ -7,6 +7,7 @@
 #include "harness/platform/desktop.h"
 #include "platform/gdi/text.h"
 #include "platform/kernel/profile.h"
+#include "platform/user/menu.h"
 #include "platform/user/templates.h"
 #include "platform/user/user.h"
 #include "support/reports/report_template.h"
@@ -140,6 +141,36 @@ TEST_F(ReportViewer, AnswersItsToolBar) {
   EXPECT_FALSE(IsWindow(viewer_));
   EXPECT_EQ(told_.back(), kNotifyClosed);
   EXPECT_EQ(std::count(told_.begin(), told_.end(), kNotifyClosed), 1);
+}
+
+// On the first page the commands back are gray, on the last those forward, both on the tool bar
+// and in a menu that names them.
+TEST_F(ReportViewer, GraysThePageCommandsThatLeadNowhere) {
+  ASSERT_TRUE(Open(OnePerPage()));
+  const HMENU menu = CreateMenu();
+  for (const ReportCommand command : {kCmdFirstPage, kCmdPreviousPage, kCmdNextPage, kCmdLastPage})
+    AppendMenu(menu, MF_STRING, command, "Page");
+  SetMenu(viewer_, menu);
+  SendMessage(viewer_, kRptCommand, kCmdStart);
+  struct Case {
+    ReportCommand command;
+    bool backIsEnabled;
+    bool forwardIsEnabled;
+  };
+  for (auto [command, back, forward] :
+       {Case{kCmdFirstPage, false, true}, Case{kCmdNextPage, true, true},
+        Case{kCmdLastPage, true, false}, Case{kCmdPreviousPage, true, true}}) {
+    SendMessage(viewer_, kRptCommand, command);
+    for (const auto& [line, isEnabled] :
+         {std::pair{kCmdFirstPage, back}, std::pair{kCmdPreviousPage, back},
+          std::pair{kCmdNextPage, forward}, std::pair{kCmdLastPage, forward}}) {
+      EXPECT_EQ(IsWindowEnabled(GetDlgItem(viewer_, line)), isEnabled) << command << " " << line;
+      EXPECT_EQ(!(*GetMenuState(menu, line) & MF_GRAYED), isEnabled) << command << " " << line;
+    }
+  }
+  desktop_.Click(GetDlgItem(viewer_, kCmdLastPage));
+  EXPECT_EQ(ShownPage(), "Page 3");
+  EXPECT_NE(GetFocus(), GetDlgItem(viewer_, kCmdLastPage)) << "a gray button keeps no focus";
 }
 
 // The columns of the screen that hold ink between a text's bounds, from its first to its last.
