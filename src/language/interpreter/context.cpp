@@ -42,7 +42,7 @@ ByteVector ExecContext::Encode() const {
 }
 
 std::optional<ExecContext> ExecContext::Decode(ConstBytes bytes) {
-  if (!vm.isRunning || bytes.size() < kSize) return std::nullopt;
+  if (!vm.gate.isRunning || bytes.size() < kSize) return std::nullopt;
   ByteReader reader(bytes.First(kSize));
   const uint32_t seal = reader.U32();
   if (seal != SealOf(reader.rest())) return std::nullopt;

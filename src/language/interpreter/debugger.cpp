@@ -37,10 +37,10 @@ void AllowClosingMainWindow(bool allow) {
 // Other windows go on painting, but none of their actions run.
 DebugCommand WaitForCommand(HWND dialog) {
   while (!vm.debugger.command) {
-    if (vm.stopRequested || !vm.isRunning) return DebugCommand::kStopRun;
+    if (vm.stopRequested || !vm.gate.isRunning) return DebugCommand::kStopRun;
     if (!IsWindow(dialog)) return DebugCommand::kGo;
     if (auto message = TakeMessage({})) {
-      const ScopedValue hold(vm.debugger.holdsRun, !ExecIsDebuggerWindow(message->hwnd));
+      const ScopedValue hold(vm.gate.holdsRun, !ExecIsDebuggerWindow(message->hwnd));
       DispatchAsMainLoop(*message);
     } else if (!vm.stopRequested) {
       WaitMessage();
@@ -84,7 +84,7 @@ DebugCommand exec::ExecDebugStop() {
   if (vm.debugger.stoppedAt) return DebugCommand::kGo;
   ++vm.changes;
   const ScopedValue stopped(vm.debugger.stoppedAt, vm.context);
-  vm.debugger.singleStep = false;
+  vm.gate.singleStep = false;
   vm.debugger.command.reset();
   // Creating the dialog activates it, and the user's own window is the one to come back to.
   const HWND active = GetActiveWindow();
@@ -95,7 +95,7 @@ DebugCommand exec::ExecDebugStop() {
   }
   const DebugCommand command = ShowDialog(dialog, active);
   if (command == DebugCommand::kStopRun) ExcThrow(kExitDebuggerStop);
-  vm.debugger.singleStep = command == DebugCommand::kStep;
+  vm.gate.singleStep = command == DebugCommand::kStep;
   return command;
 }
 

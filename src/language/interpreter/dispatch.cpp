@@ -183,7 +183,7 @@ int32_t SendClassMessage(HITEM action, FarPtr part, Message message, uint16_t wP
 }  // namespace
 
 Answer ExecDispatchMessage(HWND window, uint16_t message, uint16_t wParam, uint32_t lParam) {
-  if (!vm.isRunning || ExecDebugFilter(window, message, wParam, lParam)) return std::nullopt;
+  if (!vm.gate.isRunning || ExecDebugFilter(window, message, wParam, lParam)) return std::nullopt;
   Answer answer;
   const auto exit = ExcCatch([&] {
     answer = HaltOnDamage([&] { return Dispatch({window, message, wParam, lParam}); });

@@ -16,7 +16,7 @@ namespace {
 // Gives the user's answer; nothing when the run has had its one box already, or is over.
 std::optional<int> Report(StringId error, uint16_t buttons) {
   if (vm.errorsAreSilent) ExcThrow(kExitHalt);
-  if (!vm.isRunning || std::exchange(vm.inErrorState, true)) return std::nullopt;
+  if (!vm.gate.isRunning || std::exchange(vm.gate.inErrorState, true)) return std::nullopt;
   return MessageBoxId(error, buttons | MB_ICONEXCLAMATION);
 }
 
@@ -42,7 +42,7 @@ void ExecRecoverableError(StringId question) {
   if (Report(question, MB_YESNO) == IDYES) VexQuit();
 }
 
-bool ExecInErrorState() { return vm.inErrorState; }
+bool ExecInErrorState() { return vm.gate.inErrorState; }
 
 void ExecSetStopFlag() { vm.stopRequested = true; }
 
@@ -50,7 +50,7 @@ bool ExecStopRequested() { return vm.stopRequested; }
 
 void ExecClearHalt() {
   vm.stopRequested = false;
-  vm.inErrorState = false;
+  vm.gate.inErrorState = false;
 }
 
 bool VexQuit() {

@@ -105,7 +105,7 @@ std::optional<ByteVector> ExecEvalConstant(ConstBytes block, ValueClass valueCla
 }
 
 bool ExecEvalItemCondition(HWND window, HITEM item, bool fallback) {
-  if (!vm.isRunning || !item) return fallback;
+  if (!vm.gate.isRunning || !item) return fallback;
   bool truth = fallback;
   ExcCatch([&] {
     HaltOnDamage([&] {

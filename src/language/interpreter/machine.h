@@ -1,6 +1,9 @@
 // The interpreter's state, and what its files ask of one another. Private to this folder.
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,11 +93,28 @@ struct PumpState {
   std::optional<HWND> window;
 };
 
+// What every statement looks at before it runs, together in one word, which the statement loop
+// reads at once: statements run on with nothing more to ask when it is open.
+struct StatementGate {
+  bool isRunning = false;
+  bool inErrorState = false;
+  bool holdsRun = false;    // no statement runs while the debugger waits for a command
+  bool singleStep = false;  // the debugger stops at the next statement that runs
+
+  bool IsOpen() const {
+    uint32_t word = 0;
+    std::memcpy(&word, this, sizeof word);
+    return word == kOpen;
+  }
+
+ private:
+  static constexpr uint32_t kOpen = std::bit_cast<uint32_t>(std::array{true, false, false, false});
+};
+static_assert(sizeof(StatementGate) == sizeof(uint32_t));
+
 struct DebuggerState {
   std::optional<ExecContext> stoppedAt;
-  bool singleStep = false;              // stop at the next statement that runs
   std::optional<DebugCommand> command;  // that ends the stop
-  bool holdsRun = false;                // no statement runs
   bool runsOwnAction = false;           // the running action is one of the debugger's windows
   bool isWatching = false;
   WatchedMessage watched;
@@ -111,7 +131,7 @@ struct Machine {
   InterpreterHooks hooks;
   RunOptions options;
 
-  bool isRunning = false;
+  StatementGate gate;
   uint32_t runNumber = 0;  // moves on whenever the variables and caches of a run go
   // Moves on whenever something happens that may move variables or change where the debugger
   // stops: a routine starts, the debugger stops or its break points change, a block of variables
@@ -121,7 +141,6 @@ struct Machine {
   bool rejectsMultipleInstances = false;
   bool keepsMask = false;
   bool stopRequested = false;
-  bool inErrorState = false;
   bool errorsAreSilent = false;
 
   ExecContext context;

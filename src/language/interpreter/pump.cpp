@@ -13,7 +13,7 @@ using namespace exec;
 
 namespace {
 
-bool IsStopping() { return vm.stopRequested || !vm.isRunning; }
+bool IsStopping() { return vm.stopRequested || !vm.gate.isRunning; }
 
 // Asking the host for input costs as much as hundreds of statements, and the user needs no answer
 // within a millisecond. Reading the clock costs as much as a few statements, so only every few

@@ -127,7 +127,7 @@ void PublishArguments(std::span<const std::string> arguments) {
 
 void CreateStartupWindows() {
   for (const HITEM window : AppFileStartupWindows()) {
-    if (vm.stopRequested || !vm.isRunning || !vm.hooks.createWindow) return;
+    if (vm.stopRequested || !vm.gate.isRunning || !vm.hooks.createWindow) return;
     if (ItemFirstChild(ItemFindChild(window, ItemType::kWindowParameters))) {
       ExecFatalError(StringId::kAutoWindowHasParameters);
     }
@@ -149,7 +149,7 @@ bool ExecPrepareRun() {
 }
 
 void ExecRunStart(std::span<const std::string> arguments) {
-  vm.isRunning = true;
+  vm.gate.isRunning = true;
   vm.pump.isEnabled = true;
   FmtResetDefaultProfile();
   SetCursor(LoadCursor(IDC_ARROW));
@@ -172,20 +172,21 @@ void ExecRunStart(std::span<const std::string> arguments) {
 }
 
 void ExecRunStop() {
-  if (!vm.isRunning) return;
+  if (!vm.gate.isRunning) return;
   vm.pump.isEnabled = false;
-  vm.debugger.holdsRun = false;
-  if (!vm.inErrorState) ExcCatch([] { ExecDispatchMessage({}, VEM_AppExit, 0, 0); });
-  vm.isRunning = false;
+  vm.gate.holdsRun = false;
+  if (!vm.gate.inErrorState) ExcCatch([] { ExecDispatchMessage({}, VEM_AppExit, 0, 0); });
+  vm.gate.isRunning = false;
   ReleaseAll();
   OutFormatListFree();
   vm.keepsMask = false;
   vm.debugger = {};
+  vm.gate.singleStep = false;
   if (vm.hooks.runEnded) vm.hooks.runEnded();
   EnableWindow(MainWindow(), true);
 }
 
-bool ExecIsRunning() { return vm.isRunning; }
+bool ExecIsRunning() { return vm.gate.isRunning; }
 
 bool ExecRejectsMultipleInstances() { return vm.rejectsMultipleInstances; }
 

@@ -108,23 +108,23 @@ Statement* Step(Statement& statement) {
   }
 }
 
-bool MayRunStatements() { return vm.isRunning && !vm.inErrorState && !vm.debugger.holdsRun; }
+bool MayRunStatements() { return vm.gate.isRunning && !vm.gate.inErrorState && !vm.gate.holdsRun; }
 
 bool StopsAt(const Statement& statement) {
-  const bool isStepping = vm.debugger.singleStep && !vm.debugger.runsOwnAction;
-  return (statement.hasBreakPoint || statement.hasStepMark || isStepping) &&
+  const bool isStepping = vm.gate.singleStep && !vm.debugger.runsOwnAction;
+  return (statement.marks.hasBreakPoint || statement.marks.hasStepMark || isStepping) &&
          !vm.options.ignoreBreakPoints;
 }
 
 // Whether the debugger stopped here, and was told to step over this statement.
 bool OfferToDebugger(Statement& statement) {
   if (!StopsAt(statement)) return false;
-  statement.hasStepMark = false;
+  statement.marks.hasStepMark = false;
   return ExecDebugStop() == DebugCommand::kStepOver;
 }
 
 // Beyond the last statement of a routine, the next one is whichever runs next.
-void MarkStep(Statement* next) { (next ? next->hasStepMark : vm.debugger.singleStep) = true; }
+void MarkStep(Statement* next) { (next ? next->marks.hasStepMark : vm.gate.singleStep) = true; }
 
 // A While of no more than this many Sets, Ifs and Calls runs as a tight loop.
 constexpr size_t kMaxTightStatements = 16;
@@ -311,7 +311,7 @@ Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
     const Shortcut* shortcut = statement.code ? statement.code->shortcut() : nullptr;
     if (shortcut) statement.placed = PlacedShortcut::Of(*shortcut);
   }
-  for (Statement& statement : statements_) statement.isTightLoop = IsTightLoop(statement);
+  for (Statement& statement : statements_) statement.marks.isTightLoop = IsTightLoop(statement);
   ReadBreakPoints();
 }
 
@@ -338,20 +338,28 @@ Statement* Routine::ReadBlock(HITEM item, Statement* parent) {
 void Routine::ReadBreakPoints() {
   ++vm.changes;
   for (Statement& statement : statements_)
-    statement.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
+    statement.marks.hasBreakPoint = ItemHasFlag(statement.item, ItemFlag::kBreakpoint);
 }
 
 bool Routine::Run() const {
   CheckStack();
   ++vm.changes;
   KeepLentStrings();  // A debugger's stop may change variables too.
-  for (Statement* statement = first_; statement && MayRunStatements();) {
-    if (const auto next = statement->isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
-      statement = *next;
-      continue;
+  for (Statement* statement = first_; statement;) {
+    bool stepsOver = false;
+    // Most statements are unmarked, and run while nothing holds the run or steps through it.
+    if (vm.gate.IsOpen() && !statement->marks.Any()) {
+      vm.context.statement = statement->item;
+    } else {
+      if (!MayRunStatements()) break;
+      if (const auto next =
+              statement->marks.isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
+        statement = *next;
+        continue;
+      }
+      vm.context.statement = statement->item;
+      stepsOver = OfferToDebugger(*statement);
     }
-    vm.context.statement = statement->item;
-    const bool stepsOver = OfferToDebugger(*statement);
     if (vm.pump.isEnabled) CallPump();
     Statement* next = Step(*statement);
     if (stepsOver) MarkStep(next);

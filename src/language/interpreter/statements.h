@@ -2,6 +2,7 @@
 // places that control goes to from each.
 #pragma once
 
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -16,9 +17,22 @@ struct Statement {
   ItemType type{};
   std::unique_ptr<const Program> code;
   uint32_t operand = 0;  // the label of a Case, or the item that a Break leaves
-  bool hasBreakPoint = false;
-  bool hasStepMark = false;
-  bool isTightLoop = false;              // a While that runs in a loop of its own
+  // What makes the statement loop look closer at a statement, in one word: none, for most.
+  struct Marks {
+    bool hasBreakPoint = false;
+    bool hasStepMark = false;
+    bool isTightLoop = false;  // a While that runs in a loop of its own
+
+    bool Any() const {
+      uint32_t word = 0;
+      std::memcpy(&word, this, sizeof word);
+      return word != 0;
+    }
+
+   private:
+    bool unused_ = false;
+  } marks;
+  static_assert(sizeof(Marks) == sizeof(uint32_t));
   uint8_t indexInLoop = 0;               // in the tight loop that it belongs to
   std::optional<PlacedShortcut> placed;  // the form of its code that such a loop runs
 
