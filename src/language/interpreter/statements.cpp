@@ -269,7 +269,11 @@ class TightLoop {
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
     const bool holds = NumIsTrue(Evaluate(*statement.code));
-    if (MayHaveChanged()) ranCode = true;
+    // The Else Ifs after it are still tested, on places looked up afresh.
+    if (MayHaveChanged()) {
+      ranCode = true;
+      ++stretch_;
+    }
     return holds;
   }
 

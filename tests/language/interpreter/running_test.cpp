@@ -538,6 +538,57 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
   }
 }
 
+// An If whose condition ran code ends the stretch before its Else Ifs are tested: a stop of the run
+// in that code frees the variables whose places the Else If looked up on an earlier pass.
+TEST(Loops, TestAnElseIfOnFreshPlacesAfterItsIfRanCode) {
+  const ScopedValue hook(ExecHooks().findBuiltin, FindStandIn);
+  VexApp app(R"(
+    Variables
+      Number: pass
+      Number: total
+      Number: at
+      Number: what
+    Application Actions
+      On VEM_User
+        Set pass = pass + 2
+    Internal Functions
+      Function: Chain
+        Actions
+          While pass < 3
+            If VexNumberTan(pass * 10 + 1) > 0
+              Set total = total + 100
+            Else If total < pass
+              Set total = total + 1
+            Set pass = pass + 1
+  )");
+  using enum Disturbance;
+  struct Case {
+    Disturbance what;
+    int at;
+    std::string_view asked;
+    std::string_view total;  // nothing when the run ends
+  };
+  for (const auto& [what, at, asked, total] : std::initializer_list<Case>{
+           {kNone, 0, "1 11 21 ", "2"},
+           {kRunsCode, 11, "1 11 ", "1"},
+           {kStopsTheRun, 11, "1 11 ", ""},
+       }) {
+    SCOPED_TRACE(std::to_string(Raw(what)) + " at " + std::to_string(at));
+    if (!ExecIsRunning()) {
+      ASSERT_TRUE(app.Run()) << app.errors();
+    }
+    app.ExpectValues({{"Set pass = 0"},
+                      {"Set total = 0"},
+                      {"Set at = " + std::to_string(at)},
+                      {"Set what = " + std::to_string(Raw(what))}});
+    DisturbancesAsked().clear();
+    app.Evaluate("Call Chain()");
+    EXPECT_EQ(DisturbancesAsked(), asked);
+    ExecClearHalt();
+    EXPECT_EQ(ExecIsRunning() ? app.Evaluate("total") : "", total);
+  }
+}
+
 TEST(Loops, EndAfterAStatementThatLeavesTheRunInItsErrorState) {
   VexApp app(R"(
     Variables

@@ -46,7 +46,9 @@ void ExpectMenuLine(Words& words) {
   Require(position.has_value(), "there is no menu line " + Quoted(label));
 
   const uint16_t state = *GetMenuState(menu, *position, MF_BYPOSITION);
-  const bool isEnabled = !(state & (MF_GRAYED | MF_DISABLED));
+  // As the user sees it: only a grayed line is drawn gray. A line that is merely disabled looks as
+  // usual, and a menu that tracks its own choices (the editor's property menu) takes it.
+  const bool isEnabled = !(state & MF_GRAYED);
   if (words.Accept("enabled")) Require(isEnabled, "the line is disabled");
   if (words.Accept("disabled")) Require(!isEnabled, "the line is enabled");
   if (words.Accept("checked")) Require(state & MF_CHECKED, "the line is not checked");
