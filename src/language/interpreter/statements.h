@@ -23,14 +23,13 @@ struct Statement {
     bool hasStepMark = false;
     bool isTightLoop = false;  // a While that runs in a loop of its own
 
+    bool padding = false;  // the word's last byte, never set, so that Any() sees only the marks
+
     bool Any() const {
       uint32_t word = 0;
       std::memcpy(&word, this, sizeof word);
       return word != 0;
     }
-
-   private:
-    bool unused_ = false;
   } marks;
   static_assert(sizeof(Marks) == sizeof(uint32_t));
   uint8_t indexInLoop = 0;               // in the tight loop that it belongs to
