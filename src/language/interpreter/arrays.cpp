@@ -28,6 +28,15 @@ std::shared_ptr<const Layout> LayoutOfElement(const VarDesc& element) {
              : make({});
 }
 
+// Copies of the pattern from end to end, each copy doubling those made before.
+void FillWith(Bytes bytes, ConstBytes pattern) {
+  if (bytes.empty()) return;
+  bytes.Put(0, pattern);
+  for (size_t filled = pattern.size(); filled < bytes.size(); filled *= 2) {
+    bytes.Put(filled, bytes.First(std::min(filled, bytes.size() - filled)));
+  }
+}
+
 }  // namespace
 
 // The elements lie in pages, so that each can have a far address that stays good as the array
@@ -178,7 +187,7 @@ class Array {
       const size_t pageEnd = (position | ((size_t{1} << pageShift_) - 1)) + 1;
       const size_t added = std::min<size_t>(pageEnd, count) - position;
       ResizeLastPage(OffsetInPage(position) + added * size);
-      for (size_t i = 0; i < added; ++i) At(position + i).Put(0, start);
+      FillWith(Bytes(PageOf(position).bytes).Sub(OffsetInPage(position), added * size), start);
       info_.count += static_cast<uint32_t>(added);
       vm.arrayBytes += added * size;
     }
