@@ -898,6 +898,7 @@ TEST(Arrays, GiveTheSameInATightLoopAsStatementByStatementAndByTheNodes) {
             If fixed[i] > 2
               Set s = s + 1
             Set kept = grown[i]
+            Set s = s + grown[2]
             Set grown[i] = 7
             Set i = i + 1)";
   const auto function = [&](std::string_view name, const std::string& loop) {
@@ -918,7 +919,7 @@ TEST(Arrays, GiveTheSameInATightLoopAsStatementByStatementAndByTheNodes) {
 )";
   };
   const std::string byNodes =
-      std::regex_replace(std::string(kLoop), std::regex(R"(\[([ij])\])"), "[Id($1)]");
+      std::regex_replace(std::string(kLoop), std::regex(R"(\[([ij2])\])"), "[Id($1)]");
   VexApp app(R"(
     Variables
       Number: grown[*]
@@ -960,7 +961,7 @@ TEST(Arrays, GiveTheSameInATightLoopAsStatementByStatementAndByTheNodes) {
     }
   }
   app.ExpectValues({{"Set at = 0"}, {"Set what = 0"}});
-  EXPECT_EQ(run("Tight(0, 3, 1, 0)"), "19 2 18\n");
+  EXPECT_EQ(run("Tight(0, 3, 1, 0)"), "21 2 19\n");
 }
 
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
