@@ -27,9 +27,10 @@ ScaledNumber RunPlacedCopy(const PlacedShortcut& placed) {
 }
 
 // Each reaches the element where the form has it, and then runs as the form on places does. An
-// element that the form only reads is reached before the value is computed, as the nodes reach it;
-// one that it stores into is reached before too, which makes no difference, as the value of its
-// other operands is read from variables and constants.
+// element that the form reads is reached before the value is computed, as the nodes reach it. One
+// that it stores into is reached first too: the other operands are variables and constants, which
+// reaching it leaves as they are, and should the form give up, the nodes reach it again and find
+// it grown already.
 ScaledNumber RunOnLeftElement(const PlacedShortcut& placed) {
   placed.left.place = placed.element.Reach();
   return placed.left.place ? placed.element.runOnPlaces(placed) : kGivesUp;
