@@ -77,6 +77,8 @@ class Program {
 
   // Of the whole program, if it has one.
   const Shortcut* shortcut() const { return shortcut_; }
+  // Whether the shortcut calls functions of the application, and so runs their code.
+  bool runsFunctions() const { return callExpression_ != nullptr; }
 
   // Runs the whole program without a frame if it can, and gives its value; else kGivesUp.
   ScaledNumber TryShortcut() const {

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "harness/language/vex_app.h"
+#include "harness/services/message_boxes.h"
+#include "language/interpreter/dispatch.h"
+#include "language/interpreter/errors.h"
+#include "windows/app_messages.h"
 
 namespace parlotte {
 namespace {
 
-// Each Return or condition calls Id. The general form calls Held in its place, which also passes a
-// variable back from every site, and so always runs the nodes.
+// Each Return, Set or condition calls Id, also in a loop. The general form calls Held in its place,
+// which also passes a variable back from every site, and so always runs the nodes.
 constexpr std::string_view kCases = R"(
           Select Case op
             Case 1
@@ -44,7 +48,13 @@ constexpr std::string_view kCases = R"(
               Return Id(6) / (x - 3)
             Case 13
               Set y = Id(x) + 1
-              Return y)";
+              Return y
+            Case 14
+              While Id(y) < 3
+                Set y = y + 1
+                If Id(y) = 2
+                  Set y = Id(y) + 1
+              Return y + x)";
 
 std::string Program() {
   const std::string general =
@@ -93,7 +103,7 @@ std::string Program() {
 TEST(CallExpressions, GiveWhatTheNodesGiveForEveryNumber) {
   VexApp app(Program());
   ASSERT_TRUE(app.Run()) << app.errors();
-  constexpr int kOperations = 13;
+  constexpr int kOperations = 14;
   constexpr int kDivisionByZero = 12;
   for (const std::string_view x :
        {"0", "1", "-1", "2", "2.5", "-0.125", "9223372036854775807", "-9223372036854775807 - 1",
@@ -118,7 +128,8 @@ TEST(CallExpressions, GiveWhatTheNodesGiveForEveryNumber) {
                     {"Quick(2, 9)", "1"},
                     {"Quick(1, 10)", "1"},
                     {"Quick(3, 11)", "2"},
-                    {"Quick(-2, 13)", "-1"}});
+                    {"Quick(-2, 13)", "-1"},
+                    {"Quick(-2, 14)", "1"}});
   app.ExpectValues({{"Quick(6, 12)", "2"}});
   EXPECT_EQ(app.Evaluate("Quick(3, 12)"), "halted") << "once the site has run";
   EXPECT_EQ(app.TakeBoxes(), "Division by zero -- Halt application?");
@@ -131,6 +142,36 @@ TEST(CallExpressions, NestAsDeepAsTheNodesAndHaltBeyond) {
   app.ExpectValues({{"Deep(55)", "55"}, {"Deep(55)", "55"}});
   EXPECT_EQ(app.Evaluate("Deep(56)"), "halted");
   EXPECT_TRUE(app.TakeBoxes().starts_with("Unrecoverable Error: The depth of function calls"));
+}
+
+// A loop whose statements call takes them one by one, and so ends after the one that left the run
+// in its error state, also when the call took the quick way.
+TEST(CallExpressions, LeaveALoopThatCallsToTheStatementLoop) {
+  VexApp app(R"(
+    Variables
+      Number: passes
+      Number: x
+    Application Actions
+      On VEM_User
+        While passes < 3
+          Set passes = passes + 1
+          Set x = Inverse(wParam) + 1
+    Internal Functions
+      Function: Inverse
+        Parameters
+          Number: n
+        Actions
+          Return 1 / n
+  )");
+  ASSERT_TRUE(app.Run()) << app.errors();
+  ExecDispatchMessage({}, VEM_User, 1, 0);
+  app.ExpectValues({{"passes", "3"}, {"x", "2"}, {"Set passes = 0"}});
+  MessageBoxes boxes;
+  boxes.Answer(IDNO);
+  ExecDispatchMessage({}, VEM_User, 0, 0);
+  EXPECT_TRUE(ExecInErrorState());
+  EXPECT_EQ(boxes.Take().size(), 1);
+  EXPECT_EQ(app.Evaluate("passes"), "1");
 }
 
 }  // namespace

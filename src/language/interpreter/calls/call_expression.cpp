@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "language/interpreter/errors.h"
@@ -36,13 +37,6 @@ HeldNumber ValueIn(const Frame& frame, const Node& node) {
   return HeldNumber::Of(NumberPieces::Load(frame.In(node).data()));
 }
 
-// Out of line, so that the quick way keeps its stack frames small.
-[[gnu::noinline]] HeldNumber RunInFrame(const Program& program, const Node& node) {
-  FrameInPlace frame(program);
-  (*frame).Run(node);
-  return ValueIn(*frame, node);
-}
-
 // The operator's handler, on the values of its operands.
 [[gnu::noinline]] HeldNumber OperateInFrame(const Program& program, const Node& node,
                                             HeldNumber left, HeldNumber right) {
@@ -55,11 +49,9 @@ HeldNumber ValueIn(const Frame& frame, const Node& node) {
 
 // One node of the expression, as the quick way computes it.
 struct Term : NumberTerm {
-  const Node* node = nullptr;
   const Term* left = nullptr;  // of an operator
   const Term* right = nullptr;
-  std::vector<const NumberTerm*> arguments;  // of a call
-  bool calls = false;                        // it or a term under it is a call
+  bool calls = false;  // it or a term under it is a call
 };
 
 const Term& TermOf(const NumberTerm& term) { return static_cast<const Term&>(term); }
@@ -102,15 +94,6 @@ HeldNumber OperateByHandler(const NumberTerm& term, const Program& program) {
   const HeldNumber left = operation.left->Evaluate(program);
   const HeldNumber right = operation.right->Evaluate(program);
   return OperateInFrame(program, *operation.node, left, right);
-}
-
-HeldNumber Call(const NumberTerm& term, const Program& program) {
-  const Term& call = TermOf(term);
-  NumberPieces result{};
-  if (CallNumberFunction(*call.node, call.arguments, program, result)) {
-    return HeldNumber::Of(result);
-  }
-  return RunInFrame(program, *call.node);
 }
 
 HeldNumber ByNodes(const NumberTerm& term, const Program& program) {
@@ -163,7 +146,8 @@ struct CallExpression : Shortcut {
   explicit CallExpression(const Program& code) : program(code) {}
 
   const Program& program;
-  const Term* value = nullptr;  // of the Return, or the comparison itself
+  const Term* value = nullptr;       // of the Return or the Set, or the comparison itself
+  std::optional<Shortcut> variable;  // that a Set stores in
   std::deque<Term> terms;
 
   const Term* TermOf(const Node& node) {
@@ -188,7 +172,7 @@ struct CallExpression : Shortcut {
       if (term.calls) term.evaluate = quick->evaluate;
     } else if (node.opcode == kCallFunction && node.lastCallee.named &&
                !node.lastCallee.hasCopyBacks) {
-      term.evaluate = Call;
+      term.evaluate = CallNumberFunction;
       term.calls = true;
       for (size_t i = 0; i < ArgumentCount(node); ++i) {
         term.arguments.push_back(TermOf(Argument(node, i)));
@@ -223,6 +207,27 @@ ScaledNumber ReturnOfCalls(const Shortcut& shortcut) {
   return {};
 }
 
+// The store's handler, on the value that it stores.
+[[gnu::noinline]] void StoreInFrame(const Program& program, HeldNumber value) {
+  const Node& store = program.root();
+  FrameInPlace frame(program);
+  value.pieces().Store((*frame).Out(store.last()).data());
+  store.handler(store, *frame);
+}
+
+// The variable is looked up once the value has been computed, as the nodes look it up.
+ScaledNumber StoreOfCalls(const Shortcut& shortcut) {
+  const CallExpression& expression = ExpressionOf(shortcut);
+  const Evaluation evaluation;
+  const HeldNumber value = expression.value->Evaluate(expression.program);
+  if (uint8_t* place = expression.variable->Variable(NumberValue::kSize)) {
+    value.pieces().Store(place);
+  } else {
+    StoreInFrame(expression.program, value);
+  }
+  return {};
+}
+
 // A comparison gives 0 or 1, which is always a small integer.
 ScaledNumber ComparisonOfCalls(const Shortcut& shortcut) {
   const CallExpression& expression = ExpressionOf(shortcut);
@@ -232,12 +237,26 @@ ScaledNumber ComparisonOfCalls(const Shortcut& shortcut) {
 
 }  // namespace
 
+// Out of line, so that the quick way keeps its stack frames small.
+[[gnu::noinline]] HeldNumber RunInFrame(const Program& program, const Node& node) {
+  FrameInPlace frame(program);
+  (*frame).Run(node);
+  return ValueIn(*frame, node);
+}
+
 std::shared_ptr<const Shortcut> CallExpressionOf(const Program& program) {
   const Node& root = program.root();
   auto expression = std::make_shared<CallExpression>(program);
   if (root.opcode == kReturnNumber && !root.operands.empty() && root.operands[0]) {
     expression->compute = ReturnOfCalls;
     expression->value = expression->TermOf(root[0]);
+  } else if (root.opcode == kStoreNumber && root.computed.size() == 1 &&
+             root.computed[0] == &root.last()) {
+    expression->variable = ShortcutOfVariable(root);
+    if (expression->variable) {
+      expression->compute = StoreOfCalls;
+      expression->value = expression->TermOf(root.last());
+    }
   } else if (IsComparison(root.opcode) && OperatorOf(root)) {
     expression->compute = ComparisonOfCalls;
     expression->value = expression->TermOf(root);

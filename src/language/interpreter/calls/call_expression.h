@@ -9,7 +9,7 @@
 #pragma once
 
 #include <memory>
-#include <span>
+#include <vector>
 
 #include "language/interpreter/shortcut.h"
 
@@ -18,9 +18,9 @@ namespace parlotte::exec {
 class Program;
 struct Node;
 
-// The form of a program whose root is a Return of a Number or a comparison of Numbers, and which
-// calls a function of the application; null for any other program. Run as a shortcut it never
-// gives up, and counts as an evaluation as a frame does.
+// The form of a program whose root is a Return or a Set of a Number, or a comparison of Numbers,
+// and which calls a function of the application; null for any other program. Run as a shortcut it
+// never gives up, and counts as an evaluation as a frame does.
 std::shared_ptr<const Shortcut> CallExpressionOf(const Program& program);
 
 // The stored bytes of a number in two words, which a function returns in registers.
@@ -38,14 +38,18 @@ struct HeldNumber {
 // A term of such an expression, which gives the value of its nodes.
 struct NumberTerm {
   HeldNumber (*evaluate)(const NumberTerm& term, const Program& program) = nullptr;
+  const Node* node = nullptr;
+  std::vector<const NumberTerm*> arguments;  // of a call
 
   HeldNumber Evaluate(const Program& program) const { return evaluate(*this, program); }
 };
 
-// function_call.cpp: runs a call that names its function, with the arguments that the terms give,
-// when this run has called it from this site before and the function holds no strings or arrays,
-// takes only Numbers and returns one. False, with nothing computed or run, for any other call.
-bool CallNumberFunction(const Node& call, std::span<const NumberTerm* const> arguments,
-                        const Program& program, NumberPieces& result);
+// Runs the term's nodes in a frame of its own, which counts as the evaluation under way.
+HeldNumber RunInFrame(const Program& program, const Node& node);
+
+// function_call.cpp: the way of a term of a call that names its function. When this run has called
+// it from this site before, and the function holds no strings or arrays, takes only Numbers and
+// returns one, it runs with the arguments that the terms give; else the call runs in a frame.
+HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program);
 
 }  // namespace parlotte::exec

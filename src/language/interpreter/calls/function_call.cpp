@@ -313,18 +313,16 @@ void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.Ta
 
 }  // namespace
 
-bool CallNumberFunction(const Node& call, std::span<const NumberTerm* const> arguments,
-                        const Program& program, NumberPieces& result) {
-  const LastCallee& last = call.lastCallee;
-  if (!last.isOnNumbers || last.runNumber != vm.runNumber) return false;
+HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
+  const LastCallee& last = call.node->lastCallee;
+  if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
   Activation<true> activation(*last.function);
-  activation.TakeNumbers(arguments, program);
+  activation.TakeNumbers(call.arguments, program);
   CallerStatement callerStatement;
   CallLevel level(0);
-  activation.RunActions(call.lastCallee.item);
+  activation.RunActions(last.item);
   callerStatement.Leave();
-  result = NumberPieces::Load(level.returned().number.bytes().data());
-  return true;
+  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
 }
 
 void DefineFunctionCalls(InstructionSet& set) {
