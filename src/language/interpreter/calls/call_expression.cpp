@@ -251,7 +251,7 @@ std::shared_ptr<const Shortcut> CallExpressionOf(const Program& program) {
     expression->compute = ReturnOfCalls;
     expression->value = expression->TermOf(root[0]);
   } else if (root.opcode == kStoreNumber && root.computed.size() == 1 &&
-             root.computed[0] == &root.last()) {
+             root.computed[0] == root.operands.back()) {
     expression->variable = ShortcutOfVariable(root);
     if (expression->variable) {
       expression->compute = StoreOfCalls;
