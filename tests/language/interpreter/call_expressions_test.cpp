@@ -14,7 +14,8 @@
 namespace parlotte {
 namespace {
 
-// Each Return, Set or condition calls Id, also in a loop. The general form calls Held in its place,
+// Each Return, Set or condition calls Id, also in a loop. Id writes a system variable, which shows
+// the caller's context again once the call has ended. The general form calls Held in its place,
 // which also passes a variable back from every site, and so always runs the nodes.
 constexpr std::string_view kCases = R"(
           Select Case op
@@ -54,7 +55,9 @@ constexpr std::string_view kCases = R"(
                 Set y = y + 1
                 If Id(y) = 2
                   Set y = Id(y) + 1
-              Return y + x)";
+              Return y + x
+            Case 15
+              Return Id(x) * 0 + wParam)";
 
 std::string Program() {
   const std::string general =
@@ -65,12 +68,14 @@ std::string Program() {
         Parameters
           Number: value
         Actions
+          Set wParam = 99
           Return value
       Function: Held
         Parameters
           Receive Number: spare
           Number: value
         Actions
+          Set wParam = 99
           Return value
       Function: Quick
         Parameters
@@ -103,7 +108,7 @@ std::string Program() {
 TEST(CallExpressions, GiveWhatTheNodesGiveForEveryNumber) {
   VexApp app(Program());
   ASSERT_TRUE(app.Run()) << app.errors();
-  constexpr int kOperations = 14;
+  constexpr int kOperations = 15;
   constexpr int kDivisionByZero = 12;
   for (const std::string_view x :
        {"0", "1", "-1", "2", "2.5", "-0.125", "9223372036854775807", "-9223372036854775807 - 1",
@@ -129,7 +134,8 @@ TEST(CallExpressions, GiveWhatTheNodesGiveForEveryNumber) {
                     {"Quick(1, 10)", "1"},
                     {"Quick(3, 11)", "2"},
                     {"Quick(-2, 13)", "-1"},
-                    {"Quick(-2, 14)", "1"}});
+                    {"Quick(-2, 14)", "1"},
+                    {"Quick(5, 15)", "0"}});
   app.ExpectValues({{"Quick(6, 12)", "2"}});
   EXPECT_EQ(app.Evaluate("Quick(3, 12)"), "halted") << "once the site has run";
   EXPECT_EQ(app.TakeBoxes(), "Division by zero -- Halt application?");
