@@ -265,11 +265,12 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
             Case 11
               Set y = x
               Return y - 1)";
+  // Id receives its argument: a call of it passes a variable back, and always runs the nodes.
   VexApp app(R"(
     Internal Functions
       Function: Id
         Parameters
-          Number: value
+          Receive Number: value
         Actions
           Return value
       Function: Quick
