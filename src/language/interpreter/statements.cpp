@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "language/interpreter/machine.h"
 #include "outline/item_data.h"
@@ -172,13 +173,16 @@ bool IsTightLoop(Statement& loop) {
 // debugger, moved variables, or left the run unable to go on.
 class TightLoop {
  public:
-  explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
+  explicit TightLoop(Statement& loop) : loop_(loop), next_(&steps_[0]) {
     Add(loop);
     AllUnder(loop, [this](Statement& statement) {
       Add(statement);
       return true;
     });
+    for (size_t index = 0; index < count_; ++index) LinkQuickWay(steps_[index]);
   }
+  TightLoop(const TightLoop&) = delete;
+  TightLoop& operator=(const TightLoop&) = delete;
 
   // Whether the debugger would stop at none of the statements.
   bool IsQuiet() const {
@@ -191,7 +195,7 @@ class TightLoop {
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
     } while (MayRunStatements() && IsQuiet());
-    return next_;
+    return next_->statement;
   }
 
  private:
@@ -200,11 +204,42 @@ class TightLoop {
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
     bool isPlaced = false;
+    // The quick way, for a statement that is nothing but its placed form: once placed in this
+    // stretch, that form runs and its value picks the next step. Null until then.
+    bool hasQuickWay = false;
+    const PlacedShortcut* ready = nullptr;
+    Step* whenTrue = nullptr;
+    Step* whenFalse = nullptr;  // null where the loop ends
   };
 
+  Step& StepOf(const Statement& statement) { return steps_[statement.indexInLoop]; }
+
   void Add(Statement& statement) {
-    steps_[statement.indexInLoop] = {&statement, statement.placed};
+    StepOf(statement) = {&statement, statement.placed};
     ++count_;
+  }
+
+  // A While, a Set, or an If without Else Ifs, each of whose next statements is in the loop.
+  void LinkQuickWay(Step& step) {
+    Statement& statement = *step.statement;
+    if (!step.placed) return;
+    if (statement.type == ItemType::kWhile) {
+      step.whenTrue = &StepOf(*statement.firstChild);
+    } else if (statement.type == ItemType::kSet && statement.after) {
+      step.whenTrue = step.whenFalse = &StepOf(*statement.after);
+    } else if (statement.type == ItemType::kIf) {
+      Statement* branch = statement.nextSibling;
+      if (branch && branch->type == ItemType::kElseIf) return;
+      Statement* otherwise = branch && branch->type == ItemType::kElse ? Enter(*branch)
+                                                                        : statement.after;
+      Statement* inside = Enter(statement);
+      if (!otherwise || !inside) return;
+      step.whenTrue = &StepOf(*inside);
+      step.whenFalse = &StepOf(*otherwise);
+    } else {
+      return;
+    }
+    step.hasQuickWay = true;
   }
 
   // Null when the statement has no placed form, or it cannot be placed in this stretch.
@@ -213,26 +248,67 @@ class TightLoop {
     if (step.placedIn != stretch_) {
       step.placedIn = stretch_;
       step.isPlaced = step.placed->Place();
+      if (step.isPlaced && step.hasQuickWay) step.ready = &*step.placed;
     }
     return step.isPlaced ? &*step.placed : nullptr;
   }
 
+  // The places of every statement are to be looked up again.
+  void BeginStretch() {
+    ++stretch_;
+    for (size_t index = 0; index < count_; ++index) steps_[index].ready = nullptr;
+  }
+
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
-    ++stretch_;
+    BeginStretch();
     changes_ = vm.changes;
-    const bool pumps = vm.pump.isEnabled;
+    pumps_ = vm.pump.isEnabled;
+    Step* step = next_;
     for (bool ranCode = false; !ranCode;) {
-      Statement& statement = *next_;
-      vm.context.statement = statement.item;
-      if (pumps && CallPump()) {
-        ranCode = true;
-        ++stretch_;
-      }
-      next_ = Advance(statement, ranCode);
-      if (!next_) return false;
+      step = RunQuickly(*step);
+      if (step) step = Visit(*step, ranCode);
+      if (!step) return false;
     }
+    next_ = step;
     return true;
+  }
+
+  // Runs the steps that can go the quick way, as the statement loop would, and gives the first that
+  // cannot; null when the loop ends. Such a step stops for no debugger and meets no error, so the
+  // running statement is named only where another looks: at the statement that goes the other way,
+  // and at the end of the loop. A placed form that gives up has changed nothing, and runs again on
+  // the other way, which then takes the nodes.
+  Step* RunQuickly(Step& first) {
+    // Steps until the pump is called for a pass, counted in a register; the pump's own count is
+    // where the other way and any nodes look.
+    int untilPass = pumps_ ? kCallsPerPumpPass - vm.pump.calls : std::numeric_limits<int>::max();
+    Step* step = &first;
+    while (step->ready && untilPass > 1) {
+      const ScaledNumber value = step->ready->Run();
+      if (GaveUp(value)) break;
+      --untilPass;
+      step = value.coefficient != 0 ? step->whenTrue : step->whenFalse;
+      if (!step) {
+        vm.context.statement = loop_.item;
+        break;
+      }
+    }
+    if (pumps_) vm.pump.calls = kCallsPerPumpPass - untilPass;
+    return step;
+  }
+
+  // Runs a statement as the statement loop would, and gives the next step; null at the end of the
+  // loop.
+  Step* Visit(Step& step, bool& ranCode) {
+    Statement& statement = *step.statement;
+    vm.context.statement = statement.item;
+    if (pumps_ && CallPump()) {
+      ranCode = true;
+      BeginStretch();
+    }
+    Statement* next = Advance(statement, ranCode);
+    return next ? &StepOf(*next) : nullptr;
   }
 
   // Whether nodes that ran may have changed what the stretch relies on. Most calls of built-ins
@@ -259,20 +335,20 @@ class TightLoop {
 
   // Whether it took the nodes.
   bool Set(const Statement& statement) {
-    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const PlacedShortcut* placed = Placed(StepOf(statement));
     return (!placed || GaveUp(placed->Run())) && Execute(statement);
   }
 
   bool Holds(const Statement& statement, bool& ranCode) {
     if (!statement.code) return false;
-    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const PlacedShortcut* placed = Placed(StepOf(statement));
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
     const bool holds = NumIsTrue(Evaluate(*statement.code));
     // The Else Ifs after it are still tested, on places looked up afresh.
     if (MayHaveChanged()) {
       ranCode = true;
-      ++stretch_;
+      BeginStretch();
     }
     return holds;
   }
@@ -280,9 +356,10 @@ class TightLoop {
   Statement& loop_;
   std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
   size_t count_ = 0;
-  Statement* next_;
+  Step* next_;
   uint32_t stretch_ = 0;
   uint64_t changes_ = 0;  // when the stretch began
+  bool pumps_ = false;    // in this stretch
 };
 
 // Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger
