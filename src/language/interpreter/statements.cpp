@@ -204,8 +204,8 @@ class TightLoop {
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
     bool isPlaced = false;
-    // The quick way, for a statement that is nothing but its placed form: once placed in this
-    // stretch, that form runs and its value picks the next step. Null until then.
+    // The quick way, for a statement that is nothing but its placed form: placed in this stretch,
+    // that form runs and its value picks the next step. Null when it cannot be placed.
     bool hasQuickWay = false;
     const PlacedShortcut* ready = nullptr;
     Step* whenTrue = nullptr;
@@ -248,20 +248,28 @@ class TightLoop {
     if (step.placedIn != stretch_) {
       step.placedIn = stretch_;
       step.isPlaced = step.placed->Place();
-      if (step.isPlaced && step.hasQuickWay) step.ready = &*step.placed;
     }
     return step.isPlaced ? &*step.placed : nullptr;
   }
 
-  // The places of every statement are to be looked up again.
+  // The places of every statement are to be looked up again, when it next runs.
   void BeginStretch() {
     ++stretch_;
     for (size_t index = 0; index < count_; ++index) steps_[index].ready = nullptr;
   }
 
+  // Those of the statements that can go the quick way are looked up at once, as most passes run them.
+  void PlaceQuickWays() {
+    for (size_t index = 0; index < count_; ++index) {
+      Step& step = steps_[index];
+      if (step.hasQuickWay) step.ready = Placed(step);
+    }
+  }
+
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
     BeginStretch();
+    PlaceQuickWays();
     changes_ = vm.changes;
     pumps_ = vm.pump.isEnabled;
     Step* step = next_;
