@@ -321,7 +321,7 @@ TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
   }
 }
 
-// The values of the loop's counters whenever the main window's command came through.
+// The loop's counter and the running statement whenever the main window's command came through.
 std::string& CountersAtCommand() {
   static std::string counters;
   return counters;
@@ -344,11 +344,9 @@ void NamePlacesUnder(HITEM owner, const std::string& ownPlace) {
 
 LResult RecordCountersOnCommand(HWND window, Message message, WParam wParam, LParam lParam) {
   if (message == WM_COMMAND) {
-    for (const std::string_view name : {"i", "s"}) {
-      const int64_t counter = NumToInteger(ExecFindGlobal(name)->Get().number());
-      CountersAtCommand() += std::to_string(counter) + " ";
-    }
-    CountersAtCommand() += "at " + PlacesOfStatements()[ExecCurrentContext().statement] + ", ";
+    const int64_t counter = NumToInteger(ExecFindGlobal("i")->Get().number());
+    const std::string& place = PlacesOfStatements()[ExecCurrentContext().statement];
+    CountersAtCommand() += std::to_string(counter) + " at " + place + ", ";
     ExecFindGlobal("seen")->Set(Value(NumFromInteger(1)));
   }
   return DefWindowProc(window, message, wParam, lParam);
@@ -399,27 +397,31 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
   const HITEM secondLoop = ItemNextSibling(ItemNextSibling(firstLoop));
   struct Case {
     int postAt;
-    std::string_view counters;  // i, s and the statement at each command, the first from before the loops
+    std::string_view counters;  // at each command, the first from before the loops
   };
   for (const auto& [postAt, counters] : std::initializer_list<Case>{
-           {1, "0 0 at 3, 3 4 at 4.3, 1 62 at 6.1, "},
-           {19, "0 0 at 3, 20 38 at 4.3, 21 101 at 6.5, "},
-           {21, "0 0 at 3, 22 42 at 4, 21 101 at 6.5, "},
-           {40, "0 0 at 3, 1 62 at 6.2, "},
+           {1, "0 at 3, 3 at 4.3, 1 at 6.1, "},
+           {19, "0 at 3, 20 at 4.3, 21 at 6.5, "},
+           {21, "0 at 3, 22 at 4, 21 at 6.5, "},
+           {40, "0 at 3, 1 at 6.2, "},
        }) {
-    for (const bool isTight : {true, false}) {
-      SCOPED_TRACE(std::to_string(postAt) + (isTight ? " tight" : " statement by statement"));
-      for (const HITEM loop : {firstLoop, secondLoop})
-        ItemSetFlag(ItemFirstChild(ItemFirstChild(loop)), ItemFlag::kBreakpoint, !isTight);
-      ExecDebugBreakPointsChanged();
-      CountersAtCommand().clear();
-      app_->ExpectValues({{"Set i = 0"},
-                          {"Set s = 0"},
-                          {"Set postAt = " + std::to_string(postAt)},
-                          {"Call Count()"},
-                          {"s", "120"}});
-      EXPECT_EQ(CountersAtCommand(), counters);
-      while (PeekMessage(PM_REMOVE, {main})) {
+    // Too large a sum for a machine word takes the nodes.
+    for (const std::string_view sum : {"0", "100000000000000000000"}) {
+      for (const bool isTight : {true, false}) {
+        SCOPED_TRACE(std::to_string(postAt) + " " + std::string(sum) +
+                     (isTight ? " tight" : " statement by statement"));
+        for (const HITEM loop : {firstLoop, secondLoop})
+          ItemSetFlag(ItemFirstChild(ItemFirstChild(loop)), ItemFlag::kBreakpoint, !isTight);
+        ExecDebugBreakPointsChanged();
+        CountersAtCommand().clear();
+        app_->ExpectValues({{"Set i = 0"},
+                            {"Set s = " + std::string(sum)},
+                            {"Set postAt = " + std::to_string(postAt)},
+                            {"Call Count()"},
+                            {"s - " + std::string(sum), "120"}});
+        EXPECT_EQ(CountersAtCommand(), counters);
+        while (PeekMessage(PM_REMOVE, {main})) {
+        }
       }
     }
   }

@@ -274,44 +274,71 @@ class TightLoop {
     pumps_ = vm.pump.isEnabled;
     Step* step = next_;
     for (bool ranCode = false; !ranCode;) {
-      step = RunQuickly(*step);
-      if (step) step = Visit(*step, ranCode);
+      const Halt halt = RunQuickly(*step, ranCode);
+      step = halt.step ? Visit(halt, ranCode) : nullptr;
       if (!step) return false;
     }
     next_ = step;
     return true;
   }
 
-  // Runs the steps that can go the quick way, as the statement loop would, and gives the first that
-  // cannot; null when the loop ends. Such a step stops for no debugger and meets no error, so the
-  // running statement is named only where another looks: at the statement that goes the other way,
-  // and at the end of the loop. A placed form that gives up has changed nothing, and runs again on
-  // the other way, which then takes the nodes.
-  Step* RunQuickly(Step& first) {
-    // Steps until the pump is called for a pass, counted in a register; the pump's own count is
-    // where the other way and any nodes look.
-    int untilPass = pumps_ ? kCallsPerPumpPass - vm.pump.calls : std::numeric_limits<int>::max();
-    Step* step = &first;
-    while (step->ready && untilPass > 1) {
-      const ScaledNumber value = step->ready->Run();
-      if (GaveUp(value)) break;
-      --untilPass;
-      step = value.coefficient != 0 ? step->whenTrue : step->whenFalse;
-      if (!step) {
+  // Where the quick way stopped.
+  struct Halt {
+    Step* step = nullptr;    // that goes the other way; null at the end of the loop
+    bool hasPumped = false;  // the pump has been called before it
+  };
+
+  // Runs the steps that can go the quick way, as the statement loop would, until one cannot. Such a
+  // step stops for no debugger and meets no error, so the running statement is named only where
+  // another looks: for a pass of the pump, at the statement that goes the other way, and at the end
+  // of the loop. A placed form that gives up has changed nothing, and runs again on the other way,
+  // which then takes the nodes.
+  Halt RunQuickly(Step& first, bool& ranCode) {
+    // The calls of the pump until the one that makes a pass, counted in a register; the pump's own
+    // count is where the other way and any code look.
+    int64_t untilPass =
+        pumps_ ? kCallsPerPumpPass - vm.pump.calls : std::numeric_limits<int64_t>::max();
+    Halt halt{&first};
+    while (halt.step->ready) {
+      Step& step = *halt.step;
+      if (--untilPass <= 0) {
+        halt.hasPumped = true;
+        const bool ran = PumpBefore(step);
+        untilPass = kCallsPerPumpPass - vm.pump.calls;
+        if (ran) {
+          ranCode = true;
+          BeginStretch();
+          break;
+        }
+      }
+      const ScaledNumber value = step.ready->Run();
+      if (GaveUp(value)) {
+        if (!halt.hasPumped) ++untilPass;  // The other way calls the pump for it.
+        break;
+      }
+      halt = {value.coefficient != 0 ? step.whenTrue : step.whenFalse};
+      if (!halt.step) {
         vm.context.statement = loop_.item;
         break;
       }
     }
-    if (pumps_) vm.pump.calls = kCallsPerPumpPass - untilPass;
-    return step;
+    if (pumps_) vm.pump.calls = static_cast<int>(kCallsPerPumpPass - untilPass);
+    return halt;
+  }
+
+  // The call of the pump that makes a pass, before a step; whether the pass ran code.
+  bool PumpBefore(const Step& step) {
+    vm.context.statement = step.statement->item;
+    vm.pump.calls = kCallsPerPumpPass - 1;
+    return CallPump();
   }
 
   // Runs a statement as the statement loop would, and gives the next step; null at the end of the
   // loop.
-  Step* Visit(Step& step, bool& ranCode) {
-    Statement& statement = *step.statement;
+  Step* Visit(const Halt& halt, bool& ranCode) {
+    Statement& statement = *halt.step->statement;
     vm.context.statement = statement.item;
-    if (pumps_ && CallPump()) {
+    if (!halt.hasPumped && pumps_ && CallPump()) {
       ranCode = true;
       BeginStretch();
     }
