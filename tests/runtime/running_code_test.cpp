@@ -383,7 +383,8 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
           Call VexPostMsg(hWndHost, nCommand, 0, 0)
           While seen = 0)") +
                     std::string(kLoop) + R"(
-          Set i = 0)" + std::string(kLoop) + R"(
+          Set i = 0)" +
+                    std::string(kLoop) + R"(
   )"));
   RegisterClass({"Main", RecordCountersOnCommand});
   const HWND main = CreateWindow({.className = "Main"});

@@ -83,9 +83,6 @@ struct PlacedShortcut {
     const uint8_t* place = nullptr;
 
     ScaledNumber Read() const { return place ? ScaledOf(place) : constant; }
-    int64_t Small() const {
-      return place ? NumberPieces::Load(place).SmallInteger() : smallConstant;
-    }
   };
 
   // Nothing for a shortcut of another form.

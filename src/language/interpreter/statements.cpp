@@ -230,8 +230,8 @@ class TightLoop {
     } else if (statement.type == ItemType::kIf) {
       Statement* branch = statement.nextSibling;
       if (branch && branch->type == ItemType::kElseIf) return;
-      Statement* otherwise = branch && branch->type == ItemType::kElse ? Enter(*branch)
-                                                                        : statement.after;
+      Statement* otherwise =
+          branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
       Statement* inside = Enter(statement);
       if (!otherwise || !inside) return;
       step.whenTrue = &StepOf(*inside);
@@ -258,7 +258,7 @@ class TightLoop {
     for (size_t index = 0; index < count_; ++index) steps_[index].ready = nullptr;
   }
 
-  // Those of the statements that can go the quick way are looked up at once, as most passes run them.
+  // Those of the statements that go the quick way are looked up at once, as most passes run them.
   void PlaceQuickWays() {
     for (size_t index = 0; index < count_; ++index) {
       Step& step = steps_[index];
