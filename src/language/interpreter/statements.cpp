@@ -209,7 +209,7 @@ class TightLoop {
     bool hasQuickWay = false;
     const PlacedShortcut* ready = nullptr;
     Step* whenTrue = nullptr;
-    Step* whenFalse = nullptr;  // null where the loop ends
+    Step* whenFalse = nullptr;
   };
 
   Step& StepOf(const Statement& statement) { return steps_[statement.indexInLoop]; }
@@ -225,6 +225,7 @@ class TightLoop {
     if (!step.placed) return;
     if (statement.type == ItemType::kWhile) {
       step.whenTrue = &StepOf(*statement.firstChild);
+      step.whenFalse = &end_;
     } else if (statement.type == ItemType::kSet && statement.after) {
       step.whenTrue = step.whenFalse = &StepOf(*statement.after);
     } else if (statement.type == ItemType::kIf) {
@@ -301,7 +302,7 @@ class TightLoop {
     Halt halt{&first};
     while (halt.step->ready) {
       Step& step = *halt.step;
-      if (--untilPass <= 0) {
+      if (--untilPass == 0) {
         halt.hasPumped = true;
         const bool ran = PumpBefore(step);
         untilPass = kCallsPerPumpPass - vm.pump.calls;
@@ -317,10 +318,10 @@ class TightLoop {
         break;
       }
       halt = {value.coefficient != 0 ? step.whenTrue : step.whenFalse};
-      if (!halt.step) {
-        vm.context.statement = loop_.item;
-        break;
-      }
+    }
+    if (halt.step == &end_) {
+      vm.context.statement = loop_.item;
+      halt.step = nullptr;
     }
     if (pumps_) vm.pump.calls = static_cast<int>(kCallsPerPumpPass - untilPass);
     return halt;
@@ -390,6 +391,7 @@ class TightLoop {
 
   Statement& loop_;
   std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  Step end_;  // where the quick way goes when the loop ends, and which it cannot run
   size_t count_ = 0;
   Step* next_;
   uint32_t stretch_ = 0;
