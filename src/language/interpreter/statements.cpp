@@ -179,7 +179,6 @@ class TightLoop {
       Add(statement);
       return true;
     });
-    for (size_t index = 0; index < count_; ++index) LinkQuickWay(steps_[index]);
   }
   TightLoop(const TightLoop&) = delete;
   TightLoop& operator=(const TightLoop&) = delete;
@@ -192,6 +191,7 @@ class TightLoop {
 
   // Gives the statement where the statement loop carries on.
   Statement* Run() {
+    for (size_t index = 0; index < count_; ++index) LinkQuickWay(steps_[index]);
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
     } while (MayRunStatements() && IsQuiet());
@@ -204,10 +204,10 @@ class TightLoop {
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
     bool isPlaced = false;
-    // The quick way, for a statement that is nothing but its placed form: placed in this stretch,
-    // that form runs and its value picks the next step. Null when it cannot be placed.
+    // The quick way, for a statement that is nothing but its placed form: that form runs, and its
+    // value picks the next step.
     bool hasQuickWay = false;
-    const PlacedShortcut* ready = nullptr;
+    const PlacedShortcut* ready = nullptr;  // once placed in this stretch
     Step* whenTrue = nullptr;
     Step* whenFalse = nullptr;
   };

@@ -43,9 +43,11 @@ struct NumberPieces {
     return {NumberValue::kLength, integer, static_cast<uint16_t>(integer >> 63)};
   }
 
+  int64_t SmallInteger() const {
+    return head == NumberValue::kLength && tail == Of(low).tail ? low : kNotSmall;
+  }
   // An integer of a machine word, -2^63 among them, which is no small integer.
   bool HoldsWord() const { return head == NumberValue::kLength && tail == Of(low).tail; }
-  int64_t SmallInteger() const { return HoldsWord() ? low : kNotSmall; }
 
   int16_t exponent() const { return static_cast<int16_t>(tail >> kBitsOfHighWord); }
   bool hasWordCoefficient() const {
