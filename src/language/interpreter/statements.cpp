@@ -167,6 +167,9 @@ bool IsTightLoop(Statement& loop) {
   });
 }
 
+// What an Else If or an Else that is passed over runs in a tight loop's quick way: nothing.
+constexpr PlacedShortcut kPassOver{.run = [](const PlacedShortcut&) { return ScaledNumber{}; }};
+
 // A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
 // and looks up the places of its variables, only when other code may have changed them: after a
 // pass of the pump, or nodes (such as a call of a built-in) that started a routine, stopped in the
@@ -207,6 +210,7 @@ class TightLoop {
     // The quick way, for a statement that is nothing but its placed form: that form runs, and its
     // value picks the next step.
     bool hasQuickWay = false;
+    bool isPassedOver = false;              // an Else If or an Else, at the end of a branch
     const PlacedShortcut* ready = nullptr;  // once placed in this stretch
     Step* whenTrue = nullptr;
     Step* whenFalse = nullptr;
@@ -219,28 +223,34 @@ class TightLoop {
     ++count_;
   }
 
-  // A While, a Set, or an If without Else Ifs, each of whose next statements is in the loop.
+  // A While, a Set, an If without Else Ifs, or an Else If or an Else that is passed over, each of
+  // whose next statements is in the loop.
   void LinkQuickWay(Step& step) {
     Statement& statement = *step.statement;
-    if (!step.placed) return;
-    if (statement.type == ItemType::kWhile) {
-      step.whenTrue = &StepOf(*statement.firstChild);
-      step.whenFalse = &end_;
-    } else if (statement.type == ItemType::kSet && statement.after) {
-      step.whenTrue = step.whenFalse = &StepOf(*statement.after);
-    } else if (statement.type == ItemType::kIf) {
-      Statement* branch = statement.nextSibling;
-      if (branch && branch->type == ItemType::kElseIf) return;
-      Statement* otherwise =
-          branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
-      Statement* inside = Enter(statement);
-      if (!otherwise || !inside) return;
-      step.whenTrue = &StepOf(*inside);
-      step.whenFalse = &StepOf(*otherwise);
-    } else {
-      return;
+    const bool isPassedOver =
+        statement.type == ItemType::kElseIf || statement.type == ItemType::kElse;
+    if (isPassedOver && statement.after) {
+      step.isPassedOver = true;
+      return Link(step, StepOf(*statement.after), StepOf(*statement.after));
     }
+    if (!step.placed) return;
+    if (statement.type == ItemType::kWhile) return Link(step, StepOf(*statement.firstChild), end_);
+    if (statement.type == ItemType::kSet && statement.after) {
+      return Link(step, StepOf(*statement.after), StepOf(*statement.after));
+    }
+    if (statement.type != ItemType::kIf) return;
+    Statement* branch = statement.nextSibling;
+    if (branch && branch->type == ItemType::kElseIf) return;
+    const Statement* otherwise =
+        branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
+    const Statement* inside = Enter(statement);
+    if (otherwise && inside) Link(step, StepOf(*inside), StepOf(*otherwise));
+  }
+
+  static void Link(Step& step, Step& whenTrue, Step& whenFalse) {
     step.hasQuickWay = true;
+    step.whenTrue = &whenTrue;
+    step.whenFalse = &whenFalse;
   }
 
   // Null when the statement has no placed form, or it cannot be placed in this stretch.
@@ -263,7 +273,7 @@ class TightLoop {
   void PlaceQuickWays() {
     for (size_t index = 0; index < count_; ++index) {
       Step& step = steps_[index];
-      if (step.hasQuickWay) step.ready = Placed(step);
+      if (step.hasQuickWay) step.ready = step.isPassedOver ? &kPassOver : Placed(step);
     }
   }
 
