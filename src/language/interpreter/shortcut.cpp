@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "language/interpreter/element_shortcut.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/model/call_records.h"
 #include "language/model/catalogue.h"
@@ -127,43 +128,51 @@ bool WordBySmall(int64_t a, int64_t b, int64_t& result) {
   return result != kNotSmall;
 }
 
-// An operand that is a constant has its integer at hand; a variable's is read from its place.
-template <bool IsConstant>
-NumberPieces PiecesOf(const PlacedShortcut::Operand& operand) {
-  if constexpr (IsConstant) {
-    return NumberPieces::Of(operand.smallConstant);
-  } else {
-    return NumberPieces::Load(operand.place);
+// What an operand of a placed form is known to be: a constant that is an integer, which has it at
+// hand; one with a place, whose bytes are read; or either, as an element's form has it.
+enum class OperandForm : uint8_t { kInteger, kPlace, kEither };
+
+// Whether the operand holds an integer of a machine word, which it then gives in `word`.
+template <OperandForm Form>
+bool ReadWord(const PlacedShortcut::Operand& operand, int64_t& word) {
+  if (Form == OperandForm::kInteger || (Form == OperandForm::kEither && !operand.place)) {
+    word = operand.smallConstant;
+    return Form == OperandForm::kInteger || word != kNotSmall;
   }
+  const NumberPieces pieces = NumberPieces::Load(operand.place);
+  word = pieces.low;
+  return pieces.HoldsWord();
 }
 
 // Integers take a quicker way to the same result. A condition has no target, and stores nothing.
-template <Operation Operate, WordOperation Word, bool LeftIsConstant, bool RightIsConstant>
+template <Operation Operate, WordOperation Word, OperandForm Left, OperandForm Right>
 ScaledNumber RunPlaced(const PlacedShortcut& placed) {
-  const NumberPieces left = PiecesOf<LeftIsConstant>(placed.left);
-  const NumberPieces right = PiecesOf<RightIsConstant>(placed.right);
+  int64_t left = 0;
+  int64_t right = 0;
   int64_t result = 0;
-  const bool isWord = (LeftIsConstant || left.HoldsWord()) &&
-                      (RightIsConstant || right.HoldsWord()) && Word(left.low, right.low, result);
+  const bool isWord = ReadWord<Left>(placed.left, left) && ReadWord<Right>(placed.right, right) &&
+                      Word(left, right, result);
   if (!isWord) return RunPlacedScaled<Operate>(placed);
   if (placed.targetPlace) NumberPieces::Of(result).Store(placed.targetPlace);
   return {result, 0};
 }
 
-using PlacedRun = ScaledNumber (*)(const PlacedShortcut&);
-
 // By whether the left operand is an integer constant, then the right; a constant of another number
-// leaves only the scaled way.
+// leaves only the scaled way. Any operands also have a form.
 struct PlacedRuns {
   std::array<PlacedRun, 4> onIntegers;
   PlacedRun scaled = nullptr;
+  PlacedRun onAny = nullptr;
 };
 
 template <Operation Operate, WordOperation Word>
 constexpr PlacedRuns kPlacedRuns{
-    {RunPlaced<Operate, Word, false, false>, RunPlaced<Operate, Word, false, true>,
-     RunPlaced<Operate, Word, true, false>, RunPlaced<Operate, Word, true, true>},
-    RunPlacedScaled<Operate>};
+    {RunPlaced<Operate, Word, OperandForm::kPlace, OperandForm::kPlace>,
+     RunPlaced<Operate, Word, OperandForm::kPlace, OperandForm::kInteger>,
+     RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kPlace>,
+     RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kInteger>},
+    RunPlacedScaled<Operate>,
+    RunPlaced<Operate, Word, OperandForm::kEither, OperandForm::kEither>};
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
 // places looked up before. Two leaves of which the first is a variable of the running function and
@@ -325,26 +334,6 @@ std::optional<uint16_t> NumberCallOf(const Node& call, size_t arguments = 1) {
   return callee.number;
 }
 
-// Reaching an element may make its array grow, but no more than the nodes would.
-uint8_t* Element(const Shortcut& shortcut) {
-  const ScaledNumber index = shortcut.left->Run();
-  const uint8_t* variable = shortcut.Variable(sizeof(HARRAY));
-  if (index.exponent != 0 || !variable) return nullptr;
-  const HARRAY array{ConstBytes(variable, sizeof(HARRAY)).U16(0)};
-  const auto element = ArrElement(array, static_cast<int32_t>(index.coefficient));
-  return element && element->size() >= NumberValue::kSize ? element->data() : nullptr;
-}
-
-ScaledNumber ReadElement(const Shortcut& shortcut) {
-  const uint8_t* element = Element(shortcut);
-  return element ? ScaledOf(element) : kGivesUp;
-}
-
-ScaledNumber StoreElement(const Shortcut& shortcut) {
-  const ScaledNumber value = shortcut.right->Run();
-  return Put(value, Element(shortcut));
-}
-
 ScaledNumber StoreVariable(const Shortcut& shortcut) {
   const ScaledNumber value = shortcut.right->Run();
   return Put(value, shortcut.Variable(NumberValue::kSize));
@@ -487,9 +476,6 @@ uint8_t* Shortcut::VariableInBlock(size_t size) const {
   return place ? place->data() : nullptr;
 }
 
-namespace {
-
-// Those whose bytes stay where they are until other code runs.
 bool StaysPut(VariableKind kind) {
   switch (kind) {
     case VariableKind::kLocal:
@@ -517,13 +503,11 @@ bool PlaceOperand(PlacedShortcut::Operand& operand) {
   return !operand.variable || operand.place;
 }
 
-}  // namespace
-
 std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
   const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
     return candidate.IsOnLeaves(shortcut.compute) || shortcut.compute == candidate.storeOfLeaves;
   });
-  if (operation == kOperators.end()) return std::nullopt;
+  if (operation == kOperators.end()) return OfElement(shortcut);
   const bool stores = shortcut.compute == operation->storeOfLeaves;
   const auto left = PlacedOperand(*shortcut.left);
   const auto right = PlacedOperand(*shortcut.right);
@@ -533,7 +517,8 @@ std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
 }
 
 bool PlacedShortcut::Place() {
-  if (vm.evaluationDepth >= kMaxNesting || !PlaceOperand(left) || !PlaceOperand(right)) {
+  if (vm.evaluationDepth >= kMaxNesting || !PlaceOperand(left) || !PlaceOperand(right) ||
+      !element.Place()) {
     return false;
   }
   if (target) targetPlace = target->Variable(NumberValue::kSize);
@@ -597,6 +582,16 @@ const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
 
 std::optional<Shortcut> ShortcutOfVariable(const Node& variable) {
   return OnVariable(variable, {});
+}
+
+bool StoresVariable(const Shortcut& shortcut) { return shortcut.compute == StoreVariable; }
+
+PlacedRun PlacedOperatorOf(const Shortcut& shortcut) {
+  const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
+    return shortcut.compute &&
+           (shortcut.compute == candidate.apply || candidate.IsOnLeaves(shortcut.compute));
+  });
+  return operation == kOperators.end() ? nullptr : operation->placed->onAny;
 }
 
 }  // namespace parlotte::exec
