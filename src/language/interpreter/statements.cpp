@@ -210,6 +210,7 @@ class TightLoop {
     // The quick way, for a statement that is nothing but its placed form: that form runs, and its
     // value picks the next step.
     bool hasQuickWay = false;
+    bool decides = false;                   // a While or an If, whose value picks the next step
     bool isPassedOver = false;              // an Else If or an Else, at the end of a branch
     const PlacedShortcut* ready = nullptr;  // once placed in this stretch
     Step* whenTrue = nullptr;
@@ -234,6 +235,7 @@ class TightLoop {
       return Link(step, StepOf(*statement.after), StepOf(*statement.after));
     }
     if (!step.placed) return;
+    step.decides = statement.type == ItemType::kWhile || statement.type == ItemType::kIf;
     if (statement.type == ItemType::kWhile) return Link(step, StepOf(*statement.firstChild), end_);
     if (statement.type == ItemType::kSet && statement.after) {
       return Link(step, StepOf(*statement.after), StepOf(*statement.after));
@@ -327,7 +329,7 @@ class TightLoop {
         if (!halt.hasPumped) ++untilPass;  // The other way calls the pump for it.
         break;
       }
-      halt = {value.coefficient != 0 ? step.whenTrue : step.whenFalse};
+      halt = {TakesWhenTrue(step, value) ? step.whenTrue : step.whenFalse};
     }
     if (halt.step == &end_) {
       vm.context.statement = loop_.item;
@@ -335,6 +337,14 @@ class TightLoop {
     }
     if (pumps_) vm.pump.calls = static_cast<int>(kCallsPerPumpPass - untilPass);
     return halt;
+  }
+
+  // Whether a step goes on to its `whenTrue`. A Set's value picks nothing. The answer is a branch,
+  // which the processor predicts, rather than a select, which would hold the next step back until
+  // the value is known; a condition of a loop nearly always goes the way it went last.
+  static bool TakesWhenTrue(const Step& step, ScaledNumber value) {
+    constexpr double kLikely = 0.999;
+    return __builtin_expect_with_probability(!step.decides || value.coefficient != 0, 1, kLikely);
   }
 
   // The call of the pump that makes a pass, before a step; whether the pass ran code.
