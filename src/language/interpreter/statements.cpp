@@ -109,6 +109,45 @@ Statement* Step(Statement& statement) {
   }
 }
 
+// The next statements of one that can take a quick step.
+void LinkQuickStep(Statement& statement) {
+  if (!statement.code || !statement.code->shortcut()) return;
+  switch (statement.type) {
+    case ItemType::kSet:
+    case ItemType::kCall: statement.whenTrue = statement.whenFalse = statement.after; break;
+    case ItemType::kReturn: break;
+    case ItemType::kWhile:
+      statement.whenTrue = Enter(statement);
+      statement.whenFalse = statement.after;
+      break;
+    case ItemType::kIf: {
+      Statement* branch = statement.nextSibling;
+      if (branch && branch->type == ItemType::kElseIf) return;
+      statement.whenTrue = Enter(statement);
+      statement.whenFalse =
+          branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
+      break;
+    }
+    default: return;
+  }
+  statement.hasQuickStep = true;
+}
+
+// Step's way for such a statement, without asking its type.
+[[gnu::always_inline]] inline Statement* QuickStep(const Statement& statement) {
+  const Program& code = *statement.code;
+  const ScaledNumber value = code.TryShortcut();
+  bool holds = value.coefficient != 0;
+  if (GaveUp(value)) {
+    if (statement.type == ItemType::kIf || statement.type == ItemType::kWhile) {
+      holds = NumIsTrue(Evaluate(code));
+    } else {
+      RunNodes(code);
+    }
+  }
+  return holds ? statement.whenTrue : statement.whenFalse;
+}
+
 bool MayRunStatements() { return vm.gate.isRunning && !vm.gate.inErrorState && !vm.gate.holdsRun; }
 
 bool StopsAt(const Statement& statement) {
@@ -456,7 +495,10 @@ Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
     const Shortcut* shortcut = statement.code ? statement.code->shortcut() : nullptr;
     if (shortcut) statement.placed = PlacedShortcut::Of(*shortcut);
   }
-  for (Statement& statement : statements_) statement.marks.isTightLoop = IsTightLoop(statement);
+  for (Statement& statement : statements_) {
+    LinkQuickStep(statement);
+    statement.marks.isTightLoop = IsTightLoop(statement);
+  }
   ReadBreakPoints();
 }
 
@@ -491,8 +533,16 @@ bool Routine::Run() const {
   ++vm.changes;
   KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement;) {
+    // Most statements are unmarked, and run while nothing holds the run or steps through it; those
+    // with a quick step run one after another.
+    while (statement->hasQuickStep && vm.gate.IsOpen() && !statement->marks.Any()) {
+      vm.context.statement = statement->item;
+      if (vm.pump.isEnabled) CallPump();
+      Statement* next = QuickStep(*statement);
+      if (!next) return statement->type == ItemType::kReturn;
+      statement = next;
+    }
     bool stepsOver = false;
-    // Most statements are unmarked, and run while nothing holds the run or steps through it.
     if (vm.gate.IsOpen() && !statement->marks.Any()) {
       vm.context.statement = statement->item;
     } else {
@@ -506,7 +556,7 @@ bool Routine::Run() const {
       stepsOver = OfferToDebugger(*statement);
     }
     if (vm.pump.isEnabled) CallPump();
-    Statement* next = Step(*statement);
+    Statement* next = statement->hasQuickStep ? QuickStep(*statement) : Step(*statement);
     if (stepsOver) MarkStep(next);
     // Nothing follows a Return, nor the statement that ends the routine.
     if (!next) return statement->type == ItemType::kReturn;
