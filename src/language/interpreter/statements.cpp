@@ -473,6 +473,33 @@ class TightLoop {
   return tight.Run();
 }
 
+// Where the statement loop goes on after a statement.
+struct Stepped {
+  Statement* next = nullptr;  // null when the routine ends
+  bool hasReturned = false;   // it ends in a Return
+};
+
+// A statement that the quick steps leave to the general way. Out of line, so that the quick steps
+// keep few registers to save.
+[[gnu::noinline]] Stepped StepGenerally(Statement& statement) {
+  bool stepsOver = false;
+  if (vm.gate.IsOpen() && !statement.marks.Any()) {
+    vm.context.statement = statement.item;
+  } else {
+    if (!MayRunStatements()) return {};
+    if (const auto next = statement.marks.isTightLoop ? RunTightLoop(statement) : std::nullopt) {
+      return {*next};
+    }
+    vm.context.statement = statement.item;
+    stepsOver = OfferToDebugger(statement);
+  }
+  if (vm.pump.isEnabled) CallPump();
+  Statement* next = statement.hasQuickStep ? QuickStep(statement) : Step(statement);
+  if (stepsOver) MarkStep(next);
+  // Nothing follows a Return, nor the statement that ends the routine.
+  return {next, !next && statement.type == ItemType::kReturn};
+}
+
 }  // namespace
 
 std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
@@ -542,25 +569,9 @@ bool Routine::Run() const {
       if (!next) return statement->type == ItemType::kReturn;
       statement = next;
     }
-    bool stepsOver = false;
-    if (vm.gate.IsOpen() && !statement->marks.Any()) {
-      vm.context.statement = statement->item;
-    } else {
-      if (!MayRunStatements()) break;
-      if (const auto next =
-              statement->marks.isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
-        statement = *next;
-        continue;
-      }
-      vm.context.statement = statement->item;
-      stepsOver = OfferToDebugger(*statement);
-    }
-    if (vm.pump.isEnabled) CallPump();
-    Statement* next = statement->hasQuickStep ? QuickStep(*statement) : Step(*statement);
-    if (stepsOver) MarkStep(next);
-    // Nothing follows a Return, nor the statement that ends the routine.
-    if (!next) return statement->type == ItemType::kReturn;
-    statement = next;
+    const Stepped stepped = StepGenerally(*statement);
+    if (!stepped.next) return stepped.hasReturned;
+    statement = stepped.next;
   }
   return false;
 }
