@@ -14,7 +14,6 @@ namespace parlotte::exec {
 namespace {
 
 using enum Opcode;
-using SmallOperation = int64_t (*)(int64_t, int64_t);
 // False when the result would not fit a machine word.
 using WordOperation = bool (*)(int64_t a, int64_t b, int64_t& result);
 
@@ -97,14 +96,18 @@ HeldNumber OnFrameVariableAndInteger(const NumberTerm& term, const Program& prog
   return ByShortcut(term, program);
 }
 
-template <SmallOperation Small>
+template <WordOperation Word>
 HeldNumber Operate(const NumberTerm& term, const Program& program) {
   const Term& operation = TermOf(term);
   const HeldNumber left = operation.left->Evaluate(program);
   const HeldNumber right = operation.right->Evaluate(program);
-  const int64_t small = Small(left.pieces().SmallInteger(), right.pieces().SmallInteger());
-  if (small == kNotSmall) return OperateInFrame(program, *operation.node, left, right);
-  return HeldNumber::Of(NumberPieces::Of(small));
+  const NumberPieces a = left.pieces();
+  const NumberPieces b = right.pieces();
+  int64_t result = 0;
+  if (!a.HoldsWord() || !b.HoldsWord() || !Word(a.low, b.low, result)) {
+    return OperateInFrame(program, *operation.node, left, right);
+  }
+  return HeldNumber::Of(NumberPieces::Of(result));
 }
 
 HeldNumber OperateByHandler(const NumberTerm& term, const Program& program) {
@@ -118,33 +121,27 @@ HeldNumber ByNodes(const NumberTerm& term, const Program& program) {
   return RunInFrame(program, *TermOf(term).node);
 }
 
-template <typename Relation>
-int64_t SmallRelation(int64_t a, int64_t b) {
-  return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
-}
-
 using Evaluator = HeldNumber (*)(const NumberTerm&, const Program&);
 
 // The operators that an expression over calls takes, each with the way that gives what its
-// handler gives for two small integers. A division is left to its handler, which reports one by
-// zero.
+// handler gives for two integers of a machine word. A division is left to its handler, which
+// reports one by zero.
 struct QuickOperator {
   Opcode opcode = kLeaf;
   Evaluator evaluate = nullptr;
   Evaluator onFrameVariableAndInteger = nullptr;
 };
 
-template <Opcode Code, SmallOperation Small, WordOperation Word>
-constexpr QuickOperator kQuick{Code, Operate<Small>, OnFrameVariableAndInteger<Word>};
+template <Opcode Code, WordOperation Word>
+constexpr QuickOperator kQuick{Code, Operate<Word>, OnFrameVariableAndInteger<Word>};
 
 template <Opcode Code, typename Relation>
-constexpr QuickOperator kQuickRelation =
-    kQuick<Code, SmallRelation<Relation>, WordRelation<Relation>>;
+constexpr QuickOperator kQuickRelation = kQuick<Code, WordRelation<Relation>>;
 
 constexpr QuickOperator kOperators[] = {
-    kQuick<kAdd, SmallSum, WordSum>,
-    kQuick<kSubtract, SmallDifference, WordDifference>,
-    kQuick<kMultiply, SmallProduct, WordProduct>,
+    kQuick<kAdd, WordSum>,
+    kQuick<kSubtract, WordDifference>,
+    kQuick<kMultiply, WordProduct>,
     {kDivide, OperateByHandler},
     kQuickRelation<kNumberLess, std::less<>>,
     kQuickRelation<kNumberGreater, std::greater<>>,
