@@ -356,7 +356,8 @@ bool IsStore(Opcode opcode) { return opcode == kStoreNumber || opcode == kStoreD
 // The shortcut of an operand, unless it stores something: that could not be taken back.
 const Shortcut* ValueOf(const Node& operand) {
   const bool stores = IsStore(operand.opcode) || operand.opcode == kStoreNumberElement ||
-                      operand.opcode == kReturnNumber;
+                      operand.opcode == kReturnNumber ||
+                      (operand.shortcut && operand.shortcut->stores);
   return stores ? nullptr : operand.shortcut;
 }
 
@@ -383,6 +384,17 @@ std::optional<Shortcut> OnNumberCall(const Node& result) {
   return Shortcut{builtin->call, argument};
 }
 
+// The conversions of the integer results of external functions and built-ins.
+bool IsIntegerResult(Opcode opcode) {
+  switch (opcode) {
+    case kResultLong:
+    case kResultInt:
+    case kResultChar:
+    case kResultUnsigned: return true;
+    default: return false;
+  }
+}
+
 std::optional<Shortcut> Translate(const Node& node) {
   if (node.isLeaf()) {
     if (node.literal.size() < NumberValue::kSize) return std::nullopt;
@@ -392,6 +404,7 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (node.opcode == kReadNumber || node.opcode == kReadDate) return OnVariable(node, {});
   if (node.opcode == kReadNumberElement) return OnElement(node, ReadElement, nullptr);
   if (node.opcode == kResultNumber) return OnNumberCall(node);
+  if (IsIntegerResult(node.opcode)) return ShortcutOfDirectCall(node);
 
   const Shortcut* value =
       node.operands.empty() || !node.operands.back() ? nullptr : ValueOf(node.last());
