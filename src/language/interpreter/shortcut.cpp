@@ -57,6 +57,21 @@ ScaledNumber ApplyToFrameVariableAndInteger(const Shortcut& shortcut) {
   return Checked(Operate(ScaledOf(pieces), integer));
 }
 
+// Likewise of a variable of the running function and an operand that is computed, such as a call
+// of a built-in: Set n = n + VexStrScan(s, t). The operand changes no variable.
+template <Operation Operate, SmallOperation Small>
+ScaledNumber ApplyToFrameVariable(const Shortcut& shortcut) {
+  const ScaledNumber operand = shortcut.right->Run();
+  const uint8_t* variable = shortcut.left->FrameVariable();
+  if (GaveUp(operand) || !variable) return kGivesUp;
+  const NumberPieces pieces = NumberPieces::Load(variable);
+  if (operand.exponent == 0) {
+    const int64_t small = Small(pieces.SmallInteger(), operand.coefficient);
+    if (small != kNotSmall) return {small, 0};
+  }
+  return Checked(Operate(ScaledOf(pieces), operand));
+}
+
 template <Operation Operate>
 [[gnu::flatten]] ScaledNumber StoreOfLeaves(const Shortcut& shortcut) {
   const ScaledNumber value = ApplyToLeaves<Operate>(shortcut);
@@ -120,6 +135,7 @@ struct Operator {
   Compute storeOfLeaves = nullptr;
   ScaledNumber (*placed)(const PlacedShortcut&) = nullptr;
   Compute onFrameVariableAndInteger = nullptr;
+  Compute onFrameVariable = nullptr;
 
   bool IsOnLeaves(Compute compute) const {
     return compute && (compute == onLeaves || compute == onFrameVariableAndInteger);
@@ -132,7 +148,8 @@ constexpr Operator kOperator{Code,
                              ApplyToLeaves<Operate>,
                              StoreOfLeaves<Operate>,
                              RunPlaced<Operate, Small>,
-                             ApplyToFrameVariableAndInteger<Operate, Small>};
+                             ApplyToFrameVariableAndInteger<Operate, Small>,
+                             ApplyToFrameVariable<Operate, Small>};
 
 template <Opcode Code, typename Relation>
 constexpr Operator kRelation = kOperator<Code, Relate<Relation>, SmallRelation<Relation>>;
@@ -419,6 +436,9 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (!operation.apply || !left) return std::nullopt;
   if (left->IsFrameVariable() && value->IsInteger()) {
     return Shortcut{operation.onFrameVariableAndInteger, left, value};
+  }
+  if (left->IsFrameVariable() && !value->IsLeaf()) {
+    return Shortcut{operation.onFrameVariable, left, value};
   }
   const bool onLeaves = left->IsLeaf() && value->IsLeaf();
   return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, value};
