@@ -349,16 +349,21 @@ std::optional<std::vector<DirectStep>> DirectStepsOf(const ExternalCall& call) {
   return steps;
 }
 
+// The direct entry of the call's built-in, if it takes the arguments as they lie.
+const DirectBuiltin* DirectEntryOf(const ExternalCall& call) {
+  if (!call.directSteps || !vm.hooks.findDirectBuiltin) return nullptr;
+  const DirectBuiltin* direct = vm.hooks.findDirectBuiltin(call.callee.number);
+  const auto kindOf = [](const DirectStep& step) { return KindOf(step.source); };
+  const bool fits =
+      direct && std::ranges::equal(direct->parameters, *call.directSteps, {}, {}, kindOf);
+  return fits ? direct : nullptr;
+}
+
 // Only a call of the very function that the general entry gives goes straight to its direct entry,
 // not one of a stand-in.
 void FindDirect(ExternalCall& call) {
-  if (!call.directSteps || !vm.hooks.findDirectBuiltin) return;
-  const DirectBuiltin* direct = vm.hooks.findDirectBuiltin(call.callee.number);
-  const auto kindOf = [](const DirectStep& step) { return KindOf(step.source); };
-  if (direct && direct->entry == call.builtin &&
-      std::ranges::equal(direct->parameters, *call.directSteps, {}, {}, kindOf)) {
-    call.direct = direct;
-  }
+  const DirectBuiltin* direct = DirectEntryOf(call);
+  if (direct && direct->entry == call.builtin) call.direct = direct;
 }
 
 Value Invoke(ExternalCall& call, std::span<Value> values) {
@@ -541,9 +546,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
   return {WrappedInteger(result, *call.result), 0};
 }
 
-void CallExternal(const Node& node, Frame& frame) {
-  ExternalCall& call = *node.externalCall;
-  if (call.direct) return CallDirect(node, call, frame);
+[[gnu::noinline]] void CallGeneral(const Node& node, ExternalCall& call, Frame& frame) {
   ArgumentValues values(call.arguments.size());
   for (const ArgumentPlan& argument : call.arguments) {
     switch (argument.source) {
@@ -569,6 +572,11 @@ void CallExternal(const Node& node, Frame& frame) {
   } else {
     WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   }
+}
+
+void CallExternal(const Node& node, Frame& frame) {
+  ExternalCall& call = *node.externalCall;
+  return call.direct ? CallDirect(node, call, frame) : CallGeneral(node, call, frame);
 }
 
 // The call itself converts its arguments, once all have been computed.
@@ -611,7 +619,8 @@ std::optional<Shortcut> ShortcutOfDirectCall(const Node& conversion) {
   const Node& callNode = conversion[0];
   if (callNode.opcode != kCallExternal || !callNode.externalCall) return std::nullopt;
   const ExternalCall& call = *callNode.externalCall;
-  if (call.widened != &conversion || !call.directSteps ||
+  // A call of a built-in that has no direct entry would only give up each time.
+  if (call.widened != &conversion || !DirectEntryOf(call) ||
       !std::ranges::all_of(*call.directSteps, &DirectStep::IsTakenByShortcut)) {
     return std::nullopt;
   }
