@@ -274,6 +274,45 @@ TEST(NumberBuiltins, GiveTheSameRemainderOfWholeNumbersAsOfDecimals) {
 }
 
 // A loop computes these without calling them; it must store the bytes that the call stores.
+// Of a variable of the running function and a whole number, the quicker way gives the same; a
+// number that is not whole, or too large, and a divisor of 0 take the call's.
+TEST(NumberBuiltins, GiveTheSameRemainderOfAVariableOfTheFunctionAndAWholeNumber) {
+  WindowlessApp app(R"(
+    Internal Functions
+      Function: Mod
+        Parameters
+          Number: a
+          Number: divisor
+        Actions
+          Select Case divisor
+            Case 3
+              Return VexNumberMod(a, 3)
+            Case 10
+              Return VexNumberMod(a, 10)
+            Case 1000
+              Return VexNumberMod(a, 1000)
+            Case 0
+              Return VexNumberMod(a, 0)
+  )");
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"7", "3", "1"},
+      {"-7", "3", "-1"},
+      {"-6", "3", "0"},
+      {"9223372036854775807", "10", "7"},
+      {"-9223372036854775807", "10", "-7"},
+      {"123456789012345678", "1000", "678"},
+      {"10000000000000000000", "3", "1"},
+      {"7.5", "3", "1.5"},
+      {"-0.25", "10", "-0.25"},
+  };
+  for (const auto& [a, divisor, expected] : cases) {
+    const std::string call = Format("Mod(%s, %s)", a, divisor);
+    EXPECT_EQ(app.Evaluate(call), expected) << call;
+  }
+  EXPECT_EQ(app.Evaluate("Mod(7, 0)"), app.Evaluate("VexNumberMod(7, 0)"));
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 TEST(NumberBuiltins, GiveInTheirShortcutTheBytesOfTheirCall) {
   struct Case {
     ScaledNumber argument;

@@ -232,12 +232,18 @@ ScaledNumber Remainder(ScaledNumber a, ScaledNumber b) {
   return {a.coefficient % b.coefficient, 0};
 }
 
+// Only of a whole divisor other than 0, as Remainder.
+int64_t SmallRemainder(int64_t a, int64_t b) {
+  return a == kNotSmall || b == kNotSmall || b == 0 ? kNotSmall : a % b;
+}
+
 using PairFunction = ScaledNumber (*)(ScaledNumber, ScaledNumber);
 
 struct NumberPairBuiltin {
   BuiltinId id;
   PairFunction function;
   Compute call;
+  Compute onFrameVariableAndInteger;  // a variable of the running function, and a whole number
 };
 
 template <PairFunction Function>
@@ -249,11 +255,26 @@ ScaledNumber CallNumberPairBuiltin(const Shortcut& shortcut) {
   return Checked(Function(a, b));
 }
 
-template <BuiltinId Id, PairFunction Function>
-constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>};
+// Such as the index of names[VexNumberMod(i, 8)]. A whole result comes the quicker way.
+template <PairFunction Function, SmallOperation Small>
+ScaledNumber CallOnFrameVariableAndInteger(const Shortcut& shortcut) {
+  const uint8_t* variable = shortcut.left->FrameVariable();
+  if (!variable || !vm.hooks.findBuiltin) return kGivesUp;
+  const NumberPieces pieces = NumberPieces::Load(variable);
+  const ScaledNumber integer = shortcut.right->constant;
+  if (const int64_t small = Small(pieces.SmallInteger(), integer.coefficient); small != kNotSmall) {
+    return {small, 0};
+  }
+  const ScaledNumber a = ScaledOf(pieces);
+  return GaveUp(a) ? kGivesUp : Checked(Function(a, integer));
+}
+
+template <BuiltinId Id, PairFunction Function, SmallOperation Small>
+constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>,
+                                               CallOnFrameVariableAndInteger<Function, Small>};
 
 constexpr std::array kNumberPairBuiltins{
-    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder>,
+    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder, SmallRemainder>,
 };
 
 const NumberPairBuiltin* NumberPairBuiltinOf(uint16_t number) {
@@ -389,6 +410,9 @@ std::optional<Shortcut> OnNumberPairCall(const Node& call) {
   const Shortcut* a = builtin ? ValueOf(Argument(call, 0)[0]) : nullptr;
   const Shortcut* b = a ? ValueOf(Argument(call, 1)[0]) : nullptr;
   if (!b) return std::nullopt;
+  if (a->IsFrameVariable() && b->IsInteger()) {
+    return Shortcut{builtin->onFrameVariableAndInteger, a, b};
+  }
   return Shortcut{builtin->call, a, b};
 }
 
