@@ -107,7 +107,6 @@ def connect():
     db = sqlite3.connect(os.environ['PARLOTTE_HOME'] + '/databases/bench.db')
     db.execute('PRAGMA foreign_keys = ON')
     db.execute('PRAGMA cache_size = -16384')
-    db.execute('PRAGMA journal_mode = MEMORY')
     return db
 def insert():
     db = connect()

@@ -53,7 +53,9 @@ std::string VexStrProperX(std::string_view text) {
 
 std::string VexStrRepeatX(std::string_view text, int count) {
   std::string repeated;
-  if (count < 0 || text.size() * count > kLongestString) return repeated;
+  // An empty text repeated two thousand million times would take minutes to give nothing.
+  if (count <= 0 || text.empty() || text.size() * count > kLongestString) return repeated;
+  repeated.reserve(text.size() * count);
   while (count-- > 0) repeated += text;
   return repeated;
 }

@@ -35,6 +35,8 @@ TEST(StringBuiltins, CutAndCombine) {
           {"VexStrMidX('abcdef', 2, 3) || VexStrMidX('abc', 4, 1)", "cde"},
           {"VexStrReplaceX('abcdef', 1, 3, '--')", "a--ef"},
           {"VexStrRepeat('ab', 3, s)", "6"},
+          {"VexStrRepeatX('', 2147483647) || VexStrRepeatX('ab', -1)", ""},
+          {"VexStrLength(VexStrRepeatX('ab', 2147483647))", "0"},
           {"VexStrMid(s, 1, 2, s)", "2"},
           {"s", "ba"},
           {"VexStrProperX('mARY o\\'neil-smith')", "Mary O'neil-Smith"},

@@ -341,6 +341,15 @@ class Debugger : public RunningCode {
               Set i = i + 1
               If i > 0
                 Set trace = trace || 'l'
+        Function: Twice
+          Parameters
+            Number: n
+          Actions
+            Set trace = trace || 't'
+            Return n * 2
+        Function: Sum
+          Actions
+            Return Twice(1) + Twice(2)
       Dialog Box: DebugDialog
         Type of Dialog: Modeless
         Message Actions
@@ -393,6 +402,19 @@ TEST_F(Debugger, StopsOnEveryPassOfALoop) {
   EXPECT_EQ(TraceWith({kStep, kStep, kStep, kStep, kGo}, "Call Count()"), "|l||||l");
   EXPECT_EQ(TraceWith({kStepOver, kStepOver, kStepOver, kStepOver, kGo}, "Call Count()"),
             "|l||||l");
+}
+
+// Once the calls in the Return have run, they take the quicker way, and stop as the first time.
+TEST_F(Debugger, StopsInAFunctionThatAnExpressionCalls) {
+  using enum DebugCommand;
+  const HITEM actions = ItemFindChild(app_->ItemNamed("Twice"), ItemType::kActions);
+  ItemSetFlag(ItemFirstChild(actions), ItemFlag::kBreakpoint, true);
+  EXPECT_EQ(TraceWith({kGo, kGo}, "Call Sum()"), "|t|t") << "the first time";
+  EXPECT_EQ(TraceWith({kGo, kGo}, "Call Sum()"), "|t|t") << "once the sites have run";
+  EXPECT_EQ(TraceWith({kStep, kStep, kStep, kGo}, "Call Sum()"), "|t||t|");
+
+  const ScopedValue ignoring(ExecRunOptions().ignoreBreakPoints, true);
+  EXPECT_EQ(app_->Evaluate("Sum()"), "6");
 }
 
 TEST_F(Debugger, WatchesTheMessagesOfOtherWindowsButNotPaints) {

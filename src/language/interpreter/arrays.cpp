@@ -28,6 +28,15 @@ std::shared_ptr<const Layout> LayoutOfElement(const VarDesc& element) {
              : make({});
 }
 
+// Copies of the pattern from end to end, each copy doubling those made before.
+void FillWith(Bytes bytes, ConstBytes pattern) {
+  if (bytes.empty()) return;
+  bytes.Put(0, pattern);
+  for (size_t filled = pattern.size(); filled < bytes.size(); filled *= 2) {
+    bytes.Put(filled, bytes.First(std::min(filled, bytes.size() - filled)));
+  }
+}
+
 }  // namespace
 
 // The elements lie in pages, so that each can have a far address that stays good as the array
@@ -36,7 +45,8 @@ class Array {
  public:
   explicit Array(const VarDesc& element)
       : layout_(LayoutOfElement(element)),
-        pageShift_(static_cast<int>(std::bit_width(kMaxPageSize / layout_->size())) - 1),
+        elementSize_(layout_->size()),
+        pageShift_(static_cast<int>(std::bit_width(kMaxPageSize / elementSize_)) - 1),
         classItem_(element.classItem),
         info_{.kind = element.valueClass} {}
 
@@ -66,6 +76,16 @@ class Array {
     return position ? std::optional(At(*position)) : std::nullopt;
   }
 
+  // The same, without its size; the shortcuts reach only elements that hold a Number or more. The
+  // elements that are there are reached without a call.
+  uint8_t* Place(int32_t index) {
+    const int64_t position = int64_t{index} - info_.lower;
+    if (position < 0 || position >= info_.count) return PlaceBeyond(index);
+    CountAsUsed(index);
+    return PlaceAt(position);
+  }
+  bool holdsNumbers() const { return elementSize_ >= NumberValue::kSize; }
+
   std::optional<ObjectReference> Object(int32_t index) {
     const auto position = Reach(index);
     if (!position) return std::nullopt;
@@ -82,7 +102,7 @@ class Array {
 
   Page& PageOf(size_t position) { return pages_[position >> pageShift_]; }
   size_t OffsetInPage(size_t position) const {
-    return (position & ((size_t{1} << pageShift_) - 1)) * layout_->size();
+    return (position & ((size_t{1} << pageShift_) - 1)) * elementSize_;
   }
   Bytes At(size_t position) {
     return Bytes(PageOf(position).bytes).Sub(OffsetInPage(position), layout_->size());
@@ -97,18 +117,33 @@ class Array {
   // The position of an index, to which a dynamic array grows, and which it then counts as used.
   std::optional<size_t> Reach(int32_t index) {
     const int64_t position = int64_t{index} - info_.lower;
-    if (position < 0) return std::nullopt;
-    if (position >= info_.count) {
-      if (!info_.isDynamic) return std::nullopt;
-      const int32_t upper = info_.upper;
-      if (!Reshape(info_.lower, position + 1 + kArrayGrowth)) return std::nullopt;
-      info_.upper = upper;
-    }
-    if (info_.isDynamic) {
-      info_.upper = isEmpty_ ? index : std::max(info_.upper, index);
-      isEmpty_ = false;
-    }
+    if (position < 0 || (position >= info_.count && !GrowTo(position))) return std::nullopt;
+    CountAsUsed(index);
     return position;
+  }
+
+  void CountAsUsed(int32_t index) {
+    if (!info_.isDynamic) return;
+    info_.upper = isEmpty_ ? index : std::max(info_.upper, index);
+    isEmpty_ = false;
+  }
+
+  uint8_t* PlaceAt(size_t position) {
+    return PageOf(position).bytes.data() + OffsetInPage(position);
+  }
+
+  // Out of line, so that reaching an element that is there saves no registers for it.
+  [[gnu::noinline]] uint8_t* PlaceBeyond(int32_t index) {
+    const auto position = Reach(index);
+    return position ? PlaceAt(*position) : nullptr;
+  }
+
+  bool GrowTo(int64_t position) {
+    if (!info_.isDynamic) return false;
+    const int32_t upper = info_.upper;
+    if (!Reshape(info_.lower, position + 1 + kArrayGrowth)) return false;
+    info_.upper = upper;
+    return true;
   }
 
   bool Reshape(int32_t lower, int64_t count) {
@@ -152,7 +187,7 @@ class Array {
       const size_t pageEnd = (position | ((size_t{1} << pageShift_) - 1)) + 1;
       const size_t added = std::min<size_t>(pageEnd, count) - position;
       ResizeLastPage(OffsetInPage(position) + added * size);
-      for (size_t i = 0; i < added; ++i) At(position + i).Put(0, start);
+      FillWith(Bytes(PageOf(position).bytes).Sub(OffsetInPage(position), added * size), start);
       info_.count += static_cast<uint32_t>(added);
       vm.arrayBytes += added * size;
     }
@@ -187,6 +222,7 @@ class Array {
   }
 
   std::shared_ptr<const Layout> layout_;
+  size_t elementSize_;  // the layout's, which reaching an element needs at hand
   int pageShift_;
   HITEM classItem_;
   ArrayInfo info_;
@@ -217,6 +253,13 @@ std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index) {
   const auto held = vm.arrays.Hold(array);
   return held ? held->Object(index) : std::nullopt;
 }
+
+Array* ArrHoldingNumbers(HARRAY array) {
+  Array* found = vm.arrays.Find(array);
+  return found && found->holdsNumbers() ? found : nullptr;
+}
+
+uint8_t* ArrNumberPlace(Array& array, int32_t index) { return array.Place(index); }
 
 void ArrFreeAll() {
   for (const HARRAY array : vm.arrays.Handles()) ArrFree(array);

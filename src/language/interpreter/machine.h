@@ -267,6 +267,10 @@ ExecContext ContextOfMenu(HWND window, HITEM item);
 
 // arrays.cpp: the address and class of an element of an array of objects.
 std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
+// Null unless each element of the array has room for a Number. The one that follows reaches an
+// element of such an array as ArrElement does, growing a dynamic one, and gives its first byte.
+Array* ArrHoldingNumbers(HARRAY array);
+uint8_t* ArrNumberPlace(Array& array, int32_t index);
 void ArrFreeAll();
 
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "language/interpreter/calls/call_expression.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/machine.h"
 
@@ -82,6 +83,10 @@ Program::Program(ConstBytes block) : bytes_(CodeBlock(block).bytes().ToVector())
   root_ = Linker(*this, copy).Link(copy.rootOffset(), 0).node;
   KeepOutermostShortcuts();
   KeepPlacesThatHoldStrings();
+  if (!shortcut_ && !SharesPlaces()) {
+    callExpression_ = CallExpressionOf(*this);
+    shortcut_ = callExpression_.get();
+  }
 }
 
 // Only the temporaries of nodes that run can be left holding a string.
@@ -95,8 +100,12 @@ void Program::KeepPlacesThatHoldStrings() {
 
 // When a shortcut has given up, those inside it need not be tried. And a shortcut leaves the
 // temporaries inside it empty, so there can be none where a record shares the place of another.
+bool Program::SharesPlaces() const {
+  return std::ranges::count(nodes_, Opcode::kSharedValue, &Node::opcode) > 0;
+}
+
 void Program::KeepOutermostShortcuts() {
-  const bool sharesPlaces = std::ranges::count(nodes_, Opcode::kSharedValue, &Node::opcode) > 0;
+  const bool sharesPlaces = SharesPlaces();
   shortcut_ = root_->shortcut;
   std::unordered_set<const Node*> inner{root_};
   for (const Node& node : nodes_) {

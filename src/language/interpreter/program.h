@@ -37,6 +37,7 @@ struct LastCallee {
   std::optional<FunctionReference> named;
   bool isPlain = false;       // named, and the function holds no strings or arrays
   bool hasCopyBacks = false;  // of the call itself: it passes a variable to a receive parameter
+  bool isOnNumbers = false;   // plain, without copy-backs, and the function is on Numbers alone
 };
 
 struct Node {
@@ -76,6 +77,8 @@ class Program {
 
   // Of the whole program, if it has one.
   const Shortcut* shortcut() const { return shortcut_; }
+  // Whether the shortcut calls functions of the application, and so runs their code.
+  bool runsFunctions() const { return callExpression_ != nullptr; }
 
   // Runs the whole program without a frame if it can, and gives its value; else kGivesUp.
   ScaledNumber TryShortcut() const {
@@ -85,6 +88,7 @@ class Program {
  private:
   class Linker;
 
+  bool SharesPlaces() const;
   void KeepOutermostShortcuts();
   void KeepPlacesThatHoldStrings();
 
@@ -92,6 +96,7 @@ class Program {
   std::deque<Node> nodes_;
   std::deque<Shortcut> shortcuts_;
   const Shortcut* shortcut_ = nullptr;
+  std::shared_ptr<const Shortcut> callExpression_;  // the shortcut of a root that calls functions
   const Node* root_ = nullptr;
   size_t frameSize_ = 0;
   std::vector<uint16_t> stringPlaces_;

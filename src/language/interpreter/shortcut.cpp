@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "language/interpreter/element_shortcut.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/model/call_records.h"
 #include "language/model/catalogue.h"
@@ -296,26 +297,6 @@ std::optional<uint16_t> NumberCallOf(const Node& call, size_t arguments = 1) {
   return callee.number;
 }
 
-// Reaching an element may make its array grow, but no more than the nodes would.
-uint8_t* Element(const Shortcut& shortcut) {
-  const ScaledNumber index = shortcut.left->Run();
-  const uint8_t* variable = shortcut.Variable(sizeof(HARRAY));
-  if (index.exponent != 0 || !variable) return nullptr;
-  const HARRAY array{ConstBytes(variable, sizeof(HARRAY)).U16(0)};
-  const auto element = ArrElement(array, static_cast<int32_t>(index.coefficient));
-  return element && element->size() >= NumberValue::kSize ? element->data() : nullptr;
-}
-
-ScaledNumber ReadElement(const Shortcut& shortcut) {
-  const uint8_t* element = Element(shortcut);
-  return element ? ScaledOf(element) : kGivesUp;
-}
-
-ScaledNumber StoreElement(const Shortcut& shortcut) {
-  const ScaledNumber value = shortcut.right->Run();
-  return Put(value, Element(shortcut));
-}
-
 ScaledNumber StoreVariable(const Shortcut& shortcut) {
   const ScaledNumber value = shortcut.right->Run();
   return Put(value, shortcut.Variable(NumberValue::kSize));
@@ -477,9 +458,6 @@ uint8_t* Shortcut::VariableInBlock(size_t size) const {
   return place ? place->data() : nullptr;
 }
 
-namespace {
-
-// Those whose bytes stay where they are until other code runs.
 bool StaysPut(VariableKind kind) {
   switch (kind) {
     case VariableKind::kLocal:
@@ -507,13 +485,11 @@ bool PlaceOperand(PlacedShortcut::Operand& operand) {
   return !operand.variable || operand.place;
 }
 
-}  // namespace
-
 std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
   const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
     return candidate.IsOnLeaves(shortcut.compute) || shortcut.compute == candidate.storeOfLeaves;
   });
-  if (operation == kOperators.end()) return std::nullopt;
+  if (operation == kOperators.end()) return OfElement(shortcut);
   const bool stores = shortcut.compute == operation->storeOfLeaves;
   const auto left = PlacedOperand(*shortcut.left);
   const auto right = PlacedOperand(*shortcut.right);
@@ -522,7 +498,8 @@ std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
 }
 
 bool PlacedShortcut::Place() {
-  if (vm.evaluationDepth >= kMaxNesting || !PlaceOperand(left) || !PlaceOperand(right)) {
+  if (vm.evaluationDepth >= kMaxNesting || !PlaceOperand(left) || !PlaceOperand(right) ||
+      !element.Place()) {
     return false;
   }
   if (target) targetPlace = target->Variable(NumberValue::kSize);
@@ -586,6 +563,17 @@ const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
 
 std::optional<Shortcut> ShortcutOfVariable(const Node& variable) {
   return OnVariable(variable, {});
+}
+
+bool StoresVariable(const Shortcut& shortcut) { return shortcut.compute == StoreVariable; }
+
+PlacedRun PlacedOperatorOf(const Shortcut& shortcut) {
+  const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
+    return shortcut.compute &&
+           (shortcut.compute == candidate.apply || shortcut.compute == candidate.onFrameVariable ||
+            candidate.IsOnLeaves(shortcut.compute));
+  });
+  return operation == kOperators.end() ? nullptr : operation->placed;
 }
 
 }  // namespace parlotte::exec

@@ -82,7 +82,8 @@ struct PlacedShortcut {
     const Shortcut* variable = nullptr;  // null for a constant
     ScaledNumber constant;
     int64_t smallConstant = kNotSmall;
-    const uint8_t* place = nullptr;
+    // That of an element is reached anew at each run, as a store may make its array grow and move.
+    mutable const uint8_t* place = nullptr;
 
     ScaledNumber Read() const { return place ? ScaledOf(place) : constant; }
     int64_t Small() const {
@@ -90,8 +91,27 @@ struct PlacedShortcut {
     }
   };
 
+  // The one element that a form may read or store, whose index is a constant or a variable that
+  // stays put. The array is found with the other places, and checked and reached at each run.
+  struct Element {
+    const Shortcut* shortcut = nullptr;  // that reads or stores it; null in a form without one
+    Operand index;
+    const uint8_t* handlePlace = nullptr;  // of the variable that holds the array
+    HARRAY array{};
+    Array* found = nullptr;
+    // The form that runs once the element's place is known.
+    ScaledNumber (*runOnPlaces)(const PlacedShortcut&) = nullptr;
+
+    // Finds the array; true also for a form without an element.
+    bool Place();
+    // Null where the shortcut would give up.
+    uint8_t* Reach() const;
+  };
+
   // Nothing for a shortcut of another form.
   static std::optional<PlacedShortcut> Of(const Shortcut& shortcut);
+  // Likewise, of a shortcut that reads or stores one element of an array, and no more.
+  static std::optional<PlacedShortcut> OfElement(const Shortcut& shortcut);
 
   // Looks up the places as the shortcut would; false when it would give up for want of one.
   bool Place();
@@ -101,9 +121,23 @@ struct PlacedShortcut {
   ScaledNumber (*run)(const PlacedShortcut&) = nullptr;
   Operand left;
   Operand right;
-  const Shortcut* target = nullptr;  // of a store
-  uint8_t* targetPlace = nullptr;
+  const Shortcut* target = nullptr;  // of a store into a variable
+  mutable uint8_t* targetPlace = nullptr;
+  Element element;
 };
+
+using PlacedRun = ScaledNumber (*)(const PlacedShortcut&);
+
+// Whether the bytes of such variables stay where they are until other code runs.
+bool StaysPut(VariableKind kind);
+// Of a constant or a variable that stays put; nothing for a variable of another kind.
+std::optional<PlacedShortcut::Operand> PlacedOperand(const Shortcut& leaf);
+// Looks up the place of a variable; false when it is not there.
+bool PlaceOperand(PlacedShortcut::Operand& operand);
+// Whether the shortcut stores the value of another into a variable.
+bool StoresVariable(const Shortcut& shortcut);
+// The placed form of the operator that a shortcut applies; null for a shortcut of another kind.
+PlacedRun PlacedOperatorOf(const Shortcut& shortcut);
 
 // What a call of the built-in of this number gives for a scaled argument, as its shortcut computes
 // it; kGivesUp for a built-in without one.

@@ -140,6 +140,12 @@ bool CallsOutside(const Statement& statement) {
   return node->opcode == Opcode::kCallExternal;
 }
 
+// A tight loop takes it that a shortcut runs no other code, which that of code that calls the
+// application's functions does.
+bool RunsFunctionsQuickly(const Statement& statement) {
+  return statement.code && statement.code->runsFunctions();
+}
+
 // Whether the test holds for every statement under the owner, which it takes in order.
 template <typename Test>
 bool AllUnder(const Statement& owner, Test test) {
@@ -152,11 +158,12 @@ bool AllUnder(const Statement& owner, Test test) {
 // Numbers the statements under the loop, which then belong to no other.
 bool IsTightLoop(Statement& loop) {
   if (loop.type != ItemType::kWhile || !loop.code || !loop.firstChild) return false;
+  if (RunsFunctionsQuickly(loop)) return false;
   const bool isTight = AllUnder(loop, [count = size_t{0}](const Statement& statement) mutable {
     const bool isBranch = statement.type == ItemType::kIf || statement.type == ItemType::kElseIf ||
                           statement.type == ItemType::kElse;
     const bool fits = isBranch || statement.type == ItemType::kSet || CallsOutside(statement);
-    return fits && ++count <= kMaxTightStatements;
+    return fits && !RunsFunctionsQuickly(statement) && ++count <= kMaxTightStatements;
   });
   if (!isTight) return false;
   uint8_t index = 0;

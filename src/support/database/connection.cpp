@@ -271,8 +271,7 @@ void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t c
   });
 }
 
-void DbConnection::Settle() {
-  if (!ahead_) return;
+void DbConnection::SettleAhead() {
   ScopeExit halted([&] {
     Lose(*ahead_->rows);
     ahead_ = nullptr;
@@ -318,10 +317,6 @@ void DbConnection::Rollback() {
   Run([&] { driver_->Rollback(); });
 }
 
-void DbConnection::RequireIdle() const {
-  if (worker_.busy()) throw DatabaseError(DbErrorCode::kBusy);
-}
-
 void DbConnection::Run(const std::function<void()>& job) {
   RequireIdle();
   Settle();
@@ -336,8 +331,7 @@ void DbConnection::Run(const std::function<void()>& job) {
 
 // A query shows the database as it was when it was executed, so it is read to its end before the
 // same connection changes anything.
-void DbConnection::FinishQueries() {
-  RequireIdle();
+void DbConnection::FinishOpenQueries() {
   Settle();
   while (!openQueries_.empty()) {
     if (const std::shared_ptr<DbRows> rows = openQueries_.back().lock()) ReadAll(*rows);

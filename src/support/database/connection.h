@@ -102,7 +102,9 @@ class DbConnection {
   void Rollback();
 
   // Throws if a call is under way, as one is while the yield procedure runs.
-  void RequireIdle() const;
+  void RequireIdle() const {
+    if (worker_.busy()) throw DatabaseError(DbErrorCode::kBusy);
+  }
 
  private:
   // Rows that the worker reads while the program goes on.
@@ -119,8 +121,16 @@ class DbConnection {
   void Run(const std::function<void()>& job);
   void StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count);
   // Waits for the rows that are read ahead and adds them to theirs.
-  void Settle();
-  void FinishQueries();
+  void Settle() {
+    if (ahead_) SettleAhead();
+  }
+  void SettleAhead();
+  // Most changes come with no query open and nothing read ahead.
+  void FinishQueries() {
+    RequireIdle();
+    if (ahead_ || !openQueries_.empty()) FinishOpenQueries();
+  }
+  void FinishOpenQueries();
 
   DbWorker worker_;
   DbConnector connect_;

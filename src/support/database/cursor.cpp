@@ -141,9 +141,12 @@ void DbCursor::Execute(std::span<const DbValue> binds) {
 
 // Most texts number their markers in order, and then the values go as they are.
 std::span<const DbValue> DbCursor::MarkerValues(std::span<const DbValue> binds) {
-  const std::vector<size_t>& numbers = text_.numbers;
-  if (markersInOrder_ && numbers.size() <= binds.size()) return binds.first(numbers.size());
+  const size_t markers = text_.numbers.size();
+  return markersInOrder_ && markers <= binds.size() ? binds.first(markers) : ReorderedValues(binds);
+}
 
+std::span<const DbValue> DbCursor::ReorderedValues(std::span<const DbValue> binds) {
+  const std::vector<size_t>& numbers = text_.numbers;
   markerValues_.clear();
   for (size_t number : numbers) {
     if (number == 0 || number > binds.size()) throw DatabaseError(DbErrorCode::kMissingBind);

@@ -101,6 +101,7 @@ class DbCursor {
 
   void LogOff();
   std::span<const DbValue> MarkerValues(std::span<const DbValue> binds);
+  std::span<const DbValue> ReorderedValues(std::span<const DbValue> binds);
   DbRows& Rows();
   DbFetchStatus ReadAgain(DbRows& rows, int64_t row);
   void CloseRows();

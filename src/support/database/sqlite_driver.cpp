@@ -147,11 +147,12 @@ class Binder {
   }
 
   static int BindKept(sqlite3_stmt* statement, int index, KeptText& kept) {
-    if (DbIsBinary(kept.text)) {
+    const bool isPlain = DbIsPlainText(kept.text);
+    if (!isPlain && DbIsBinary(kept.text)) {
       return sqlite3_bind_blob64(statement, index, kept.text.data(), kept.text.size(),
                                  SQLITE_STATIC);
     }
-    const bool isAscii = IsAscii(kept.text);
+    const bool isAscii = isPlain || IsAscii(kept.text);
     if (!isAscii) kept.utf8 = AnsiToUtf8(kept.text);
     const std::string& bound = isAscii ? kept.text : kept.utf8;
     return sqlite3_bind_text64(statement, index, bound.data(), bound.size(), SQLITE_STATIC,
@@ -189,7 +190,9 @@ class SqliteConnection : public DriverConnection {
 
   // True for a row, false at the end.
   bool Step(sqlite3_stmt* statement);
-  void Check(int result) const;
+  void Check(int result) const {
+    if (result != SQLITE_OK) throw LastError();
+  }
   int64_t TotalChanges() const { return sqlite3_total_changes64(database_.get()); }
   int64_t LastChanges() const { return sqlite3_changes64(database_.get()); }
 
@@ -343,10 +346,6 @@ bool SqliteConnection::Step(sqlite3_stmt* statement) {
   if (result == SQLITE_BUSY && options_.rollbackOnTimeout) Rollback();
   error.rolledBack = wasInTransaction && !InTransaction();
   throw error;
-}
-
-void SqliteConnection::Check(int result) const {
-  if (result != SQLITE_OK) throw LastError();
 }
 
 DatabaseError SqliteConnection::LastError() const {

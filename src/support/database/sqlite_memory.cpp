@@ -62,10 +62,13 @@ struct ListsOwner {
 };
 thread_local ListsOwner threadOwner;
 
-FreeLists* ThreadLists() {
-  if (!threadLists && !threadEnded) threadLists = threadOwner.lists = new FreeLists;
+FreeLists* NewThreadLists() {
+  if (!threadEnded) threadLists = threadOwner.lists = new FreeLists;
   return threadLists;
 }
+
+// Every block that the library takes or gives asks for them.
+inline FreeLists* ThreadLists() { return threadLists ? threadLists : NewThreadLists(); }
 
 int Start(void* /*data*/) { return SQLITE_OK; }
 void Stop(void* /*data*/) {}

@@ -1,6 +1,8 @@
 #include "support/database/value.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -10,6 +12,12 @@ namespace parlotte {
 namespace {
 
 constexpr size_t kFractionDigits = 6;
+
+// A byte of each in a word. A byte of zero borrows from its high bit when one is taken from each,
+// and only such a byte or one of 128 and over has its high bit set in either word.
+constexpr uint64_t kLowBits = 0x0101010101010101;
+constexpr uint64_t kHighBits = 0x8080808080808080;
+constexpr uint8_t kLastAscii = 0x7F;
 
 std::string DateText(const NumberValue& date) {
   const std::optional<DateParts> parts = DateToParts(date);
@@ -74,6 +82,23 @@ bool DbIsNull(const DbValue& value) {
 }
 
 bool DbIsBinary(const std::string& text) { return text.find('\0') != std::string::npos; }
+
+// Looked at a word at a time; the last word may overlap the one before it.
+bool DbIsPlainText(std::string_view text) {
+  const auto isPlainWord = [&](size_t start) {
+    uint64_t word = 0;
+    std::memcpy(&word, text.data() + start, sizeof word);
+    return (((word - kLowBits) | word) & kHighBits) == 0;
+  };
+  if (text.size() < sizeof(uint64_t)) {
+    return std::ranges::all_of(
+        text, [](char byte) { return byte != '\0' && static_cast<uint8_t>(byte) <= kLastAscii; });
+  }
+  for (size_t start = 0; start + sizeof(uint64_t) < text.size(); start += sizeof(uint64_t)) {
+    if (!isPlainWord(start)) return false;
+  }
+  return isPlainWord(text.size() - sizeof(uint64_t));
+}
 
 NumberValue DbToNumber(const DbValue& value) {
   if (const auto* number = std::get_if<NumberValue>(&value)) return *number;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "support/numbers/date.h"
@@ -18,6 +19,8 @@ using DbValue = std::variant<std::monostate, NumberValue, DbDate, std::string>;
 
 bool DbIsNull(const DbValue& value);
 bool DbIsBinary(const std::string& text);
+// ASCII without a zero: a text that goes to every database as it stands, as most do.
+bool DbIsPlainText(std::string_view text);
 
 // NULL and the empty text give a NULL number or date. These throw DatabaseError for a value that
 // cannot be converted.

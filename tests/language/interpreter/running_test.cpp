@@ -272,11 +272,12 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
               Return x * (y - 3)
             Case 14
               Return x < (y + 2))";
+  // Id receives its argument: a call of it passes a variable back, and always runs the nodes.
   VexApp app(R"(
     Internal Functions
       Function: Id
         Parameters
-          Number: value
+          Receive Number: value
         Actions
           Return value
       Function: Quick
@@ -885,6 +886,90 @@ TEST(ReceivedArguments, AreTheVariablesThemselvesWhileCodeRunsDuringTheCall) {
           << test.call << (writes ? (first ? " writes first" : " writes last") : " leaves");
     }
   }
+}
+
+// In a tight loop, a statement that reads or stores one element, at an index held in a variable,
+// finds the array once for many passes; it must give what the statements give one at a time, and
+// what the nodes give, also when a call makes the array grow and move.
+TEST(Arrays, GiveTheSameInATightLoopAsStatementByStatementAndByTheNodes) {
+  const ScopedValue hook(ExecHooks().findBuiltin, FindStandIn);
+  constexpr std::string_view kLoop = R"(
+          Set i = from
+          While i < to
+            Set grown[i] = i * step
+            Set s = s + grown[i]
+            Call VexNumberTan(i)
+            Set j = i + ahead
+            Set s = grown[j] + s
+            Set fixed[i] = s
+            Set s = fixed[i] + s
+            If fixed[i] > 2
+              Set s = s + 1
+            Set kept = grown[i]
+            Set s = s + grown[2]
+            Set grown[i] = 7
+            Set i = i + 1)";
+  const auto function = [&](std::string_view name, const std::string& loop) {
+    return "\n      Function: " + std::string(name) + R"(
+        Parameters
+          Number: from
+          Number: to
+          Number: step
+          Number: ahead
+        Local variables
+          Number: fixed[40]
+          Number: i
+          Number: j
+          Number: s
+        Actions)" +
+           loop + R"(
+          Return s + kept
+)";
+  };
+  const std::string byNodes =
+      std::regex_replace(std::string(kLoop), std::regex(R"(\[([ij2])\])"), "[Id($1)]");
+  VexApp app(R"(
+    Variables
+      Number: grown[*]
+      Number: kept
+      Number: last
+      Number: at
+      Number: what
+    Internal Functions
+      Function: Id
+        Parameters
+          Number: value
+        Actions
+          Return value)" +
+             function("Tight", std::string(kLoop)) +
+             function("General", std::string(kLoop) + "\n            While FALSE") +
+             function("Nodes", byNodes));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const auto grown = [] { return static_cast<HARRAY>(ExecFindGlobal("grown")->Get().integer()); };
+  // The value, the highest index used and the elements held, and the boxes.
+  const auto run = [&](const std::string& call) {
+    ArrSetBounds(grown(), 0, -1);
+    const std::string value = app.Evaluate(call);
+    const ArrayInfo info = *ArrGetInfo(grown());
+    return value + " " + std::to_string(info.upper) + " " + std::to_string(info.count) + "\n" +
+           app.TakeBoxes();
+  };
+  for (const std::string_view arguments :
+       {"0, 3, 1, 0", "0, 40, 1, 0", "0, 30, 1, 20", "-2, 3, 1, 0", "36, 44, 1, 0", "0, 6, 0.25, 1",
+        "0, 4, 9223372036854775807, 0", "0, 4, NUMBER_Null, 0", "0.5, 3, 1, 0",
+        "4090, 4100, 1, 3"}) {
+    for (const Disturbance what : {Disturbance::kNone, Disturbance::kGrows}) {
+      const std::string disturbance = std::to_string(Raw(what));
+      app.ExpectValues({{"Set last = 5"}, {"Set at = 2"}, {"Set what = " + disturbance}});
+      const std::string call = "(" + std::string(arguments) + ")";
+      SCOPED_TRACE(call + " disturbed by " + disturbance);
+      const std::string general = run("General" + call);
+      EXPECT_EQ(run("Tight" + call), general);
+      EXPECT_EQ(run("Nodes" + call), general);
+    }
+  }
+  app.ExpectValues({{"Set at = 0"}, {"Set what = 0"}});
+  EXPECT_EQ(run("Tight(0, 3, 1, 0)"), "21 2 19\n");
 }
 
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {

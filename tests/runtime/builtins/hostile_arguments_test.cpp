@@ -148,9 +148,17 @@ TEST(BuiltinCatalogue, HasAFunctionBehindEveryLine) {
   EXPECT_EQ(unbuilt, "");
 }
 
-TEST_F(HostileArguments, NoBuiltinIsBrokenByThem) {
+// The catalogue in slices, each its own test, so that the calls run side by side.
+constexpr size_t kCatalogueSlices = 8;
+
+class HostileArgumentsSlice : public HostileArguments,
+                              public testing::WithParamInterface<size_t> {};
+
+TEST_P(HostileArgumentsSlice, NoBuiltinIsBrokenByThem) {
   constexpr int kCallsForEachParameter = 8;
-  for (const BuiltinDecl& builtin : BuiltinCatalogue()) {
+  const std::span<const BuiltinDecl> catalogue = BuiltinCatalogue();
+  for (size_t index = GetParam(); index < catalogue.size(); index += kCatalogueSlices) {
+    const BuiltinDecl& builtin = catalogue[index];
     // The compiler makes up the arguments of these two.
     const bool isRewritten = builtin.name().starts_with("VexSendClassMessage");
     if (!IsBuiltinBuilt(Raw(builtin.id())) || isRewritten) continue;
@@ -166,6 +174,9 @@ TEST_F(HostileArguments, NoBuiltinIsBrokenByThem) {
   }
   SetCurrentDirectory("C:\\");
 }
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, HostileArgumentsSlice,
+                         testing::Range<size_t>(0, kCatalogueSlices));
 
 // Many of them expect a pointer.
 TEST_F(HostileArguments, NoWindowIsBrokenByAnyMessage) {

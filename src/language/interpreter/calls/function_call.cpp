@@ -1,7 +1,9 @@
 // Calls of the application's own functions, and Return.
+#include <algorithm>
 #include <span>
 
 #include "base/scope.h"
+#include "language/interpreter/calls/call_expression.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/instructions/transfer.h"
@@ -28,6 +30,7 @@ struct Function {
   std::shared_ptr<const Routine> actions;
   bool hasStringParameters = false;
   bool holdsReferences = false;  // strings or arrays, which must be released
+  bool isOnNumbers = false;      // takes only Numbers, and returns one
 };
 
 namespace {
@@ -48,6 +51,10 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
     function.hasStringParameters |= held == ValueClass::kString;
   }
   function.holdsReferences = function.hasStringParameters || function.locals.holdsReferences();
+  function.isOnNumbers = info.returnClass == ValueClass::kNumber &&
+                         std::ranges::all_of(function.parameters, [](const Parameter& parameter) {
+                           return parameter.held == ValueClass::kNumber;
+                         });
   return std::make_shared<const Function>(std::move(function));
 }
 
@@ -60,6 +67,7 @@ const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item
     const Function& function = **last.function;
     last.isPlain = last.named && !last.named->nothingToRun && !function.holdsReferences &&
                    function.parameters.size() == ArgumentCount(call);
+    last.isOnNumbers = last.isPlain && function.isOnNumbers && !last.hasCopyBacks;
   }
   return *last.function;
 }
@@ -111,6 +119,14 @@ class Activation {
       }
       frame.Run(argument);
       TakeArgument(parameter, argument, frame);
+    }
+  }
+
+  // Of a function that takes only Numbers.
+  void TakeNumbers(std::span<const NumberTerm* const> arguments, const Program& program) {
+    const Parameter* parameter = function_.parameters.data();
+    for (const NumberTerm* argument : arguments) {
+      argument->Evaluate(program).pieces().Store(NumberPlaceOf(*parameter++));
     }
   }
 
@@ -296,6 +312,18 @@ void ReturnHandle(const Node& node, Frame& frame) { Returned().handle = frame.Wo
 void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.TakeString(node[0]); }
 
 }  // namespace
+
+HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
+  const LastCallee& last = call.node->lastCallee;
+  if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
+  Activation<true> activation(*last.function);
+  activation.TakeNumbers(call.arguments, program);
+  CallerStatement callerStatement;
+  CallLevel level(0);
+  activation.RunActions(last.item);
+  callerStatement.Leave();
+  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
+}
 
 void DefineFunctionCalls(InstructionSet& set) {
   set[kCallFunction] = {CallFunction, 1, Operands::kRunByHandler, NoteNamedFunction};

@@ -1,0 +1,123 @@
+#include "language/interpreter/element_shortcut.h"
+
+namespace parlotte::exec {
+namespace {
+
+HARRAY HandleIn(const uint8_t* variable) {
+  return HARRAY{ConstBytes(variable, sizeof(HARRAY)).U16(0)};
+}
+
+uint8_t* ElementPlace(const Shortcut& shortcut) {
+  const ScaledNumber index = shortcut.left->Run();
+  const uint8_t* variable = shortcut.Variable(sizeof(HARRAY));
+  if (index.exponent != 0 || !variable) return nullptr;
+  Array* array = ArrHoldingNumbers(HandleIn(variable));
+  return array ? ArrNumberPlace(*array, static_cast<int32_t>(index.coefficient)) : nullptr;
+}
+
+// The value of the first operand goes to the target as a store of it would put it.
+ScaledNumber RunPlacedCopy(const PlacedShortcut& placed) {
+  if (const int64_t small = placed.left.Small(); small != kNotSmall) {
+    NumberPieces::Of(small).Store(placed.targetPlace);
+    return {small, 0};
+  }
+  const ScaledNumber value = placed.left.Read();
+  if (!GaveUp(value)) PiecesOf(value).Store(placed.targetPlace);
+  return value;
+}
+
+// Each reaches the element where the form has it, and then runs as the form on places does. An
+// element that the form reads is reached before the value is computed, as the nodes reach it. One
+// that it stores into is reached first too: the other operands are variables and constants, which
+// reaching it leaves as they are, and should the form give up, the nodes reach it again and find
+// it grown already.
+ScaledNumber RunOnLeftElement(const PlacedShortcut& placed) {
+  placed.left.place = placed.element.Reach();
+  return placed.left.place ? placed.element.runOnPlaces(placed) : kGivesUp;
+}
+
+ScaledNumber RunOnRightElement(const PlacedShortcut& placed) {
+  placed.right.place = placed.element.Reach();
+  return placed.right.place ? placed.element.runOnPlaces(placed) : kGivesUp;
+}
+
+ScaledNumber RunOnTargetElement(const PlacedShortcut& placed) {
+  placed.targetPlace = placed.element.Reach();
+  return placed.targetPlace ? placed.element.runOnPlaces(placed) : kGivesUp;
+}
+
+// Of an operand of a placed form: a leaf, or the element, of which there may be one.
+std::optional<PlacedShortcut::Operand> OperandOf(const Shortcut& operand, PlacedShortcut& placed,
+                                                 PlacedRun onElement) {
+  if (operand.IsLeaf()) return PlacedOperand(operand);
+  if (operand.compute != ReadElement || placed.element.shortcut) return std::nullopt;
+  placed.element.shortcut = &operand;
+  placed.run = onElement;
+  return PlacedShortcut::Operand{};
+}
+
+}  // namespace
+
+ScaledNumber ReadElement(const Shortcut& shortcut) {
+  const uint8_t* element = ElementPlace(shortcut);
+  return element ? ScaledOf(element) : kGivesUp;
+}
+
+ScaledNumber StoreElement(const Shortcut& shortcut) {
+  const ScaledNumber value = shortcut.right->Run();
+  uint8_t* element = ElementPlace(shortcut);
+  if (GaveUp(value) || !element) return kGivesUp;
+  PiecesOf(value).Store(element);
+  return value;
+}
+
+std::optional<PlacedShortcut> PlacedShortcut::OfElement(const Shortcut& shortcut) {
+  PlacedShortcut placed;
+  const Shortcut* value = &shortcut;
+  if (shortcut.compute == StoreElement) {
+    placed.element.shortcut = &shortcut;
+    placed.run = RunOnTargetElement;
+    value = shortcut.right;
+  } else if (StoresVariable(shortcut)) {
+    if (!StaysPut(shortcut.kind)) return std::nullopt;
+    placed.target = &shortcut;
+    value = shortcut.right;
+  }
+  const PlacedRun operation = PlacedOperatorOf(*value);
+  const bool stores = placed.target || placed.element.shortcut;
+  if (!operation && !stores) return std::nullopt;  // a condition of one operand
+
+  const auto left = OperandOf(operation ? *value->left : *value, placed, RunOnLeftElement);
+  if (!left) return std::nullopt;
+  placed.left = *left;
+  if (operation) {
+    const auto right = OperandOf(*value->right, placed, RunOnRightElement);
+    if (!right) return std::nullopt;
+    placed.right = *right;
+  }
+  const Shortcut* element = placed.element.shortcut;
+  const bool hasLeafIndex = element && element->left->IsLeaf() && StaysPut(element->kind);
+  const auto index = hasLeafIndex ? PlacedOperand(*element->left) : std::nullopt;
+  if (!index) return std::nullopt;
+  placed.element.index = *index;
+  placed.element.runOnPlaces = operation ? operation : RunPlacedCopy;
+  return placed;
+}
+
+bool PlacedShortcut::Element::Place() {
+  if (!shortcut) return true;
+  handlePlace = shortcut->Variable(sizeof(HARRAY));
+  if (!handlePlace || !PlaceOperand(index)) return false;
+  array = HandleIn(handlePlace);
+  found = ArrHoldingNumbers(array);
+  return found;
+}
+
+// The variable may have been given another array by code that ran since the places were looked up.
+uint8_t* PlacedShortcut::Element::Reach() const {
+  const int64_t at = index.Small();
+  if (at == kNotSmall || HandleIn(handlePlace) != array) return nullptr;
+  return ArrNumberPlace(*found, static_cast<int32_t>(at));
+}
+
+}  // namespace parlotte::exec
