@@ -1,7 +1,10 @@
 // Vex code that runs for live windows: their values and variables, the pump and the debugger.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "harness/runtime/windowed_app.h"
+#include "language/interpreter/context.h"
 #include "language/interpreter/debugger.h"
 #include "language/interpreter/dispatch.h"
 #include "language/interpreter/errors.h"
@@ -314,6 +317,113 @@ TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
     EXPECT_FALSE(ExecStopRequested());
     app_->ExpectValues({{"i", "40"}});
     while (PeekMessage(PM_REMOVE, {main})) {
+    }
+  }
+}
+
+// The loop's counter and the running statement whenever the main window's command came through.
+std::string& CountersAtCommand() {
+  static std::string counters;
+  return counters;
+}
+
+// Statements by where they lie, as "2.1" for the first under the second.
+std::map<HITEM, std::string>& PlacesOfStatements() {
+  static std::map<HITEM, std::string> places;
+  return places;
+}
+
+void NamePlacesUnder(HITEM owner, const std::string& ownPlace) {
+  int index = 0;
+  for (const HITEM statement : ItemChildren(owner)) {
+    const std::string place = ownPlace + std::to_string(++index);
+    PlacesOfStatements()[statement] = place;
+    NamePlacesUnder(statement, place + ".");
+  }
+}
+
+LResult RecordCountersOnCommand(HWND window, Message message, WParam wParam, LParam lParam) {
+  if (message == WM_COMMAND) {
+    const int64_t counter = NumToInteger(ExecFindGlobal("i")->Get().number());
+    const std::string& place = PlacesOfStatements()[ExecCurrentContext().statement];
+    CountersAtCommand() += std::to_string(counter) + " at " + place + ", ";
+    ExecFindGlobal("seen")->Set(Value(NumFromInteger(1)));
+  }
+  return DefWindowProc(window, message, wParam, lParam);
+}
+
+// The pump is called before each statement that runs, so a tight loop lets a message through at the
+// same statement as the statement loop does, however each of its statements runs. A break point on
+// a statement that never runs has the loop taken statement by statement.
+TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
+  constexpr std::string_view kLoop = R"(
+          While i < 40
+            If i < 0
+              Set s = -1
+            Set i = i + 1
+            If i = postAt
+              Call VexPostMsg(hWndHost, nCommand, 0, 0)
+            If i > 20
+              Set s = s + 1
+            Else
+              Set s = s + 2)";
+  // The first command comes through at a pass of the pump, after which the loops run.
+  ASSERT_TRUE(Start(std::string(R"(
+    Variables
+      Number: i
+      Number: s
+      Number: seen
+      Number: postAt
+      Number: nCommand
+      Window Handle: hWndHost
+    Internal Functions
+      Function: Count
+        Actions
+          Set seen = 0
+          Call VexPostMsg(hWndHost, nCommand, 0, 0)
+          While seen = 0)") +
+                    std::string(kLoop) + R"(
+          Set i = 0)" +
+                    std::string(kLoop) + R"(
+  )"));
+  RegisterClass({"Main", RecordCountersOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
+  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  const HITEM actions = ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions);
+  NamePlacesUnder(actions, "");
+  const HITEM waits = ItemNextSibling(ItemNextSibling(ItemFirstChild(actions)));
+  const HITEM firstLoop = ItemNextSibling(waits);
+  const HITEM secondLoop = ItemNextSibling(ItemNextSibling(firstLoop));
+  struct Case {
+    int postAt;
+    std::string_view counters;  // at each command, the first from before the loops
+  };
+  for (const auto& [postAt, counters] : std::initializer_list<Case>{
+           {1, "0 at 3, 3 at 4.3, 1 at 6.1, "},
+           {19, "0 at 3, 20 at 4.3, 21 at 6.5, "},
+           {21, "0 at 3, 22 at 4, 21 at 6.5, "},
+           {40, "0 at 3, 1 at 6.2, "},
+       }) {
+    // Too large a sum for a machine word takes the nodes.
+    for (const std::string_view sum : {"0", "100000000000000000000"}) {
+      for (const bool isTight : {true, false}) {
+        SCOPED_TRACE(std::to_string(postAt) + " " + std::string(sum) +
+                     (isTight ? " tight" : " statement by statement"));
+        for (const HITEM loop : {firstLoop, secondLoop})
+          ItemSetFlag(ItemFirstChild(ItemFirstChild(loop)), ItemFlag::kBreakpoint, !isTight);
+        ExecDebugBreakPointsChanged();
+        CountersAtCommand().clear();
+        app_->ExpectValues({{"Set i = 0"},
+                            {"Set s = " + std::string(sum)},
+                            {"Set postAt = " + std::to_string(postAt)},
+                            {"Call Count()"},
+                            {"s - " + std::string(sum), "120"}});
+        EXPECT_EQ(CountersAtCommand(), counters);
+        while (PeekMessage(PM_REMOVE, {main})) {
+        }
+      }
     }
   }
 }

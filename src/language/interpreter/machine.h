@@ -276,10 +276,10 @@ void ArrFreeAll();
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.
 bool RunPumpPass();
 
-inline bool CallPump() {
-  constexpr int kCallsPerPass = 17;
-  return ++vm.pump.calls >= kCallsPerPass && RunPumpPass();
-}
+// Statements that run between two passes of the pump.
+inline constexpr int kCallsPerPumpPass = 17;
+
+inline bool CallPump() { return ++vm.pump.calls >= kCallsPerPumpPass && RunPumpPass(); }
 
 // Takes the next message that a nested loop may handle. WM_QUIT stays in the queue for
 // the main loop, and stops the run.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "language/interpreter/element_shortcut.h"
 #include "language/interpreter/instructions/instruction_set.h"
@@ -115,16 +116,78 @@ template <Operation Operate>
   return value;
 }
 
-// Integers take a quicker way to the same result. A condition has no target, and stores nothing.
-template <Operation Operate, SmallOperation Small>
-ScaledNumber RunPlaced(const PlacedShortcut& placed) {
-  uint8_t* target = placed.targetPlace;
-  if (const int64_t small = Small(placed.left.Small(), placed.right.Small()); small != kNotSmall) {
-    if (target) NumberPieces::Of(small).Store(target);
-    return {small, 0};
-  }
-  return RunPlacedScaled<Operate>(placed);
+// Integers of a machine word, -2^63 among them, which the small integers leave out. False when
+// the result is not one, or the operation leaves it to the other ways.
+using WordOperation = bool (*)(int64_t a, int64_t b, int64_t& result);
+
+bool WordSum(int64_t a, int64_t b, int64_t& sum) { return !__builtin_add_overflow(a, b, &sum); }
+
+bool WordDifference(int64_t a, int64_t b, int64_t& difference) {
+  return !__builtin_sub_overflow(a, b, &difference);
 }
+
+bool WordProduct(int64_t a, int64_t b, int64_t& product) {
+  return !__builtin_mul_overflow(a, b, &product);
+}
+
+template <typename Relation>
+bool WordRelation(int64_t a, int64_t b, int64_t& holds) {
+  holds = Relation{}(a, b);
+  return true;
+}
+
+// The rest go by the small integers, and leave -2^63 to the other ways.
+template <SmallOperation Small>
+bool WordBySmall(int64_t a, int64_t b, int64_t& result) {
+  result = Small(a, b);
+  return result != kNotSmall;
+}
+
+// What an operand of a placed form is known to be: a constant that is an integer, which has it at
+// hand; one with a place, whose bytes are read; or either, as an element's form has it.
+enum class OperandForm : uint8_t { kInteger, kPlace, kEither };
+
+// Whether the operand holds an integer of a machine word, which it then gives in `word`.
+template <OperandForm Form>
+bool ReadWord(const PlacedShortcut::Operand& operand, int64_t& word) {
+  if (Form == OperandForm::kInteger || (Form == OperandForm::kEither && !operand.place)) {
+    word = operand.smallConstant;
+    return Form == OperandForm::kInteger || word != kNotSmall;
+  }
+  const NumberPieces pieces = NumberPieces::Load(operand.place);
+  word = pieces.low;
+  return pieces.HoldsWord();
+}
+
+// Integers take a quicker way to the same result. A condition has no target, and stores nothing.
+template <Operation Operate, WordOperation Word, OperandForm Left, OperandForm Right>
+ScaledNumber RunPlaced(const PlacedShortcut& placed) {
+  int64_t left = 0;
+  int64_t right = 0;
+  int64_t result = 0;
+  const bool isWord = ReadWord<Left>(placed.left, left) && ReadWord<Right>(placed.right, right) &&
+                      Word(left, right, result);
+  if (!isWord) return RunPlacedScaled<Operate>(placed);
+  if (placed.targetPlace) NumberPieces::Of(result).Store(placed.targetPlace);
+  return {result, 0};
+}
+
+// By whether the left operand is an integer constant, then the right; a constant of another number
+// leaves only the scaled way. Any operands also have a form.
+struct PlacedRuns {
+  std::array<PlacedRun, 4> onIntegers;
+  PlacedRun scaled = nullptr;
+  PlacedRun onAny = nullptr;
+};
+
+template <Operation Operate, WordOperation Word>
+constexpr PlacedRuns kPlacedRuns{
+    {RunPlaced<Operate, Word, OperandForm::kPlace, OperandForm::kPlace>,
+     RunPlaced<Operate, Word, OperandForm::kPlace, OperandForm::kInteger>,
+     RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kPlace>,
+     RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kInteger>},
+    RunPlacedScaled<Operate>,
+    RunPlaced<Operate, Word, OperandForm::kEither, OperandForm::kEither>};
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
 // places looked up before. Two leaves of which the first is a variable of the running function and
@@ -134,31 +197,43 @@ struct Operator {
   Compute apply = nullptr;
   Compute onLeaves = nullptr;
   Compute storeOfLeaves = nullptr;
-  ScaledNumber (*placed)(const PlacedShortcut&) = nullptr;
+  const PlacedRuns* placed = nullptr;
   Compute onFrameVariableAndInteger = nullptr;
   Compute onFrameVariable = nullptr;
 
   bool IsOnLeaves(Compute compute) const {
     return compute && (compute == onLeaves || compute == onFrameVariableAndInteger);
   }
+  PlacedRun PlacedOn(const PlacedShortcut::Operand& left,
+                     const PlacedShortcut::Operand& right) const {
+    const auto isInteger = [](const PlacedShortcut::Operand& constant) {
+      return constant.smallConstant != kNotSmall;
+    };
+    if ((!left.variable && !isInteger(left)) || (!right.variable && !isInteger(right))) {
+      return placed->scaled;
+    }
+    return placed->onIntegers[size_t{!left.variable} * 2 + size_t{!right.variable}];
+  }
 };
 
-template <Opcode Code, Operation Operate, SmallOperation Small>
+template <Opcode Code, Operation Operate, SmallOperation Small,
+          WordOperation Word = WordBySmall<Small>>
 constexpr Operator kOperator{Code,
                              Apply<Operate>,
                              ApplyToLeaves<Operate>,
                              StoreOfLeaves<Operate>,
-                             RunPlaced<Operate, Small>,
+                             &kPlacedRuns<Operate, Word>,
                              ApplyToFrameVariableAndInteger<Operate, Small>,
                              ApplyToFrameVariable<Operate, Small>};
 
 template <Opcode Code, typename Relation>
-constexpr Operator kRelation = kOperator<Code, Relate<Relation>, SmallRelation<Relation>>;
+constexpr Operator kRelation =
+    kOperator<Code, Relate<Relation>, SmallRelation<Relation>, WordRelation<Relation>>;
 
 constexpr std::array kOperators{
-    kOperator<kAdd, ScaledSum, SmallSum>,
-    kOperator<kSubtract, Difference, SmallDifference>,
-    kOperator<kMultiply, ScaledProduct, SmallProduct>,
+    kOperator<kAdd, ScaledSum, SmallSum, WordSum>,
+    kOperator<kSubtract, Difference, SmallDifference, WordDifference>,
+    kOperator<kMultiply, ScaledProduct, SmallProduct, WordProduct>,
     kOperator<kDivide, ScaledQuotient, SmallQuotient>,
     kOperator<kDatePlusDays, ScaledDateAddDays, SmallDateAddDays>,
     kOperator<kDateMinusDays, DateMinusDays, SmallDateMinusDays>,
@@ -494,7 +569,8 @@ std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
   const auto left = PlacedOperand(*shortcut.left);
   const auto right = PlacedOperand(*shortcut.right);
   if (!left || !right || (stores && !StaysPut(shortcut.kind))) return std::nullopt;
-  return PlacedShortcut{operation->placed, *left, *right, stores ? &shortcut : nullptr};
+  const PlacedRun run = operation->PlacedOn(*left, *right);
+  return PlacedShortcut{run, *left, *right, stores ? &shortcut : nullptr};
 }
 
 bool PlacedShortcut::Place() {
@@ -573,7 +649,7 @@ PlacedRun PlacedOperatorOf(const Shortcut& shortcut) {
            (shortcut.compute == candidate.apply || shortcut.compute == candidate.onFrameVariable ||
             candidate.IsOnLeaves(shortcut.compute));
   });
-  return operation == kOperators.end() ? nullptr : operation->placed;
+  return operation == kOperators.end() ? nullptr : operation->placed->onAny;
 }
 
 }  // namespace parlotte::exec

@@ -136,7 +136,8 @@ std::optional<PlacedShortcut::Operand> PlacedOperand(const Shortcut& leaf);
 bool PlaceOperand(PlacedShortcut::Operand& operand);
 // Whether the shortcut stores the value of another into a variable.
 bool StoresVariable(const Shortcut& shortcut);
-// The placed form of the operator that a shortcut applies; null for a shortcut of another kind.
+// The placed form of the operator that a shortcut applies, on operands that are constants or have
+// places, either; null for a shortcut of another kind.
 PlacedRun PlacedOperatorOf(const Shortcut& shortcut);
 
 // What a call of the built-in of this number gives for a scaled argument, as its shortcut computes

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "language/interpreter/machine.h"
 #include "outline/item_data.h"
@@ -173,19 +174,24 @@ bool IsTightLoop(Statement& loop) {
   });
 }
 
+// What an Else If or an Else that is passed over runs in a tight loop's quick way: nothing.
+constexpr PlacedShortcut kPassOver{.run = [](const PlacedShortcut&) { return ScaledNumber{}; }};
+
 // A tight loop runs its statements as the statement loop would, but makes the checks of that loop,
 // and looks up the places of its variables, only when other code may have changed them: after a
 // pass of the pump, or nodes (such as a call of a built-in) that started a routine, stopped in the
 // debugger, moved variables, or left the run unable to go on.
 class TightLoop {
  public:
-  explicit TightLoop(Statement& loop) : loop_(loop), next_(&loop) {
+  explicit TightLoop(Statement& loop) : loop_(loop), next_(&steps_[0]) {
     Add(loop);
     AllUnder(loop, [this](Statement& statement) {
       Add(statement);
       return true;
     });
   }
+  TightLoop(const TightLoop&) = delete;
+  TightLoop& operator=(const TightLoop&) = delete;
 
   // Whether the debugger would stop at none of the statements.
   bool IsQuiet() const {
@@ -195,10 +201,11 @@ class TightLoop {
 
   // Gives the statement where the statement loop carries on.
   Statement* Run() {
+    for (size_t index = 0; index < count_; ++index) LinkQuickWay(steps_[index]);
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
     } while (MayRunStatements() && IsQuiet());
-    return next_;
+    return next_->statement;
   }
 
  private:
@@ -207,11 +214,52 @@ class TightLoop {
     std::optional<PlacedShortcut> placed;
     uint32_t placedIn = 0;  // the stretch that its places were looked up in
     bool isPlaced = false;
+    // The quick way, for a statement that is nothing but its placed form: that form runs, and its
+    // value picks the next step.
+    bool hasQuickWay = false;
+    bool decides = false;                   // a While or an If, whose value picks the next step
+    bool isPassedOver = false;              // an Else If or an Else, at the end of a branch
+    const PlacedShortcut* ready = nullptr;  // once placed in this stretch
+    Step* whenTrue = nullptr;
+    Step* whenFalse = nullptr;
   };
 
+  Step& StepOf(const Statement& statement) { return steps_[statement.indexInLoop]; }
+
   void Add(Statement& statement) {
-    steps_[statement.indexInLoop] = {&statement, statement.placed};
+    StepOf(statement) = {&statement, statement.placed};
     ++count_;
+  }
+
+  // A While, a Set, an If without Else Ifs, or an Else If or an Else that is passed over, each of
+  // whose next statements is in the loop.
+  void LinkQuickWay(Step& step) {
+    Statement& statement = *step.statement;
+    const bool isPassedOver =
+        statement.type == ItemType::kElseIf || statement.type == ItemType::kElse;
+    if (isPassedOver && statement.after) {
+      step.isPassedOver = true;
+      return Link(step, StepOf(*statement.after), StepOf(*statement.after));
+    }
+    if (!step.placed) return;
+    step.decides = statement.type == ItemType::kWhile || statement.type == ItemType::kIf;
+    if (statement.type == ItemType::kWhile) return Link(step, StepOf(*statement.firstChild), end_);
+    if (statement.type == ItemType::kSet && statement.after) {
+      return Link(step, StepOf(*statement.after), StepOf(*statement.after));
+    }
+    if (statement.type != ItemType::kIf) return;
+    Statement* branch = statement.nextSibling;
+    if (branch && branch->type == ItemType::kElseIf) return;
+    const Statement* otherwise =
+        branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
+    const Statement* inside = Enter(statement);
+    if (otherwise && inside) Link(step, StepOf(*inside), StepOf(*otherwise));
+  }
+
+  static void Link(Step& step, Step& whenTrue, Step& whenFalse) {
+    step.hasQuickWay = true;
+    step.whenTrue = &whenTrue;
+    step.whenFalse = &whenFalse;
   }
 
   // Null when the statement has no placed form, or it cannot be placed in this stretch.
@@ -224,22 +272,106 @@ class TightLoop {
     return step.isPlaced ? &*step.placed : nullptr;
   }
 
+  // The places of every statement are to be looked up again, when it next runs.
+  void BeginStretch() {
+    ++stretch_;
+    for (size_t index = 0; index < count_; ++index) steps_[index].ready = nullptr;
+  }
+
+  // Those of the statements that go the quick way are looked up at once, as most passes run them.
+  void PlaceQuickWays() {
+    for (size_t index = 0; index < count_; ++index) {
+      Step& step = steps_[index];
+      if (step.hasQuickWay) step.ready = step.isPassedOver ? &kPassOver : Placed(step);
+    }
+  }
+
   // A stretch runs until other code may have run. False when the loop ends.
   bool RunUntilCodeRuns() {
-    ++stretch_;
+    BeginStretch();
+    PlaceQuickWays();
     changes_ = vm.changes;
-    const bool pumps = vm.pump.isEnabled;
+    pumps_ = vm.pump.isEnabled;
+    Step* step = next_;
     for (bool ranCode = false; !ranCode;) {
-      Statement& statement = *next_;
-      vm.context.statement = statement.item;
-      if (pumps && CallPump()) {
-        ranCode = true;
-        ++stretch_;
-      }
-      next_ = Advance(statement, ranCode);
-      if (!next_) return false;
+      const Halt halt = RunQuickly(*step, ranCode);
+      step = halt.step ? Visit(halt, ranCode) : nullptr;
+      if (!step) return false;
     }
+    next_ = step;
     return true;
+  }
+
+  // Where the quick way stopped.
+  struct Halt {
+    Step* step = nullptr;    // that goes the other way; null at the end of the loop
+    bool hasPumped = false;  // the pump has been called before it
+  };
+
+  // Runs the steps that can go the quick way, as the statement loop would, until one cannot. Such a
+  // step stops for no debugger and meets no error, so the running statement is named only where
+  // another looks: for a pass of the pump, at the statement that goes the other way, and at the end
+  // of the loop. A placed form that gives up has changed nothing, and runs again on the other way,
+  // which then takes the nodes.
+  Halt RunQuickly(Step& first, bool& ranCode) {
+    // The calls of the pump until the one that makes a pass, counted in a register; the pump's own
+    // count is where the other way and any code look.
+    int64_t untilPass =
+        pumps_ ? kCallsPerPumpPass - vm.pump.calls : std::numeric_limits<int64_t>::max();
+    Halt halt{&first};
+    while (halt.step->ready) {
+      Step& step = *halt.step;
+      if (--untilPass == 0) {
+        halt.hasPumped = true;
+        const bool ran = PumpBefore(step);
+        untilPass = kCallsPerPumpPass - vm.pump.calls;
+        if (ran) {
+          ranCode = true;
+          BeginStretch();
+          break;
+        }
+      }
+      const ScaledNumber value = step.ready->Run();
+      if (GaveUp(value)) {
+        if (!halt.hasPumped) ++untilPass;  // The other way calls the pump for it.
+        break;
+      }
+      halt = {TakesWhenTrue(step, value) ? step.whenTrue : step.whenFalse};
+    }
+    if (halt.step == &end_) {
+      vm.context.statement = loop_.item;
+      halt.step = nullptr;
+    }
+    if (pumps_) vm.pump.calls = static_cast<int>(kCallsPerPumpPass - untilPass);
+    return halt;
+  }
+
+  // Whether a step goes on to its `whenTrue`. A Set's value picks nothing. The answer is a branch,
+  // which the processor predicts, rather than a select, which would hold the next step back until
+  // the value is known; a condition of a loop nearly always goes the way it went last.
+  static bool TakesWhenTrue(const Step& step, ScaledNumber value) {
+    constexpr double kLikely = 0.999;
+    return __builtin_expect_with_probability(!step.decides || value.coefficient != 0, 1, kLikely);
+  }
+
+  // The call of the pump that makes a pass, before a step; whether the pass ran code.
+  bool PumpBefore(const Step& step) {
+    vm.context.statement = step.statement->item;
+    vm.pump.calls = kCallsPerPumpPass - 1;
+    return CallPump();
+  }
+
+  // Runs a statement as the statement loop would, and gives the next step; null at the end of the
+  // loop.
+  Step* Visit(const Halt& halt, bool& ranCode) {
+    Statement& statement = *halt.step->statement;
+    vm.context.statement = statement.item;
+    if (!halt.hasPumped && pumps_ && CallPump()) {
+      ranCode = true;
+      BeginStretch();
+    }
+    Statement* next = Advance(statement, ranCode);
+    return next ? &StepOf(*next) : nullptr;
   }
 
   // Whether nodes that ran may have changed what the stretch relies on. Most calls of built-ins
@@ -266,30 +398,32 @@ class TightLoop {
 
   // Whether it took the nodes.
   bool Set(const Statement& statement) {
-    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const PlacedShortcut* placed = Placed(StepOf(statement));
     return (!placed || GaveUp(placed->Run())) && Execute(statement);
   }
 
   bool Holds(const Statement& statement, bool& ranCode) {
     if (!statement.code) return false;
-    const PlacedShortcut* placed = Placed(steps_[statement.indexInLoop]);
+    const PlacedShortcut* placed = Placed(StepOf(statement));
     const ScaledNumber value = placed ? placed->Run() : statement.code->TryShortcut();
     if (!GaveUp(value)) return value.coefficient != 0;
     const bool holds = NumIsTrue(Evaluate(*statement.code));
     // The Else Ifs after it are still tested, on places looked up afresh.
     if (MayHaveChanged()) {
       ranCode = true;
-      ++stretch_;
+      BeginStretch();
     }
     return holds;
   }
 
   Statement& loop_;
   std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
+  Step end_;  // where the quick way goes when the loop ends, and which it cannot run
   size_t count_ = 0;
-  Statement* next_;
+  Step* next_;
   uint32_t stretch_ = 0;
   uint64_t changes_ = 0;  // when the stretch began
+  bool pumps_ = false;    // in this stretch
 };
 
 // Out of line, so that every routine's frame on the stack stays small. Nothing when the debugger

@@ -46,6 +46,8 @@ struct NumberPieces {
   int64_t SmallInteger() const {
     return head == NumberValue::kLength && tail == Of(low).tail ? low : kNotSmall;
   }
+  // An integer of a machine word, -2^63 among them, which is no small integer.
+  bool HoldsWord() const { return head == NumberValue::kLength && tail == Of(low).tail; }
 
   int16_t exponent() const { return static_cast<int16_t>(tail >> kBitsOfHighWord); }
   bool hasWordCoefficient() const {

@@ -1,6 +1,7 @@
 // Statements, messages, contexts and strings in a run without windows.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <tuple>
 
@@ -542,6 +543,77 @@ TEST(Loops, GiveTheSameInTheirTightFormAsStatementByStatement) {
         ItemSetFlag(item, ItemFlag::kBreakpoint, false);
         ExecDebugBreakPointsChanged();
       }
+    }
+  }
+}
+
+// A tight loop runs an operator on integers of a machine word its own way, whether each operand is
+// a variable or a constant.
+TEST(Loops, GiveTheSameOfEachOperatorInTheirTightForm) {
+  constexpr std::array kOperators{"+", "-", "*", "/", "<", ">", "=", "<=", ">=", "!="};
+  constexpr std::string_view kFunction = R"(
+        Parameters
+          Number: a
+          Number: b
+        Local variables
+          Number: i
+        Actions
+          While i < 1
+            Set r1 = a OP b
+            Set r2 = a OP 7
+            Set r3 = -7 OP b
+            Set r4 = a OP 0.5
+            Set i = i + 1)";
+  std::string program = R"(
+    Variables
+      Number: r1
+      Number: r2
+      Number: r3
+      Number: r4
+    Internal Functions)";
+  for (size_t index = 0; index < kOperators.size(); ++index) {
+    const std::string function =
+        std::regex_replace(std::string(kFunction), std::regex("OP"), kOperators[index]);
+    program += "\n      Function: Tight" + std::to_string(index) + function;
+    program += "\n      Function: General" + std::to_string(index) + function;
+    program += "\n            While FALSE";
+  }
+  VexApp app(program);
+  ASSERT_TRUE(app.Run()) << app.errors();
+  for (const auto& [a, b] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+           {"3", "4"},
+           {"-14", "7"},
+           {"7", "-7"},
+           {"0.5", "-2"},
+           {"12", "0"},
+           {"9223372036854775807", "1"},
+           {"-9223372036854775807", "-1"},
+           {"-9223372036854775807 - 1", "2"},
+           {"-9223372036854775807 - 1", "-1"},
+           {"4611686018427387904", "-2"},
+           {"100000000000000000000", "3"},
+           {"NUMBER_Null", "2"},
+       }) {
+    for (size_t index = 0; index < kOperators.size(); ++index) {
+      const std::string call =
+          std::to_string(index) + "(" + std::string(a) + ", " + std::string(b) + ")";
+      SCOPED_TRACE(std::string(a) + " " + kOperators[index] + " " + std::string(b));
+      std::array<std::string, 2> results;
+      for (const bool isTight : {true, false}) {
+        // A division by zero halts the run.
+        ExecClearHalt();
+        if (!ExecIsRunning()) {
+          ASSERT_TRUE(app.Run());
+        }
+        app.Evaluate("Set r1 = 1 / 3");
+        app.Evaluate("Set r2 = r1");
+        app.Evaluate("Set r3 = r1");
+        app.Evaluate("Set r4 = r1");
+        app.Evaluate(std::string("Call ") + (isTight ? "Tight" : "General") + call);
+        results[isTight] = app.Evaluate("r1") + " " + app.Evaluate("r2") + " " +
+                           app.Evaluate("r3") + " " + app.Evaluate("r4") + " " + app.TakeBoxes();
+      }
+      EXPECT_EQ(results[true], results[false]);
     }
   }
 }
