@@ -13,8 +13,13 @@
 // Integers arrive narrowed to the catalogue's width, and results are narrowed to it. An Out
 // parameter starts with its variable's value. A last parameter of type BuiltinArguments takes the
 // arguments that follow the declared ones.
+//
+// A function that runs no code, changes nothing but its Out strings, gives an integer and takes
+// integers, Numbers, views of texts and Out strings is bound with PARLOTTE_DIRECT_BUILTIN, which
+// gives it a direct entry as well (builtin_call.h).
 #pragma once
 
+#include <array>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -24,6 +29,8 @@
 #include "language/model/catalogue_table.h"
 
 #define PARLOTTE_BUILTIN(name) ::parlotte::binding::Bind<::parlotte::BuiltinId::name, name>()
+#define PARLOTTE_DIRECT_BUILTIN(name) \
+  ::parlotte::binding::BindDirect<::parlotte::BuiltinId::name, name>()
 
 namespace parlotte::binding {
 
@@ -39,6 +46,24 @@ template <typename T>
 constexpr bool kIsOut = std::is_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>;
 
 template <typename T>
+T FromInteger(int64_t integer) {
+  if constexpr (std::is_same_v<T, HITEM>) {
+    return HITEM{static_cast<uint32_t>(integer)};
+  } else {
+    return static_cast<T>(integer);
+  }
+}
+
+template <typename T>
+int64_t IntegerOf(T content) {
+  if constexpr (std::is_same_v<T, HITEM>) {
+    return int64_t{Raw(content)};
+  } else {
+    return static_cast<int64_t>(content);
+  }
+}
+
+template <typename T>
 T FromValue(const Value& value) {
   if constexpr (std::is_same_v<T, NumberValue>) {
     return value.number();
@@ -48,19 +73,15 @@ T FromValue(const Value& value) {
     return value.string().text();
   } else if constexpr (std::is_same_v<T, HSTRING>) {
     return value.string().handle();
-  } else if constexpr (std::is_same_v<T, HITEM>) {
-    return HITEM{static_cast<uint32_t>(value.integer())};
   } else {
-    return static_cast<T>(value.integer());
+    return FromInteger<T>(value.integer());
   }
 }
 
 template <typename T>
 Value ToValue(T content) {
-  if constexpr (std::is_same_v<T, HITEM>) {
-    return Value(int64_t{Raw(content)});
-  } else if constexpr (kIsInteger<T>) {
-    return Value(static_cast<int64_t>(content));
+  if constexpr (kIsInteger<T>) {
+    return Value(IntegerOf(content));
   } else if constexpr (kFormOf<T> == ValueForm::kString) {
     return Value(StringRef(std::move(content)));
   } else {
@@ -139,6 +160,66 @@ template <BuiltinId kId, auto kFunction>
 constexpr BuiltinBinding Bind() {
   static_assert(Fits(kFunction, kId), "the function does not fit its line in catalogue.def");
   return {kId, Entry<kFunction>};
+}
+
+template <typename Parameter>
+constexpr bool kTakesDirect = kIsOwnString<Parameter> ||
+                              std::is_same_v<Parameter, std::string_view> ||
+                              std::is_same_v<Parameter, const NumberValue&> ||
+                              (kIsInteger<Parameter> && !std::is_reference_v<Parameter>);
+
+template <typename Parameter>
+constexpr DirectKind kDirectKindOf =
+    kIsOwnString<Parameter>                                          ? DirectKind::kOutString
+    : std::is_same_v<Parameter, std::string_view>                    ? DirectKind::kText
+    : kFormOf<std::remove_cvref_t<Parameter>> == ValueForm::kInteger ? DirectKind::kInteger
+                                                                     : DirectKind::kNumber;
+
+template <typename Parameter>
+decltype(auto) TakeDirect(const DirectArgument& argument) {
+  if constexpr (kIsOwnString<Parameter>) {
+    return *argument.received;
+  } else if constexpr (std::is_same_v<Parameter, std::string_view>) {
+    return std::string_view(argument.text, argument.length);
+  } else if constexpr (std::is_same_v<Parameter, const NumberValue&>) {
+    return NumberValue::FromBytes(
+        std::span<const uint8_t, NumberValue::kSize>(argument.number, NumberValue::kSize));
+  } else {
+    return FromInteger<Parameter>(argument.integer);
+  }
+}
+
+template <typename Result, typename... Parameters, size_t... kIndexes>
+int64_t CallDirect(Result (*function)(Parameters...),
+                   [[maybe_unused]] const DirectArgument* arguments,
+                   std::index_sequence<kIndexes...>) {
+  return IntegerOf(function(TakeDirect<Parameters>(arguments[kIndexes])...));
+}
+
+template <auto kFunction>
+int64_t DirectEntry(const DirectArgument* arguments) {
+  return CallDirect(kFunction, arguments, IndexesOf(kFunction));
+}
+
+template <typename Result, typename... Parameters>
+constexpr std::array<DirectKind, sizeof...(Parameters)> DirectKinds(Result (*)(Parameters...)) {
+  static_assert(
+      kIsInteger<Result> && (kTakesDirect<Parameters> && ...),
+      "a direct entry gives an integer, and takes integers, Numbers, views and Out strings");
+  return {kDirectKindOf<Parameters>...};
+}
+
+template <auto kFunction>
+constexpr auto kDirectKinds = DirectKinds(kFunction);
+
+template <auto kFunction>
+constexpr DirectBuiltin kDirect{Entry<kFunction>, DirectEntry<kFunction>, kDirectKinds<kFunction>};
+
+template <BuiltinId kId, auto kFunction>
+constexpr BuiltinBinding BindDirect() {
+  BuiltinBinding binding = Bind<kId, kFunction>();
+  binding.direct = &kDirect<kFunction>;
+  return binding;
 }
 
 }  // namespace parlotte::binding

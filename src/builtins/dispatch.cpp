@@ -13,7 +13,10 @@ namespace {
 
 constexpr size_t kHighestBuiltinNumber = 617;
 
-using BuiltinDispatchTable = std::array<BuiltinEntry, kHighestBuiltinNumber + 1>;
+struct BuiltinDispatchTable {
+  std::array<BuiltinEntry, kHighestBuiltinNumber + 1> entries{};
+  std::array<const DirectBuiltin*, kHighestBuiltinNumber + 1> direct{};
+};
 
 // clang-format off
 constexpr BuiltinFamily (*kFamilies[])() = {
@@ -70,11 +73,14 @@ constexpr BuiltinFamily (*kFamilies[])() = {
 
 const BuiltinDispatchTable& BuiltEntries() {
   static const BuiltinDispatchTable table = [] {
-    BuiltinDispatchTable entries{};
+    BuiltinDispatchTable built;
     for (const auto family : kFamilies) {
-      for (const BuiltinBinding& binding : family()) entries.at(Raw(binding.id)) = binding.entry;
+      for (const BuiltinBinding& binding : family()) {
+        built.entries.at(Raw(binding.id)) = binding.entry;
+        built.direct.at(Raw(binding.id)) = binding.direct;
+      }
     }
-    return entries;
+    return built;
   }();
   return table;
 }
@@ -96,11 +102,15 @@ BuiltinEntry FindBuiltinEntry(uint16_t number) {
     const size_t index = number - kFirstSecondTableNumber;
     return index < std::size(kSecondTable) ? kSecondTable[index] : nullptr;
   }
-  return IsBuiltinBuilt(number) ? BuiltEntries()[number] : nullptr;
+  return IsBuiltinBuilt(number) ? BuiltEntries().entries[number] : nullptr;
+}
+
+const DirectBuiltin* FindDirectBuiltin(uint16_t number) {
+  return number <= kHighestBuiltinNumber ? BuiltEntries().direct[number] : nullptr;
 }
 
 bool IsBuiltinBuilt(uint16_t number) {
-  return number <= kHighestBuiltinNumber && BuiltEntries()[number] != nullptr;
+  return number <= kHighestBuiltinNumber && BuiltEntries().entries[number] != nullptr;
 }
 
 }  // namespace parlotte

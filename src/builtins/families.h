@@ -11,6 +11,7 @@ namespace parlotte {
 struct BuiltinBinding {
   BuiltinId id;
   BuiltinEntry entry;
+  const DirectBuiltin* direct = nullptr;  // for one bound with PARLOTTE_DIRECT_BUILTIN
 };
 
 using BuiltinFamily = std::vector<BuiltinBinding>;

@@ -22,6 +22,7 @@ void ReleaseRunResources() {
 
 void BuiltinsStartup() {
   ExecHooks().findBuiltin = FindBuiltinEntry;
+  ExecHooks().findDirectBuiltin = FindDirectBuiltin;
   ExecHooks().createWindow = [](HITEM item, HWND owner) {
     return VexCreateWindow(item, owner, {});
   };

@@ -220,6 +220,10 @@ HSTRING CreateFrom(size_t length, ConstBytes head, ConstBytes tail = {}) {
   return {&state.strings.emptyText, string ? 0u : 1u};
 }
 
+// Outside the run, only the strings of detached heaps are counted, and the empty string while no
+// stored heaps are in use. Running code shares the strings of its literals all the time.
+inline bool IsUncounted(HSTRING string) { return string && !state.strings.detached; }
+
 [[gnu::noinline]] void AddRefOutsideRun(HSTRING string) {
   if (const std::optional<StringBlock> block = FindDetached(string)) {
     block->references().Add(1);
@@ -338,14 +342,16 @@ bool StrSetLength(HSTRING string, uint32_t length) {
 bool StrSetText(HSTRING string, std::string_view text) { return Assign(string, AsBytes(text), 1); }
 
 void StrAddRef(HSTRING string) {
-  RunString* run = FindRun(string);
-  if (!run) return AddRefOutsideRun(string);
-  ++run->references;
+  if (RunString* run = FindRun(string)) {
+    ++run->references;
+  } else if (!IsUncounted(string)) {
+    AddRefOutsideRun(string);
+  }
 }
 
 HSTRING StrRelease(HSTRING string) {
   RunString* run = FindRun(string);
-  if (!run) return ReleaseOutsideRun(string);
+  if (!run) return IsUncounted(string) ? string : ReleaseOutsideRun(string);
   if (--run->references != 0) return string;
   FreeRun(*run);
   return {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/format.h"
+#include "base/scope.h"
 #include "builtins/dispatch.h"
 #include "harness/base/test_files.h"
 #include "harness/builtins/windowless_app.h"
@@ -80,6 +81,91 @@ TEST(StringBuiltins, GiveTheSameInTheVariablesOwnStringAsInANewOne) {
           << call;
       EXPECT_EQ(app.Evaluate("VexStrFirstC(s, n)"), expected.empty() ? "0" : "1") << call;
       EXPECT_EQ(app.Evaluate("other"), setup == 1 ? "abc" : "") << call;
+    }
+  }
+}
+
+// The direct entry of the one built-in that a case calls straight, and how often it was called.
+const DirectBuiltin* directOfCase = nullptr;
+DirectBuiltin countedDirect{};
+int directCalls = 0;
+
+int64_t CountDirectCall(const DirectArgument* arguments) {
+  ++directCalls;
+  return directOfCase->call(arguments);
+}
+
+const DirectBuiltin* FindCountedDirect(uint16_t number) {
+  const DirectBuiltin* direct = FindDirectBuiltin(number);
+  if (!direct) return nullptr;
+  directOfCase = direct;
+  countedDirect = {direct->entry, CountDirectCall, direct->parameters};
+  return &countedDirect;
+}
+
+// Runs the statement three times in a function, and gives what each pass left in its variables.
+std::string RunThrice(std::string_view statement, bool direct) {
+  WindowlessApp app(R"(
+    Variables
+      String: g
+    Internal Functions
+      Function: Run
+        Returns
+          String:
+        Local variables
+          Number: i
+          Number: n
+          String: text
+          String: part
+          String: log
+        Actions
+          Set text = 'quick' || ' brown fox'
+          Set g = 'gl' || 'obal'
+          Set part = g
+          While i < 3
+            )" + std::string(statement) +
+                    R"(
+            Set log = log || VexNumberToStrX(n, 0) || ':' || part || ':' || text || ';'
+            Set i = i + 1
+          Return log || g
+  )");
+  const ScopedValue<decltype(InterpreterHooks::findDirectBuiltin)> hook(
+      ExecHooks().findDirectBuiltin, direct ? FindCountedDirect : nullptr);
+  directCalls = 0;
+  return app.Evaluate("Run()");
+}
+
+// A call of a built-in that runs no code goes straight to its direct entry, in the nodes or in a
+// shortcut, from constants, literals, variables and temporaries; it gives all that the general
+// way gives, and leaves the same in the variables, shared or not.
+TEST(StringBuiltins, GiveTheSameThroughTheirDirectEntries) {
+  const struct {
+    const char* statement;
+    const char* expected;  // nothing where only the general way decides
+  } kCases[] = {
+      {"Call VexStrMid(text, 6, 5, part)",
+       "0:brown:quick brown fox;0:brown:quick brown fox;0:brown:quick brown fox;global"},
+      {"Set n = n + VexStrScan(text, 'o') + 10 * VexStrScan(text, part)",
+       "-2:global:quick brown fox;-4:global:quick brown fox;-6:global:quick brown fox;global"},
+      {"Set n = VexStrMid(part, 1, 3, part)",
+       "3:lob:quick brown fox;2:ob:quick brown fox;1:b:quick brown fox;global"},
+      {"Set n = VexStrMid(text, i, 3, part)", nullptr},
+      {"Set n = VexStrScan(text || part, 'l')", nullptr},
+      {"Set n = 7 + VexNumberToStr(1.5, 1, part)", nullptr},
+      {"Set n = VexNumberToStr(n, 1, part)", nullptr},
+      {"Set n = VexStrUpper(g, g)", nullptr},
+      {"Set n = VexStrUpper(text, g)", nullptr},
+      {"Set n = VexStrReplace(text, i, 2, part, text)", nullptr},
+      {"Call VexStrTrim(part, part)", nullptr},
+      {"Set n = VexStrScan(VexStrUpperX(text), 'B')", nullptr},
+  };
+  for (const auto& [statement, expected] : kCases) {
+    const std::string general = RunThrice(statement, false);
+    EXPECT_EQ(directCalls, 0) << statement;
+    EXPECT_EQ(RunThrice(statement, true), general) << statement;
+    EXPECT_GT(directCalls, 0) << statement;
+    if (expected) {
+      EXPECT_EQ(general, expected) << statement;
     }
   }
 }
@@ -190,6 +276,45 @@ TEST(NumberBuiltins, GiveTheSameRemainderOfWholeNumbersAsOfDecimals) {
 }
 
 // A loop computes these without calling them; it must store the bytes that the call stores.
+// Of a variable of the running function and a whole number, the quicker way gives the same; a
+// number that is not whole, or too large, and a divisor of 0 take the call's.
+TEST(NumberBuiltins, GiveTheSameRemainderOfAVariableOfTheFunctionAndAWholeNumber) {
+  WindowlessApp app(R"(
+    Internal Functions
+      Function: Mod
+        Parameters
+          Number: a
+          Number: divisor
+        Actions
+          Select Case divisor
+            Case 3
+              Return VexNumberMod(a, 3)
+            Case 10
+              Return VexNumberMod(a, 10)
+            Case 1000
+              Return VexNumberMod(a, 1000)
+            Case 0
+              Return VexNumberMod(a, 0)
+  )");
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"7", "3", "1"},
+      {"-7", "3", "-1"},
+      {"-6", "3", "0"},
+      {"9223372036854775807", "10", "7"},
+      {"-9223372036854775807", "10", "-7"},
+      {"123456789012345678", "1000", "678"},
+      {"10000000000000000000", "3", "1"},
+      {"7.5", "3", "1.5"},
+      {"-0.25", "10", "-0.25"},
+  };
+  for (const auto& [a, divisor, expected] : cases) {
+    const std::string call = Format("Mod(%s, %s)", a, divisor);
+    EXPECT_EQ(app.Evaluate(call), expected) << call;
+  }
+  EXPECT_EQ(app.Evaluate("Mod(7, 0)"), app.Evaluate("VexNumberMod(7, 0)"));
+  EXPECT_EQ(app.TakeBoxes(), "");
+}
+
 TEST(NumberBuiltins, GiveInTheirShortcutTheBytesOfTheirCall) {
   struct Case {
     ScaledNumber argument;

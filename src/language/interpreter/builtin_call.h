@@ -28,4 +28,24 @@ using BuiltinArguments = std::span<Value>;
 // Damaged code may pass any number of arguments: an entry checks before it indexes.
 using BuiltinEntry = Value (*)(BuiltinArguments arguments);
 
+// A built-in that runs no code, changes nothing but its Out strings and gives an integer may also
+// be called directly, with its arguments as they lie, and no Values made. It is found through
+// InterpreterHooks::findDirectBuiltin, and gives what its general entry gives.
+enum class DirectKind : uint8_t { kInteger, kNumber, kText, kOutString };
+
+// Only the members of its parameter's kind are set.
+struct DirectArgument {
+  int64_t integer;
+  const uint8_t* number;  // the bytes of a Number, where they lie
+  const char* text;       // with `length` characters before its first zero
+  size_t length;
+  StringRef* received;  // starts as its variable's string; what it holds then goes back
+};
+
+struct DirectBuiltin {
+  BuiltinEntry entry;  // the general one, of the same function
+  int64_t (*call)(const DirectArgument* arguments);
+  std::span<const DirectKind> parameters;
+};
+
 }  // namespace parlotte

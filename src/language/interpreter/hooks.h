@@ -12,6 +12,8 @@ namespace parlotte {
 struct InterpreterHooks {
   // The entry of a built-in number; null for one that has none.
   std::function<BuiltinEntry(uint16_t number)> findBuiltin;
+  // The direct entry of a built-in number; null for one that has none.
+  std::function<const DirectBuiltin*(uint16_t number)> findDirectBuiltin;
 
   // Creates a live window from its template, as VexCreateWindow does.
   std::function<HWND(HITEM window, HWND owner)> createWindow;

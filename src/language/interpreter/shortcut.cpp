@@ -59,6 +59,21 @@ ScaledNumber ApplyToFrameVariableAndInteger(const Shortcut& shortcut) {
   return Checked(Operate(ScaledOf(pieces), integer));
 }
 
+// Likewise of a variable of the running function and an operand that is computed, such as a call
+// of a built-in: Set n = n + VexStrScan(s, t). The operand changes no variable.
+template <Operation Operate, SmallOperation Small>
+ScaledNumber ApplyToFrameVariable(const Shortcut& shortcut) {
+  const ScaledNumber operand = shortcut.right->Run();
+  const uint8_t* variable = shortcut.left->FrameVariable();
+  if (GaveUp(operand) || !variable) return kGivesUp;
+  const NumberPieces pieces = NumberPieces::Load(variable);
+  if (operand.exponent == 0) {
+    const int64_t small = Small(pieces.SmallInteger(), operand.coefficient);
+    if (small != kNotSmall) return {small, 0};
+  }
+  return Checked(Operate(ScaledOf(pieces), operand));
+}
+
 template <Operation Operate>
 [[gnu::flatten]] ScaledNumber StoreOfLeaves(const Shortcut& shortcut) {
   const ScaledNumber value = ApplyToLeaves<Operate>(shortcut);
@@ -184,6 +199,7 @@ struct Operator {
   Compute storeOfLeaves = nullptr;
   const PlacedRuns* placed = nullptr;
   Compute onFrameVariableAndInteger = nullptr;
+  Compute onFrameVariable = nullptr;
 
   bool IsOnLeaves(Compute compute) const {
     return compute && (compute == onLeaves || compute == onFrameVariableAndInteger);
@@ -207,7 +223,8 @@ constexpr Operator kOperator{Code,
                              ApplyToLeaves<Operate>,
                              StoreOfLeaves<Operate>,
                              &kPlacedRuns<Operate, Word>,
-                             ApplyToFrameVariableAndInteger<Operate, Small>};
+                             ApplyToFrameVariableAndInteger<Operate, Small>,
+                             ApplyToFrameVariable<Operate, Small>};
 
 template <Opcode Code, typename Relation>
 constexpr Operator kRelation =
@@ -291,12 +308,18 @@ ScaledNumber Remainder(ScaledNumber a, ScaledNumber b) {
   return {a.coefficient % b.coefficient, 0};
 }
 
+// Only of a whole divisor other than 0, as Remainder.
+int64_t SmallRemainder(int64_t a, int64_t b) {
+  return a == kNotSmall || b == kNotSmall || b == 0 ? kNotSmall : a % b;
+}
+
 using PairFunction = ScaledNumber (*)(ScaledNumber, ScaledNumber);
 
 struct NumberPairBuiltin {
   BuiltinId id;
   PairFunction function;
   Compute call;
+  Compute onFrameVariableAndInteger;  // a variable of the running function, and a whole number
 };
 
 template <PairFunction Function>
@@ -308,11 +331,26 @@ ScaledNumber CallNumberPairBuiltin(const Shortcut& shortcut) {
   return Checked(Function(a, b));
 }
 
-template <BuiltinId Id, PairFunction Function>
-constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>};
+// Such as the index of names[VexNumberMod(i, 8)]. A whole result comes the quicker way.
+template <PairFunction Function, SmallOperation Small>
+ScaledNumber CallOnFrameVariableAndInteger(const Shortcut& shortcut) {
+  const uint8_t* variable = shortcut.left->FrameVariable();
+  if (!variable || !vm.hooks.findBuiltin) return kGivesUp;
+  const NumberPieces pieces = NumberPieces::Load(variable);
+  const ScaledNumber integer = shortcut.right->constant;
+  if (const int64_t small = Small(pieces.SmallInteger(), integer.coefficient); small != kNotSmall) {
+    return {small, 0};
+  }
+  const ScaledNumber a = ScaledOf(pieces);
+  return GaveUp(a) ? kGivesUp : Checked(Function(a, integer));
+}
+
+template <BuiltinId Id, PairFunction Function, SmallOperation Small>
+constexpr NumberPairBuiltin kNumberPairBuiltin{Id, Function, CallNumberPairBuiltin<Function>,
+                                               CallOnFrameVariableAndInteger<Function, Small>};
 
 constexpr std::array kNumberPairBuiltins{
-    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder>,
+    kNumberPairBuiltin<BuiltinId::VexNumberMod, Remainder, SmallRemainder>,
 };
 
 const NumberPairBuiltin* NumberPairBuiltinOf(uint16_t number) {
@@ -412,7 +450,8 @@ bool IsStore(Opcode opcode) { return opcode == kStoreNumber || opcode == kStoreD
 // The shortcut of an operand, unless it stores something: that could not be taken back.
 const Shortcut* ValueOf(const Node& operand) {
   const bool stores = IsStore(operand.opcode) || operand.opcode == kStoreNumberElement ||
-                      operand.opcode == kReturnNumber;
+                      operand.opcode == kReturnNumber ||
+                      (operand.shortcut && operand.shortcut->stores);
   return stores ? nullptr : operand.shortcut;
 }
 
@@ -427,6 +466,9 @@ std::optional<Shortcut> OnNumberPairCall(const Node& call) {
   const Shortcut* a = builtin ? ValueOf(Argument(call, 0)[0]) : nullptr;
   const Shortcut* b = a ? ValueOf(Argument(call, 1)[0]) : nullptr;
   if (!b) return std::nullopt;
+  if (a->IsFrameVariable() && b->IsInteger()) {
+    return Shortcut{builtin->onFrameVariableAndInteger, a, b};
+  }
   return Shortcut{builtin->call, a, b};
 }
 
@@ -439,6 +481,17 @@ std::optional<Shortcut> OnNumberCall(const Node& result) {
   return Shortcut{builtin->call, argument};
 }
 
+// The conversions of the integer results of external functions and built-ins.
+bool IsIntegerResult(Opcode opcode) {
+  switch (opcode) {
+    case kResultLong:
+    case kResultInt:
+    case kResultChar:
+    case kResultUnsigned: return true;
+    default: return false;
+  }
+}
+
 std::optional<Shortcut> Translate(const Node& node) {
   if (node.isLeaf()) {
     if (node.literal.size() < NumberValue::kSize) return std::nullopt;
@@ -448,6 +501,7 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (node.opcode == kReadNumber || node.opcode == kReadDate) return OnVariable(node, {});
   if (node.opcode == kReadNumberElement) return OnElement(node, ReadElement, nullptr);
   if (node.opcode == kResultNumber) return OnNumberCall(node);
+  if (IsIntegerResult(node.opcode)) return ShortcutOfDirectCall(node);
 
   const Shortcut* value =
       node.operands.empty() || !node.operands.back() ? nullptr : ValueOf(node.last());
@@ -462,6 +516,9 @@ std::optional<Shortcut> Translate(const Node& node) {
   if (!operation.apply || !left) return std::nullopt;
   if (left->IsFrameVariable() && value->IsInteger()) {
     return Shortcut{operation.onFrameVariableAndInteger, left, value};
+  }
+  if (left->IsFrameVariable() && !value->IsLeaf()) {
+    return Shortcut{operation.onFrameVariable, left, value};
   }
   const bool onLeaves = left->IsLeaf() && value->IsLeaf();
   return Shortcut{onLeaves ? operation.onLeaves : operation.apply, left, value};
@@ -589,7 +646,8 @@ bool StoresVariable(const Shortcut& shortcut) { return shortcut.compute == Store
 PlacedRun PlacedOperatorOf(const Shortcut& shortcut) {
   const auto* operation = std::ranges::find_if(kOperators, [&](const Operator& candidate) {
     return shortcut.compute &&
-           (shortcut.compute == candidate.apply || candidate.IsOnLeaves(shortcut.compute));
+           (shortcut.compute == candidate.apply || shortcut.compute == candidate.onFrameVariable ||
+            candidate.IsOnLeaves(shortcut.compute));
   });
   return operation == kOperators.end() ? nullptr : operation->placed->onAny;
 }

@@ -29,6 +29,8 @@ struct Shortcut {
   VariableKind kind{};  // of the variable that is read or stored, or that holds the array
   uint16_t offset = 0;
   std::optional<HITEM> bindContext;  // that a bind or INTO variable was compiled for
+  const Node* call = nullptr;        // of a built-in that it calls straight
+  bool stores = false;               // into a variable through its call: it cannot be an operand
 
   // Null when the variable is not there, or not in the context that it was compiled for.
   uint8_t* Variable(size_t size) const {
@@ -143,6 +145,11 @@ PlacedRun PlacedOperatorOf(const Shortcut& shortcut);
 ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber argument);
 // Likewise of a built-in of two Numbers.
 ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber a, ScaledNumber b);
+
+// external_call.cpp: of the conversion of an integer result of a built-in, which the shortcut calls
+// through its direct entry (builtin_call.h); nothing for a call of any other arguments than
+// constants, literals, and variables of Numbers and Strings.
+std::optional<Shortcut> ShortcutOfDirectCall(const Node& conversion);
 
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);

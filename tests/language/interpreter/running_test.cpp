@@ -293,7 +293,8 @@ std::string DayFunction(std::string_view name, const std::string& actions) {
          actions + "\n";
 }
 
-// A variable of the running function and a whole number take a quicker way than other operands.
+// A variable of the running function and a whole number take a quicker way than other operands,
+// and so does such a variable and an operand that is computed.
 TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperands) {
   constexpr std::string_view kDayCases = R"(
           If later > 0
@@ -323,7 +324,13 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
               Return x != 2
             Case 11
               Set y = x
-              Return y - 1)";
+              Return y - 1
+            Case 12
+              Return x + (y + 7)
+            Case 13
+              Return x * (y - 3)
+            Case 14
+              Return x < (y + 2))";
   // Id receives its argument: a call of it passes a variable back, and always runs the nodes.
   VexApp app(R"(
     Internal Functions
@@ -359,7 +366,7 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
              DayFunction("GeneralDay", std::regex_replace(std::string(kDayCases),
                                                           std::regex(R"(\bday\b)"), "DayId(day)")));
   ASSERT_TRUE(app.Run()) << app.errors();
-  constexpr int kOperations = 11;
+  constexpr int kOperations = 14;
   for (const std::string_view x :
        {"0", "1", "-1", "2", "2.5", "-0.125", "9223372036854775800", "9223372036854775807",
         "-9223372036854775807", "-9223372036854775807 - 1", "99999999999999999999",

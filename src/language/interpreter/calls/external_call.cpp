@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "language/interpreter/calls/native_call.h"
@@ -41,6 +42,31 @@ struct ArgumentPlan {
   Value constant;                  // of an argument that is constant
 };
 
+// Where a direct call finds an argument.
+enum class DirectSource : uint8_t {
+  kInteger,          // the constant
+  kIntegerInPlace,   // in the place of its node
+  kNumber,           // in the place of its node, or the literal
+  kTextOfVariable,   // the string of a variable, lent
+  kTextInPlace,      // the string of a literal, or of a temporary that keeps it until the end
+  kReceivedInPlace,  // as Source::kInPlace
+};
+
+// How a direct call reads an argument.
+struct DirectStep {
+  DirectSource source;
+  Form form;
+  size_t size = 0;       // of the value in a place
+  int64_t constant = 0;  // of an integer
+  const Node* operand = nullptr;
+  // How a call by a shortcut finds the variable that the operand reads, if it can. Those of the
+  // running function it finds the quickest way.
+  std::optional<Shortcut> variable;
+  bool isFrameVariable = false;
+
+  bool IsTakenByShortcut() const { return operand->isLeaf() || variable; }
+};
+
 // What a call node knows once it is linked.
 struct ExternalCall {
   CallDescriptor callee;
@@ -50,6 +76,10 @@ struct ExternalCall {
   std::vector<size_t> received;    // the arguments that go back to the places of their nodes
   std::vector<size_t> returning;   // the arguments stored back or copied back, in order
   BuiltinEntry builtin = nullptr;  // found by the first call, which later calls go straight to
+  // Likewise, of a built-in whose direct entry takes every argument as it lies.
+  const DirectBuiltin* direct = nullptr;
+  // Nothing when some argument cannot be read as it lies.
+  std::optional<std::vector<DirectStep>> directSteps;
   bool lends = false;
   bool givesBack = false;  // lends, or has arguments that go back to variables
   // The conversion of an integer result, which the call does itself, into that node's place.
@@ -260,10 +290,89 @@ BuiltinEntry FindBuiltin(uint16_t number) {
   return entry;
 }
 
+constexpr size_t kMostDirectArguments = 8;
+
+std::optional<DirectSource> DirectSourceOf(const ArgumentPlan& argument) {
+  const Passing passing = argument.passing;
+  const bool isComputed = argument.source == Source::kComputed;
+  if (argument.source == Source::kInPlace) return DirectSource::kReceivedInPlace;
+  if (passing.isReceive) return std::nullopt;
+  if (IsIntegerForm(passing.form)) {
+    return isComputed ? DirectSource::kIntegerInPlace : DirectSource::kInteger;
+  }
+  if (passing.form == Form::kDecimal) return DirectSource::kNumber;
+  if (IsStringForm(passing.form)) {
+    return isComputed ? DirectSource::kTextInPlace : DirectSource::kTextOfVariable;
+  }
+  return std::nullopt;
+}
+
+DirectKind KindOf(DirectSource source) {
+  switch (source) {
+    case DirectSource::kInteger:
+    case DirectSource::kIntegerInPlace: return DirectKind::kInteger;
+    case DirectSource::kNumber: return DirectKind::kNumber;
+    case DirectSource::kReceivedInPlace: return DirectKind::kOutString;
+    default: return DirectKind::kText;
+  }
+}
+
+// A shortcut reads a Number or a String of a variable itself, which it would otherwise take from
+// the place of the operand's node.
+std::optional<Shortcut> VariableOf(const Node& operand, DirectSource source) {
+  const bool readsNumber =
+      (source == DirectSource::kIntegerInPlace || source == DirectSource::kNumber) &&
+      operand.opcode == kReadNumber && operand.computed.empty();
+  const bool lends =
+      source == DirectSource::kTextOfVariable || source == DirectSource::kReceivedInPlace;
+  return readsNumber || lends ? ShortcutOfVariable(operand) : std::nullopt;
+}
+
+std::optional<std::vector<DirectStep>> DirectStepsOf(const ExternalCall& call) {
+  if (call.callee.library || !call.result || !IsIntegerForm(*call.result) ||
+      call.arguments.size() > kMostDirectArguments) {
+    return std::nullopt;
+  }
+  std::vector<DirectStep> steps;
+  for (const ArgumentPlan& argument : call.arguments) {
+    const std::optional<DirectSource> source = DirectSourceOf(argument);
+    if (!source) return std::nullopt;
+    DirectStep& step = steps.emplace_back(DirectStep{*source, argument.passing.form});
+    const bool isNumber =
+        source == DirectSource::kIntegerInPlace || source == DirectSource::kNumber;
+    step.size = isNumber ? NumberValue::kSize : sizeof(HSTRING);
+    if (source == DirectSource::kInteger) step.constant = argument.constant.integer();
+    step.operand = argument.operand;
+    step.variable = VariableOf(*argument.operand, *source);
+    step.isFrameVariable = step.variable && step.variable->IsFrameVariable();
+  }
+  return steps;
+}
+
+// The direct entry of the call's built-in, if it takes the arguments as they lie.
+const DirectBuiltin* DirectEntryOf(const ExternalCall& call) {
+  if (!call.directSteps || !vm.hooks.findDirectBuiltin) return nullptr;
+  const DirectBuiltin* direct = vm.hooks.findDirectBuiltin(call.callee.number);
+  const auto kindOf = [](const DirectStep& step) { return KindOf(step.source); };
+  const bool fits =
+      direct && std::ranges::equal(direct->parameters, *call.directSteps, {}, {}, kindOf);
+  return fits ? direct : nullptr;
+}
+
+// Only a call of the very function that the general entry gives goes straight to its direct entry,
+// not one of a stand-in.
+void FindDirect(ExternalCall& call) {
+  const DirectBuiltin* direct = DirectEntryOf(call);
+  if (direct && direct->entry == call.builtin) call.direct = direct;
+}
+
 Value Invoke(ExternalCall& call, std::span<Value> values) {
   if (!call.result) return {};
   if (!call.callee.library) {
-    if (!call.builtin) call.builtin = FindBuiltin(call.callee.number);
+    if (!call.builtin) {
+      call.builtin = FindBuiltin(call.callee.number);
+      FindDirect(call);
+    }
     return call.builtin(values);
   }
   const auto function = Cached(vm.caches.externalFunctions, call.callee.function,
@@ -302,6 +411,7 @@ void PrepareCall(Node& node) {
     }
   }
   call.givesBack = call.lends || !call.received.empty() || !call.returning.empty();
+  call.directSteps = DirectStepsOf(call);
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
@@ -348,8 +458,95 @@ void AddArgument(ArgumentValues& values, const Node& operand, Passing passing, F
   }
 }
 
-void CallExternal(const Node& node, Frame& frame) {
-  ExternalCall& call = *node.externalCall;
+void SetText(DirectArgument& argument, HSTRING string) {
+  const std::string_view text = StrText(string);
+  argument.text = text.data();
+  argument.length = text.size();
+}
+
+// The same arguments as the general way, read where they lie. The function runs no code, so no
+// lent string can be released while it runs, nor can any variable move.
+[[gnu::noinline]] void CallDirect(const Node& node, const ExternalCall& call, Frame& frame) {
+  std::array<DirectArgument, kMostDirectArguments> arguments;
+  std::optional<StringRef> received;
+  Bytes receivedPlace;
+  DirectArgument* argument = arguments.data();
+  for (const DirectStep& step : *call.directSteps) {
+    switch (step.source) {
+      case DirectSource::kInteger: argument->integer = step.constant; break;
+      case DirectSource::kIntegerInPlace:
+        argument->integer = NarrowInteger(frame.In(*step.operand), step.form);
+        break;
+      case DirectSource::kNumber: argument->number = frame.In(*step.operand).data(); break;
+      case DirectSource::kTextOfVariable:
+        SetText(*argument, LentString(*step.operand, frame).handle);
+        break;
+      case DirectSource::kTextInPlace: SetText(*argument, HandleIn(frame.In(*step.operand))); break;
+      case DirectSource::kReceivedInPlace:
+        receivedPlace = PlaceOfVariable(*step.operand, frame, sizeof(HSTRING));
+        argument->received = &received.emplace(StringRef::Lent{HandleIn(receivedPlace)});
+        break;
+    }
+    ++argument;
+  }
+  const int64_t result = call.direct->call(arguments.data());
+  // A string still lent is the variable's own, as PutBack finds.
+  if (received && !received->isLent()) PutHandleIn(receivedPlace, received->Detach());
+  if (call.widened) {
+    WidenInteger(result, *call.result, frame.Out(*call.widened));
+  } else {
+    WriteExternal(frame.Out(node), *call.result, Value(result));
+  }
+}
+
+// Where a shortcut finds the variable of an argument; null when it is not there.
+uint8_t* VariableOfStep(const DirectStep& step, size_t size) {
+  const Shortcut& variable = *step.variable;
+  if (!step.isFrameVariable) return variable.Variable(size);
+  if (!vm.locals) return nullptr;
+  const Bytes area =
+      variable.kind == VariableKind::kLocal ? vm.locals->locals() : vm.parameters->parameters();
+  return area.Holds(variable.offset, size) ? area.data() + variable.offset : nullptr;
+}
+
+// As CallDirect, but on places that the variables' shortcuts find. It gives up before the call,
+// while it has changed nothing, or not at all.
+ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
+  const ExternalCall& call = *shortcut.call->externalCall;
+  if (!call.direct) return kGivesUp;  // until the first call, by the nodes, has found it
+  // The variables hold what running built-ins have left in them, as for the nodes.
+  KeepLentStrings();
+  std::array<DirectArgument, kMostDirectArguments> arguments;
+  std::optional<StringRef> received;
+  uint8_t* receivedPlace = nullptr;
+  DirectArgument* argument = arguments.data();
+  for (const DirectStep& step : *call.directSteps) {
+    const size_t size = step.size;
+    uint8_t* variable = step.variable ? VariableOfStep(step, size) : nullptr;
+    const ConstBytes place(variable ? variable : step.operand->literal.data(), size);
+    if (step.variable && !variable) return kGivesUp;
+    switch (step.source) {
+      case DirectSource::kInteger: argument->integer = step.constant; break;
+      case DirectSource::kIntegerInPlace:
+        argument->integer = NarrowInteger(place, step.form);
+        break;
+      case DirectSource::kNumber: argument->number = place.data(); break;
+      case DirectSource::kReceivedInPlace:
+        receivedPlace = variable;
+        argument->received = &received.emplace(StringRef::Lent{HandleIn(place)});
+        break;
+      default: SetText(*argument, HandleIn(place));
+    }
+    ++argument;
+  }
+  const int64_t result = call.direct->call(arguments.data());
+  if (received && !received->isLent()) {
+    PutHandleIn({receivedPlace, sizeof(HSTRING)}, received->Detach());
+  }
+  return {WrappedInteger(result, *call.result), 0};
+}
+
+[[gnu::noinline]] void CallGeneral(const Node& node, ExternalCall& call, Frame& frame) {
   ArgumentValues values(call.arguments.size());
   for (const ArgumentPlan& argument : call.arguments) {
     switch (argument.source) {
@@ -375,6 +572,11 @@ void CallExternal(const Node& node, Frame& frame) {
   } else {
     WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   }
+}
+
+void CallExternal(const Node& node, Frame& frame) {
+  ExternalCall& call = *node.externalCall;
+  return call.direct ? CallDirect(node, call, frame) : CallGeneral(node, call, frame);
 }
 
 // The call itself converts its arguments, once all have been computed.
@@ -412,6 +614,21 @@ void PrepareConversion(Node& node) {
 }
 
 }  // namespace
+
+std::optional<Shortcut> ShortcutOfDirectCall(const Node& conversion) {
+  const Node& callNode = conversion[0];
+  if (callNode.opcode != kCallExternal || !callNode.externalCall) return std::nullopt;
+  const ExternalCall& call = *callNode.externalCall;
+  // A call of a built-in that has no direct entry would only give up each time.
+  if (call.widened != &conversion || !DirectEntryOf(call) ||
+      !std::ranges::all_of(*call.directSteps, &DirectStep::IsTakenByShortcut)) {
+    return std::nullopt;
+  }
+  const bool receives = std::ranges::any_of(*call.directSteps, [](const DirectStep& step) {
+    return step.source == DirectSource::kReceivedInPlace;
+  });
+  return Shortcut{.compute = CallDirectByShortcut, .call = &callNode, .stores = receives};
+}
 
 void SettleRunningCalls() {
   std::vector<CallInProgress*> calls;

@@ -22,22 +22,11 @@ ValueClass ClassOf(Form form) {
   }
 }
 
-int64_t Wrap(int64_t value, Form form) {
-  switch (form) {
-    case kInt8: return static_cast<int8_t>(value);
-    case kUInt8: return static_cast<uint8_t>(value);
-    case kInt16: return static_cast<int16_t>(value);
-    case kUInt16: return static_cast<uint16_t>(value);
-    case kInt32: return static_cast<int32_t>(value);
-    default: return static_cast<uint32_t>(value);
-  }
-}
-
 inline int64_t ReadInteger(ConstBytes external, Form form) {
   switch (SizeOf(form)) {
-    case sizeof(uint8_t): return Wrap(external.U8(0), form);
-    case sizeof(uint16_t): return Wrap(external.U16(0), form);
-    default: return Wrap(external.U32(0), form);
+    case sizeof(uint8_t): return WrappedInteger(external.U8(0), form);
+    case sizeof(uint16_t): return WrappedInteger(external.U16(0), form);
+    default: return WrappedInteger(external.U32(0), form);
   }
 }
 
@@ -102,8 +91,12 @@ std::optional<Form> FormOfResult(ExternalType type) {
 }
 
 Value Narrow(ConstBytes place, Form form) {
-  if (IsIntegerForm(form)) return Value(Wrap(LoadInteger(place), form));
+  if (IsIntegerForm(form)) return Value(NarrowInteger(place, form));
   return LoadValue(place, ClassOf(form));
+}
+
+int64_t NarrowInteger(ConstBytes place, Form form) {
+  return WrappedInteger(LoadInteger(place), form);
 }
 
 void Widen(ConstBytes external, Form form, Bytes place) {
@@ -112,7 +105,7 @@ void Widen(ConstBytes external, Form form, Bytes place) {
 }
 
 void WidenInteger(int64_t value, Form form, Bytes place) {
-  NumberPieces::Of(Wrap(value, form)).Store(place.First(NumberValue::kSize).data());
+  NumberPieces::Of(WrappedInteger(value, form)).Store(place.First(NumberValue::kSize).data());
 }
 
 void WriteExternal(Bytes external, Form form, const Value& value) {

@@ -42,6 +42,19 @@ Value Narrow(ConstBytes place, Form form);
 void Widen(ConstBytes external, Form form, Bytes place);
 
 constexpr bool IsIntegerForm(Form form) { return form >= Form::kInt8 && form <= Form::kUInt32; }
+// An integer as the form holds it.
+inline int64_t WrappedInteger(int64_t value, Form form) {
+  switch (form) {
+    case Form::kInt8: return static_cast<int8_t>(value);
+    case Form::kUInt8: return static_cast<uint8_t>(value);
+    case Form::kInt16: return static_cast<int16_t>(value);
+    case Form::kUInt16: return static_cast<uint16_t>(value);
+    case Form::kInt32: return static_cast<int32_t>(value);
+    default: return static_cast<uint32_t>(value);
+  }
+}
+// What Narrow gives, for an integer form.
+int64_t NarrowInteger(ConstBytes place, Form form);
 // What Widen gives for an integer that a callee left in that form.
 void WidenInteger(int64_t value, Form form, Bytes place);
 
