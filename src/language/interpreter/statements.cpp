@@ -109,6 +109,45 @@ Statement* Step(Statement& statement) {
   }
 }
 
+// The next statements of one that can take a quick step.
+void LinkQuickStep(Statement& statement) {
+  if (!statement.code || !statement.code->shortcut()) return;
+  switch (statement.type) {
+    case ItemType::kSet:
+    case ItemType::kCall: statement.whenTrue = statement.whenFalse = statement.after; break;
+    case ItemType::kReturn: break;
+    case ItemType::kWhile:
+      statement.whenTrue = Enter(statement);
+      statement.whenFalse = statement.after;
+      break;
+    case ItemType::kIf: {
+      Statement* branch = statement.nextSibling;
+      if (branch && branch->type == ItemType::kElseIf) return;
+      statement.whenTrue = Enter(statement);
+      statement.whenFalse =
+          branch && branch->type == ItemType::kElse ? Enter(*branch) : statement.after;
+      break;
+    }
+    default: return;
+  }
+  statement.hasQuickStep = true;
+}
+
+// Step's way for such a statement, without asking its type.
+[[gnu::always_inline]] inline Statement* QuickStep(const Statement& statement) {
+  const Program& code = *statement.code;
+  const ScaledNumber value = code.TryShortcut();
+  bool holds = value.coefficient != 0;
+  if (GaveUp(value)) {
+    if (statement.type == ItemType::kIf || statement.type == ItemType::kWhile) {
+      holds = NumIsTrue(Evaluate(code));
+    } else {
+      RunNodes(code);
+    }
+  }
+  return holds ? statement.whenTrue : statement.whenFalse;
+}
+
 bool MayRunStatements() { return vm.gate.isRunning && !vm.gate.inErrorState && !vm.gate.holdsRun; }
 
 bool StopsAt(const Statement& statement) {
@@ -434,6 +473,33 @@ class TightLoop {
   return tight.Run();
 }
 
+// Where the statement loop goes on after a statement.
+struct Stepped {
+  Statement* next = nullptr;  // null when the routine ends
+  bool hasReturned = false;   // it ends in a Return
+};
+
+// A statement that the quick steps leave to the general way. Out of line, so that the quick steps
+// keep few registers to save.
+[[gnu::noinline]] Stepped StepGenerally(Statement& statement) {
+  bool stepsOver = false;
+  if (vm.gate.IsOpen() && !statement.marks.Any()) {
+    vm.context.statement = statement.item;
+  } else {
+    if (!MayRunStatements()) return {};
+    if (const auto next = statement.marks.isTightLoop ? RunTightLoop(statement) : std::nullopt) {
+      return {*next};
+    }
+    vm.context.statement = statement.item;
+    stepsOver = OfferToDebugger(statement);
+  }
+  if (vm.pump.isEnabled) CallPump();
+  Statement* next = statement.hasQuickStep ? QuickStep(statement) : Step(statement);
+  if (stepsOver) MarkStep(next);
+  // Nothing follows a Return, nor the statement that ends the routine.
+  return {next, !next && statement.type == ItemType::kReturn};
+}
+
 }  // namespace
 
 std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
@@ -456,7 +522,10 @@ Routine::Routine(HITEM item) : first_(ReadBlock(item, nullptr)) {
     const Shortcut* shortcut = statement.code ? statement.code->shortcut() : nullptr;
     if (shortcut) statement.placed = PlacedShortcut::Of(*shortcut);
   }
-  for (Statement& statement : statements_) statement.marks.isTightLoop = IsTightLoop(statement);
+  for (Statement& statement : statements_) {
+    LinkQuickStep(statement);
+    statement.marks.isTightLoop = IsTightLoop(statement);
+  }
   ReadBreakPoints();
 }
 
@@ -491,26 +560,18 @@ bool Routine::Run() const {
   ++vm.changes;
   KeepLentStrings();  // A debugger's stop may change variables too.
   for (Statement* statement = first_; statement;) {
-    bool stepsOver = false;
-    // Most statements are unmarked, and run while nothing holds the run or steps through it.
-    if (vm.gate.IsOpen() && !statement->marks.Any()) {
+    // Most statements are unmarked, and run while nothing holds the run or steps through it; those
+    // with a quick step run one after another.
+    while (statement->hasQuickStep && vm.gate.IsOpen() && !statement->marks.Any()) {
       vm.context.statement = statement->item;
-    } else {
-      if (!MayRunStatements()) break;
-      if (const auto next =
-              statement->marks.isTightLoop ? RunTightLoop(*statement) : std::nullopt) {
-        statement = *next;
-        continue;
-      }
-      vm.context.statement = statement->item;
-      stepsOver = OfferToDebugger(*statement);
+      if (vm.pump.isEnabled) CallPump();
+      Statement* next = QuickStep(*statement);
+      if (!next) return statement->type == ItemType::kReturn;
+      statement = next;
     }
-    if (vm.pump.isEnabled) CallPump();
-    Statement* next = Step(*statement);
-    if (stepsOver) MarkStep(next);
-    // Nothing follows a Return, nor the statement that ends the routine.
-    if (!next) return statement->type == ItemType::kReturn;
-    statement = next;
+    const Stepped stepped = StepGenerally(*statement);
+    if (!stepped.next) return stepped.hasReturned;
+    statement = stepped.next;
   }
   return false;
 }

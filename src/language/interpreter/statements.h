@@ -39,6 +39,12 @@ struct Statement {
   Statement* firstChild = nullptr;
   Statement* nextSibling = nullptr;
   Statement* after = nullptr;  // where control goes once this and all under it is done
+  // Of a statement whose code has a shortcut and that goes on to one of two statements by its
+  // value, as a Set, a Call, a Return, a While or an If without Else Ifs does: the nonzero value
+  // of a condition picks `whenTrue`, and a Return ends the routine with both null.
+  bool hasQuickStep = false;
+  Statement* whenTrue = nullptr;
+  Statement* whenFalse = nullptr;
 };
 
 class Routine {

@@ -57,7 +57,9 @@ constexpr std::string_view kCases = R"(
                   Set y = Id(y) + 1
               Return y + x
             Case 15
-              Return Id(x) * 0 + wParam)";
+              Return Id(x) * 0 + wParam
+            Case 16
+              Return Id(x - 9223372036854775807) + Id(x * 2))";
 
 std::string Program() {
   const std::string general =
@@ -108,7 +110,7 @@ std::string Program() {
 TEST(CallExpressions, GiveWhatTheNodesGiveForEveryNumber) {
   VexApp app(Program());
   ASSERT_TRUE(app.Run()) << app.errors();
-  constexpr int kOperations = 15;
+  constexpr int kOperations = 16;
   constexpr int kDivisionByZero = 12;
   for (const std::string_view x :
        {"0", "1", "-1", "2", "2.5", "-0.125", "9223372036854775807", "-9223372036854775807 - 1",

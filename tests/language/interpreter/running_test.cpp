@@ -55,6 +55,64 @@ TEST(Statements, EmptyBlocksEndAtOnceAndACaseThatReachesDefaultEndsTheAction) {
   EXPECT_EQ(app.Evaluate("n"), "10");
 }
 
+// A statement whose code has a shortcut goes on to the statement that its value picks, without
+// asking its type. The general form reads each variable through Held, which passes a variable back
+// and so leaves every statement to the nodes, and to the statement loop's steps by type.
+TEST(Statements, TakeTheSameQuickStepsAsTheirNodesDo) {
+  constexpr std::string_view kSteps = R"(
+          Set trace = 1
+          Set y = @x * 1000000000000
+          If @x < 3
+            Set trace = @trace * 10 + 1
+          If @x > 5
+          Else
+            Set trace = @trace * 10 + 2
+          If @x = 1
+          While @passes < 5 And @x < 4
+            Set passes = @passes + 1
+            Set x = @x + 1
+            If @x = 2
+              Set trace = @trace * 10 + 3
+            Else
+              Set trace = @trace * 10 + 4
+            If @x > 2
+              While FALSE
+          If @x >= 4
+            If @x * 2 > 9
+              Return @trace * 10 + @y
+          Return @trace * 100 + @y)";
+  const auto function = [&](std::string_view name, const char* read) {
+    return std::string("\n      Function: ") + std::string(name) + R"(
+        Parameters
+          Number: x
+        Local variables
+          Number: trace
+          Number: y
+          Number: passes
+          Number: spare
+        Actions)" +
+           std::regex_replace(std::string(kSteps), std::regex(R"(@(\w+))"), read);
+  };
+  VexApp app(R"(
+    Internal Functions
+      Function: Held
+        Parameters
+          Receive Number: spare
+          Number: value
+        Actions
+          Return value)" +
+             function("Quick", "$1") + function("General", "Held(spare, $1)"));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  for (const std::string_view x : {"0", "1", "2", "3", "4", "5", "6", "2.5", "-0.125",
+                                   "9223372036854775807", "99999999999999999999", "NUMBER_Null"}) {
+    const std::string arguments = "(" + std::string(x) + ")";
+    SCOPED_TRACE(arguments);
+    const std::string general = app.Evaluate("General" + arguments);
+    EXPECT_EQ(app.Evaluate("Quick" + arguments), general);
+  }
+  app.ExpectValues({{"Quick(0)", "112434400"}, {"Quick(6)", "6000000000010"}});
+}
+
 TEST(Operators, GiveTheSameWhenNumbersOutgrowMachineIntegers) {
   VexApp app(R"(
     Variables

@@ -14,7 +14,21 @@ namespace parlotte::exec {
 namespace {
 
 using enum Opcode;
-using SmallOperation = int64_t (*)(int64_t, int64_t);
+// False when the result would not fit a machine word.
+using WordOperation = bool (*)(int64_t a, int64_t b, int64_t& result);
+
+bool WordSum(int64_t a, int64_t b, int64_t& sum) { return !__builtin_add_overflow(a, b, &sum); }
+bool WordDifference(int64_t a, int64_t b, int64_t& difference) {
+  return !__builtin_sub_overflow(a, b, &difference);
+}
+bool WordProduct(int64_t a, int64_t b, int64_t& product) {
+  return !__builtin_mul_overflow(a, b, &product);
+}
+template <typename Relation>
+bool WordRelation(int64_t a, int64_t b, int64_t& holds) {
+  holds = Relation{}(a, b);
+  return true;
+}
 
 // A frame for some of the nodes, which counts as the evaluation under way in its place.
 class FrameInPlace {
@@ -67,26 +81,33 @@ HeldNumber ByShortcut(const NumberTerm& term, const Program& program) {
 }
 
 // The commonest operands of a call's arguments: a variable of the running function and a whole
-// number, as in "n - 1". It gives what their shortcut gives, which it runs for anything else.
-template <SmallOperation Small>
+// number, as in "n - 1". On integers of a machine word it gives what their shortcut gives, which it
+// runs for anything else.
+template <WordOperation Word>
 HeldNumber OnFrameVariableAndInteger(const NumberTerm& term, const Program& program) {
   const Shortcut& shortcut = *TermOf(term).node->shortcut;
   if (const uint8_t* variable = shortcut.left->FrameVariable()) {
-    const int64_t integer = shortcut.right->constant.coefficient;
-    const int64_t small = Small(NumberPieces::Load(variable).SmallInteger(), integer);
-    if (small != kNotSmall) return HeldNumber::Of(NumberPieces::Of(small));
+    const NumberPieces pieces = NumberPieces::Load(variable);
+    int64_t result = 0;
+    if (pieces.HoldsWord() && Word(pieces.low, shortcut.right->constant.coefficient, result)) {
+      return HeldNumber::Of(NumberPieces::Of(result));
+    }
   }
   return ByShortcut(term, program);
 }
 
-template <SmallOperation Small>
+template <WordOperation Word>
 HeldNumber Operate(const NumberTerm& term, const Program& program) {
   const Term& operation = TermOf(term);
   const HeldNumber left = operation.left->Evaluate(program);
   const HeldNumber right = operation.right->Evaluate(program);
-  const int64_t small = Small(left.pieces().SmallInteger(), right.pieces().SmallInteger());
-  if (small == kNotSmall) return OperateInFrame(program, *operation.node, left, right);
-  return HeldNumber::Of(NumberPieces::Of(small));
+  const NumberPieces a = left.pieces();
+  const NumberPieces b = right.pieces();
+  int64_t result = 0;
+  if (!a.HoldsWord() || !b.HoldsWord() || !Word(a.low, b.low, result)) {
+    return OperateInFrame(program, *operation.node, left, right);
+  }
+  return HeldNumber::Of(NumberPieces::Of(result));
 }
 
 HeldNumber OperateByHandler(const NumberTerm& term, const Program& program) {
@@ -100,36 +121,34 @@ HeldNumber ByNodes(const NumberTerm& term, const Program& program) {
   return RunInFrame(program, *TermOf(term).node);
 }
 
-template <typename Relation>
-int64_t SmallRelation(int64_t a, int64_t b) {
-  return a == kNotSmall || b == kNotSmall ? kNotSmall : Relation{}(a, b);
-}
-
 using Evaluator = HeldNumber (*)(const NumberTerm&, const Program&);
 
 // The operators that an expression over calls takes, each with the way that gives what its
-// handler gives for two small integers. A division is left to its handler, which reports one by
-// zero.
+// handler gives for two integers of a machine word. A division is left to its handler, which
+// reports one by zero.
 struct QuickOperator {
   Opcode opcode = kLeaf;
   Evaluator evaluate = nullptr;
   Evaluator onFrameVariableAndInteger = nullptr;
 };
 
-template <Opcode Code, SmallOperation Small>
-constexpr QuickOperator kQuick{Code, Operate<Small>, OnFrameVariableAndInteger<Small>};
+template <Opcode Code, WordOperation Word>
+constexpr QuickOperator kQuick{Code, Operate<Word>, OnFrameVariableAndInteger<Word>};
+
+template <Opcode Code, typename Relation>
+constexpr QuickOperator kQuickRelation = kQuick<Code, WordRelation<Relation>>;
 
 constexpr QuickOperator kOperators[] = {
-    kQuick<kAdd, SmallSum>,
-    kQuick<kSubtract, SmallDifference>,
-    kQuick<kMultiply, SmallProduct>,
+    kQuick<kAdd, WordSum>,
+    kQuick<kSubtract, WordDifference>,
+    kQuick<kMultiply, WordProduct>,
     {kDivide, OperateByHandler},
-    kQuick<kNumberLess, SmallRelation<std::less<>>>,
-    kQuick<kNumberGreater, SmallRelation<std::greater<>>>,
-    kQuick<kNumberEqual, SmallRelation<std::equal_to<>>>,
-    kQuick<kNumberLessOrEqual, SmallRelation<std::less_equal<>>>,
-    kQuick<kNumberGreaterOrEqual, SmallRelation<std::greater_equal<>>>,
-    kQuick<kNumberNotEqual, SmallRelation<std::not_equal_to<>>>,
+    kQuickRelation<kNumberLess, std::less<>>,
+    kQuickRelation<kNumberGreater, std::greater<>>,
+    kQuickRelation<kNumberEqual, std::equal_to<>>,
+    kQuickRelation<kNumberLessOrEqual, std::less_equal<>>,
+    kQuickRelation<kNumberGreaterOrEqual, std::greater_equal<>>,
+    kQuickRelation<kNumberNotEqual, std::not_equal_to<>>,
 };
 
 const QuickOperator* OperatorOf(const Node& node) {
