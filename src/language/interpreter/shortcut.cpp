@@ -7,6 +7,7 @@
 
 #include "language/interpreter/element_shortcut.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/word_operations.h"
 #include "language/model/call_records.h"
 #include "language/model/catalogue.h"
 #include "support/numbers/date.h"
@@ -114,26 +115,6 @@ template <Operation Operate>
   const ScaledNumber value = Checked(Operate(placed.left.Read(), placed.right.Read()));
   if (target && !GaveUp(value)) PiecesOf(value).Store(target);
   return value;
-}
-
-// Integers of a machine word, -2^63 among them, which the small integers leave out. False when
-// the result is not one, or the operation leaves it to the other ways.
-using WordOperation = bool (*)(int64_t a, int64_t b, int64_t& result);
-
-bool WordSum(int64_t a, int64_t b, int64_t& sum) { return !__builtin_add_overflow(a, b, &sum); }
-
-bool WordDifference(int64_t a, int64_t b, int64_t& difference) {
-  return !__builtin_sub_overflow(a, b, &difference);
-}
-
-bool WordProduct(int64_t a, int64_t b, int64_t& product) {
-  return !__builtin_mul_overflow(a, b, &product);
-}
-
-template <typename Relation>
-bool WordRelation(int64_t a, int64_t b, int64_t& holds) {
-  holds = Relation{}(a, b);
-  return true;
 }
 
 // The rest go by the small integers, and leave -2^63 to the other ways.

@@ -9,26 +9,12 @@
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/program.h"
+#include "language/interpreter/word_operations.h"
 
 namespace parlotte::exec {
 namespace {
 
 using enum Opcode;
-// False when the result would not fit a machine word.
-using WordOperation = bool (*)(int64_t a, int64_t b, int64_t& result);
-
-bool WordSum(int64_t a, int64_t b, int64_t& sum) { return !__builtin_add_overflow(a, b, &sum); }
-bool WordDifference(int64_t a, int64_t b, int64_t& difference) {
-  return !__builtin_sub_overflow(a, b, &difference);
-}
-bool WordProduct(int64_t a, int64_t b, int64_t& product) {
-  return !__builtin_mul_overflow(a, b, &product);
-}
-template <typename Relation>
-bool WordRelation(int64_t a, int64_t b, int64_t& holds) {
-  holds = Relation{}(a, b);
-  return true;
-}
 
 // A frame for some of the nodes, which counts as the evaluation under way in its place.
 class FrameInPlace {
