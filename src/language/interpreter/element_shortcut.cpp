@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "language/interpreter/arrays.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/string_place.h"
 
@@ -80,9 +79,9 @@ ScaledNumber StoreJoinOfElement(const Shortcut& shortcut) {
   uint8_t* target = shortcut.Variable(sizeof(HSTRING));
   if (!index || !array || !target) return kGivesUp;
   KeepLentStrings();  // as a frame does, before anything is stored
-  const auto element = ArrElement(HandleIn(array), *index);
+  const uint8_t* element = ArrElementPlace(HandleIn(array), *index);
   if (!element) return kGivesUp;
-  const ConstBytes whole = StrLock(exec::HandleIn(*element));
+  const ConstBytes whole = StrLock(exec::HandleIn({element, sizeof(HSTRING)}));
   const ConstBytes tail = StrLock(exec::HandleIn(shortcut.text->literal));
   if (whole.empty() || tail.empty()) return kGivesUp;
   PutJoinIn({target, sizeof(HSTRING)}, whole.First(whole.size() - 1), tail);
