@@ -76,8 +76,8 @@ class Array {
     return position ? std::optional(At(*position)) : std::nullopt;
   }
 
-  // The same, without its size; the shortcuts reach only elements that hold a Number or more. The
-  // elements that are there are reached without a call.
+  // The same, without its size, which the shortcuts know from what they read. The elements that
+  // are there are reached without a call.
   uint8_t* Place(int32_t index) {
     const int64_t position = int64_t{index} - info_.lower;
     if (position < 0 || position >= info_.count) return PlaceBeyond(index);
@@ -260,6 +260,11 @@ Array* ArrHoldingNumbers(HARRAY array) {
 }
 
 uint8_t* ArrNumberPlace(Array& array, int32_t index) { return array.Place(index); }
+
+uint8_t* ArrElementPlace(HARRAY array, int32_t index) {
+  Array* found = vm.arrays.Find(array);
+  return found ? found->Place(index) : nullptr;
+}
 
 void ArrFreeAll() {
   for (const HARRAY array : vm.arrays.Handles()) ArrFree(array);

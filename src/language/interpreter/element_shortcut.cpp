@@ -1,5 +1,10 @@
 #include "language/interpreter/element_shortcut.h"
 
+#include <limits>
+
+#include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/string_place.h"
+
 namespace parlotte::exec {
 namespace {
 
@@ -56,7 +61,56 @@ std::optional<PlacedShortcut::Operand> OperandOf(const Shortcut& operand, Placed
   return PlacedShortcut::Operand{};
 }
 
+// What an index of a Number gives the nodes when it is a whole number of the arrays' range.
+std::optional<int32_t> WholeIndex(ScaledNumber index) {
+  const bool fits = index.exponent == 0 &&
+                    index.coefficient >= std::numeric_limits<int32_t>::min() &&
+                    index.coefficient <= std::numeric_limits<int32_t>::max();
+  return fits ? std::optional(static_cast<int32_t>(index.coefficient)) : std::nullopt;
+}
+
+// The element's string is read where it lies, without a reference of its own: nothing runs
+// between the read and the store. What the nodes would report (an element out of bounds, a string
+// that is not valid) and any index but a whole number are left to them. Reaching the element may
+// make a dynamic array grow, as the nodes would; they then find it grown already.
+ScaledNumber StoreJoinOfElement(const Shortcut& shortcut) {
+  const auto index = WholeIndex(shortcut.left->Run());
+  const uint8_t* array = shortcut.right->Variable(sizeof(HARRAY));
+  uint8_t* target = shortcut.Variable(sizeof(HSTRING));
+  if (!index || !array || !target) return kGivesUp;
+  KeepLentStrings();  // as a frame does, before anything is stored
+  const uint8_t* element = ArrElementPlace(HandleIn(array), *index);
+  if (!element) return kGivesUp;
+  const ConstBytes whole = StrLock(exec::HandleIn({element, sizeof(HSTRING)}));
+  const ConstBytes tail = StrLock(exec::HandleIn(shortcut.text->literal));
+  if (whole.empty() || tail.empty()) return kGivesUp;
+  PutJoinIn({target, sizeof(HSTRING)}, whole.First(whole.size() - 1), tail);
+  return {0, 0};
+}
+
 }  // namespace
+
+std::optional<Shortcut> ShortcutOfStoredJoin(const Node& node, std::deque<Shortcut>& store) {
+  if (node.opcode != Opcode::kStoreString || node.last().opcode != Opcode::kConcatenate) {
+    return std::nullopt;
+  }
+  const Node& join = node.last();
+  const Node& element = join[0];
+  if (element.opcode != Opcode::kReadStringElement || !join[1].isLeaf() ||
+      element[0].opcode != Opcode::kReadHandle) {
+    return std::nullopt;
+  }
+  const Shortcut* index = ValueShortcutOf(element[1]);
+  const auto array = ShortcutOfVariable(element[0]);
+  auto shortcut = index && array ? ShortcutOfVariable(node) : std::nullopt;
+  if (!shortcut) return std::nullopt;
+  shortcut->compute = StoreJoinOfElement;
+  shortcut->left = index;
+  shortcut->right = &store.emplace_back(*array);
+  shortcut->text = &join[1];
+  shortcut->stores = true;
+  return shortcut;
+}
 
 ScaledNumber ReadElement(const Shortcut& shortcut) {
   const uint8_t* element = ElementPlace(shortcut);

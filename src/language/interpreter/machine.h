@@ -271,6 +271,9 @@ std::optional<ObjectReference> ArrObjectAt(HARRAY array, int32_t index);
 // element of such an array as ArrElement does, growing a dynamic one, and gives its first byte.
 Array* ArrHoldingNumbers(HARRAY array);
 uint8_t* ArrNumberPlace(Array& array, int32_t index);
+// The first byte of an element of any array, reached as ArrElement reaches it; null where that
+// finds none.
+uint8_t* ArrElementPlace(HARRAY array, int32_t index);
 void ArrFreeAll();
 
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.

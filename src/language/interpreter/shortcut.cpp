@@ -615,8 +615,11 @@ std::optional<Shortcut> TranslateOrder(const Node& node, std::deque<Shortcut>& s
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store) {
   auto shortcut = Translate(node);
   if (!shortcut) shortcut = TranslateOrder(node, store);
+  if (!shortcut) shortcut = ShortcutOfStoredJoin(node, store);
   return shortcut ? &store.emplace_back(*shortcut) : nullptr;
 }
+
+const Shortcut* ValueShortcutOf(const Node& operand) { return ValueOf(operand); }
 
 std::optional<Shortcut> ShortcutOfVariable(const Node& variable) {
   return OnVariable(variable, {});

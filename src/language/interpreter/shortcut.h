@@ -30,6 +30,7 @@ struct Shortcut {
   uint16_t offset = 0;
   std::optional<HITEM> bindContext;  // that a bind or INTO variable was compiled for
   const Node* call = nullptr;        // of a built-in that it calls straight
+  const Node* text = nullptr;        // the literal string that it joins
   bool stores = false;               // into a variable through its call: it cannot be an operand
 
   // Null when the variable is not there, or not in the context that it was compiled for.
@@ -150,6 +151,9 @@ ScaledNumber ScaledBuiltin(uint16_t number, ScaledNumber a, ScaledNumber b);
 // through its direct entry (builtin_call.h); nothing for a call of any other arguments than
 // constants, literals, and variables of Numbers and Strings.
 std::optional<Shortcut> ShortcutOfDirectCall(const Node& conversion);
+
+// The shortcut of an operand, when it has one that stores nothing, which could not be taken back.
+const Shortcut* ValueShortcutOf(const Node& operand);
 
 // Makes the shortcut of a node, if it has one; those of its operands must have been made before.
 const Shortcut* MakeShortcut(const Node& node, std::deque<Shortcut>& store);

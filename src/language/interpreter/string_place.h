@@ -36,4 +36,10 @@ inline void PutHandleIn(Bytes place, HSTRING handle) {
 
 inline void ReleaseStringIn(Bytes place) { PutHandleIn(place, {}); }
 
+// Makes the place's string the join of `head` and `tail`: in its own room when nothing else holds
+// it, else in a new string.
+inline void PutJoinIn(Bytes place, ConstBytes head, ConstBytes tail) {
+  if (!StrJoinInto(HandleIn(place), head, tail)) PutHandleIn(place, Share(StrJoin(head, tail)));
+}
+
 }  // namespace parlotte::exec

@@ -1102,6 +1102,92 @@ TEST(Arrays, GiveTheSameInATightLoopAsStatementByStatementAndByTheNodes) {
   EXPECT_EQ(run("Tight(0, 3, 1, 0)"), "21 2 19\n");
 }
 
+// A join of a string element and a literal into a variable is stored without a frame; a join of
+// three strings goes by the nodes.
+TEST(Arrays, StoreTheJoinOfAStringElementAndALiteralAsTheNodesDo) {
+  constexpr std::string_view kCases = R"(
+          Select Case op
+            Case 1
+              Set s = fixed[at] || ' fox'
+              Break
+            Case 2
+              Set s = fixed[at] || ' fox'
+              Set s = fixed[at] || ' cub'
+              Break
+            Case 3
+              Set s = fixed[1]
+              Set s = fixed[at] || ' fox'
+              Set t = s
+              Set s = fixed[at] || ' cub'
+              Break
+            Case 4
+              Set kept = grown[at] || ' fox'
+              Set s = kept
+              Break
+            Case 5
+              Set s = fixed[at] || ''
+              Break
+            Case 6
+              Set fixed[0] = fixed[at] || ' fox'
+              Set s = fixed[0]
+              Break
+          Return s || '|' || t || '|' || fixed[1])";
+  const auto function = [](std::string_view name, const std::string& cases) {
+    return "\n      Function: " + std::string(name) + R"(
+        Returns
+          String:
+        Parameters
+          Number: at
+          Number: op
+        Local variables
+          String: s
+          String: t
+        Actions)" +
+           cases;
+  };
+  VexApp app(R"(
+    Variables
+      String: fixed[3]
+      String: grown[*]
+      String: kept
+    Internal Functions
+      Function: Long
+        Local variables
+          Number: n
+        Actions
+          Set kept = 'ab'
+          While n < 15
+            Set kept = kept || kept
+            Set n = n + 1)" +
+             function("Quick", std::string(kCases)) +
+             function("General", std::regex_replace(std::string(kCases), std::regex(R"(\] \|\| ')"),
+                                                    "] || '' || '")));
+  ASSERT_TRUE(app.Run()) << app.errors();
+  const auto grown = [] { return static_cast<HARRAY>(ExecFindGlobal("grown")->Get().integer()); };
+  const auto run = [&](const std::string& call) {
+    app.ExpectValues({{"Set fixed[0] = 'red'"},
+                      {"Set fixed[1] = 'brown'"},
+                      {"Call Long()"},
+                      {"Set fixed[2] = kept"},
+                      {"Set kept = ''"}});
+    ArrSetBounds(grown(), 0, -1);
+    const std::string value = app.Evaluate(call);
+    const ArrayInfo info = *ArrGetInfo(grown());
+    return std::to_string(value.size()) + " " + value.substr(0, 40) + " " +
+           std::to_string(info.upper) + "\n" + app.TakeBoxes();
+  };
+  for (const std::string_view at :
+       {"0", "1", "2", "1.4", "1.6", "-1", "3", "NUMBER_Null", "5000000000", "20"}) {
+    for (const std::string_view op : {"1", "2", "3", "4", "5", "6"}) {
+      const std::string arguments = "(" + std::string(at) + ", " + std::string(op) + ")";
+      SCOPED_TRACE(arguments);
+      EXPECT_EQ(run("Quick" + arguments), run("General" + arguments));
+    }
+  }
+  EXPECT_EQ(run("Quick(1, 3)"), "25 brown cub|brown fox|brown 0\n");
+  EXPECT_EQ(run("Quick(20, 4)"), "11  fox||brown 20\n");
+}
+
 TEST(Arrays, DynamicOnesGrowToTheHighestIndexUsed) {
   const HARRAY array = ArrCreate(ValueClass::kNumber, {.lower = -2});
   EXPECT_EQ(ArrGetInfo(array)->count, 0);

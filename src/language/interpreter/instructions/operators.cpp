@@ -121,9 +121,7 @@ void PutJoin(const Node& store, Frame& frame, ConstBytes left, ConstBytes right)
   const ConstBytes whole = ValidBytes(left);
   const ConstBytes head = whole.First(whole.size() - 1);
   const ConstBytes tail = ValidBytes(right);
-  const Bytes variable = PlaceOfVariable(store, frame, sizeof(HSTRING));
-  if (!StrJoinInto(HandleIn(variable), head, tail))
-    PutHandleIn(variable, Share(StrJoin(head, tail)));
+  PutJoinIn(PlaceOfVariable(store, frame, sizeof(HSTRING)), head, tail);
 }
 
 // The store of a join whose operands have run.
