@@ -57,6 +57,16 @@ std::string ToText(const Value& value, ValueClass valueClass) {
 
 }  // namespace
 
+std::string NumberFunction(std::string_view name, std::string_view parameter,
+                           const std::vector<std::string_view>& locals, std::string_view actions) {
+  std::string function = "\n      Function: " + std::string(name) +
+                         "\n        Parameters\n          Number: " + std::string(parameter) +
+                         "\n          Number: op\n        Local variables\n";
+  for (const std::string_view local : locals)
+    function += "          Number: " + std::string(local) + "\n";
+  return function + "        Actions" + std::string(actions) + "\n";
+}
+
 std::string VexOutline(std::string_view program) {
   std::string settings;
   std::string globals = "Global Declarations\n";

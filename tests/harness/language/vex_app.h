@@ -15,6 +15,11 @@ namespace parlotte {
 // margin. Those at the margin are windows, Design-time Settings or sections of Global Declarations.
 std::string VexOutline(std::string_view program);
 
+// An internal function of two Number parameters, the second `op`, and Number locals, whose
+// actions are indented as a function's are in a program's Internal Functions.
+std::string NumberFunction(std::string_view name, std::string_view parameter,
+                           const std::vector<std::string_view>& locals, std::string_view actions);
+
 class VexApp {
  public:
   // Makes the run-only file, and opens it as the application. Message boxes are collected, and

@@ -79,23 +79,8 @@ std::string Program() {
         Actions
           Set wParam = 99
           Return value
-      Function: Quick
-        Parameters
-          Number: x
-          Number: op
-        Local variables
-          Number: y
-        Actions)" +
-         std::string(kCases) + R"(
-      Function: General
-        Parameters
-          Number: x
-          Number: op
-        Local variables
-          Number: y
-          Number: spare
-        Actions)" +
-         general + R"(
+)" + NumberFunction("Quick", "x", {"y"}, kCases) +
+         NumberFunction("General", "x", {"y", "spare"}, general) + R"(
       Function: Deep
         Parameters
           Number: levels

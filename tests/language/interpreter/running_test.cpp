@@ -332,29 +332,18 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
             Case 14
               Return x < (y + 2))";
   // Id receives its argument: a call of it passes a variable back, and always runs the nodes.
-  VexApp app(R"(
+  VexApp app(
+      R"(
     Internal Functions
       Function: Id
         Parameters
           Receive Number: value
         Actions
-          Return value
-      Function: Quick
-        Parameters
-          Number: x
-          Number: op
-        Local variables
-          Number: y
-        Actions)" +
-             std::string(kCases) + R"(
-      Function: General
-        Parameters
-          Number: given
-          Number: op
-        Local variables
-          Number: y
-        Actions)" +
-             std::regex_replace(std::string(kCases), std::regex(R"(\bx\b)"), "Id(given)") + R"(
+          Return value)" +
+      NumberFunction("Quick", "x", {"y"}, kCases) +
+      NumberFunction("General", "given", {"y"},
+                     std::regex_replace(std::string(kCases), std::regex(R"(\bx\b)"), "Id(given)")) +
+      R"(
       Function: DayId
         Returns
           Date/Time:
@@ -363,8 +352,8 @@ TEST(Operators, GiveTheSameOnAVariableOfTheFunctionAndAWholeNumberAsOnAnyOperand
         Actions
           Return day
   )" + DayFunction("QuickDay", std::string(kDayCases)) +
-             DayFunction("GeneralDay", std::regex_replace(std::string(kDayCases),
-                                                          std::regex(R"(\bday\b)"), "DayId(day)")));
+      DayFunction("GeneralDay", std::regex_replace(std::string(kDayCases), std::regex(R"(\bday\b)"),
+                                                   "DayId(day)")));
   ASSERT_TRUE(app.Run()) << app.errors();
   constexpr int kOperations = 14;
   for (const std::string_view x :
