@@ -137,35 +137,5 @@ TEST(CallExpressions, NestAsDeepAsTheNodesAndHaltBeyond) {
   EXPECT_TRUE(app.TakeBoxes().starts_with("Unrecoverable Error: The depth of function calls"));
 }
 
-// A loop whose statements call takes them one by one, and so ends after the one that left the run
-// in its error state, also when the call took the quick way.
-TEST(CallExpressions, LeaveALoopThatCallsToTheStatementLoop) {
-  VexApp app(R"(
-    Variables
-      Number: passes
-      Number: x
-    Application Actions
-      On VEM_User
-        While passes < 3
-          Set passes = passes + 1
-          Set x = Inverse(wParam) + 1
-    Internal Functions
-      Function: Inverse
-        Parameters
-          Number: n
-        Actions
-          Return 1 / n
-  )");
-  ASSERT_TRUE(app.Run()) << app.errors();
-  ExecDispatchMessage({}, VEM_User, 1, 0);
-  app.ExpectValues({{"passes", "3"}, {"x", "2"}, {"Set passes = 0"}});
-  MessageBoxes boxes;
-  boxes.Answer(IDNO);
-  ExecDispatchMessage({}, VEM_User, 0, 0);
-  EXPECT_TRUE(ExecInErrorState());
-  EXPECT_EQ(boxes.Take().size(), 1);
-  EXPECT_EQ(app.Evaluate("passes"), "1");
-}
-
 }  // namespace
 }  // namespace parlotte

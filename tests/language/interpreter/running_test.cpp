@@ -716,24 +716,42 @@ TEST(Loops, TestAnElseIfOnFreshPlacesAfterItsIfRanCode) {
   }
 }
 
+// A loop takes its statements one by one, and so ends after the one that left the run in its
+// error state, also when that statement's call of a function took the quick way.
 TEST(Loops, EndAfterAStatementThatLeavesTheRunInItsErrorState) {
-  VexApp app(R"(
-    Variables
-      Number: passes
-      Number: x
-    Application Actions
-      On VEM_User
-        While passes < 3
-          Set passes = passes + 1
-          Set x = 1 / wParam
-  )");
-  ASSERT_TRUE(app.Run()) << app.errors();
-  MessageBoxes boxes;
-  boxes.Answer(IDNO);
-  ExecDispatchMessage({}, VEM_User, 0, 0);
-  EXPECT_TRUE(ExecInErrorState());
-  EXPECT_EQ(boxes.Take().size(), 1);
-  EXPECT_EQ(app.Evaluate("passes"), "1");
+  const struct {
+    const char* value;
+    const char* ofOne;
+  } kCases[] = {{"1 / wParam", "1"}, {"Inverse(wParam) + 1", "2"}};
+  for (const auto& [value, ofOne] : kCases) {
+    SCOPED_TRACE(value);
+    VexApp app(R"(
+      Variables
+        Number: passes
+        Number: x
+      Application Actions
+        On VEM_User
+          While passes < 3
+            Set passes = passes + 1
+            Set x = )" +
+               std::string(value) + R"(
+      Internal Functions
+        Function: Inverse
+          Parameters
+            Number: n
+          Actions
+            Return 1 / n
+    )");
+    ASSERT_TRUE(app.Run()) << app.errors();
+    ExecDispatchMessage({}, VEM_User, 1, 0);
+    app.ExpectValues({{"passes", "3"}, {"x", ofOne}, {"Set passes = 0"}});
+    MessageBoxes boxes;
+    boxes.Answer(IDNO);
+    ExecDispatchMessage({}, VEM_User, 0, 0);
+    EXPECT_TRUE(ExecInErrorState());
+    EXPECT_EQ(boxes.Take().size(), 1);
+    EXPECT_EQ(app.Evaluate("passes"), "1");
+  }
 }
 
 TEST(Runs, StartWithTheirArgumentsAndFreshVariables) {
