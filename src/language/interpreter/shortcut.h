@@ -15,6 +15,7 @@
 namespace parlotte::exec {
 
 struct Node;
+struct WordStep;
 
 inline constexpr ScaledNumber kGivesUp{0, kNotScaled};
 
@@ -75,6 +76,10 @@ struct Shortcut {
   ScaledNumber ReadLeaf() const;
 };
 
+// Computes a step of a loop on the registers that hold its variables (word_loop.h), and gives the
+// step that follows; null when the result would not fit a machine word.
+using WordRun = const WordStep* (*)(const WordStep& step, int64_t* words);
+
 // A shortcut of "variable = operand op operand", or of "operand op operand", whose operands are
 // constants or variables that only other code could move. Once their places have been looked up, it
 // can run any number of times on them, for as long as no other code runs.
@@ -125,6 +130,8 @@ struct PlacedShortcut {
   const Shortcut* target = nullptr;  // of a store into a variable
   mutable uint8_t* targetPlace = nullptr;
   Element element;
+  // The form that runs on a loop's registers, of an operator on variables and integer constants.
+  WordRun inWords = nullptr;
 };
 
 using PlacedRun = ScaledNumber (*)(const PlacedShortcut&);
