@@ -53,7 +53,7 @@ struct Shortcut {
   }
 
   // Small enough to be made where it is called; most shortcuts that run whole have a compute.
-  ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
+  [[gnu::always_inline]] ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
 
   bool IsLeaf() const { return !compute; }
   bool IsFrameVariable() const {

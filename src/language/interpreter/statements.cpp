@@ -351,7 +351,8 @@ class TightLoop {
     pumps_ = vm.pump.isEnabled;
     Step* step = next_;
     for (bool ranCode = false; !ranCode;) {
-      const Halt halt = RunQuickly(*step, ranCode);
+      const Halt halt =
+          hasWords_ ? RunQuickly<true>(*step, ranCode) : RunQuickly<false>(*step, ranCode);
       step = halt.step ? Visit(halt, ranCode) : nullptr;
       if (!step) return false;
     }
@@ -369,7 +370,9 @@ class TightLoop {
   // step stops for no debugger and meets no error, so the running statement is named only where
   // another looks: for a pass of the pump, at the statement that goes the other way, and at the end
   // of the loop. A placed form that gives up has changed nothing, and runs again on the other way,
-  // which then takes the nodes.
+  // which then takes the nodes. A loop that can run on registers does so wherever they serve; any
+  // other asks nothing of them.
+  template <bool UsesWords>
   Halt RunQuickly(Step& first, bool& ranCode) {
     // The calls of the pump until the one that makes a pass, counted in a register; the pump's own
     // count is where the other way and any code look.
@@ -381,7 +384,7 @@ class TightLoop {
     Halt halt{&first};
     while (halt.step->ready) {
       bool ranCodeHere = false;
-      if (words_.IsTrying() && words_.Take()) {
+      if (UsesWords && words_.IsTrying() && words_.Take()) {
         const WordLoop::Stop stop = words_.Run(IndexOf(*halt.step), untilPass, pumpBefore);
         halt = {&steps_[stop.step], stop.hasPumped};
         ranCodeHere = stop.ranCode;
