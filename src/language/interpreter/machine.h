@@ -39,6 +39,7 @@ class VariableBlock;
 struct CallInProgress;
 struct ExternalFunction;
 struct Function;
+class PureFunction;
 
 // What the Return statements of a running action or function store.
 struct ReturnValue {
@@ -62,6 +63,7 @@ struct Caches {
 
   ByItem<Routine> routines;
   ByItem<const Function> functions;
+  ByItem<const PureFunction> pureFunctions;  // null for a function that has no such form
   ByItem<const Layout> classLayouts;
   ByItem<const ExternalFunction> externalFunctions;
   std::map<std::pair<HITEM, uint16_t>, std::optional<MessageAction>> actions;
@@ -91,6 +93,9 @@ struct PumpState {
   uint32_t timeOfPass = 0;
   int callsSinceReading = 0;
   std::optional<HWND> window;
+  // Passes that a call on machine words made before it handed the call back; the statements, which
+  // run it again from its start, make none of them a second time.
+  int passesToSkip = 0;
 };
 
 // What every statement looks at before it runs, together in one word, which the statement loop
@@ -278,6 +283,9 @@ void ArrFreeAll();
 
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.
 bool RunPumpPass();
+// A pass that serves no message, and so runs no code. False, with nothing changed, when there is a
+// message that a pass would serve.
+bool RunQuietPumpPass();
 
 // Statements that run between two passes of the pump.
 inline constexpr int kCallsPerPumpPass = 17;

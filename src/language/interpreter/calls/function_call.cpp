@@ -1,9 +1,12 @@
 // Calls of the application's own functions, and Return.
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "base/scope.h"
 #include "language/interpreter/calls/call_expression.h"
+#include "language/interpreter/calls/function.h"
+#include "language/interpreter/calls/pure_function.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/instructions/transfer.h"
@@ -16,22 +19,6 @@
 #include "resources/string_id.h"
 
 namespace parlotte::exec {
-
-struct Parameter {
-  uint16_t offset = 0;
-  ValueClass held = ValueClass::kNone;  // kHandle for an array
-  bool isReceive = false;
-};
-
-struct Function {
-  FunctionInfo info;
-  Layout locals;
-  std::vector<Parameter> parameters;
-  std::shared_ptr<const Routine> actions;
-  bool hasStringParameters = false;
-  bool holdsReferences = false;  // strings or arrays, which must be released
-  bool isOnNumbers = false;      // takes only Numbers, and returns one
-};
 
 namespace {
 
@@ -61,13 +48,16 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
 const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item) {
   LastCallee& last = call.lastCallee;
   if (!last.function || last.item != item || last.runNumber != vm.runNumber) {
-    last.function = &Cached(vm.caches.functions, item, LoadFunction);
+    last.function = &CachedFunction(item);
     last.item = item;
     last.runNumber = vm.runNumber;
     const Function& function = **last.function;
     last.isPlain = last.named && !last.named->nothingToRun && !function.holdsReferences &&
                    function.parameters.size() == ArgumentCount(call);
     last.isOnNumbers = last.isPlain && function.isOnNumbers && !last.hasCopyBacks;
+    last.pure = last.isOnNumbers && function.parameters.size() <= kMostPureParameters
+                    ? PureFormOf(item)
+                    : nullptr;
   }
   return *last.function;
 }
@@ -128,6 +118,12 @@ class Activation {
     for (const NumberTerm* argument : arguments) {
       argument->Evaluate(program).pieces().Store(NumberPlaceOf(*parameter++));
     }
+  }
+
+  // Likewise, of values that have been computed.
+  void PutNumbers(std::span<const HeldNumber> values) {
+    const Parameter* parameter = function_.parameters.data();
+    for (const HeldNumber& value : values) value.pieces().Store(NumberPlaceOf(*parameter++));
   }
 
   void RunActions(HITEM item) {
@@ -311,18 +307,50 @@ void ReturnDate(const Node& node, Frame& frame) { Returned().date = frame.Number
 void ReturnHandle(const Node& node, Frame& frame) { Returned().handle = frame.Word(node[0]); }
 void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.TakeString(node[0]); }
 
+HeldNumber RunOnNumbers(Activation<true>& activation, HITEM function) {
+  CallerStatement callerStatement;
+  CallLevel level(0);
+  activation.RunActions(function);
+  callerStatement.Leave();
+  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
+}
+
+// The arguments are computed before the function's variables are made, so that the call can run on
+// machine words when they are integers of a word; else the statements run it on their values.
+HeldNumber CallPureFunction(const LastCallee& last, std::span<const NumberTerm* const> terms,
+                            const Program& program) {
+  std::array<HeldNumber, kMostPureParameters> values;
+  std::array<int64_t, kMostPureParameters> words{};
+  bool areWords = true;
+  for (size_t i = 0; i < terms.size(); ++i) {
+    values[i] = terms[i]->Evaluate(program);
+    const NumberPieces pieces = values[i].pieces();
+    areWords = areWords && pieces.HoldsWord();
+    words[i] = pieces.low;
+  }
+  if (const auto result = areWords ? RunPurely(*last.pure, std::span(words).first(terms.size()))
+                                   : std::nullopt) {
+    CallerStatement().Leave();  // as the call ends
+    return HeldNumber::Of(NumberPieces::Of(*result));
+  }
+  Activation<true> activation(*last.function);
+  activation.PutNumbers(std::span(values).first(terms.size()));
+  return RunOnNumbers(activation, last.item);
+}
+
 }  // namespace
+
+const std::shared_ptr<const Function>& CachedFunction(HITEM item) {
+  return Cached(vm.caches.functions, item, LoadFunction);
+}
 
 HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
   const LastCallee& last = call.node->lastCallee;
   if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
+  if (last.pure) return CallPureFunction(last, call.arguments, program);
   Activation<true> activation(*last.function);
   activation.TakeNumbers(call.arguments, program);
-  CallerStatement callerStatement;
-  CallLevel level(0);
-  activation.RunActions(last.item);
-  callerStatement.Leave();
-  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
+  return RunOnNumbers(activation, last.item);
 }
 
 void DefineFunctionCalls(InstructionSet& set) {
