@@ -93,9 +93,6 @@ struct PumpState {
   uint32_t timeOfPass = 0;
   int callsSinceReading = 0;
   std::optional<HWND> window;
-  // Passes that a call on machine words made before it handed the call back; the statements, which
-  // run it again from its start, make none of them a second time.
-  int passesToSkip = 0;
 };
 
 // What every statement looks at before it runs, together in one word, which the statement loop

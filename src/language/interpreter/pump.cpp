@@ -94,10 +94,6 @@ namespace exec {
 
 bool RunPumpPass() {
   vm.pump.calls = 0;
-  if (vm.pump.passesToSkip > 0) {
-    --vm.pump.passesToSkip;
-    return false;
-  }
   if (IsStopping() || vm.options.neverPump || IsTooSoon()) return false;
   Pass();
   return true;

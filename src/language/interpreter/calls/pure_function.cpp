@@ -359,8 +359,6 @@ class PureRun {
     return result;
   }
 
-  int passes() const { return passes_; }
-
  private:
   // The commonest operands are computed in place.
   [[gnu::always_inline]] int64_t Evaluate(const Expression& expression,
@@ -391,12 +389,10 @@ class PureRun {
   void CountStatement() {
     if (!pumps_ || ++vm.pump.calls < kCallsPerPumpPass) return;
     if (!RunQuietPumpPass()) throw HandBack{};
-    ++passes_;
   }
 
   int nestingLeft_;
   bool pumps_;
-  int passes_ = 0;
 };
 
 // As deep as the calls may nest before the statements would meet the limit of calls or of
@@ -423,8 +419,7 @@ const PureFunction* PureFormOf(HITEM function) {
 
 std::optional<int64_t> RunPurely(const PureFunction& function,
                                  std::span<const int64_t> arguments) {
-  if (!vm.gate.IsOpen() || vm.pump.passesToSkip > 0 || MayStopIn(function) ||
-      !HasStackForNesting()) {
+  if (!vm.gate.IsOpen() || MayStopIn(function) || !HasStackForNesting()) {
     return std::nullopt;
   }
   ++vm.changes;
@@ -436,8 +431,7 @@ std::optional<int64_t> RunPurely(const PureFunction& function,
   try {
     return run.Call(*function.root, variables);
   } catch (const HandBack&) {
-    vm.pump.calls = calls;
-    vm.pump.passesToSkip = run.passes();
+    vm.pump.calls = calls;  // The statements count again from the start.
     return std::nullopt;
   }
 }

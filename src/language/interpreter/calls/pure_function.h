@@ -5,8 +5,9 @@
 // folder.
 //
 // Whatever that cannot do as the statements would (a number beyond a word, a nest near the limit,
-// a pass of the pump that would serve a message) hands the call back before anything but those
-// passes has been seen. The statements then run it from its start, and make those passes no more.
+// a pass of the pump that would serve a message) hands the call back, and the statements run it
+// from its start. Nothing of it has been seen by then: its passes of the pump served no message,
+// and so ran no code.
 #pragma once
 
 #include <cstdint>
