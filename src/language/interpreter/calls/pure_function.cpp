@@ -247,8 +247,8 @@ class Compiler {
 
   // The variable is one that needs nothing computed to be found.
   bool CompileSet(const Node& store, Step& step, Slots& slots) {
-    if (store.opcode != kStoreNumber || store.computed.size() != 1 ||
-        store.computed[0] != store.operands.back()) {
+    const auto isValue = [&](const Node* computed) { return computed == store.operands.back(); };
+    if (store.opcode != kStoreNumber || !std::ranges::all_of(store.computed, isValue)) {
       return false;
     }
     const std::optional<Shortcut> variable = ShortcutOfVariable(store);
