@@ -39,7 +39,7 @@ class VariableBlock;
 struct CallInProgress;
 struct ExternalFunction;
 struct Function;
-class PureFunction;
+struct PureFunction;
 
 // What the Return statements of a running action or function store.
 struct ReturnValue {
@@ -280,8 +280,8 @@ void ArrFreeAll();
 
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.
 bool RunPumpPass();
-// A pass that serves no message, and so runs no code. False, with nothing changed, when there is a
-// message that a pass would serve.
+// A pass that serves no message, and so runs no code. False, with the pump's counts as they were,
+// when there is a message that a pass would serve, or code ran as it looked.
 bool RunQuietPumpPass();
 
 // Statements that run between two passes of the pump.

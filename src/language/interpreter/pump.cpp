@@ -102,7 +102,10 @@ bool RunPumpPass() {
 bool RunQuietPumpPass() {
   const PumpState before = vm.pump;
   vm.pump.calls = 0;
-  if (IsStopping() || vm.options.neverPump || IsTooSoon() || HasNothingToServe()) return true;
+  if (IsStopping() || vm.options.neverPump || IsTooSoon()) return true;
+  // Looking routes input, which sends messages that code may handle.
+  const uint64_t changes = vm.changes;
+  if (HasNothingToServe() && vm.changes == changes) return true;
   vm.pump = before;
   return false;
 }

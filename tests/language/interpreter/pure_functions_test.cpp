@@ -82,8 +82,8 @@ constexpr std::string_view kProgram = R"(
 )";
 
 // The names of the functions that the cases call.
-constexpr std::string_view kFunctions[] = {"Fib",      "Power", "Ackermann",   "Loops",
-                                           "NoReturn", "Deep",  "Writes", "CallsWrites"};
+constexpr std::string_view kFunctions[] = {"Fib",      "Power", "Ackermann", "Loops",
+                                           "NoReturn", "Deep",  "Writes",    "CallsWrites"};
 
 struct Case {
   std::string_view call;

@@ -328,8 +328,8 @@ HeldNumber CallPureFunction(const LastCallee& last, std::span<const NumberTerm* 
     areWords = areWords && pieces.HoldsWord();
     words[i] = pieces.low;
   }
-  if (const auto result = areWords ? RunPurely(*last.pure, std::span(words).first(terms.size()))
-                                   : std::nullopt) {
+  if (const auto result =
+          areWords ? RunPurely(*last.pure, std::span(words).first(terms.size())) : std::nullopt) {
     CallerStatement().Leave();  // as the call ends
     return HeldNumber::Of(NumberPieces::Of(*result));
   }

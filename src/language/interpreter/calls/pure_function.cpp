@@ -38,7 +38,7 @@ struct Expression {
   };
 
   Kind kind = Kind::kConstant;
-  uint8_t slot = 0;  // of a variable
+  uint8_t slot = 0;       // of a variable
   Opcode opcode = kLeaf;  // of an operator
   int64_t constant = 0;
   const Expression* left = nullptr;
@@ -96,9 +96,10 @@ inline int64_t Apply(Opcode opcode, int64_t a, int64_t b) {
 }
 
 // Those that Apply takes: a division is left to its handler, which reports one by zero.
-constexpr Opcode kOperators[] = {kAdd,         kSubtract,      kMultiply,
-                                 kNumberLess,  kNumberGreater, kNumberEqual,
-                                 kNumberLessOrEqual, kNumberGreaterOrEqual, kNumberNotEqual};
+constexpr Opcode kOperators[] = {
+    kAdd,           kSubtract,    kMultiply,          kNumberLess,
+    kNumberGreater, kNumberEqual, kNumberLessOrEqual, kNumberGreaterOrEqual,
+    kNumberNotEqual};
 
 bool IsOperator(const Node& node) {
   return std::ranges::find(kOperators, node.opcode) != std::end(kOperators) &&
@@ -107,8 +108,7 @@ bool IsOperator(const Node& node) {
 
 }  // namespace
 
-class PureFunction {
- public:
+struct PureFunction {
   const PureRoutine* root = nullptr;
   std::vector<const Statement*> statements;  // of every routine, which the debugger may mark
   std::deque<PureRoutine> routines;
@@ -273,12 +273,9 @@ class Compiler {
       const Expression* left = ExpressionOf(node[0], slots);
       const Expression* right = left ? ExpressionOf(node[1], slots) : nullptr;
       if (!right) return nullptr;
-      expression = {.kind = Expression::Kind::kOperator,
-                    .opcode = node.opcode,
-                    .left = left,
-                    .right = right};
-      if (left->kind == Expression::Kind::kVariable &&
-          right->kind == Expression::Kind::kConstant) {
+      expression = {
+          .kind = Expression::Kind::kOperator, .opcode = node.opcode, .left = left, .right = right};
+      if (left->kind == Expression::Kind::kVariable && right->kind == Expression::Kind::kConstant) {
         expression.kind = Expression::Kind::kOnVariableAndConstant;
         expression.slot = left->slot;
         expression.constant = right->constant;
@@ -342,7 +339,8 @@ class PureRun {
       CountStatement();
       const Step& current = *step;
       switch (current.kind) {
-        case Step::Kind::kSet: variables[current.target] = Evaluate(*current.value, variables);
+        case Step::Kind::kSet:
+          variables[current.target] = Evaluate(*current.value, variables);
           break;
         case Step::Kind::kReturn: result = Evaluate(*current.value, variables); break;
         case Step::Kind::kTest:
@@ -417,8 +415,7 @@ const PureFunction* PureFormOf(HITEM function) {
   return Cached(vm.caches.pureFunctions, function, MakeForm).get();
 }
 
-std::optional<int64_t> RunPurely(const PureFunction& function,
-                                 std::span<const int64_t> arguments) {
+std::optional<int64_t> RunPurely(const PureFunction& function, std::span<const int64_t> arguments) {
   if (!vm.gate.IsOpen() || MayStopIn(function) || !HasStackForNesting()) {
     return std::nullopt;
   }

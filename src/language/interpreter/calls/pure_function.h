@@ -19,7 +19,7 @@
 
 namespace parlotte::exec {
 
-class PureFunction;
+struct PureFunction;
 
 // The most parameters that such a function takes.
 inline constexpr size_t kMostPureParameters = 8;
