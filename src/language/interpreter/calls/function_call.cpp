@@ -120,10 +120,17 @@ class Activation {
     }
   }
 
-  // Likewise, of values that have been computed.
-  void PutNumbers(std::span<const HeldNumber> values) {
-    const Parameter* parameter = function_.parameters.data();
-    for (const HeldNumber& value : values) value.pieces().Store(NumberPlaceOf(*parameter++));
+  // Likewise, and gives each as a machine word too; false when one is not an integer of a word.
+  bool TakeWords(std::span<const NumberTerm* const> arguments, const Program& program,
+                 std::span<int64_t> words) {
+    bool areWords = true;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+      const NumberPieces pieces = arguments[i]->Evaluate(program).pieces();
+      pieces.Store(NumberPlaceOf(function_.parameters[i]));
+      areWords = areWords && pieces.HoldsWord();
+      words[i] = pieces.low;
+    }
+    return areWords;
   }
 
   void RunActions(HITEM item) {
@@ -315,26 +322,19 @@ HeldNumber RunOnNumbers(Activation<true>& activation, HITEM function) {
   return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
 }
 
-// The arguments are computed before the function's variables are made, so that the call can run on
-// machine words when they are integers of a word; else the statements run it on their values.
+// Runs on machine words when the arguments are integers of a word; else the statements run.
 HeldNumber CallPureFunction(const LastCallee& last, std::span<const NumberTerm* const> terms,
                             const Program& program) {
-  std::array<HeldNumber, kMostPureParameters> values;
-  std::array<int64_t, kMostPureParameters> words{};
-  bool areWords = true;
-  for (size_t i = 0; i < terms.size(); ++i) {
-    values[i] = terms[i]->Evaluate(program);
-    const NumberPieces pieces = values[i].pieces();
-    areWords = areWords && pieces.HoldsWord();
-    words[i] = pieces.low;
-  }
-  if (const auto result =
-          areWords ? RunPurely(*last.pure, std::span(words).first(terms.size())) : std::nullopt) {
-    CallerStatement().Leave();  // as the call ends
-    return HeldNumber::Of(NumberPieces::Of(*result));
-  }
   Activation<true> activation(*last.function);
-  activation.PutNumbers(std::span(values).first(terms.size()));
+  std::array<int64_t, kMostPureParameters> words{};
+  const bool areWords = activation.TakeWords(terms, program, words);
+  // The code of an argument may have ended the run, and with it the form.
+  if (areWords && last.runNumber == vm.runNumber) {
+    if (const auto result = RunPurely(*last.pure, std::span(words).first(terms.size()))) {
+      CallerStatement().Leave();  // as the call ends
+      return HeldNumber::Of(NumberPieces::Of(*result));
+    }
+  }
   return RunOnNumbers(activation, last.item);
 }
 
