@@ -120,17 +120,18 @@ class Activation {
     }
   }
 
-  // Likewise, and gives each as a machine word too; false when one is not an integer of a word.
-  bool TakeWords(std::span<const NumberTerm* const> arguments, const Program& program,
-                 std::span<int64_t> words) {
-    bool areWords = true;
-    for (size_t i = 0; i < arguments.size(); ++i) {
-      const NumberPieces pieces = arguments[i]->Evaluate(program).pieces();
-      pieces.Store(NumberPlaceOf(function_.parameters[i]));
-      areWords = areWords && pieces.HoldsWord();
+  // The call's result on machine words, once the arguments have been taken, when its function has
+  // that form and each argument is an integer of a word.
+  std::optional<int64_t> TryPurely(const LastCallee& last) const {
+    // The code of an argument may have ended the run, and with it the form.
+    if (!last.pure || last.runNumber != vm.runNumber) return std::nullopt;
+    std::array<int64_t, kMostPureParameters> words{};
+    for (size_t i = 0; i < function_.parameters.size(); ++i) {
+      const NumberPieces pieces = NumberPieces::Load(NumberPlaceOf(function_.parameters[i]));
+      if (!pieces.HoldsWord()) return std::nullopt;
       words[i] = pieces.low;
     }
-    return areWords;
+    return RunPurely(*last.pure, std::span(words).first(function_.parameters.size()));
   }
 
   void RunActions(HITEM item) {
@@ -280,6 +281,10 @@ void CallFunction(const Node& call, Frame& frame) {
   if (const auto* plain = PlainCallee(call)) {
     Activation<true> activation(*plain);
     activation.ComputeArguments(call, frame);
+    if (const auto result = activation.TryPurely(call.lastCallee)) {
+      CallerStatement().Leave();
+      return NumberPieces::Of(*result).Store(frame.Out(call).data());
+    }
     CallerStatement callerStatement;
     return Run(call, frame, activation, callerStatement, call.lastCallee.item);
   }
@@ -314,30 +319,6 @@ void ReturnDate(const Node& node, Frame& frame) { Returned().date = frame.Number
 void ReturnHandle(const Node& node, Frame& frame) { Returned().handle = frame.Word(node[0]); }
 void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.TakeString(node[0]); }
 
-HeldNumber RunOnNumbers(Activation<true>& activation, HITEM function) {
-  CallerStatement callerStatement;
-  CallLevel level(0);
-  activation.RunActions(function);
-  callerStatement.Leave();
-  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
-}
-
-// Runs on machine words when the arguments are integers of a word; else the statements run.
-HeldNumber CallPureFunction(const LastCallee& last, std::span<const NumberTerm* const> terms,
-                            const Program& program) {
-  Activation<true> activation(*last.function);
-  std::array<int64_t, kMostPureParameters> words{};
-  const bool areWords = activation.TakeWords(terms, program, words);
-  // The code of an argument may have ended the run, and with it the form.
-  if (areWords && last.runNumber == vm.runNumber) {
-    if (const auto result = RunPurely(*last.pure, std::span(words).first(terms.size()))) {
-      CallerStatement().Leave();  // as the call ends
-      return HeldNumber::Of(NumberPieces::Of(*result));
-    }
-  }
-  return RunOnNumbers(activation, last.item);
-}
-
 }  // namespace
 
 const std::shared_ptr<const Function>& CachedFunction(HITEM item) {
@@ -347,10 +328,17 @@ const std::shared_ptr<const Function>& CachedFunction(HITEM item) {
 HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
   const LastCallee& last = call.node->lastCallee;
   if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
-  if (last.pure) return CallPureFunction(last, call.arguments, program);
   Activation<true> activation(*last.function);
   activation.TakeNumbers(call.arguments, program);
-  return RunOnNumbers(activation, last.item);
+  if (const auto result = activation.TryPurely(last)) {
+    CallerStatement().Leave();  // as the call ends
+    return HeldNumber::Of(NumberPieces::Of(*result));
+  }
+  CallerStatement callerStatement;
+  CallLevel level(0);
+  activation.RunActions(last.item);
+  callerStatement.Leave();
+  return HeldNumber::Of(NumberPieces::Load(level.returned().number.bytes().data()));
 }
 
 void DefineFunctionCalls(InstructionSet& set) {
