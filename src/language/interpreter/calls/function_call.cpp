@@ -281,11 +281,11 @@ void CallFunction(const Node& call, Frame& frame) {
   if (const auto* plain = PlainCallee(call)) {
     Activation<true> activation(*plain);
     activation.ComputeArguments(call, frame);
+    CallerStatement callerStatement;
     if (const auto result = activation.TryPurely(call.lastCallee)) {
-      CallerStatement().Leave();
+      callerStatement.Leave();
       return NumberPieces::Of(*result).Store(frame.Out(call).data());
     }
-    CallerStatement callerStatement;
     return Run(call, frame, activation, callerStatement, call.lastCallee.item);
   }
   for (size_t i = 0; i < ArgumentCount(call); ++i) RunArgument(Argument(call, i), frame);
@@ -330,11 +330,11 @@ HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
   if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
   Activation<true> activation(*last.function);
   activation.TakeNumbers(call.arguments, program);
+  CallerStatement callerStatement;
   if (const auto result = activation.TryPurely(last)) {
-    CallerStatement().Leave();  // as the call ends
+    callerStatement.Leave();
     return HeldNumber::Of(NumberPieces::Of(*result));
   }
-  CallerStatement callerStatement;
   CallLevel level(0);
   activation.RunActions(last.item);
   callerStatement.Leave();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <functional>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
