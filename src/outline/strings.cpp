@@ -78,9 +78,12 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
 // A stored string moves only when its outline changes, or when a string of its heap is resized.
+// A compile makes its strings in the heaps in turn, so the order of their making spreads them over
+// the lookups.
 StoredLookup& LookupOf(HSTRING string) {
   StringHeaps& heaps = state.strings;
-  return heaps.lookups[(LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size()];
+  const size_t order = LowWord(string.value) / 2 * kStoredHeapCount + HighWord(string.value);
+  return heaps.lookups[order % heaps.lookups.size()];
 }
 
 // Where a stored string was found last, if that still holds.
