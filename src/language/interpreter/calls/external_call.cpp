@@ -85,8 +85,10 @@ struct ExternalCall {
   std::optional<std::vector<DirectStep>> directSteps;
   bool lends = false;
   bool givesBack = false;  // lends, or has arguments that go back to variables
-  // The conversion of an integer result, which the call does itself, into that node's place.
+  // The conversion of an integer result, which the call does itself, into that node's place,
+  // and the form in which that node reads the result.
   const Node* widened = nullptr;
+  Form widenedFrom = Form::kVoid;
 };
 
 // A built-in call while it runs. When code may first change variables during it, its receive
@@ -551,7 +553,7 @@ void SetText(DirectArgument& argument, HSTRING string) {
   // A string still lent is the variable's own, as PutBack finds.
   if (received && !received->isLent()) PutHandleIn(receivedPlace, received->Detach());
   if (call.widened) {
-    WidenInteger(result, *call.result, frame.Out(*call.widened));
+    WidenInteger(result, call.widenedFrom, frame.Out(*call.widened));
   } else {
     WriteExternal(frame.Out(node), *call.result, Value(result));
   }
@@ -601,7 +603,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
   if (received && !received->isLent()) {
     PutHandleIn({receivedPlace, sizeof(HSTRING)}, received->Detach());
   }
-  return {WrappedInteger(result, *call.result), 0};
+  return {WrappedInteger(result, call.widenedFrom), 0};
 }
 
 [[gnu::noinline]] void CallGeneral(const Node& node, ExternalCall& call, Frame& frame) {
@@ -627,7 +629,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
     GiveBack<GivingBack::kAll>(call, values.values(), frame);
   }
   if (call.widened) {
-    WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
+    WidenInteger(result.integer(), call.widenedFrom, frame.Out(*call.widened));
   } else {
     WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   }
@@ -659,14 +661,19 @@ void ConvertBack(const Node& node, Frame& frame) {
 void CallConverted(const Node& node, Frame& frame) { CallExternal(node[0], frame); }
 
 // The result of a built-in or external function goes from its record to the record above it. An
-// integer result the call converts itself, and then the record above makes the call.
+// integer result the call converts itself, and then the record above makes the call: the record
+// above reads an integer of as many bytes as the call writes, which is the integer wrapped to the
+// form that it reads.
 void PrepareConversion(Node& node) {
-  const Form form = kReturnedForms[Raw(node.opcode)];
   const Node& callNode = node[0];
-  if (callNode.opcode != kCallExternal || !IsIntegerForm(form)) return;
+  if (callNode.opcode != kCallExternal) return;
+  const Form form = ReturnedForm(node);
   ExternalCall& call = *callNode.externalCall;
-  if (call.result != form || call.widened) return;
+  const bool readsAsWritten = IsIntegerForm(form) && call.result && IsIntegerForm(*call.result) &&
+                              SizeOf(*call.result) == SizeOf(form);
+  if (!readsAsWritten || call.widened) return;
   call.widened = &node;
+  call.widenedFrom = form;
   node.handler = CallConverted;
   node.computed = callNode.computed;
   callNode.isDoneAbove = true;
