@@ -20,7 +20,7 @@ using Measurement = std::function<void(benchmark::State&)>;
 
 class Comparison {
  public:
-  static constexpr int kRounds = 5;
+  static constexpr int kRounds = 7;
 
   Comparison(const std::string& name, const Measurement& ours, const Measurement& peer);
 };

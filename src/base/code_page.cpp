@@ -93,7 +93,19 @@ std::optional<char> UnicodeToAnsi(char32_t codePoint) {
   return static_cast<char>(kFirstSpecial + (special - kSpecials.begin()));
 }
 
-bool IsAscii(std::string_view text) { return AsciiPrefix(text) == text.size(); }
+// A text of a word or more is looked at in whole words, the last of which may overlap the one
+// before it.
+bool IsAscii(std::string_view text) {
+  uint64_t word = 0;
+  if (text.size() < sizeof word) return AsciiPrefix(text) == text.size();
+  uint64_t bits = 0;
+  for (size_t start = 0; start + sizeof word <= text.size(); start += sizeof word) {
+    std::memcpy(&word, text.data() + start, sizeof word);
+    bits |= word;
+  }
+  std::memcpy(&word, text.end() - sizeof word, sizeof word);
+  return ((bits | word) & kHighBits) == 0;
+}
 
 std::string AnsiToUtf8(std::string_view text) {
   const size_t ascii = AsciiPrefix(text);

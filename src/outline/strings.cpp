@@ -78,9 +78,12 @@ std::optional<StringBlock> FindDetached(HSTRING string) {
 bool UsesStoredStrings() { return state.strings.storedIn && !state.strings.detached; }
 
 // A stored string moves only when its outline changes, or when a string of its heap is resized.
+// A compile makes its strings in the heaps in turn, so the order of their making spreads them over
+// the lookups.
 StoredLookup& LookupOf(HSTRING string) {
   StringHeaps& heaps = state.strings;
-  return heaps.lookups[(LowWord(string.value) / 2 + HighWord(string.value)) % heaps.lookups.size()];
+  const size_t order = LowWord(string.value) / 2 * kStoredHeapCount + HighWord(string.value);
+  return heaps.lookups[order % heaps.lookups.size()];
 }
 
 // Where a stored string was found last, if that still holds.
@@ -250,11 +253,17 @@ bool LiesIn(const RunString& run, ConstBytes bytes) {
   return !bytes.empty() && start < room + run.bytes.capacity() && room < start + bytes.size();
 }
 
+// The run string that one place alone holds.
+[[gnu::always_inline]] inline RunString* HeldByOne(HSTRING string) {
+  RunString* run = FindRun(string);
+  return run && run->references == 1 ? run : nullptr;
+}
+
 // The run string that one place alone holds, made `length` long, if neither piece lies in its room.
 [[gnu::always_inline]] inline RunString* OwnRoom(HSTRING string, size_t length, ConstBytes first,
                                                  ConstBytes second) {
-  RunString* run = FindRun(string);
-  if (!run || run->references != 1 || length > kMaxLength) return nullptr;
+  RunString* run = HeldByOne(string);
+  if (!run || length > kMaxLength) return nullptr;
   if (LiesIn(*run, first) || LiesIn(*run, second)) return nullptr;
   if (run->bytes.size() != length) run->bytes.resize(length);
   return run;
@@ -283,6 +292,17 @@ void CopyAsTwoWords(uint8_t* place, const uint8_t* from, size_t size) {
   }
 }
 
+[[gnu::always_inline]] inline Bytes Lock(HSTRING string) {
+  if (RunString* run = FindRun(string)) return run->bytes;
+  if (const Bytes* bytes = KnownStored(string)) return *bytes;
+  return LockOutsideRun(string);
+}
+
+[[gnu::always_inline]] inline void JoinIn(RunString& run, ConstBytes head, ConstBytes tail) {
+  CopyInto(run.bytes.data(), head);
+  CopyInto(run.bytes.data() + head.size(), tail);
+}
+
 }  // namespace
 
 HSTRING StrCreate(uint32_t length) { return CreateFrom(length ? length : kDefaultLength, {}); }
@@ -296,8 +316,21 @@ HSTRING StrJoin(ConstBytes head, ConstBytes tail) {
 bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail) {
   RunString* run = OwnRoom(string, head.size() + tail.size(), head, tail);
   if (!run) return false;
-  CopyInto(run->bytes.data(), head);
-  CopyInto(run->bytes.data() + head.size(), tail);
+  JoinIn(*run, head, tail);
+  return true;
+}
+
+// Only a string's own room holds its bytes, so a string other than both pieces holds neither.
+bool StrJoinTextInto(HSTRING string, HSTRING head, HSTRING tail) {
+  RunString* run = HeldByOne(string);
+  if (!run || string == head || string == tail) return false;
+  const ConstBytes text = Lock(head);
+  const ConstBytes end = Lock(tail);
+  if (text.empty() || end.empty()) return false;
+  const size_t length = text.size() - 1 + end.size();
+  if (length > kMaxLength) return false;
+  if (run->bytes.size() != length) run->bytes.resize(length);
+  JoinIn(*run, text.First(text.size() - 1), end);
   return true;
 }
 
@@ -318,11 +351,7 @@ HSTRING StrDuplicate(HSTRING string) {
 
 uint32_t StrGetLength(HSTRING string) { return StrLock(string).size(); }
 
-Bytes StrLock(HSTRING string) {
-  if (RunString* run = FindRun(string)) return run->bytes;
-  if (const Bytes* bytes = KnownStored(string)) return *bytes;
-  return LockOutsideRun(string);
-}
+Bytes StrLock(HSTRING string) { return Lock(string); }
 
 bool StrSetLength(HSTRING string, uint32_t length) {
   if (RunString* run = FindRun(string)) {

@@ -28,6 +28,9 @@ HSTRING StrJoin(ConstBytes head, ConstBytes tail);
 // Makes a string the join of `head` and `tail` in its own room, when it is a string of the run that
 // one place alone holds and neither lies in it. False, with nothing changed, otherwise.
 bool StrJoinInto(HSTRING string, ConstBytes head, ConstBytes tail);
+// The same for the join of `head` without its last byte, its terminating zero, and all of `tail`;
+// false too when either has no bytes.
+bool StrJoinTextInto(HSTRING string, HSTRING head, HSTRING tail);
 // The same for the text and a terminating zero.
 bool StrSetTextInto(HSTRING string, std::string_view text);
 

@@ -88,12 +88,16 @@ TEST(CodePage, RoundTripsEveryByteAndReplacesWhatItLacks) {
   EXPECT_EQ(AnsiToUtf8("\x80\xE9"), "€é");
   EXPECT_EQ(Utf8ToAnsi("a😀b\xC3(\xC0\xAF"), "a?b?(?");
   EXPECT_EQ(ToUpper(Utf8ToAnsi("œé÷ÿß")), Utf8ToAnsi("ŒÉ÷Ÿß"));
-  // Texts are scanned a word at a time: a letter that is not ASCII is found wherever it lies.
+  // Texts are scanned a word at a time: a letter that is not ASCII is found wherever it lies, in
+  // texts shorter than a word, of whole words and of words and a part.
   for (size_t at = 0; at < 19; ++at) {
     std::string text(19, 'a');
     text[at] = '\xE9';
-    EXPECT_FALSE(IsAscii(text)) << at;
     EXPECT_EQ(AnsiToUtf8(text), std::string(at, 'a') + "é" + std::string(18 - at, 'a')) << at;
+    for (size_t length = at + 1; length <= text.size(); ++length) {
+      EXPECT_FALSE(IsAscii(std::string_view(text).substr(0, length))) << at << " " << length;
+      EXPECT_TRUE(IsAscii(std::string_view(text).substr(at + 1, length - at - 1))) << at;
+    }
   }
   EXPECT_TRUE(IsAscii(std::string(19, '\x7F')));
 }

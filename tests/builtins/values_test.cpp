@@ -410,6 +410,64 @@ TEST(DateBuiltins, MoveByDaysAndCompare) {
       });
 }
 
+// A call whose arguments are all constants or variables passed by value reads the variables
+// itself; an element among them leaves every argument to the nodes, which must give the same.
+TEST(BuiltinArguments, ReadFromVariablesWhereTheyLieAsTheNodesReadThem) {
+  WindowlessApp app(R"(
+    Variables
+      Number: number
+      Number: numbers[1]
+      Number: places[1]
+      Date/Time: day
+      Date/Time: days[1]
+    Internal Functions
+      Function: Quick
+        Returns
+          String:
+        Parameters
+          Number: decimals
+        Local variables
+          Number: local
+          Date/Time: localDay
+        Actions
+          Set local = number
+          Set localDay = day
+          Return VexNumberToStrX(number, decimals) || ' ' || VexNumberToStrX(local, 2) || ' ' ||
+              VexNumberToStrX(VexDateYear(localDay), 0) || ' ' || VexNumberToStrX(VexDateYear(day), 0)
+      Function: General
+        Returns
+          String:
+        Parameters
+          Number: decimals
+        Actions
+          Return VexNumberToStrX(numbers[0], places[0]) || ' ' || VexNumberToStrX(numbers[0], 2) ||
+              ' ' || VexNumberToStrX(VexDateYear(days[0]), 0) || ' ' ||
+              VexNumberToStrX(VexDateYear(days[0]), 0)
+  )");
+  const struct {
+    const char* number;
+    const char* decimals;
+    const char* day;
+  } kCases[] = {{"1234.5678", "2", "1999-12-31"},
+                {"-0.5", "0", "2026-02-28"},
+                {"NUMBER_Null", "3", "DATETIME_Null"},
+                {"98765432109876.5", "70002", "1900-01-01"},
+                {"7", "-1", "2000-02-29"},
+                {"3.25", "1.7", "1753-01-01"}};
+  for (const auto& [number, decimals, day] : kCases) {
+    const std::string arguments = std::string(number) + " " + decimals + " " + day;
+    app.ExpectValues({{std::string("Set number = ") + number},
+                      {std::string("Set numbers[0] = ") + number},
+                      {std::string("Set places[0] = ") + decimals},
+                      {std::string("Set day = ") + day},
+                      {std::string("Set days[0] = ") + day}});
+    const std::string quick = app.Evaluate(std::string("Quick(") + decimals + ")");
+    EXPECT_EQ(quick, app.Evaluate(std::string("General(") + decimals + ")")) << arguments;
+    EXPECT_EQ(app.TakeBoxes(), "") << arguments;
+  }
+  EXPECT_EQ(app.Evaluate("Quick(2)"), "3.25 3.25 1,753 1,753");
+}
+
 TEST(FileBuiltins, WriteCopyAndReadLines) {
   WindowlessApp(kVariables)
       .ExpectValues({

@@ -119,12 +119,42 @@ TEST_F(Strings, FilledInTheirOwnRoomHoldWhatANewStringWould) {
       ASSERT_TRUE(StrJoinInto(held, head, tail)) << headSize << " " << tailSize;
       EXPECT_EQ(StrLock(held).ToVector(), StrLock(fresh).ToVector()) << headSize << " " << tailSize;
 
+      // The same join from strings: the text of one, all the bytes of the other.
+      const HSTRING headText = StrFromText(head.Chars());
+      const HSTRING tailBytes = StrJoin(tail, {});
+      StrSetText(held, "a text in between");
+      ASSERT_TRUE(StrJoinTextInto(held, headText, tailBytes)) << headSize << " " << tailSize;
+      EXPECT_EQ(StrLock(held).ToVector(), StrLock(fresh).ToVector()) << headSize << " " << tailSize;
+
       const std::string_view text = std::string_view(source).substr(1, headSize);
       ASSERT_TRUE(StrSetTextInto(held, text)) << headSize;
       EXPECT_EQ(StrLock(held).Chars(), std::string(text) + '\0') << headSize;
       StrRelease(held);
     }
   }
+}
+
+// A join from strings goes into the string's own room only when nothing else holds that string
+// and it is neither piece; a piece without bytes leaves the join to the caller.
+TEST_F(Strings, JoinedFromStringsInTheirOwnRoomOnlyWhenTheyAloneAreChanged) {
+  HSTRING held;
+  StrHandleAssign(held, StrFromText("held"));
+  HSTRING shared;
+  StrHandleAssign(shared, StrFromText("shared"));
+  StrAddRef(shared);
+  const HSTRING tail = StrFromText(" tail");
+  const HSTRING noBytes{0x000C0003};
+  const struct {
+    HSTRING string, head, tail;
+  } kRefused[] = {{shared, tail, tail},  {held, held, tail},    {held, tail, held},
+                  {held, noBytes, tail}, {held, tail, noBytes}, {noBytes, tail, tail}};
+  for (const auto& [string, head, end] : kRefused) {
+    EXPECT_FALSE(StrJoinTextInto(string, head, end)) << string.value << " " << head.value;
+  }
+  EXPECT_EQ(StrText(held), "held");
+  EXPECT_EQ(StrText(shared), "shared");
+  ASSERT_TRUE(StrJoinTextInto(held, shared, tail));
+  EXPECT_EQ(StrText(held), "shared tail");
 }
 
 }  // namespace

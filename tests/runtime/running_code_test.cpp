@@ -284,6 +284,42 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
 
 // A call that turns yielding off lets no further message through, in a tight loop as in the
 // statement loop: the command posted after it would end the run.
+// A function that computes with its own Numbers alone runs on machine words once its site has run,
+// and is left to its statements where a break point is passed over.
+TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessCallOnMachineWords) {
+  ASSERT_TRUE(Start(R"(
+    Internal Functions
+      Function: Spin
+        Parameters
+          Number: n
+        Actions
+          While n >= 0
+            If n > 1000
+              Set n = 1
+            Set n = n + 1
+          Return n
+      Function: Outer
+        Parameters
+          Number: n
+        Actions
+          Return Spin(n)
+  )"));
+  RegisterClass({"Main", StopOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  const ScopedValue passingOver(ExecRunOptions().ignoreBreakPoints, true);
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "statements" : "machine words");
+    ItemSetFlagInSubtree(app_->ItemNamed("Spin"), ItemFlag::kBreakpoint, marked);
+    ExecDebugBreakPointsChanged();
+    ExecClearHalt();
+    app_->ExpectValues({{"Outer(-1)", "-1"}});
+    PostMessage(main, WM_COMMAND);
+    EXPECT_EQ(app_->Evaluate("Outer(0)"), "halted");
+    EXPECT_TRUE(ExecStopRequested());
+  }
+}
+
 TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
   constexpr std::string_view kLoop = R"(
         While i < 40
@@ -425,6 +461,42 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
         }
       }
     }
+  }
+}
+
+TEST_F(RunningCode, ACallOnMachineWordsLetsAMessageThroughAtOneOfItsStatements) {
+  ASSERT_TRUE(Start(R"(
+    Variables
+      Number: i
+      Number: seen
+    Internal Functions
+      Function: Fib
+        Parameters
+          Number: n
+        Actions
+          If n < 2
+            Return n
+          Return Fib(n - 1) + Fib(n - 2)
+      Function: Outer
+        Parameters
+          Number: n
+        Actions
+          Return Fib(n) + seen
+  )"));
+  RegisterClass({"Main", RecordCountersOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  const ScopedValue passingOver(ExecRunOptions().ignoreBreakPoints, true);
+  NamePlacesUnder(ItemFindChild(app_->ItemNamed("Fib"), ItemType::kActions), "");
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "statements" : "machine words");
+    ItemSetFlagInSubtree(app_->ItemNamed("Fib"), ItemFlag::kBreakpoint, marked);
+    ExecDebugBreakPointsChanged();
+    CountersAtCommand().clear();
+    app_->ExpectValues({{"Set seen = 0"}, {"Outer(1)", "1"}});
+    PostMessage(main, WM_COMMAND);
+    app_->ExpectValues({{"Outer(15)", "611"}});
+    EXPECT_THAT(CountersAtCommand(), testing::MatchesRegex("0 at (1|1\\.1|2), "));
   }
 }
 

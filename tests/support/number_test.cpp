@@ -218,6 +218,10 @@ TEST(Numbers, ConvertShortDoublesAsTheirTextWould) {
                                  5e-324,
                                  2.5e-8,
                                  std::numeric_limits<double>::max()};
+  // Products with powers of ten either side of 2^50, where only the nearest integer can give a
+  // double back.
+  doubles.insert(doubles.end(), {0x1p50 - 1, 0x1p50, 112589990684262.4, 11258999068426.25,
+                                 1125899906842.62, -1125899906842.62});
   std::mt19937_64 random(32);
   for (int i = 0; i < 20000; ++i) {
     const double whole = static_cast<double>(random() % 2000000000) - 1e9;

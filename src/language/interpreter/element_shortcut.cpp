@@ -81,10 +81,14 @@ ScaledNumber StoreJoinOfElement(const Shortcut& shortcut) {
   KeepLentStrings();  // as a frame does, before anything is stored
   const uint8_t* element = ArrElementPlace(HandleIn(array), *index);
   if (!element) return kGivesUp;
-  const ConstBytes whole = StrLock(exec::HandleIn({element, sizeof(HSTRING)}));
-  const ConstBytes tail = StrLock(exec::HandleIn(shortcut.text->literal));
+  const HSTRING head = exec::HandleIn({element, sizeof(HSTRING)});
+  const HSTRING literal = exec::HandleIn(shortcut.text->literal);
+  const Bytes place(target, sizeof(HSTRING));
+  if (StrJoinTextInto(exec::HandleIn(place), head, literal)) return {0, 0};
+  const ConstBytes whole = StrLock(head);
+  const ConstBytes tail = StrLock(literal);
   if (whole.empty() || tail.empty()) return kGivesUp;
-  PutJoinIn({target, sizeof(HSTRING)}, whole.First(whole.size() - 1), tail);
+  PutHandleIn(place, Share(StrJoin(whole.First(whole.size() - 1), tail)));
   return {0, 0};
 }
 

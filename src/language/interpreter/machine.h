@@ -39,6 +39,7 @@ class VariableBlock;
 struct CallInProgress;
 struct ExternalFunction;
 struct Function;
+struct PureFunction;
 
 // What the Return statements of a running action or function store.
 struct ReturnValue {
@@ -62,6 +63,7 @@ struct Caches {
 
   ByItem<Routine> routines;
   ByItem<const Function> functions;
+  ByItem<const PureFunction> pureFunctions;  // null for a function that has no such form
   ByItem<const Layout> classLayouts;
   ByItem<const ExternalFunction> externalFunctions;
   std::map<std::pair<HITEM, uint16_t>, std::optional<MessageAction>> actions;
@@ -278,6 +280,9 @@ void ArrFreeAll();
 
 // pump.cpp: each gives whether messages were dispatched, which may have run any code.
 bool RunPumpPass();
+// A pass that serves no message, and so runs no code. False, with the pump's counts as they were,
+// when there is a message that a pass would serve, or code ran as it looked.
+bool RunQuietPumpPass();
 
 // Statements that run between two passes of the pump.
 inline constexpr int kCallsPerPumpPass = 17;

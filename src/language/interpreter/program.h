@@ -38,6 +38,7 @@ struct LastCallee {
   bool isPlain = false;       // named, and the function holds no strings or arrays
   bool hasCopyBacks = false;  // of the call itself: it passes a variable to a receive parameter
   bool isOnNumbers = false;   // plain, without copy-backs, and the function is on Numbers alone
+  const PureFunction* pure = nullptr;  // its form on machine words, of a call on Numbers alone
 };
 
 struct Node {

@@ -51,6 +51,16 @@ void Pass() {
   if (IsStopping()) ExcThrow(kExitHalt);
 }
 
+// Whether a pass would find no message to serve. It looks as a pass looks, without taking any.
+bool HasNothingToServe() {
+  if (const HWND main = MainWindow(); main && PeekMessage(PM_NOREMOVE, {main})) return false;
+  const std::optional<HWND> served = vm.pump.window;
+  if (served && (!*served || IsWindow(*served)) && PeekMessage(PM_NOREMOVE, {*served})) {
+    return false;
+  }
+  return !PeekMessage(PM_NOREMOVE, {.first = WM_MOUSEMOVE, .last = WM_MOUSEMOVE});
+}
+
 }  // namespace
 
 void ExecPumpMessages() { CallPump(); }
@@ -87,6 +97,17 @@ bool RunPumpPass() {
   if (IsStopping() || vm.options.neverPump || IsTooSoon()) return false;
   Pass();
   return true;
+}
+
+bool RunQuietPumpPass() {
+  const PumpState before = vm.pump;
+  vm.pump.calls = 0;
+  if (IsStopping() || vm.options.neverPump || IsTooSoon()) return true;
+  // Looking routes input, which sends messages that code may handle.
+  const uint64_t changes = vm.changes;
+  if (HasNothingToServe() && vm.changes == changes) return true;
+  vm.pump = before;
+  return false;
 }
 
 std::optional<MSG> TakeMessage(const MessageRange& range) {

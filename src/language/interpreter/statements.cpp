@@ -544,6 +544,11 @@ std::unique_ptr<const Program> LoadCodeOfItem(HITEM item) {
 
 bool IsConditionTrue(const Program& condition) { return IsTrue(condition); }
 
+const Statement* EnterBlock(const Statement& owner) {
+  if (owner.firstChild) return owner.firstChild;
+  return IsLoop(owner) ? &owner : owner.after;
+}
+
 std::shared_ptr<Routine> Routine::Of(HITEM item) {
   return Cached(vm.caches.routines, item,
                 [](HITEM owner) { return std::make_shared<Routine>(owner); });

@@ -59,6 +59,9 @@ class Routine {
 
   void ReadBreakPoints();
 
+  // The statement that runs first; null when there is none.
+  const Statement* first() const { return first_; }
+
  private:
   Statement* ReadBlock(HITEM item, Statement* parent);
 
@@ -70,5 +73,8 @@ class Routine {
 std::unique_ptr<const Program> LoadCodeOfItem(HITEM item);
 
 bool IsConditionTrue(const Program& condition);
+
+// Where control goes on entering the block under a statement.
+const Statement* EnterBlock(const Statement& owner);
 
 }  // namespace parlotte::exec

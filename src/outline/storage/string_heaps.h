@@ -29,7 +29,7 @@ struct StoredLookup {
 };
 
 struct StringHeaps {
-  static constexpr size_t kLookupCount = 16;
+  static constexpr size_t kLookupCount = 64;
 
   std::vector<RunString> run;
   std::vector<uint32_t> freeRun;  // Indexes of dead strings.

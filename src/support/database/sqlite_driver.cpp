@@ -69,13 +69,20 @@ DbColumn DescribeColumn(sqlite3_stmt* statement, int index) {
   return column;
 }
 
+// An integer is written where the row keeps it: a number made on the way would be copied in
+// moves that a read of the copy waits for. The bytes are those of NumFromInteger.
+void AppendInteger(int64_t integer, std::vector<DbValue>& values) {
+  NumberValue& number = std::get<NumberValue>(values.emplace_back(std::in_place_type<NumberValue>));
+  NumberPieces::Of(integer).Store(number.bytes().data());
+}
+
 // The column's value is read where the statement holds it, which asks less of the library than a
 // call for each of its type, length and contents.
 void AppendColumn(sqlite3_stmt* statement, int index, std::vector<DbValue>& values) {
   sqlite3_value* value = sqlite3_column_value(statement, index);
   switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: values.emplace_back(); return;
-    case SQLITE_INTEGER: values.emplace_back(NumFromInteger(sqlite3_value_int64(value))); return;
+    case SQLITE_INTEGER: return AppendInteger(sqlite3_value_int64(value), values);
     case SQLITE_FLOAT: values.emplace_back(NumFromDouble(sqlite3_value_double(value))); return;
     case SQLITE_BLOB: {
       const std::string_view bytes(static_cast<const char*>(sqlite3_value_blob(value)),

@@ -93,6 +93,31 @@ std::optional<NumberValue> FromShortDouble(double value) {
   return std::nullopt;
 }
 
+// Below this, an integer that gives the double back lies within a quarter of the double times the
+// power of ten, so that only the nearest integer can: FromShortDouble's neighbours never do.
+constexpr double kOnlyNearestIntegers = 0x1p50;
+
+// The same as FromShortDouble, for the doubles whose decimals show before their products with
+// powers of ten reach kOnlyNearestIntegers, which are most of those with a few decimals. It looks
+// at the nearest integer alone, a tie going up, since a tie is never near enough. Nothing for any
+// other double.
+std::optional<NumberValue> FromFewDecimals(double value) {
+  const double size = std::fabs(value);
+  if (!(size > 0)) return std::nullopt;
+  for (int decimals = 0; decimals <= kExactPowersOfTen; ++decimals) {
+    const double power = kDoublePowersOfTen[static_cast<size_t>(decimals)];
+    const double product = size * power;
+    if (!(product < kOnlyNearestIntegers)) return std::nullopt;
+    const auto below = static_cast<int64_t>(product);
+    const int64_t whole = product - static_cast<double>(below) < 0.5 ? below : below + 1;
+    if (whole == 0 || static_cast<double>(whole) / power != size) continue;
+    NumberValue number;
+    PiecesOf({value < 0 ? -whole : whole, -decimals}).Store(number.bytes().data());
+    return number;
+  }
+  return std::nullopt;
+}
+
 template <typename Float>
 NumberValue FromFloatingPoint(Float value) {
   if (!std::isfinite(value)) return {};
@@ -155,6 +180,7 @@ std::string NumToText(const NumberValue& value) {
 }
 
 NumberValue NumFromDouble(double value) {
+  if (const std::optional<NumberValue> number = FromFewDecimals(value)) return *number;
   if (const std::optional<NumberValue> number = FromShortDouble(value)) return *number;
   return FromFloatingPoint(value);
 }

@@ -1236,6 +1236,11 @@ TEST(Arrays, StoreTheJoinOfAStringElementAndALiteralAsTheNodesDo) {
               Set fixed[0] = fixed[at] || ' fox'
               Set s = fixed[0]
               Break
+            Case 7
+              Set s = fixed[2]
+              Set s = fixed[at] || ' fox'
+              Set t = fixed[2]
+              Break
           Return s || '|' || t || '|' || fixed[1])";
   const auto function = [](std::string_view name, const std::string& cases) {
     return "\n      Function: " + std::string(name) + R"(
@@ -1283,7 +1288,7 @@ TEST(Arrays, StoreTheJoinOfAStringElementAndALiteralAsTheNodesDo) {
   };
   for (const std::string_view at :
        {"0", "1", "2", "1.4", "1.6", "-1", "3", "NUMBER_Null", "5000000000", "20"}) {
-    for (const std::string_view op : {"1", "2", "3", "4", "5", "6"}) {
+    for (const std::string_view op : {"1", "2", "3", "4", "5", "6", "7"}) {
       const std::string arguments = "(" + std::string(at) + ", " + std::string(op) + ")";
       SCOPED_TRACE(arguments);
       EXPECT_EQ(run("Quick" + arguments), run("General" + arguments));

@@ -377,6 +377,33 @@ TEST(DatabaseFiles, LeaveWithoutTheRowsReadAhead) {
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1000);
 }
 
+// A fetched number has the very bytes that converting its integer or double gives.
+TEST(DatabaseFiles, FetchNumbersInTheBytesOfTheirConversions) {
+  const std::unique_ptr<DriverConnection> connection =
+      ConnectSqlite(ScratchPath("numbers.db"), /*withRecovery=*/true);
+  const std::pair<const char*, NumberValue> cases[] = {
+      {"0", NumFromInteger(0)},
+      {"-1", NumFromInteger(-1)},
+      {"7", NumFromInteger(7)},
+      {"9223372036854775807", NumFromInteger(INT64_MAX)},
+      {"-9223372036854775808", NumFromInteger(INT64_MIN)},
+      {"0.25", NumFromDouble(0.25)},
+      {"-12.5", NumFromDouble(-12.5)},
+      {"19.99", NumFromDouble(19.99)},
+      {"1e300", NumFromDouble(1e300)},
+  };
+  for (const auto& [literal, expected] : cases) {
+    const std::unique_ptr<DriverStatement> query =
+        connection->Prepare(Format("SELECT %s", literal));
+    query->Execute({});
+    std::vector<DbValue> row;
+    ASSERT_TRUE(query->Fetch(row)) << literal;
+    const auto* number = std::get_if<NumberValue>(&row.front());
+    ASSERT_NE(number, nullptr) << literal;
+    EXPECT_TRUE(std::ranges::equal(number->bytes(), expected.bytes())) << literal;
+  }
+}
+
 // An insert runs on the caller's thread only while the connection holds the write lock, which
 // goes with each end of the transaction, whichever way it comes.
 TEST(DatabaseFiles, KnowWhetherTheyHoldTheWriteLock) {

@@ -31,6 +31,7 @@ enum class Source : uint8_t {
   kConstant,  // converted once, when linked
   kLent,      // the string of a variable, lent without a reference
   kInPlace,   // the string of a variable, lent, and what the callee leaves goes straight back
+  kVariable,  // a value that is no String, read where the variable lies when the call is made
 };
 
 // How the call gets an argument and what it does with it afterwards.
@@ -38,8 +39,10 @@ struct ArgumentPlan {
   const Node* operand = nullptr;
   Passing passing;
   Source source = Source::kComputed;
-  const Node* copyBack = nullptr;  // null for none
-  Value constant;                  // of an argument that is constant
+  const Node* copyBack = nullptr;    // null for none
+  Value constant;                    // of an argument that is constant
+  std::optional<Shortcut> variable;  // that finds the variable of a kVariable
+  ValueClass variableClass{};        // and what the variable holds
 };
 
 // Where a direct call finds an argument.
@@ -82,8 +85,10 @@ struct ExternalCall {
   std::optional<std::vector<DirectStep>> directSteps;
   bool lends = false;
   bool givesBack = false;  // lends, or has arguments that go back to variables
-  // The conversion of an integer result, which the call does itself, into that node's place.
+  // The conversion of an integer result, which the call does itself, into that node's place,
+  // and the form in which that node reads the result.
   const Node* widened = nullptr;
+  Form widenedFrom = Form::kVoid;
 };
 
 // A built-in call while it runs. When code may first change variables during it, its receive
@@ -380,6 +385,46 @@ Value Invoke(ExternalCall& call, std::span<Value> values) {
   return CallNative(function->address, *call.result, call.passings, function->layout, values);
 }
 
+// What the reads of variables that hold no String give.
+constexpr std::pair<Opcode, ValueClass> kReads[] = {
+    {kReadDate, ValueClass::kDateTime},
+    {kReadHandle, ValueClass::kHandle},
+    {kReadNumber, ValueClass::kNumber},
+    {kReadLong, ValueClass::kTemplate},
+};
+
+std::optional<ValueClass> ClassOfRead(Opcode opcode) {
+  const auto* read = std::ranges::find(kReads, opcode, &std::pair<Opcode, ValueClass>::first);
+  return read == std::end(kReads) ? std::nullopt : std::optional(read->second);
+}
+
+// The variable of an argument that is such a read, passed by value.
+std::optional<Shortcut> PassedVariable(const ArgumentPlan& argument) {
+  const Node& operand = *argument.operand;
+  const bool isPlain = argument.source == Source::kComputed && !argument.passing.isReceive &&
+                       !IsStringForm(argument.passing.form) && !argument.copyBack &&
+                       !operand.isLeaf() && IsPlainRead(operand) && ClassOfRead(operand.opcode);
+  return isPlain ? ShortcutOfVariable(operand) : std::nullopt;
+}
+
+// When every argument is a constant or such a variable, no argument runs code, so the call can
+// read the variables itself, in the order of the arguments, without their nodes.
+void ReadVariablesAtCall(Node& node, ExternalCall& call) {
+  std::vector<std::optional<Shortcut>> variables;
+  for (const ArgumentPlan& argument : call.arguments) {
+    variables.push_back(PassedVariable(argument));
+    if (!variables.back() && argument.source != Source::kConstant) return;
+  }
+  for (size_t i = 0; i < variables.size(); ++i) {
+    if (!variables[i]) continue;
+    ArgumentPlan& argument = call.arguments[i];
+    argument.source = Source::kVariable;
+    argument.variable = variables[i];
+    argument.variableClass = *ClassOfRead(argument.operand->opcode);
+    std::erase(node.computed, argument.operand);
+  }
+}
+
 // The record of an argument only says how to pass it, so the call runs what lies under that.
 void PrepareCall(Node& node) {
   if (!node[0].isLeaf()) ThrowDamagedData();
@@ -412,6 +457,7 @@ void PrepareCall(Node& node) {
   }
   call.givesBack = call.lends || !call.received.empty() || !call.returning.empty();
   call.directSteps = DirectStepsOf(call);
+  if (!call.directSteps) ReadVariablesAtCall(node, call);
   node.externalCall = std::make_shared<ExternalCall>(std::move(call));
 }
 
@@ -458,6 +504,20 @@ void AddArgument(ArgumentValues& values, const Node& operand, Passing passing, F
   }
 }
 
+// The value goes through a place of its own, as its node would leave it. Where the variable is not
+// there, the node reads it, and reports what it finds.
+void AddVariable(ArgumentValues& values, const ArgumentPlan& argument, Frame& frame) {
+  const size_t size = ValueSize(argument.variableClass);
+  if (const uint8_t* variable = argument.variable->Variable(size)) {
+    std::array<uint8_t, kPlaceSize> place{};
+    CopyValue(place, {variable, size}, argument.variableClass);
+    values.Add(Narrow(place, argument.passing.form));
+    return;
+  }
+  frame.Run(*argument.operand);
+  AddArgument(values, *argument.operand, argument.passing, frame);
+}
+
 void SetText(DirectArgument& argument, HSTRING string) {
   const std::string_view text = StrText(string);
   argument.text = text.data();
@@ -493,7 +553,7 @@ void SetText(DirectArgument& argument, HSTRING string) {
   // A string still lent is the variable's own, as PutBack finds.
   if (received && !received->isLent()) PutHandleIn(receivedPlace, received->Detach());
   if (call.widened) {
-    WidenInteger(result, *call.result, frame.Out(*call.widened));
+    WidenInteger(result, call.widenedFrom, frame.Out(*call.widened));
   } else {
     WriteExternal(frame.Out(node), *call.result, Value(result));
   }
@@ -543,7 +603,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
   if (received && !received->isLent()) {
     PutHandleIn({receivedPlace, sizeof(HSTRING)}, received->Detach());
   }
-  return {WrappedInteger(result, *call.result), 0};
+  return {WrappedInteger(result, call.widenedFrom), 0};
 }
 
 [[gnu::noinline]] void CallGeneral(const Node& node, ExternalCall& call, Frame& frame) {
@@ -553,6 +613,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
       case Source::kConstant: values.Add(argument.constant); break;
       case Source::kLent:
       case Source::kInPlace: values.Add(LentString(*argument.operand, frame)); break;
+      case Source::kVariable: AddVariable(values, argument, frame); break;
       default: AddArgument(values, *argument.operand, argument.passing, frame);
     }
   }
@@ -568,7 +629,7 @@ ScaledNumber CallDirectByShortcut(const Shortcut& shortcut) {
     GiveBack<GivingBack::kAll>(call, values.values(), frame);
   }
   if (call.widened) {
-    WidenInteger(result.integer(), *call.result, frame.Out(*call.widened));
+    WidenInteger(result.integer(), call.widenedFrom, frame.Out(*call.widened));
   } else {
     WriteExternal(frame.Out(node), call.result.value_or(Form::kVoid), result);
   }
@@ -600,14 +661,19 @@ void ConvertBack(const Node& node, Frame& frame) {
 void CallConverted(const Node& node, Frame& frame) { CallExternal(node[0], frame); }
 
 // The result of a built-in or external function goes from its record to the record above it. An
-// integer result the call converts itself, and then the record above makes the call.
+// integer result the call converts itself, and then the record above makes the call: the record
+// above reads an integer of as many bytes as the call writes, which is the integer wrapped to the
+// form that it reads.
 void PrepareConversion(Node& node) {
-  const Form form = kReturnedForms[Raw(node.opcode)];
   const Node& callNode = node[0];
-  if (callNode.opcode != kCallExternal || !IsIntegerForm(form)) return;
+  if (callNode.opcode != kCallExternal) return;
+  const Form form = ReturnedForm(node);
   ExternalCall& call = *callNode.externalCall;
-  if (call.result != form || call.widened) return;
+  const bool readsAsWritten = IsIntegerForm(form) && call.result && IsIntegerForm(*call.result) &&
+                              SizeOf(*call.result) == SizeOf(form);
+  if (!readsAsWritten || call.widened) return;
   call.widened = &node;
+  call.widenedFrom = form;
   node.handler = CallConverted;
   node.computed = callNode.computed;
   callNode.isDoneAbove = true;

@@ -1,9 +1,12 @@
 // Calls of the application's own functions, and Return.
 #include <algorithm>
+#include <array>
 #include <span>
 
 #include "base/scope.h"
 #include "language/interpreter/calls/call_expression.h"
+#include "language/interpreter/calls/function.h"
+#include "language/interpreter/calls/pure_function.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
 #include "language/interpreter/instructions/transfer.h"
@@ -16,22 +19,6 @@
 #include "resources/string_id.h"
 
 namespace parlotte::exec {
-
-struct Parameter {
-  uint16_t offset = 0;
-  ValueClass held = ValueClass::kNone;  // kHandle for an array
-  bool isReceive = false;
-};
-
-struct Function {
-  FunctionInfo info;
-  Layout locals;
-  std::vector<Parameter> parameters;
-  std::shared_ptr<const Routine> actions;
-  bool hasStringParameters = false;
-  bool holdsReferences = false;  // strings or arrays, which must be released
-  bool isOnNumbers = false;      // takes only Numbers, and returns one
-};
 
 namespace {
 
@@ -61,13 +48,16 @@ std::shared_ptr<const Function> LoadFunction(HITEM item) {
 const std::shared_ptr<const Function>& FindFunction(const Node& call, HITEM item) {
   LastCallee& last = call.lastCallee;
   if (!last.function || last.item != item || last.runNumber != vm.runNumber) {
-    last.function = &Cached(vm.caches.functions, item, LoadFunction);
+    last.function = &CachedFunction(item);
     last.item = item;
     last.runNumber = vm.runNumber;
     const Function& function = **last.function;
     last.isPlain = last.named && !last.named->nothingToRun && !function.holdsReferences &&
                    function.parameters.size() == ArgumentCount(call);
     last.isOnNumbers = last.isPlain && function.isOnNumbers && !last.hasCopyBacks;
+    last.pure = last.isOnNumbers && function.parameters.size() <= kMostPureParameters
+                    ? PureFormOf(item)
+                    : nullptr;
   }
   return *last.function;
 }
@@ -128,6 +118,20 @@ class Activation {
     for (const NumberTerm* argument : arguments) {
       argument->Evaluate(program).pieces().Store(NumberPlaceOf(*parameter++));
     }
+  }
+
+  // The call's result on machine words, once the arguments have been taken, when its function has
+  // that form and each argument is an integer of a word.
+  std::optional<int64_t> TryPurely(const LastCallee& last) const {
+    // The code of an argument may have ended the run, and with it the form.
+    if (!last.pure || last.runNumber != vm.runNumber) return std::nullopt;
+    std::array<int64_t, kMostPureParameters> words{};
+    for (size_t i = 0; i < function_.parameters.size(); ++i) {
+      const NumberPieces pieces = NumberPieces::Load(NumberPlaceOf(function_.parameters[i]));
+      if (!pieces.HoldsWord()) return std::nullopt;
+      words[i] = pieces.low;
+    }
+    return RunPurely(*last.pure, std::span(words).first(function_.parameters.size()));
   }
 
   void RunActions(HITEM item) {
@@ -278,6 +282,10 @@ void CallFunction(const Node& call, Frame& frame) {
     Activation<true> activation(*plain);
     activation.ComputeArguments(call, frame);
     CallerStatement callerStatement;
+    if (const auto result = activation.TryPurely(call.lastCallee)) {
+      callerStatement.Leave();
+      return NumberPieces::Of(*result).Store(frame.Out(call).data());
+    }
     return Run(call, frame, activation, callerStatement, call.lastCallee.item);
   }
   for (size_t i = 0; i < ArgumentCount(call); ++i) RunArgument(Argument(call, i), frame);
@@ -313,12 +321,20 @@ void ReturnString(const Node& node, Frame& frame) { Returned().string = frame.Ta
 
 }  // namespace
 
+const std::shared_ptr<const Function>& CachedFunction(HITEM item) {
+  return Cached(vm.caches.functions, item, LoadFunction);
+}
+
 HeldNumber CallNumberFunction(const NumberTerm& call, const Program& program) {
   const LastCallee& last = call.node->lastCallee;
   if (!last.isOnNumbers || last.runNumber != vm.runNumber) return RunInFrame(program, *call.node);
   Activation<true> activation(*last.function);
   activation.TakeNumbers(call.arguments, program);
   CallerStatement callerStatement;
+  if (const auto result = activation.TryPurely(last)) {
+    callerStatement.Leave();
+    return HeldNumber::Of(NumberPieces::Of(*result));
+  }
   CallLevel level(0);
   activation.RunActions(last.item);
   callerStatement.Leave();
