@@ -500,6 +500,76 @@ TEST_F(RunningCode, ACallOnMachineWordsLetsAMessageThroughAtOneOfItsStatements) 
   }
 }
 
+// A loop whose statements all compute on integers of a machine word keeps its variables in
+// registers, and stores them back before each pass of the pump: a message sees the values that it
+// sees in the statement loop, at the same statement. A sum too large for a word takes the other
+// way.
+TEST_F(RunningCode, ALoopOnRegistersShowsAMessageItsVariablesAtTheSameStatement) {
+  ASSERT_TRUE(Start(R"(
+    Variables
+      Number: i
+      Number: s
+      Number: seen
+      Number: warmUp
+      Number: nCommand
+      Window Handle: hWndHost
+    Internal Functions
+      Function: Count
+        Actions
+          Set seen = 0
+          Call VexPostMsg(hWndHost, nCommand, 0, 0)
+          While seen = 0
+          Call VexPostMsg(hWndHost, nCommand, 0, 0)
+          While seen < warmUp
+            Set seen = seen + 1
+          While i < 40
+            If i < 0
+              Set s = 0 - 1
+            Set i = i + 1
+            If i > 20
+              Set s = s + 1
+            Else
+              Set s = s + 2
+  )"));
+  RegisterClass({"Main", RecordCountersOnCommand});
+  const HWND main = CreateWindow({.className = "Main"});
+  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
+  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  const HITEM actions = ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions);
+  NamePlacesUnder(actions, "");
+  HITEM loop = ItemFirstChild(actions);
+  for (int statement = 1; statement < 6; ++statement) loop = ItemNextSibling(loop);
+  const HITEM neverRuns = ItemFirstChild(ItemFirstChild(loop));
+  struct Case {
+    int warmUp;                 // passes of a loop before, which move the pump's pass along
+    std::string_view counters;  // at each command, the first from before the loops
+  };
+  for (const auto& [warmUp, counters] : std::initializer_list<Case>{
+           {1, "0 at 3, 3 at 6.4.1, "},
+           {2, "0 at 3, 2 at 6.2, "},
+           {3, "0 at 3, 2 at 6, "},
+           {4, "0 at 3, 2 at 6.3, "},
+           {5, "0 at 3, 1 at 6.1, "},
+       }) {
+    for (const std::string_view sum : {"0", "100000000000000000000"}) {
+      for (const bool isTight : {true, false}) {
+        SCOPED_TRACE(std::to_string(warmUp) + " " + std::string(sum) +
+                     (isTight ? " tight" : " statement by statement"));
+        ItemSetFlag(neverRuns, ItemFlag::kBreakpoint, !isTight);
+        ExecDebugBreakPointsChanged();
+        CountersAtCommand().clear();
+        app_->ExpectValues({{"Set i = 0"},
+                            {"Set s = " + std::string(sum)},
+                            {"Set warmUp = " + std::to_string(warmUp)},
+                            {"Call Count()"},
+                            {"s - " + std::string(sum), "60"}});
+        EXPECT_EQ(CountersAtCommand(), counters);
+      }
+    }
+  }
+}
+
 class Debugger : public RunningCode {
  protected:
   void SetUp() override {

@@ -7,6 +7,7 @@
 
 #include "language/interpreter/element_shortcut.h"
 #include "language/interpreter/instructions/instruction_set.h"
+#include "language/interpreter/word_loop.h"
 #include "language/interpreter/word_operations.h"
 #include "language/model/call_records.h"
 #include "language/model/catalogue.h"
@@ -153,12 +154,43 @@ ScaledNumber RunPlaced(const PlacedShortcut& placed) {
   return {result, 0};
 }
 
+// An operand of a loop's step on its registers: a constant that is an integer, or a variable.
+template <OperandForm Form>
+int64_t WordOperand(const WordStep& step, size_t index, const int64_t* words) {
+  return Form == OperandForm::kInteger ? step.constants[index] : words[step.registers[index]];
+}
+
+// The same as RunPlaced on integers, which the registers always hold: a store goes on to the one
+// step after it, and a condition picks one of two by its value.
+template <WordOperation Word, OperandForm Left, OperandForm Right, bool Stores>
+const WordStep* RunInWords(const WordStep& step, int64_t* words) {
+  int64_t result = 0;
+  if (!Word(WordOperand<Left>(step, 0, words), WordOperand<Right>(step, 1, words), result)) {
+    return nullptr;
+  }
+  if (Stores) {
+    words[step.target] = result;
+    return step.whenTrue;
+  }
+  return result != 0 ? step.whenTrue : step.whenFalse;
+}
+
+template <WordOperation Word, bool Stores>
+constexpr std::array<WordRun, 4> kWordRuns{
+    RunInWords<Word, OperandForm::kPlace, OperandForm::kPlace, Stores>,
+    RunInWords<Word, OperandForm::kPlace, OperandForm::kInteger, Stores>,
+    RunInWords<Word, OperandForm::kInteger, OperandForm::kPlace, Stores>,
+    RunInWords<Word, OperandForm::kInteger, OperandForm::kInteger, Stores>};
+
 // By whether the left operand is an integer constant, then the right; a constant of another number
 // leaves only the scaled way. Any operands also have a form.
 struct PlacedRuns {
   std::array<PlacedRun, 4> onIntegers;
   PlacedRun scaled = nullptr;
   PlacedRun onAny = nullptr;
+  // As onIntegers, of a condition and of a store.
+  const std::array<WordRun, 4>* decidesInWords = nullptr;
+  const std::array<WordRun, 4>* storesInWords = nullptr;
 };
 
 template <Operation Operate, WordOperation Word>
@@ -168,7 +200,9 @@ constexpr PlacedRuns kPlacedRuns{
      RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kPlace>,
      RunPlaced<Operate, Word, OperandForm::kInteger, OperandForm::kInteger>},
     RunPlacedScaled<Operate>,
-    RunPlaced<Operate, Word, OperandForm::kEither, OperandForm::kEither>};
+    RunPlaced<Operate, Word, OperandForm::kEither, OperandForm::kEither>,
+    &kWordRuns<Word, false>,
+    &kWordRuns<Word, true>};
 
 // The forms of one operator: on any operands, on two leaves, on two leaves into a variable, and on
 // places looked up before. Two leaves of which the first is a variable of the running function and
@@ -185,15 +219,20 @@ struct Operator {
   bool IsOnLeaves(Compute compute) const {
     return compute && (compute == onLeaves || compute == onFrameVariableAndInteger);
   }
-  PlacedRun PlacedOn(const PlacedShortcut::Operand& left,
-                     const PlacedShortcut::Operand& right) const {
+  // Sets the placed form's runs by the form of its operands.
+  void PlaceOn(PlacedShortcut& shortcut) const {
     const auto isInteger = [](const PlacedShortcut::Operand& constant) {
       return constant.smallConstant != kNotSmall;
     };
+    const PlacedShortcut::Operand& left = shortcut.left;
+    const PlacedShortcut::Operand& right = shortcut.right;
     if ((!left.variable && !isInteger(left)) || (!right.variable && !isInteger(right))) {
-      return placed->scaled;
+      shortcut.run = placed->scaled;
+      return;
     }
-    return placed->onIntegers[size_t{!left.variable} * 2 + size_t{!right.variable}];
+    const size_t form = size_t{!left.variable} * 2 + size_t{!right.variable};
+    shortcut.run = placed->onIntegers[form];
+    shortcut.inWords = (shortcut.target ? *placed->storesInWords : *placed->decidesInWords)[form];
   }
 };
 
@@ -550,8 +589,9 @@ std::optional<PlacedShortcut> PlacedShortcut::Of(const Shortcut& shortcut) {
   const auto left = PlacedOperand(*shortcut.left);
   const auto right = PlacedOperand(*shortcut.right);
   if (!left || !right || (stores && !StaysPut(shortcut.kind))) return std::nullopt;
-  const PlacedRun run = operation->PlacedOn(*left, *right);
-  return PlacedShortcut{run, *left, *right, stores ? &shortcut : nullptr};
+  PlacedShortcut placed{.left = *left, .right = *right, .target = stores ? &shortcut : nullptr};
+  operation->PlaceOn(placed);
+  return placed;
 }
 
 bool PlacedShortcut::Place() {

@@ -15,6 +15,7 @@
 namespace parlotte::exec {
 
 struct Node;
+struct WordStep;
 
 inline constexpr ScaledNumber kGivesUp{0, kNotScaled};
 
@@ -52,7 +53,7 @@ struct Shortcut {
   }
 
   // Small enough to be made where it is called; most shortcuts that run whole have a compute.
-  ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
+  [[gnu::always_inline]] ScaledNumber Run() const { return compute ? compute(*this) : ReadLeaf(); }
 
   bool IsLeaf() const { return !compute; }
   bool IsFrameVariable() const {
@@ -74,6 +75,10 @@ struct Shortcut {
   uint8_t* VariableInBlock(size_t size) const;
   ScaledNumber ReadLeaf() const;
 };
+
+// Computes a step of a loop on the registers that hold its variables (word_loop.h), and gives the
+// step that follows; null when the result would not fit a machine word.
+using WordRun = const WordStep* (*)(const WordStep& step, int64_t* words);
 
 // A shortcut of "variable = operand op operand", or of "operand op operand", whose operands are
 // constants or variables that only other code could move. Once their places have been looked up, it
@@ -125,6 +130,8 @@ struct PlacedShortcut {
   const Shortcut* target = nullptr;  // of a store into a variable
   mutable uint8_t* targetPlace = nullptr;
   Element element;
+  // The form that runs on a loop's registers, of an operator on variables and integer constants.
+  WordRun inWords = nullptr;
 };
 
 using PlacedRun = ScaledNumber (*)(const PlacedShortcut&);

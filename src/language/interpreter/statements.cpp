@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "language/interpreter/machine.h"
+#include "language/interpreter/word_loop.h"
 #include "outline/item_data.h"
 #include "outline/item_flags.h"
 #include "outline/navigation.h"
@@ -166,9 +167,6 @@ bool OfferToDebugger(Statement& statement) {
 // Beyond the last statement of a routine, the next one is whichever runs next.
 void MarkStep(Statement* next) { (next ? next->marks.hasStepMark : vm.gate.singleStep) = true; }
 
-// A While of no more than this many Sets, Ifs and Calls runs as a tight loop.
-constexpr size_t kMaxTightStatements = 16;
-
 // A Call of a built-in or external function, under the conversion of its result. A call of the
 // application's own functions runs a routine, which would end the loop's stretch each time.
 bool CallsOutside(const Statement& statement) {
@@ -240,6 +238,7 @@ class TightLoop {
 
   // Gives the statement where the statement loop carries on.
   Statement* Run() {
+    hasWords_ = true;
     for (size_t index = 0; index < count_; ++index) LinkQuickWay(steps_[index]);
     do {
       if (!RunUntilCodeRuns()) return loop_.after;
@@ -264,6 +263,8 @@ class TightLoop {
   };
 
   Step& StepOf(const Statement& statement) { return steps_[statement.indexInLoop]; }
+  Step& End() { return steps_[WordLoop::kEnd]; }
+  size_t IndexOf(const Step& step) const { return static_cast<size_t>(&step - steps_.data()); }
 
   void Add(Statement& statement) {
     StepOf(statement) = {&statement, statement.placed};
@@ -271,8 +272,21 @@ class TightLoop {
   }
 
   // A While, a Set, an If without Else Ifs, or an Else If or an Else that is passed over, each of
-  // whose next statements is in the loop.
+  // whose next statements is in the loop. The loop runs on registers only when all of its steps
+  // take the quick way and compute in words.
   void LinkQuickWay(Step& step) {
+    LinkQuickStep(step);
+    if (!step.hasQuickWay) {
+      hasWords_ = false;
+    } else if (step.isPassedOver) {
+      words_.AddPassOver(IndexOf(step), IndexOf(*step.whenTrue));
+    } else if (!words_.Add(IndexOf(step), *step.placed, IndexOf(*step.whenTrue),
+                           IndexOf(*step.whenFalse))) {
+      hasWords_ = false;
+    }
+  }
+
+  void LinkQuickStep(Step& step) {
     Statement& statement = *step.statement;
     const bool isPassedOver =
         statement.type == ItemType::kElseIf || statement.type == ItemType::kElse;
@@ -282,7 +296,7 @@ class TightLoop {
     }
     if (!step.placed) return;
     step.decides = statement.type == ItemType::kWhile || statement.type == ItemType::kIf;
-    if (statement.type == ItemType::kWhile) return Link(step, StepOf(*statement.firstChild), end_);
+    if (statement.type == ItemType::kWhile) return Link(step, StepOf(*statement.firstChild), End());
     if (statement.type == ItemType::kSet && statement.after) {
       return Link(step, StepOf(*statement.after), StepOf(*statement.after));
     }
@@ -314,15 +328,19 @@ class TightLoop {
   // The places of every statement are to be looked up again, when it next runs.
   void BeginStretch() {
     ++stretch_;
+    words_.Unbind();
     for (size_t index = 0; index < count_; ++index) steps_[index].ready = nullptr;
   }
 
   // Those of the statements that go the quick way are looked up at once, as most passes run them.
   void PlaceQuickWays() {
+    bool isReady = true;
     for (size_t index = 0; index < count_; ++index) {
       Step& step = steps_[index];
       if (step.hasQuickWay) step.ready = step.isPassedOver ? &kPassOver : Placed(step);
+      isReady = isReady && step.ready;
     }
+    if (hasWords_ && isReady) words_.Bind(count_);
   }
 
   // A stretch runs until other code may have run. False when the loop ends.
@@ -333,7 +351,8 @@ class TightLoop {
     pumps_ = vm.pump.isEnabled;
     Step* step = next_;
     for (bool ranCode = false; !ranCode;) {
-      const Halt halt = RunQuickly(*step, ranCode);
+      const Halt halt =
+          hasWords_ ? RunQuickly<true>(*step, ranCode) : RunQuickly<false>(*step, ranCode);
       step = halt.step ? Visit(halt, ranCode) : nullptr;
       if (!step) return false;
     }
@@ -351,25 +370,36 @@ class TightLoop {
   // step stops for no debugger and meets no error, so the running statement is named only where
   // another looks: for a pass of the pump, at the statement that goes the other way, and at the end
   // of the loop. A placed form that gives up has changed nothing, and runs again on the other way,
-  // which then takes the nodes.
+  // which then takes the nodes. A loop that can run on registers does so wherever they serve; any
+  // other asks nothing of them.
+  template <bool UsesWords>
   Halt RunQuickly(Step& first, bool& ranCode) {
     // The calls of the pump until the one that makes a pass, counted in a register; the pump's own
     // count is where the other way and any code look.
     int64_t untilPass =
         pumps_ ? kCallsPerPumpPass - vm.pump.calls : std::numeric_limits<int64_t>::max();
+    const auto pumpBefore = [this](size_t index, int64_t& count) {
+      return PumpBefore(steps_[index], count);
+    };
     Halt halt{&first};
     while (halt.step->ready) {
-      Step& step = *halt.step;
-      if (--untilPass == 0) {
+      bool ranCodeHere = false;
+      if (UsesWords && words_.IsTrying() && words_.Take()) {
+        const WordLoop::Stop stop = words_.Run(IndexOf(*halt.step), untilPass, pumpBefore);
+        halt = {&steps_[stop.step], stop.hasPumped};
+        ranCodeHere = stop.ranCode;
+        if (!ranCodeHere && !halt.step->ready) break;  // The loop has ended.
+      } else if (--untilPass == 0) {
         halt.hasPumped = true;
-        const bool ran = PumpBefore(step);
-        untilPass = kCallsPerPumpPass - vm.pump.calls;
-        if (ran) {
-          ranCode = true;
-          BeginStretch();
-          break;
-        }
+        ranCodeHere = PumpBefore(*halt.step, untilPass);
+        words_.Retry();
       }
+      if (ranCodeHere) {
+        ranCode = true;
+        BeginStretch();
+        break;
+      }
+      Step& step = *halt.step;
       const ScaledNumber value = step.ready->Run();
       if (GaveUp(value)) {
         if (!halt.hasPumped) ++untilPass;  // The other way calls the pump for it.
@@ -377,7 +407,7 @@ class TightLoop {
       }
       halt = {TakesWhenTrue(step, value) ? step.whenTrue : step.whenFalse};
     }
-    if (halt.step == &end_) {
+    if (halt.step == &End()) {
       vm.context.statement = loop_.item;
       halt.step = nullptr;
     }
@@ -393,11 +423,14 @@ class TightLoop {
     return __builtin_expect_with_probability(!step.decides || value.coefficient != 0, 1, kLikely);
   }
 
-  // The call of the pump that makes a pass, before a step; whether the pass ran code.
-  bool PumpBefore(const Step& step) {
+  // The call of the pump that makes a pass, before a step; whether the pass ran code. The count of
+  // calls until the next starts again.
+  bool PumpBefore(const Step& step, int64_t& untilPass) {
     vm.context.statement = step.statement->item;
     vm.pump.calls = kCallsPerPumpPass - 1;
-    return CallPump();
+    const bool ran = CallPump();
+    untilPass = kCallsPerPumpPass - vm.pump.calls;
+    return ran;
   }
 
   // Runs a statement as the statement loop would, and gives the next step; null at the end of the
@@ -456,8 +489,10 @@ class TightLoop {
   }
 
   Statement& loop_;
-  std::array<Step, kMaxTightStatements + 1> steps_;  // the loop's own first
-  Step end_;  // where the quick way goes when the loop ends, and which it cannot run
+  // The loop's own step first; the last is where the quick way goes when the loop ends.
+  std::array<Step, WordLoop::kEnd + 1> steps_;
+  WordLoop words_;
+  bool hasWords_ = false;  // Every step can run on the registers.
   size_t count_ = 0;
   Step* next_;
   uint32_t stretch_ = 0;

@@ -665,6 +665,104 @@ TEST(Loops, GiveTheSameOfEachOperatorInTheirTightForm) {
   }
 }
 
+// A tight loop whose every statement computes on integers of a machine word keeps its variables in
+// registers, and stores them back wherever it stops: at a result that does not fit a word, a call
+// of the pump that makes a pass, an error, and the end of the loop. A variable that holds any other
+// number when the loop begins leaves the loop to its other ways.
+TEST(Loops, GiveTheSameOnRegistersAsOnTheirVariables) {
+  constexpr std::array<std::string_view, 5> kLoops{
+      R"(
+          While i < n
+            Set a = a + i
+            Set i = i + 1)",
+      R"(
+          While i < n
+            If a > b
+              Set a = a - b
+              Set passes = passes + 1
+            Else
+              Set a = a * 3
+            Set r = a >= b
+            Set passes = passes + r
+            Set i = i + 1)",
+      R"(
+          While i < n
+            Set a = a / b
+            Set i = i + 1)",
+      R"(
+          While i < n
+            Set a = a - b
+            Set i = i + 1)",
+      R"(
+          While a < n
+            Set a = a + a
+            Set passes = passes + 1)",
+  };
+  std::string program = R"(
+    Variables
+      Number: passes
+    Internal Functions)";
+  for (size_t index = 0; index < kLoops.size(); ++index) {
+    for (const std::string_view form : {"Tight", "General"}) {
+      program += "\n      Function: " + std::string(form) + std::to_string(index) + R"(
+        Parameters
+          Number: a
+          Number: b
+          Number: n
+        Local variables
+          Number: i
+          Number: r
+        Actions)" +
+                 std::string(kLoops[index]);
+      if (form == "General") program += "\n            While FALSE";
+      program += "\n          Return a";
+    }
+  }
+  VexApp app(program);
+  ASSERT_TRUE(app.Run()) << app.errors();
+  struct Case {
+    size_t loop;
+    std::string_view arguments;
+    std::string_view value;
+    std::string_view passes;  // nothing where the run halts
+  };
+  for (const auto& [loop, arguments, value, passes] : std::initializer_list<Case>{
+           {0, "0, 0, 10", "45", "0"},
+           {0, "0, 0, 1000", "499500", "0"},
+           {0, "9223372036854775800, 0, 10", "9223372036854775845", "0"},
+           {0, "0.5, 0, 4", "6.5", "0"},
+           {0, "NUMBER_Null, 0, 3", "", "0"},
+           {0, "0, 0, NUMBER_Null", "0", "0"},
+           {1, "10, 3, 6", "6", "9"},
+           {1, "1, 9223372036854775807, 50", "7093466277004997339", "12"},
+           {1, "-2, 1, 40", "-24315330918113857602", "0"},
+           {2, "64, 2, 3", "8", "0"},
+           {2, "10, 4, 2", "0.625", "0"},
+           {2, "5, 0, 1", "halted", "0"},
+           {3, "-9223372036854775806, 1, 3", "-9223372036854775809", "0"},
+           {3, "9223372036854775807, -1, 2", "9223372036854775809", "0"},
+           {4, "1, 0, 1000", "1024", "10"},
+           {4, "3, 0, 9223372036854775807", "13835058055282163712", "62"},
+       }) {
+    std::array<std::string, 2> boxes;
+    for (const bool isTight : {true, false}) {
+      const std::string call = (isTight ? "Tight" : "General") + std::to_string(loop) + "(" +
+                               std::string(arguments) + ")";
+      SCOPED_TRACE(call);
+      ExecClearHalt();
+      if (!ExecIsRunning()) {
+        ASSERT_TRUE(app.Run());
+      }
+      app.Evaluate("Set passes = 0");
+      EXPECT_EQ(app.Evaluate(call), value);
+      boxes[isTight] = app.TakeBoxes();
+      EXPECT_EQ(ExecIsRunning() ? app.Evaluate("passes") : "", passes);
+    }
+    EXPECT_EQ(boxes[true], boxes[false]) << arguments;
+    EXPECT_EQ(boxes[false].empty(), value != "halted") << arguments;
+  }
+}
+
 // An If whose condition ran code ends the stretch before its Else Ifs are tested: a stop of the run
 // in that code frees the variables whose places the Else If looked up on an earlier pass.
 TEST(Loops, TestAnElseIfOnFreshPlacesAfterItsIfRanCode) {
