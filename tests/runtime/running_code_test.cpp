@@ -254,6 +254,31 @@ TEST_F(RunningCode, VexQuitEndsAnActionUnlessTheRunsWindowsAreBeingClosed) {
   EXPECT_EQ(app_->Evaluate("sLog"), "destroy");
 }
 
+// The application's main window while the test lives, of a class with the given procedure.
+class TestMainWindow {
+ public:
+  explicit TestMainWindow(WNDPROC procedure)
+      : window_(Create(procedure)),
+        hook_(ExecHooks().mainWindow, [window = window_] { return window; }) {}
+
+  HWND window() const { return window_; }
+
+  // Gives the program the window and the message by which it sends its commands.
+  void TellProgram() const {
+    ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(window_))));
+    ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  }
+
+ private:
+  static HWND Create(WNDPROC procedure) {
+    RegisterClass({"Main", procedure});
+    return CreateWindow({.className = "Main"});
+  }
+
+  HWND window_;
+  ScopedValue<std::function<HWND()>> hook_;
+};
+
 LResult StopOnCommand(HWND window, Message message, WParam wParam, LParam lParam) {
   if (message == WM_COMMAND && YieldIsPumping()) ExecSetStopFlag();
   return DefWindowProc(window, message, wParam, lParam);
@@ -270,20 +295,16 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessLoop) {
         While i >= 0
           Set i = i + 1
   )"));
-  RegisterClass({"Main", StopOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  const TestMainWindow main(StopOnCommand);
   for (const Message message : {VEM_User, VEM_Click}) {
     ExecClearHalt();
-    PostMessage(main, WM_COMMAND);
+    PostMessage(main.window(), WM_COMMAND);
     ExecDispatchMessage({}, message, 0, 0);
     EXPECT_TRUE(ExecStopRequested());
     EXPECT_FALSE(YieldIsPumping());
   }
 }
 
-// A call that turns yielding off lets no further message through, in a tight loop as in the
-// statement loop: the command posted after it would end the run.
 // A function that computes with its own Numbers alone runs on machine words once its site has run,
 // and is left to its statements where a break point is passed over.
 TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessCallOnMachineWords) {
@@ -304,9 +325,7 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessCallOnMachineWords) {
         Actions
           Return Spin(n)
   )"));
-  RegisterClass({"Main", StopOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  const TestMainWindow main(StopOnCommand);
   const ScopedValue passingOver(ExecRunOptions().ignoreBreakPoints, true);
   for (const bool marked : {false, true}) {
     SCOPED_TRACE(marked ? "statements" : "machine words");
@@ -314,12 +333,14 @@ TEST_F(RunningCode, ACommandToTheMainWindowCanEndAnEndlessCallOnMachineWords) {
     ExecDebugBreakPointsChanged();
     ExecClearHalt();
     app_->ExpectValues({{"Outer(-1)", "-1"}});
-    PostMessage(main, WM_COMMAND);
+    PostMessage(main.window(), WM_COMMAND);
     EXPECT_EQ(app_->Evaluate("Outer(0)"), "halted");
     EXPECT_TRUE(ExecStopRequested());
   }
 }
 
+// A call that turns yielding off lets no further message through, in a tight loop as in the
+// statement loop: the command posted after it would end the run.
 TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
   constexpr std::string_view kLoop = R"(
         While i < 40
@@ -340,11 +361,8 @@ TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
                     std::string(kLoop) + R"(
           While FALSE
   )"));
-  RegisterClass({"Main", StopOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
-  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
-  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  const TestMainWindow main(StopOnCommand);
+  main.TellProgram();
   for (const Message message : {VEM_User, VEM_Click}) {
     SCOPED_TRACE(message == VEM_User ? "tight" : "general");
     ExecClearHalt();
@@ -352,7 +370,7 @@ TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
     ExecDispatchMessage({}, message, 0, 0);
     EXPECT_FALSE(ExecStopRequested());
     app_->ExpectValues({{"i", "40"}});
-    while (PeekMessage(PM_REMOVE, {main})) {
+    while (PeekMessage(PM_REMOVE, {main.window()})) {
     }
   }
 }
@@ -422,11 +440,8 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
           Set i = 0)" +
                     std::string(kLoop) + R"(
   )"));
-  RegisterClass({"Main", RecordCountersOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
-  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
-  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  const TestMainWindow main(RecordCountersOnCommand);
+  main.TellProgram();
   const HITEM actions = ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions);
   NamePlacesUnder(actions, "");
   const HITEM waits = ItemNextSibling(ItemNextSibling(ItemFirstChild(actions)));
@@ -457,7 +472,7 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
                             {"Call Count()"},
                             {"s - " + std::string(sum), "120"}});
         EXPECT_EQ(CountersAtCommand(), counters);
-        while (PeekMessage(PM_REMOVE, {main})) {
+        while (PeekMessage(PM_REMOVE, {main.window()})) {
         }
       }
     }
@@ -483,9 +498,7 @@ TEST_F(RunningCode, ACallOnMachineWordsLetsAMessageThroughAtOneOfItsStatements) 
         Actions
           Return Fib(n) + seen
   )"));
-  RegisterClass({"Main", RecordCountersOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
+  const TestMainWindow main(RecordCountersOnCommand);
   const ScopedValue passingOver(ExecRunOptions().ignoreBreakPoints, true);
   NamePlacesUnder(ItemFindChild(app_->ItemNamed("Fib"), ItemType::kActions), "");
   for (const bool marked : {false, true}) {
@@ -494,7 +507,7 @@ TEST_F(RunningCode, ACallOnMachineWordsLetsAMessageThroughAtOneOfItsStatements) 
     ExecDebugBreakPointsChanged();
     CountersAtCommand().clear();
     app_->ExpectValues({{"Set seen = 0"}, {"Outer(1)", "1"}});
-    PostMessage(main, WM_COMMAND);
+    PostMessage(main.window(), WM_COMMAND);
     app_->ExpectValues({{"Outer(15)", "611"}});
     EXPECT_THAT(CountersAtCommand(), testing::MatchesRegex("0 at (1|1\\.1|2), "));
   }
@@ -531,11 +544,8 @@ TEST_F(RunningCode, ALoopOnRegistersShowsAMessageItsVariablesAtTheSameStatement)
             Else
               Set s = s + 2
   )"));
-  RegisterClass({"Main", RecordCountersOnCommand});
-  const HWND main = CreateWindow({.className = "Main"});
-  const ScopedValue hook(ExecHooks().mainWindow, [main] { return main; });
-  ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(main))));
-  ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  const TestMainWindow main(RecordCountersOnCommand);
+  main.TellProgram();
   const HITEM actions = ItemFindChild(app_->ItemNamed("Count"), ItemType::kActions);
   NamePlacesUnder(actions, "");
   HITEM loop = ItemFirstChild(actions);
