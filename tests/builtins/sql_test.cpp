@@ -530,6 +530,64 @@ TEST(SqlVariables, FillAnArrayAlikeInATightLoopAndStatementByStatement) {
   }
 }
 
+// A Call of a built-in whose arguments are constants and variables holding no String runs without
+// a frame; a handle in an element sends the same call through the nodes, which must do as much:
+// bind the same values, meet the same errors, and run the same When SqlError.
+TEST(SqlStatements, ExecuteAlikeWithoutAFrameAndThroughTheNodes) {
+  constexpr std::string_view kWays = R"(
+      Function: %s
+        Returns
+          Number:
+        Actions
+          When SqlError
+            Set heard = heard + 1
+            Return FALSE
+          Call SqlExecute(%s)
+          Call SqlImmediate('SELECT n INTO :fetched FROM t WHERE rowid = last_insert_rowid()')
+          Return fetched)";
+  WindowlessApp app(R"(
+    Variables
+      Sql Handle: h
+      Sql Handle: handles[1]
+      Sql Handle: never
+      Sql Handle: nevers[1]
+      Number: n
+      Number: fetched
+      Number: heard
+    Internal Functions)" +
+                    Format(kWays.data(), "Quick", "h") +
+                    Format(kWays.data(), "General", "handles[0]") +
+                    Format(kWays.data(), "QuickNever", "never") +
+                    Format(kWays.data(), "GeneralNever", "nevers[0]"));
+  app.ExpectValues({{"Set SqlDatabase = 'ways'"},
+                    {"SqlConnect(h)", "1"},
+                    {"SqlImmediate('CREATE TABLE t (n NUMERIC NOT NULL)')", "1"},
+                    {"SqlPrepare(h, 'INSERT INTO t VALUES (:n)')", "1"},
+                    {"Set handles[0] = h"},
+                    {"Set nevers[0] = never"}});
+  // What a way gives: its value, how often When SqlError ran, and the boxes it showed.
+  const auto run = [&](const char* function) {
+    app.ExpectValues({{"Set fetched = 0"}, {"Set heard = 0"}});
+    std::string outcome = app.Evaluate(function);
+    outcome += " " + app.Evaluate("heard");
+    return outcome + " " + app.TakeBoxes();
+  };
+  // A NULL is refused, and the row before it stays the last one inserted.
+  const std::pair<const char*, const char*> kCases[] = {{"7", "7 0 "},
+                                                        {"-0.5", "-0.5 0 "},
+                                                        {"98765432109876.5", "98765432109876.5 0 "},
+                                                        {"1.25", "1.25 0 "},
+                                                        {"NUMBER_Null", "1.25 1 "}};
+  for (const auto& [value, expected] : kCases) {
+    app.ExpectValues({{std::string("Set n = ") + value}});
+    EXPECT_EQ(run("Quick()"), expected) << value;
+    EXPECT_EQ(run("General()"), expected) << value;
+  }
+  const std::string never = run("QuickNever()");
+  EXPECT_THAT(never, HasSubstr("Invalid cursor."));
+  EXPECT_EQ(run("GeneralNever()"), never);
+}
+
 // The classes of value that a variable binds, and the functions that bind each.
 constexpr std::pair<const char*, const char*> kBoundClasses[] = {
     {"Numbers", "Number"}, {"Strings", "String"}, {"Longs", "Long String"}, {"Dates", "Date/Time"}};

@@ -184,4 +184,9 @@ class Frame {
   std::array<uint8_t, kEvalFrameSize + kPlaceSize + kClearingStep> temporaries_;
 };
 
+// external_call.cpp: runs a program whose value goes nowhere, as its frame would, when the program
+// is nothing but a call of a built-in that reads its arguments where they lie: constants, and
+// variables that hold no String. False, with nothing done, where only the nodes can run it.
+bool CallWithoutFrame(const Node& root);
+
 }  // namespace parlotte::exec

@@ -31,7 +31,9 @@ Statement* Enter(Statement& owner) {
   return frame.Number(code.root());
 }
 
-[[gnu::noinline]] void RunNodes(const Program& code) { Frame(code).Run(code.root()); }
+[[gnu::noinline]] void RunNodes(const Program& code) {
+  if (!CallWithoutFrame(code.root())) Frame(code).Run(code.root());
+}
 
 // Whether it took the nodes, which may run any code.
 [[gnu::always_inline]] inline bool Execute(const Statement& statement) {

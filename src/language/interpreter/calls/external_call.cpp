@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "base/scope.h"
 #include "language/interpreter/calls/native_call.h"
 #include "language/interpreter/errors.h"
 #include "language/interpreter/instructions/instruction_set.h"
@@ -85,6 +86,8 @@ struct ExternalCall {
   std::optional<std::vector<DirectStep>> directSteps;
   bool lends = false;
   bool givesBack = false;  // lends, or has arguments that go back to variables
+  // Every argument is a constant or a variable that the call reads itself, and none goes back.
+  bool readsOnlyAsItLies = false;
   // The conversion of an integer result, which the call does itself, into that node's place,
   // and the form in which that node reads the result.
   const Node* widened = nullptr;
@@ -423,6 +426,7 @@ void ReadVariablesAtCall(Node& node, ExternalCall& call) {
     argument.variableClass = *ClassOfRead(argument.operand->opcode);
     std::erase(node.computed, argument.operand);
   }
+  call.readsOnlyAsItLies = !call.givesBack && node.computed.empty();
 }
 
 // The record of an argument only says how to pass it, so the call runs what lies under that.
@@ -504,16 +508,25 @@ void AddArgument(ArgumentValues& values, const Node& operand, Passing passing, F
   }
 }
 
-// The value goes through a place of its own, as its node would leave it. Where the variable is not
-// there, the node reads it, and reports what it finds.
-void AddVariable(ArgumentValues& values, const ArgumentPlan& argument, Frame& frame) {
+// The value goes through a place of its own, as its node would leave it. False when the variable is
+// not there.
+bool AddVariableAsItLies(ArgumentValues& values, const ArgumentPlan& argument) {
   const size_t size = ValueSize(argument.variableClass);
-  if (const uint8_t* variable = argument.variable->Variable(size)) {
-    std::array<uint8_t, kPlaceSize> place{};
-    CopyValue(place, {variable, size}, argument.variableClass);
-    values.Add(Narrow(place, argument.passing.form));
-    return;
+  const uint8_t* variable = argument.variable->Variable(size);
+  if (!variable) return false;
+  if (argument.variableClass == ValueClass::kHandle && argument.passing.form == Form::kHandle) {
+    values.Add(int64_t{ConstBytes(variable, size).U16(0)});  // what the place would narrow to
+    return true;
   }
+  std::array<uint8_t, kPlaceSize> place{};
+  CopyValue(place, {variable, size}, argument.variableClass);
+  values.Add(Narrow(place, argument.passing.form));
+  return true;
+}
+
+// Where the variable is not there, the node reads it, and reports what it finds.
+void AddVariable(ArgumentValues& values, const ArgumentPlan& argument, Frame& frame) {
+  if (AddVariableAsItLies(values, argument)) return;
   frame.Run(*argument.operand);
   AddArgument(values, *argument.operand, argument.passing, frame);
 }
@@ -660,6 +673,12 @@ void ConvertBack(const Node& node, Frame& frame) {
 
 void CallConverted(const Node& node, Frame& frame) { CallExternal(node[0], frame); }
 
+// The call that a program is nothing but, with or without the conversion of its result.
+const ExternalCall* CallOfRoot(const Node& root) {
+  if (root.opcode == kCallExternal) return root.externalCall.get();
+  return root.handler == CallConverted ? root[0].externalCall.get() : nullptr;
+}
+
 // The result of a built-in or external function goes from its record to the record above it. An
 // integer result the call converts itself, and then the record above makes the call: the record
 // above reads an integer of as many bytes as the call writes, which is the integer wrapped to the
@@ -694,6 +713,27 @@ std::optional<Shortcut> ShortcutOfDirectCall(const Node& conversion) {
     return step.source == DirectSource::kReceivedInPlace;
   });
   return Shortcut{.compute = CallDirectByShortcut, .call = &callNode, .stores = receives};
+}
+
+// As a frame would run it: lent strings are kept first, and the call counts as one evaluation more.
+// Nothing has been done when it gives up.
+bool CallWithoutFrame(const Node& root) {
+  const ExternalCall* call = CallOfRoot(root);
+  if (!call || !call->readsOnlyAsItLies || !call->builtin || vm.evaluationDepth >= kMaxNesting) {
+    return false;
+  }
+  KeepLentStrings();
+  ArgumentValues values(call->arguments.size());
+  for (const ArgumentPlan& argument : call->arguments) {
+    if (argument.source == Source::kConstant) {
+      values.Add(argument.constant);
+    } else if (!AddVariableAsItLies(values, argument)) {
+      return false;
+    }
+  }
+  const ScopedValue deeper(vm.evaluationDepth, vm.evaluationDepth + 1);
+  call->builtin(values.values());
+  return true;
 }
 
 void SettleRunningCalls() {
