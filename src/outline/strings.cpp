@@ -287,6 +287,10 @@ void CopyAsTwoWords(uint8_t* place, const uint8_t* from, size_t size) {
     CopyAsTwoWords<uint64_t>(place, bytes.data(), size);
   } else if (size >= sizeof(uint32_t) && size < sizeof(uint64_t)) {
     CopyAsTwoWords<uint32_t>(place, bytes.data(), size);
+  } else if (size >= sizeof(uint16_t) && size < sizeof(uint32_t)) {
+    CopyAsTwoWords<uint16_t>(place, bytes.data(), size);
+  } else if (size == 1) {
+    place[0] = bytes.data()[0];
   } else if (size != 0) {
     std::memcpy(place, bytes.data(), size);
   }
