@@ -123,14 +123,13 @@ ImmediateOutcome SqlImmediateRun(std::string_view text, const std::optional<Exec
 // With every variable at a fixed place and every column of its variable's kind, nothing can fail
 // or run code on the way, so each variable takes its column straight from the row. False, with
 // nothing assigned, otherwise.
-bool AssignRowAsItIs(const std::vector<SqlVariable>& into, std::span<const DbValue> row,
+bool AssignRowAsItIs(std::span<const SqlVariable> into, std::span<const DbValue> row,
                      std::vector<Bytes>& places) {
-  places.clear();
+  places.resize(into.size());
   for (size_t i = 0; i < into.size(); ++i) {
-    if (!into[i].TakesAsItIs(row[i])) return false;
-    const std::optional<Bytes> place = into[i].Place();
+    const std::optional<Bytes> place = into[i].PlaceTakingAsItIs(row[i]);
     if (!place) return false;
-    places.push_back(*place);
+    places[i] = *place;
   }
   for (size_t i = 0; i < into.size(); ++i) into[i].AssignAsItIs(places[i], row[i]);
   return true;

@@ -206,6 +206,10 @@ bool SqlVariable::TakesAsItIs(const DbValue& column) const {
   }
 }
 
+std::optional<Bytes> SqlVariable::PlaceTakingAsItIs(const DbValue& column) const {
+  return TakesAsItIs(column) ? Place() : std::nullopt;
+}
+
 void SqlVariable::AssignAsItIs(Bytes place, const DbValue& column) const {
   if (const auto* number = std::get_if<NumberValue>(&column)) {
     return StoreStoredForm(place, number->bytes());

@@ -78,9 +78,9 @@ class SqlVariable {
   bool AssignInPlace(SqlValueSlot& slot) const;
   // The place of a variable that such an assignment takes; nothing for any other.
   std::optional<Bytes> Place() const;
-  // Whether the column goes into the variable as it is, with nothing that can fail: a number into
-  // a Number, a text into a String.
-  bool TakesAsItIs(const DbValue& column) const;
+  // The place of a variable that takes the column as it is, with nothing that can fail (a number
+  // into a Number, a text into a String); nothing for any other.
+  std::optional<Bytes> PlaceTakingAsItIs(const DbValue& column) const;
   // Assigns such a column at the variable's place, as converting it and assigning the slot would:
   // a text goes over the string that the variable alone holds, in that string's room.
   void AssignAsItIs(Bytes place, const DbValue& column) const;
@@ -91,6 +91,7 @@ class SqlVariable {
   SqlVariable(ConstBytes code, ValueClass valueClass, bool isLong, std::shared_ptr<void> literals)
       : code_(code), valueClass_(valueClass), isLong_(isLong), literals_(std::move(literals)) {}
   explicit SqlVariable(ExtVariable external);
+  bool TakesAsItIs(const DbValue& column) const;
   void SetText(std::string_view text, SqlValueSlot& slot) const;
   std::string_view FetchedText(std::string_view text) const;
   void StoreAt(Bytes place, SqlValueSlot& slot) const;

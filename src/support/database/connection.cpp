@@ -245,6 +245,13 @@ void DbConnection::Read(const std::shared_ptr<DbRows>& rows, int64_t count, int6
   if (rows->source && ahead > 0 && driver_->CancelsFetches()) StartReadAhead(rows, ahead);
 }
 
+void DbConnection::ReadOn(const std::shared_ptr<DbRows>& rows, int64_t ahead) {
+  if (!ahead_ || ahead_->rows != rows || worker_.busy() || !worker_.HasFinished()) return;
+  if (ahead_->failure || !ahead_->hasMore) return;
+  SettleAhead();
+  if (rows->source) StartReadAhead(rows, ahead);
+}
+
 // Each page of the read ahead ends where a page of the rows does, so that it can become one as it
 // is. The worker takes the pages from the pool.
 void DbConnection::StartReadAhead(const std::shared_ptr<DbRows>& rows, int64_t count) {

@@ -93,6 +93,10 @@ class DbConnection {
   // connection first waits for them.
   void Read(DbRows& rows, int64_t count);
   void Read(const std::shared_ptr<DbRows>& rows, int64_t count, int64_t ahead);
+  // Where the rows read ahead are in already, with more to come, takes them and reads up to
+  // `ahead` rows more, so that the worker goes on while the program uses the rows it has. Nothing
+  // otherwise: a failure or the end of the rows waits for the program to reach it.
+  void ReadOn(const std::shared_ptr<DbRows>& rows, int64_t ahead);
   void ReadAll(DbRows& rows);
 
   // Lets go of the locks of a query whose rows nobody wants any more.

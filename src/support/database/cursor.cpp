@@ -17,6 +17,10 @@ namespace {
 // so that the program waits for the worker a few times only before it is well ahead.
 constexpr int64_t kMostRowsReadAhead = 4096;
 constexpr int64_t kReadAheadGrowth = 8;
+// Once the program has no more rows left than one read ahead, it looks this often whether the
+// worker is done, so that the worker reads on at once. Without a result set the rows are let go
+// only once the program has used them all, so there the worker reads on once in between.
+constexpr int64_t kRowsBetweenLooks = 256;
 
 constexpr std::pair<std::string_view, DbIsolation> kIsolationLevels[] = {
     {"RR", DbIsolation::kRepeatableRead},
@@ -159,8 +163,9 @@ std::span<const DbValue> DbCursor::Fetch() {
   DbRows& rows = Rows();
   if (nextRow_ >= rows.end) {
     if (!keepsRows_) rows.DropRows();
-    const int64_t ahead = std::min(rows.end * kReadAheadGrowth, kMostRowsReadAhead);
-    connection_->Read(rows_, nextRow_ - rows.end + 1, std::max<int64_t>(ahead, 1));
+    connection_->Read(rows_, nextRow_ - rows.end + 1, RowsToReadAhead(rows));
+  } else if (MayReadOn(rows)) {
+    connection_->ReadOn(rows_, RowsToReadAhead(rows));
   }
   if (nextRow_ < rows.first) throw DatabaseError(DbErrorCode::kResultLost);
   fetchStatus_ = DbFetchStatus::kEnd;
@@ -173,6 +178,16 @@ std::span<const DbValue> DbCursor::Fetch() {
   }
   if (rows.failure) throw *rows.failure;
   return {};
+}
+
+int64_t DbCursor::RowsToReadAhead(const DbRows& rows) {
+  return std::clamp<int64_t>(rows.end * kReadAheadGrowth, 1, kMostRowsReadAhead);
+}
+
+bool DbCursor::MayReadOn(const DbRows& rows) const {
+  const int64_t left = rows.end - nextRow_;
+  const bool hasRoom = keepsRows_ || rows.end - rows.first <= kMostRowsReadAhead;
+  return left <= kMostRowsReadAhead && left % kRowsBetweenLooks == 0 && hasRoom;
 }
 
 bool DbCursor::HasLostConnection() const { return connection_->isLost(); }

@@ -103,6 +103,8 @@ class DbCursor {
   std::span<const DbValue> MarkerValues(std::span<const DbValue> binds);
   std::span<const DbValue> ReorderedValues(std::span<const DbValue> binds);
   DbRows& Rows();
+  static int64_t RowsToReadAhead(const DbRows& rows);
+  bool MayReadOn(const DbRows& rows) const;
   DbFetchStatus ReadAgain(DbRows& rows, int64_t row);
   void CloseRows();
   std::string StoredText(std::string_view name);

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace parlotte {
@@ -70,6 +72,51 @@ FreeLists* NewThreadLists() {
 // Every block that the library takes or gives asks for them.
 inline FreeLists* ThreadLists() { return threadLists ? threadLists : NewThreadLists(); }
 
+// The large blocks that were given back, kept for their room up to a limit and shared by every
+// thread. The pages of a database's cache come with each connection and go with it, and the system
+// would give them back in fresh memory, each page of which costs a fault when it is first touched:
+// more than reading the database's page into it. Larger blocks, and those past the limit, go back
+// to the system.
+class LargeBlocks {
+ public:
+  static constexpr size_t kMostRoom = size_t{128} << 10;
+  static constexpr size_t kMostBytes = size_t{16} << 20;
+
+  // A block of just that room, or null.
+  Header* Take(size_t room) {
+    const std::lock_guard lock(mutex_);
+    const auto kind = first_.find(room);
+    if (kind == first_.end() || !kind->second) return nullptr;
+    FreeBlock* block = std::exchange(kind->second, kind->second->next);
+    bytes_ -= room;
+    return HeaderOf(block);
+  }
+
+  // False when the block is not kept.
+  bool Give(Header* header) {
+    const size_t room = *header;
+    if (room > kMostRoom) return false;
+    const std::lock_guard lock(mutex_);
+    if (bytes_ + room > kMostBytes) return false;
+    auto* block = reinterpret_cast<FreeBlock*>(header + 1);
+    FreeBlock*& first = first_[room];
+    block->next = std::exchange(first, block);
+    bytes_ += room;
+    return true;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<size_t, FreeBlock*> first_;  // of each room
+  size_t bytes_ = 0;
+};
+
+// Never destroyed, since the library may give back blocks while the program ends.
+LargeBlocks& Large() {
+  static auto* blocks = new LargeBlocks;
+  return *blocks;
+}
+
 int Start(void* /*data*/) { return SQLITE_OK; }
 void Stop(void* /*data*/) {}
 int Roundup(int size) { return static_cast<int>(RoomFor(size)); }
@@ -86,6 +133,8 @@ void* SqliteMemoryTake(int size) {
       --lists->count[kind];
       return block;
     }
+  } else if (Header* kept = Large().Take(room)) {
+    return kept + 1;
   }
   auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + room));
   if (!header) return nullptr;
@@ -106,6 +155,8 @@ void SqliteMemoryGive(void* block) {
       ++lists->count[kind];
       return;
     }
+  } else if (Large().Give(HeaderOf(block))) {
+    return;
   }
   std::free(HeaderOf(block));
 }

@@ -1,6 +1,7 @@
 // Memory for the embedded database library. The library is built without pools of its own, so a
 // statement takes small blocks from the system and gives them back on every run; these come from
-// lists that each thread keeps of the blocks it was given back.
+// lists that each thread keeps of the blocks it was given back. Large blocks, such as the pages of
+// a connection's cache, are kept in lists that all threads share.
 #pragma once
 
 #include <cstddef>

@@ -83,6 +83,11 @@ void DbWorker::Serve() {
   }
 }
 
+bool DbWorker::HasFinished() {
+  const std::lock_guard lock(mutex_);
+  return !hasJob_;
+}
+
 bool DbWorker::FinishesSoon() {
   std::unique_lock lock(mutex_);
   return changed_.wait_for(lock, kYieldInterval, [&] { return !hasJob_; });

@@ -22,6 +22,8 @@ class DbWorker {
   bool busy() const { return busy_; }
   // True from the start of a job until it has been waited for.
   bool started() const { return started_; }
+  // Whether the job that was started has ended, so that waiting for it takes no time.
+  bool HasFinished();
 
   // Starts a job and returns at once. It must be waited for before the next one starts.
   void Start(std::function<void()> job);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -375,6 +376,36 @@ TEST(DatabaseFiles, LeaveWithoutTheRowsReadAhead) {
   reader = nullptr;
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(waited).count(), 1000);
+}
+
+// While the program takes its time over the rows it has, the worker reads on. No row is lost or
+// repeated, with or without a result set, and a failure comes after the last row before it.
+TEST(DatabaseFiles, ReadOnWhileTheProgramUsesItsRows) {
+  constexpr int kRows = 20000;
+  constexpr int kRowsBetweenPauses = 500;
+  constexpr std::chrono::milliseconds kPause(1);  // Long enough for the worker to read a page.
+  // -2^63 at row 15000 only, which has no absolute value.
+  const std::string failing =
+      ReplaceAll(Counting("shop", kRows), "SELECT n FROM r",
+                 "SELECT CASE WHEN abs(n - 15000 - 9223372036854775807 - 1) > 0 THEN n END FROM r");
+  for (const bool keepsRows : {false, true}) {
+    DbCursor cursor("shop//", true);
+    cursor.SetResultSetMode(keepsRows);
+    // The rows that come in order, and what ends them.
+    const auto readAll = [&](std::string_view query) {
+      Do(cursor, query);
+      int rows = 0;
+      std::string last;
+      const DatabaseError error = ErrorOf([&] {
+        while ((last = Next(cursor)) == std::to_string(rows + 1)) {
+          if (++rows % kRowsBetweenPauses == 0) std::this_thread::sleep_for(kPause);
+        }
+      });
+      return Format("%d rows, then %s", rows, error.number ? error.text : last);
+    };
+    EXPECT_EQ(readAll(Counting("shop", kRows)), "20000 rows, then end") << keepsRows;
+    EXPECT_EQ(readAll(failing), "14999 rows, then integer overflow") << keepsRows;
+  }
 }
 
 // A fetched number has the very bytes that converting its integer or double gives.

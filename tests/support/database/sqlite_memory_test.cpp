@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <ranges>
 #include <thread>
 #include <vector>
 
@@ -48,6 +50,26 @@ TEST(SqliteMemory, ServesAGivenBackBlockAgainOnlyForItsOwnSize) {
   std::thread([&] {
     for (void* block : blocks) SqliteMemoryGive(block);
   }).join();
+}
+
+// Large blocks, such as the pages of a connection's cache, are shared: those that one thread gives
+// back serve the next of their room on another, the last given first.
+TEST(SqliteMemory, ServesGivenBackLargeBlocksAgainOnAnyThread) {
+  constexpr int kPageBlock = 6000;
+  std::vector<void*> pages(4);
+  for (void*& page : pages) page = SqliteMemoryTake(kPageBlock);
+  std::thread([&] {
+    for (void* page : pages) SqliteMemoryGive(page);
+  }).join();
+  void* other = SqliteMemoryTake(kPageBlock + 8);
+  std::vector<void*> again(pages.size());
+  std::thread([&] {
+    for (void*& page : again) page = SqliteMemoryTake(kPageBlock);
+  }).join();
+  EXPECT_TRUE(std::ranges::equal(again, std::views::reverse(pages)));
+  EXPECT_EQ(std::ranges::count(again, other), 0);
+  for (void* page : again) SqliteMemoryGive(page);
+  SqliteMemoryGive(other);
 }
 
 }  // namespace
