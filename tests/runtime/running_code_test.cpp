@@ -21,6 +21,37 @@ namespace {
 
 using testing::HasSubstr;
 
+// The application's main window while the test lives, of a class with the given procedure.
+class TestMainWindow {
+ public:
+  explicit TestMainWindow(WNDPROC procedure)
+      : window_(Create(procedure)),
+        hook_(ExecHooks().mainWindow, [window = window_] { return window; }) {}
+
+  HWND window() const { return window_; }
+
+  // Gives the program the window and the message by which it sends its commands.
+  void TellProgram() const {
+    ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(window_))));
+    ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
+  }
+
+ private:
+  static HWND Create(WNDPROC procedure) {
+    RegisterClass({"Main", procedure});
+    return CreateWindow({.className = "Main"});
+  }
+
+  HWND window_;
+  ScopedValue<std::function<HWND()>> hook_;
+};
+
+// The loop's counter and the running statement whenever the main window's command came through.
+std::string& CountersAtCommand() {
+  static std::string counters;
+  return counters;
+}
+
 class RunningCode : public testing::Test {
  protected:
   bool Start(std::string_view program) {
@@ -30,6 +61,31 @@ class RunningCode : public testing::Test {
   }
 
   HWND Window(std::string_view name) { return (*app_)[name]; }
+
+  // Runs Count() after the setting, from a sum that fits a machine word and from one that does not
+  // (which takes the nodes), in its loops' tight form and statement by statement (with a break
+  // point on each statement that never runs), and expects the same counters at the commands.
+  void ExpectCountersOfCount(const TestMainWindow& main, std::initializer_list<HITEM> neverRun,
+                             const std::string& setting, std::string_view added,
+                             std::string_view counters) {
+    for (const std::string_view sum : {"0", "100000000000000000000"}) {
+      for (const bool isTight : {true, false}) {
+        SCOPED_TRACE(std::string(sum) + (isTight ? " tight" : " statement by statement"));
+        for (const HITEM statement : neverRun)
+          ItemSetFlag(statement, ItemFlag::kBreakpoint, !isTight);
+        ExecDebugBreakPointsChanged();
+        CountersAtCommand().clear();
+        app_->ExpectValues({{"Set i = 0"},
+                            {"Set s = " + std::string(sum)},
+                            {setting},
+                            {"Call Count()"},
+                            {"s - " + std::string(sum), std::string(added)}});
+        EXPECT_EQ(CountersAtCommand(), counters);
+        while (PeekMessage(PM_REMOVE, {main.window()})) {
+        }
+      }
+    }
+  }
 
   std::optional<WindowedApp> app_;
 };
@@ -254,31 +310,6 @@ TEST_F(RunningCode, VexQuitEndsAnActionUnlessTheRunsWindowsAreBeingClosed) {
   EXPECT_EQ(app_->Evaluate("sLog"), "destroy");
 }
 
-// The application's main window while the test lives, of a class with the given procedure.
-class TestMainWindow {
- public:
-  explicit TestMainWindow(WNDPROC procedure)
-      : window_(Create(procedure)),
-        hook_(ExecHooks().mainWindow, [window = window_] { return window; }) {}
-
-  HWND window() const { return window_; }
-
-  // Gives the program the window and the message by which it sends its commands.
-  void TellProgram() const {
-    ExecFindGlobal("hWndHost")->Set(Value(static_cast<int64_t>(Raw(window_))));
-    ExecFindGlobal("nCommand")->Set(Value(NumFromInteger(WM_COMMAND)));
-  }
-
- private:
-  static HWND Create(WNDPROC procedure) {
-    RegisterClass({"Main", procedure});
-    return CreateWindow({.className = "Main"});
-  }
-
-  HWND window_;
-  ScopedValue<std::function<HWND()>> hook_;
-};
-
 LResult StopOnCommand(HWND window, Message message, WParam wParam, LParam lParam) {
   if (message == WM_COMMAND && YieldIsPumping()) ExecSetStopFlag();
   return DefWindowProc(window, message, wParam, lParam);
@@ -375,12 +406,6 @@ TEST_F(RunningCode, ALoopLetsNoMessageThroughOnceACallTurnsYieldingOff) {
   }
 }
 
-// The loop's counter and the running statement whenever the main window's command came through.
-std::string& CountersAtCommand() {
-  static std::string counters;
-  return counters;
-}
-
 // Statements by where they lie, as "2.1" for the first under the second.
 std::map<HITEM, std::string>& PlacesOfStatements() {
   static std::map<HITEM, std::string> places;
@@ -457,25 +482,11 @@ TEST_F(RunningCode, ALoopLetsAMessageThroughAtTheSameStatementInItsTightForm) {
            {21, "0 at 3, 22 at 4, 21 at 6.5, "},
            {40, "0 at 3, 1 at 6.2, "},
        }) {
-    // Too large a sum for a machine word takes the nodes.
-    for (const std::string_view sum : {"0", "100000000000000000000"}) {
-      for (const bool isTight : {true, false}) {
-        SCOPED_TRACE(std::to_string(postAt) + " " + std::string(sum) +
-                     (isTight ? " tight" : " statement by statement"));
-        for (const HITEM loop : {firstLoop, secondLoop})
-          ItemSetFlag(ItemFirstChild(ItemFirstChild(loop)), ItemFlag::kBreakpoint, !isTight);
-        ExecDebugBreakPointsChanged();
-        CountersAtCommand().clear();
-        app_->ExpectValues({{"Set i = 0"},
-                            {"Set s = " + std::string(sum)},
-                            {"Set postAt = " + std::to_string(postAt)},
-                            {"Call Count()"},
-                            {"s - " + std::string(sum), "120"}});
-        EXPECT_EQ(CountersAtCommand(), counters);
-        while (PeekMessage(PM_REMOVE, {main.window()})) {
-        }
-      }
-    }
+    SCOPED_TRACE(postAt);
+    ExpectCountersOfCount(
+        main,
+        {ItemFirstChild(ItemFirstChild(firstLoop)), ItemFirstChild(ItemFirstChild(secondLoop))},
+        "Set postAt = " + std::to_string(postAt), "120", counters);
   }
 }
 
@@ -562,21 +573,9 @@ TEST_F(RunningCode, ALoopOnRegistersShowsAMessageItsVariablesAtTheSameStatement)
            {4, "0 at 3, 2 at 6.3, "},
            {5, "0 at 3, 1 at 6.1, "},
        }) {
-    for (const std::string_view sum : {"0", "100000000000000000000"}) {
-      for (const bool isTight : {true, false}) {
-        SCOPED_TRACE(std::to_string(warmUp) + " " + std::string(sum) +
-                     (isTight ? " tight" : " statement by statement"));
-        ItemSetFlag(neverRuns, ItemFlag::kBreakpoint, !isTight);
-        ExecDebugBreakPointsChanged();
-        CountersAtCommand().clear();
-        app_->ExpectValues({{"Set i = 0"},
-                            {"Set s = " + std::string(sum)},
-                            {"Set warmUp = " + std::to_string(warmUp)},
-                            {"Call Count()"},
-                            {"s - " + std::string(sum), "60"}});
-        EXPECT_EQ(CountersAtCommand(), counters);
-      }
-    }
+    SCOPED_TRACE(warmUp);
+    ExpectCountersOfCount(main, {neverRuns}, "Set warmUp = " + std::to_string(warmUp), "60",
+                          counters);
   }
 }
 
